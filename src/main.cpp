@@ -1,0 +1,2 @@
+#include <cstdio>
+int main() { std::puts("card-client"); return 0; }

@@ -1,0 +1,204 @@
+#include "platform/app/Runtime.h"
+
+#include <chrono>
+#include <stdexcept>
+#include <thread>
+
+#include "platform/core/Log.h"
+#include "platform/time/Timer.h"
+#include "platform/time/TweenEngine.h"
+
+namespace platform {
+
+namespace {
+Runtime* g_current = nullptr;
+}
+
+Runtime::Runtime(std::unique_ptr<Clock> clock) : Runtime(std::move(clock), Options{}) {}
+
+Runtime::Runtime(std::unique_ptr<Clock> clock, Options options) : clock_(std::move(clock)) {
+  if (g_current) throw std::logic_error("a Runtime exists already");
+  g_current = this;
+  setFrameRate(options.frameRate);
+  tweens_ = std::make_unique<TweenEngine>([this] { return now(); });
+  clockBase_ = clock_->now();
+}
+
+Runtime::~Runtime() {
+  clearAllTimeouts();
+  releaseLater_.clear();
+  timers_.clear();
+  g_current = nullptr;
+}
+
+Runtime& Runtime::current() {
+  if (!g_current) throw std::logic_error("no Runtime is running");
+  return *g_current;
+}
+
+Runtime* Runtime::currentOrNull() { return g_current; }
+
+double Runtime::now() const {
+  if (timeScale_ == 1) return scaledBase_ + (clock_->now() - clockBase_);
+  return scaledBase_ + (clock_->now() - clockBase_) * timeScale_;
+}
+
+double Runtime::wallMs() const { return clock_->wallMs() - clock_->now() + now(); }
+
+void Runtime::setTimeScale(double scale) {
+  if (scale <= 0) return;
+  scaledBase_ = now();
+  clockBase_ = clock_->now();
+  timeScale_ = scale;
+}
+
+void Runtime::setFrameRate(double fps) { frameRate_ = fps > 0 && fps <= 1000 ? fps : 60; }
+
+void Runtime::addPoller(NetworkPoller* p) {
+  if (std::find(pollers_.begin(), pollers_.end(), p) == pollers_.end()) pollers_.push_back(p);
+}
+
+void Runtime::removePoller(NetworkPoller* p) {
+  pollers_.erase(std::remove(pollers_.begin(), pollers_.end(), p), pollers_.end());
+}
+
+bool Runtime::networkBusy() const {
+  for (auto* p : pollers_)
+    if (p->busy()) return true;
+  return false;
+}
+
+void Runtime::pollNetwork(double maxWaitMs) {
+  auto pollers = pollers_;
+  for (auto* p : pollers) {
+    if (std::find(pollers_.begin(), pollers_.end(), p) == pollers_.end()) continue;
+    EventDispatcher::guarded([&] { p->poll(maxWaitMs); });
+    maxWaitMs = 0;
+  }
+}
+
+void Runtime::queueInput(std::function<void()> fn) { input_.push_back(std::move(fn)); }
+
+void Runtime::addFrameStep(std::weak_ptr<const void> owner, std::function<bool()> step) {
+  steps_.push_back(Step{std::move(owner), std::move(step)});
+}
+
+void Runtime::queueFrameScript(std::weak_ptr<const void> owner, std::function<void()> fn) {
+  scripts_.push_back(Script{std::move(owner), std::move(fn)});
+}
+
+void Runtime::releaseLater(std::shared_ptr<void> keepAlive) { releaseLater_.push_back(std::move(keepAlive)); }
+
+void Runtime::pauseForGCIfCollectionImminent(double) { ++gcHints_; }
+
+void Runtime::runFrame() { runFramePhases(); }
+
+void Runtime::runFramePhases() {
+  ++frameCount_;
+  lastFrameTime_ = now();
+
+  // Input.
+  if (inputHook_) EventDispatcher::guarded(inputHook_);
+  {
+    auto input = std::move(input_);
+    input_.clear();
+    for (auto& fn : input) EventDispatcher::guarded(fn);
+  }
+
+  // Network.
+  pollNetwork(0);
+
+  // Timers.
+  timers_.runDue(now());
+
+  // Enter-frame and timelines: playing clips step first, then every
+  // enter-frame listener hears the frame.
+  {
+    auto steps = std::move(steps_);
+    steps_.clear();
+    std::vector<Step> keep;
+    for (auto& s : steps) {
+      if (s.owner.expired()) continue;
+      bool again = false;
+      EventDispatcher::guarded([&] { again = s.fn(); });
+      if (again && !s.owner.expired()) keep.push_back(std::move(s));
+    }
+    // Steps added during the phase were put in steps_; they run next frame.
+    keep.insert(keep.end(), std::make_move_iterator(steps_.begin()), std::make_move_iterator(steps_.end()));
+    steps_ = std::move(keep);
+  }
+  for (auto& w : EventDispatcher::broadcastListeners(Event::ENTER_FRAME)) {
+    if (EventDispatcher* d = w.get()) {
+      Event e(Event::ENTER_FRAME);
+      d->dispatchEvent(e);
+    }
+  }
+
+  // Tweens.
+  tweens_->update();
+
+  // Frame scripts of the frames that clips entered.
+  {
+    inScriptPhase_ = true;
+    auto scripts = std::move(scripts_);
+    scripts_.clear();
+    for (auto& s : scripts) {
+      if (s.owner.expired()) continue;
+      EventDispatcher::guarded(s.fn);
+    }
+    inScriptPhase_ = false;
+  }
+  for (auto& w : EventDispatcher::broadcastListeners("exitFrame")) {
+    if (EventDispatcher* d = w.get()) {
+      Event e("exitFrame");
+      d->dispatchEvent(e);
+    }
+  }
+  if (afterFrameHook_) EventDispatcher::guarded(afterFrameHook_);
+
+  // Render.
+  if (renderHook_) EventDispatcher::guarded(renderHook_);
+
+  releaseLater_.clear();
+}
+
+void Runtime::advance(double ms) {
+  auto* vc = dynamic_cast<VirtualClock*>(clock_.get());
+  if (!vc) throw std::logic_error("advance() needs a virtual clock");
+  double target = now() + ms;
+  double interval = frameIntervalMs();
+  for (;;) {
+    double nextFrame = lastFrameTime_ < 0 ? now() : lastFrameTime_ + interval;
+    double nextTimer = timers_.nextDue();
+    bool timerFirst = nextTimer >= 0 && nextTimer < nextFrame;
+    double t = timerFirst ? nextTimer : nextFrame;
+    if (t > target) break;
+    if (t > now()) vc->setNow(clockBase_ + (t - scaledBase_));
+    if (timerFirst) {
+      pollNetwork(0);
+      timers_.runDue(t);
+    } else {
+      runFramePhases();
+      // Keep frames on their grid even when a frame was late.
+      lastFrameTime_ = t;
+    }
+  }
+  if (target > now()) vc->setNow(clockBase_ + (target - scaledBase_));
+}
+
+bool Runtime::runUntil(const std::function<bool()>& pred, double maxRealMs) {
+  double start = realMonotonicMs();
+  while (!pred()) {
+    if (realMonotonicMs() - start > maxRealMs) return pred();
+    pollNetwork(2);
+    if (isVirtual()) {
+      advance(frameIntervalMs());
+    } else {
+      runFramePhases();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  }
+  return true;
+}
+
+}  // namespace platform

@@ -1,0 +1,23 @@
+#include "platform/time/Clock.h"
+
+#include <chrono>
+
+namespace platform {
+
+double realMonotonicMs() {
+  using namespace std::chrono;
+  return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
+}
+
+double realWallMs() {
+  using namespace std::chrono;
+  return static_cast<double>(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
+}
+
+RealClock::RealClock() : startMono_(realMonotonicMs()), startWall_(realWallMs()) {}
+double RealClock::now() const { return realMonotonicMs() - startMono_; }
+double RealClock::wallMs() const { return startWall_ + now(); }
+
+VirtualClock::VirtualClock(double wallStartMs) : wallStart_(wallStartMs < 0 ? realWallMs() : wallStartMs) {}
+
+}  // namespace platform
