@@ -1,0 +1,97 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/Trackable.h"
+#include "platform/display/Geom.h"
+
+typedef struct _cairo_surface cairo_surface_t;
+
+namespace platform {
+
+class DisplayObject;
+class BitmapFilter;
+
+// A picture in memory: 32-bit pixels, transparent or opaque. Stored
+// premultiplied (as the runtime did), so getPixel32 of a half-transparent
+// pixel may differ in the last bit from what setPixel32 wrote. Colours in
+// the interface are unpremultiplied 0xAARRGGBB.
+// Shared through std::shared_ptr: pictures handed out by caches are shared
+// and never freed by their users.
+class BitmapData : public Trackable {
+ public:
+  // Width and height are clamped to 1..8191 (a larger request is an error
+  // logged once and gives a 1x1 picture, never a huge allocation).
+  BitmapData(int width, int height, bool transparent = true, uint32_t fillColor = 0xFFFFFFFF);
+  ~BitmapData() override;
+  BitmapData(const BitmapData&) = delete;
+  BitmapData& operator=(const BitmapData&) = delete;
+
+  static std::shared_ptr<BitmapData> create(int width, int height, bool transparent = true,
+                                            uint32_t fillColor = 0xFFFFFFFF) {
+    return std::make_shared<BitmapData>(width, height, transparent, fillColor);
+  }
+  // PNG or JPEG bytes; nullptr when they are neither or are damaged.
+  static std::shared_ptr<BitmapData> decode(const std::string& bytes);
+  // Takes over a cairo image surface (ARGB32 or RGB24).
+  static std::shared_ptr<BitmapData> fromSurface(cairo_surface_t* surface);
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  bool transparent() const { return transparent_; }
+  Rectangle rect() const { return {0, 0, double(width_), double(height_)}; }
+
+  uint32_t getPixel32(int x, int y) const;
+  uint32_t getPixel(int x, int y) const { return getPixel32(x, y) & 0xffffff; }
+  void setPixel32(int x, int y, uint32_t argb);
+  void setPixel(int x, int y, uint32_t rgb) { setPixel32(x, y, 0xff000000u | rgb); }
+  void fillRect(const Rectangle& r, uint32_t argb);
+  // Row by row, unpremultiplied ARGB, clipped to the picture.
+  std::vector<uint32_t> getPixels(const Rectangle& r) const;
+  // Writes as many pixels as the vector holds (row by row into r).
+  void setPixels(const Rectangle& r, const std::vector<uint32_t>& pixels);
+
+  // Renders a display object (ignoring its own position, scale, rotation and
+  // visibility) through the matrix into this picture.
+  void draw(DisplayObject& source, const Matrix* matrix = nullptr, const ColorTransform* colour = nullptr,
+            const std::optional<Rectangle>& clip = std::nullopt, bool smoothing = false);
+  void draw(const BitmapData& source, const Matrix* matrix = nullptr, const ColorTransform* colour = nullptr,
+            const std::optional<Rectangle>& clip = std::nullopt, bool smoothing = false);
+  // Copies a rectangle; with mergeAlpha the source is blended over what is
+  // there, otherwise it replaces it (the alpha bitmap, when given, scales the
+  // source's alpha).
+  void copyPixels(const BitmapData& source, const Rectangle& sourceRect, const Point& dest,
+                  const BitmapData* alphaBitmap = nullptr, const Point& alphaPoint = {}, bool mergeAlpha = false);
+  void applyFilter(const BitmapData& source, const Rectangle& sourceRect, const Point& dest,
+                   const BitmapFilter& filter);
+  void colorTransform(const Rectangle& r, const ColorTransform& ct);
+  std::shared_ptr<BitmapData> clone() const;
+  // Frees the pixels; the picture is 0x0 afterwards and draws nothing.
+  void dispose();
+  bool disposed() const { return surface_ == nullptr; }
+
+  // PNG bytes of the picture (empty when disposed).
+  std::string encodePng() const;
+
+  cairo_surface_t* surface() const { return surface_; }
+  // Bumped on every change of the pixels.
+  uint64_t revision() const { return revision_; }
+  // Display objects that show this picture and must redraw when it changes.
+  void addUser(DisplayObject* user);
+  void removeUser(DisplayObject* user);
+  // Call after writing into surface() directly.
+  void markChanged();
+
+ private:
+  cairo_surface_t* surface_ = nullptr;
+  int width_ = 0;
+  int height_ = 0;
+  bool transparent_ = true;
+  uint64_t revision_ = 1;
+  std::vector<WeakRef<DisplayObject>> users_;
+};
+
+}  // namespace platform
