@@ -1,2 +1,108 @@
+// card-client: the game client's entry point.
 #include <cstdio>
-int main() { std::puts("card-client"); return 0; }
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "TestScene.h"
+#include "platform/app/Host.h"
+#include "platform/core/Settings.h"
+
+extern char** environ;
+
+namespace {
+
+const char* kUsage =
+    "usage: card-client [options]\n"
+    "  --help                 show this text\n"
+    "  --version              show the client version\n"
+    "  --headless             run without a window, on a virtual clock\n"
+    "  --script FILE          drive the client with a script (see below)\n"
+    "  --screenshot FILE      write a PNG of the stage when the run ends\n"
+    "  --storage DIR          folder for stored data (default: the user's data folder)\n"
+    "  --config FILE          read settings from FILE (JSON object or NAME=VALUE lines)\n"
+    "  --set NAME=VALUE       set one setting (repeatable)\n"
+    "\n"
+    "Script lines: wait MS | idle MAX_MS | tap X Y | down X Y | move X Y | up X Y |\n"
+    "  drag X1 Y1 X2 Y2 MS | key back | deactivate | activate | screenshot FILE |\n"
+    "  tapname NAME | expect NAME | dump FILE | quit      ('#' starts a comment)\n";
+
+std::string defaultStorage() {
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  if (xdg && *xdg) return std::string(xdg) + "/card-client";
+  const char* home = std::getenv("HOME");
+  if (home && *home) return std::string(home) + "/.local/share/card-client";
+  return "card-client-data";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  platform::Host::Options options;
+  std::vector<std::string> configs, assignments;
+  std::string storage;
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= argc) {
+        std::fprintf(stderr, "card-client: %s needs a value\n%s", a.c_str(), kUsage);
+        std::exit(2);
+      }
+      out = argv[++i];
+    };
+    if (a == "--help" || a == "-h") {
+      std::fputs(kUsage, stdout);
+      return 0;
+    } else if (a == "--version") {
+      std::printf("card-client 1.8.0 (build 2016-07-04 17:42:06)\n");
+      return 0;
+    } else if (a == "--headless") {
+      options.headless = true;
+    } else if (a == "--script") {
+      value(options.scriptPath);
+    } else if (a == "--screenshot") {
+      value(options.screenshotPath);
+    } else if (a == "--storage") {
+      value(storage);
+    } else if (a == "--config") {
+      std::string f;
+      value(f);
+      configs.push_back(f);
+    } else if (a == "--set") {
+      std::string s;
+      value(s);
+      assignments.push_back(s);
+    } else {
+      std::fprintf(stderr, "card-client: unknown option %s\n%s", a.c_str(), kUsage);
+      return 2;
+    }
+  }
+
+  auto& settings = platform::Settings::instance();
+  for (auto& f : configs) {
+    std::string err = settings.loadFile(f);
+    if (!err.empty()) {
+      std::fprintf(stderr, "card-client: %s\n", err.c_str());
+      return 2;
+    }
+  }
+  settings.loadEnvironment(environ);
+  for (auto& s : assignments) {
+    if (!settings.setAssignment(s)) {
+      std::fprintf(stderr, "card-client: --set needs NAME=VALUE, got %s\n", s.c_str());
+      return 2;
+    }
+  }
+  if (!storage.empty()) settings.set("storage_dir", storage);
+  if (!settings.has("storage_dir")) settings.set("storage_dir", defaultStorage());
+  std::error_code ec;
+  std::filesystem::create_directories(settings.get("storage_dir"), ec);
+
+  platform::Host host(options);
+  std::string err = host.start(/*fallBackToHeadless=*/true);
+  if (!err.empty()) std::fprintf(stderr, "card-client: %s; running headless\n", err.c_str());
+  card::buildTestScene(host.stage());
+  return host.run();
+}

@@ -22,6 +22,8 @@ Runtime::Runtime(std::unique_ptr<Clock> clock, Options options) : clock_(std::mo
   setFrameRate(options.frameRate);
   tweens_ = std::make_unique<TweenEngine>([this] { return now(); });
   clockBase_ = clock_->now();
+  // The first frame comes one interval after the start.
+  lastFrameTime_ = now();
 }
 
 Runtime::~Runtime() {
@@ -168,11 +170,12 @@ void Runtime::advance(double ms) {
   double target = now() + ms;
   double interval = frameIntervalMs();
   for (;;) {
-    double nextFrame = lastFrameTime_ < 0 ? now() : lastFrameTime_ + interval;
+    double nextFrame = lastFrameTime_ + interval;
     double nextTimer = timers_.nextDue();
     bool timerFirst = nextTimer >= 0 && nextTimer < nextFrame;
     double t = timerFirst ? nextTimer : nextFrame;
-    if (t > target) break;
+    // A frame due within rounding error of the target still belongs to it.
+    if (t > target + 1e-6) break;
     if (t > now()) vc->setNow(clockBase_ + (t - scaledBase_));
     if (timerFirst) {
       pollNetwork(0);

@@ -116,6 +116,8 @@ class DisplayObject : public EventDispatcher {
   // Whether the renderer should treat this node as a container.
   virtual bool isContainer() const { return false; }
   virtual bool isInteractive() const { return false; }
+  // The text a diagnostic dump shows for this object (text fields), or nullptr.
+  virtual const std::string* diagnosticText() const { return nullptr; }
 
   // Removes the object from its parent, keeping it alive until the end of
   // the frame, so that an object may take itself down from its own handler.

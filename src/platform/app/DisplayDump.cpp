@@ -1,0 +1,48 @@
+#include "platform/app/DisplayDump.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/display/DisplayObjectContainer.h"
+
+namespace platform {
+
+namespace {
+Json node(const DisplayObject& o, const DisplayObject& root) {
+  Json j = Json::object();
+  j["name"] = o.name();
+  j["class"] = o.className();
+  Rectangle b = o.getBounds(&root);
+  j["bounds"] = {b.x, b.y, b.width, b.height};
+  j["visible"] = o.visible();
+  if (const std::string* t = o.diagnosticText()) j["text"] = *t;
+  if (o.isContainer()) {
+    auto& c = static_cast<const DisplayObjectContainer&>(o);
+    Json kids = Json::array();
+    for (int i = 0; i < c.numChildren(); ++i) kids.push_back(node(*c.getChildAt(i), root));
+    j["children"] = std::move(kids);
+  }
+  return j;
+}
+
+DisplayObject* findTopmost(DisplayObject& o, const std::string& name) {
+  if (!o.visible()) return nullptr;
+  if (o.isContainer()) {
+    auto& c = static_cast<DisplayObjectContainer&>(o);
+    for (int i = c.numChildren() - 1; i >= 0; --i)
+      if (DisplayObject* f = findTopmost(*c.getChildAt(i), name)) return f;
+  }
+  return o.name() == name ? &o : nullptr;
+}
+}  // namespace
+
+Json dumpDisplayTree(const DisplayObject& root) { return node(root, root); }
+
+DisplayObject* findVisibleByName(DisplayObject& root, const std::string& name) { return findTopmost(root, name); }
+
+bool isReallyVisible(const DisplayObject& obj) {
+  for (const DisplayObject* n = &obj; n; n = n->parent())
+    if (!n->visible()) return false;
+  return true;
+}
+
+}  // namespace platform

@@ -1,0 +1,81 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class Runtime;
+class Stage;
+
+// What a script drives: the frame loop, the stage and the window or
+// headless output.
+class ScriptHost {
+ public:
+  virtual ~ScriptHost() = default;
+  virtual Runtime& runtime() = 0;
+  virtual Stage& stage() = 0;
+  virtual bool screenshot(const std::string& path) = 0;
+  virtual void deactivate() = 0;
+  virtual void activate() = 0;
+};
+
+// Runs a small scripting language against the client, line by line:
+//   wait MS             let MS milliseconds pass
+//   idle MAX_MS         run until no request or connection attempt is pending
+//                       (at most MAX_MS of real time)
+//   tap X Y | down X Y | move X Y | up X Y     pointer input at a stage point
+//   drag X1 Y1 X2 Y2 MS press, move over MS milliseconds, release
+//   key back            the back key
+//   deactivate | activate
+//   screenshot FILE | dump FILE
+//   tapname NAME        tap the centre of the topmost visible object so named
+//   expect NAME         fail unless a visible object so named is on the stage
+//   quit
+// '#' starts a comment. The whole script is checked before it runs; a bad
+// line, or a tapname/expect that finds nothing, stops the run naming the line.
+class ScriptRunner {
+ public:
+  enum class Status { Running, Done, Failed };
+
+  // Parses a script; on a bad line returns nullopt and sets error.
+  static std::optional<ScriptRunner> parse(const std::string& text, std::string& error);
+  static std::optional<ScriptRunner> load(const std::string& path, std::string& error);
+
+  // Runs commands until one needs time to pass or the script ends. Call
+  // again after the frame loop has moved on.
+  Status step(ScriptHost& host);
+  // How much time the driver should let pass before the next step (at least
+  // one frame); for idle, the driver should also wait on the network.
+  double suggestedAdvanceMs(const ScriptHost& host) const;
+  bool waitingForNetwork() const { return state_ == State::Idle; }
+  const std::string& error() const { return error_; }
+  bool quitRequested() const { return quit_; }
+
+ private:
+  struct Command {
+    int line;
+    std::string verb;
+    std::vector<double> nums;
+    std::string arg;
+  };
+  enum class State { Ready, Waiting, Idle, Dragging, FrameGap };
+
+  Status fail(const Command& c, const std::string& why);
+
+  std::vector<Command> commands_;
+  size_t next_ = 0;
+  State state_ = State::Ready;
+  double waitUntil_ = 0;
+  double idleDeadlineReal_ = 0;
+  uint64_t gapFrame_ = 0;
+  // Drag in progress.
+  double dragStart_ = 0, dragMs_ = 0, dx1_ = 0, dy1_ = 0, dx2_ = 0, dy2_ = 0;
+  // A tap's release waits for the next frame.
+  bool pendingUp_ = false;
+  double upX_ = 0, upY_ = 0;
+  std::string error_;
+  bool quit_ = false;
+};
+
+}  // namespace platform
