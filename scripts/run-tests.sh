@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Sets up, builds and runs every test (with AddressSanitizer and
+# UndefinedBehaviorSanitizer), then runs each fuzz target for a few seconds.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh
+jobs=$(nproc)
+cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCARD_SANITIZE=ON >/dev/null
+cmake --build build-test -j "$jobs"
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+ctest --test-dir build-test --output-on-failure -j "$jobs" --timeout 300
+
+# Fuzz targets: built with clang's libFuzzer, each run for a bounded time.
+if ls fuzz/*.cpp >/dev/null 2>&1; then
+  CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCARD_TESTS=OFF -DCARD_FUZZ=ON -DCARD_SANITIZE=ON >/dev/null
+  cmake --build build-fuzz -j "$jobs"
+  seconds=${FUZZ_SECONDS:-10}
+  for src in fuzz/*.cpp; do
+    name=$(basename "$src" .cpp)
+    corpus="fuzz/corpus/$name"
+    mkdir -p "build-fuzz/corpus-$name"
+    dirs=("build-fuzz/corpus-$name")
+    [ -d "$corpus" ] && dirs+=("$corpus")
+    echo "fuzz: $name for ${seconds}s"
+    "./build-fuzz/$name" -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=10 \
+      -artifact_prefix="build-fuzz/$name-" "${dirs[@]}" >"build-fuzz/$name.log" 2>&1 || {
+      tail -n 40 "build-fuzz/$name.log"
+      echo "fuzz: $name FAILED"
+      exit 1
+    }
+    grep -E "^(#[0-9]+\s+DONE|Done [0-9]+ runs)" "build-fuzz/$name.log" | tail -n 1 || true
+  done
+fi
+echo "run-tests: all tests passed"

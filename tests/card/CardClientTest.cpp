@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "support/Fixtures.h"
+#include "support/Process.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+class CardClient : public ::testing::Test {
+ protected:
+  void SetUp() override { dir_ = testsupport::makeTempDir("card-client"); }
+  void TearDown() override {
+    if (!HasFailure()) testsupport::removeTree(dir_);
+  }
+  std::string write(const std::string& name, const std::string& text) {
+    std::string p = dir_ + "/" + name;
+    std::ofstream(p) << text;
+    return p;
+  }
+  testsupport::ProcessResult run(const std::string& script) {
+    std::string path = write("run.script", script);
+    return testsupport::runProcess(
+        {CARD_CLIENT_PATH, "--headless", "--storage", dir_ + "/storage", "--script", path}, 60000);
+  }
+  std::string dir_;
+};
+}  // namespace
+
+TEST_F(CardClient, ScriptTapsDumpsAndTakesScreenshots) {
+  std::string shot = dir_ + "/shot.png", dump = dir_ + "/tree.json";
+  auto r = run("# a comment\nwait 700\ntap 480 452\nwait 100\nexpect tapMark\ntapname btn_start\n"
+               "drag 100 100 300 300 200\nkey back\ndeactivate\nactivate\nidle 500\n"
+               "dump " + dump + "\nscreenshot " + shot + "\nquit\nexpect never_reached\n");
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  ASSERT_TRUE(fs::exists(shot));
+  // 960 by 640: the PNG header holds width and height big-endian at 16..23.
+  std::ifstream f(shot, std::ios::binary);
+  unsigned char head[24];
+  f.read(reinterpret_cast<char*>(head), 24);
+  EXPECT_EQ((head[16] << 24) | (head[17] << 16) | (head[18] << 8) | head[19], 960);
+  EXPECT_EQ((head[20] << 24) | (head[21] << 16) | (head[22] << 8) | head[23], 640);
+  std::ifstream d(dump);
+  auto tree = nlohmann::json::parse(d, nullptr, false);
+  ASSERT_FALSE(tree.is_discarded());
+  EXPECT_EQ(tree["class"], "Stage");
+  std::string text = tree.dump();
+  EXPECT_NE(text.find("\"btn_start\""), std::string::npos);
+}
+
+TEST_F(CardClient, BadLinesAndMissingNamesFailNamingTheLine) {
+  struct Case {
+    const char* script;
+    const char* expect;
+  } cases[] = {
+      {"wait 10\njump 3\n", "line 2"},
+      {"wait\n", "line 1"},
+      {"wait 10\n\n# c\ntapname no_such_thing\n", "line 4"},
+      {"expect no_such_thing\n", "line 1"},
+      {"tap 1\n", "line 1"},
+      {"key home\n", "line 1"},
+  };
+  for (auto& c : cases) {
+    auto r = run(c.script);
+    EXPECT_NE(r.exitCode, 0) << c.script;
+    EXPECT_NE(r.output.find(c.expect), std::string::npos) << c.script << " -> " << r.output;
+  }
+}
+
+TEST_F(CardClient, HelpVersionAndBadOptions) {
+  auto help = testsupport::runProcess({CARD_CLIENT_PATH, "--help"});
+  EXPECT_EQ(help.exitCode, 0);
+  EXPECT_NE(help.output.find("--script"), std::string::npos);
+  auto ver = testsupport::runProcess({CARD_CLIENT_PATH, "--version"});
+  EXPECT_EQ(ver.exitCode, 0);
+  EXPECT_NE(ver.output.find("1.8.0"), std::string::npos);
+  auto bad = testsupport::runProcess({CARD_CLIENT_PATH, "--frobnicate"});
+  EXPECT_EQ(bad.exitCode, 2);
+  auto badSet = testsupport::runProcess({CARD_CLIENT_PATH, "--headless", "--set", "novalue"});
+  EXPECT_EQ(badSet.exitCode, 2);
+}
