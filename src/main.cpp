@@ -9,6 +9,7 @@
 #include "TestScene.h"
 #include "platform/app/Host.h"
 #include "platform/core/Settings.h"
+#include "platform/storage/SharedObject.h"
 
 extern char** environ;
 
@@ -99,6 +100,9 @@ int main(int argc, char** argv) {
   if (!settings.has("storage_dir")) settings.set("storage_dir", defaultStorage());
   std::error_code ec;
   std::filesystem::create_directories(settings.get("storage_dir"), ec);
+  // One database file in the storage folder holds every local store.
+  platform::SharedObject::setDatabasePath(settings.get("storage_dir") + "/local.db");
+  options.frameRate = static_cast<double>(settings.getInt("frame_rate", 60));
 
   platform::Host host(options);
   std::string err = host.start(/*fallBackToHeadless=*/true);
