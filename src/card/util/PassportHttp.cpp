@@ -1,0 +1,106 @@
+#include "card/util/PassportHttp.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/Log.h"
+#include "platform/core/Settings.h"
+#include "platform/events/ErrorEvent.h"
+#include "platform/net/UrlLoader.h"
+#include "ria/utils/loader/HttpLoader.h"
+
+namespace card::util {
+
+namespace {
+
+constexpr const char* kLogCategory = "passport";
+// What the runtime sent with a text body when the caller named no type; the
+// passport reads the raw body.
+constexpr const char* kContentType = "application/x-www-form-urlencoded";
+
+PassportHttp::Hooks defaultHooks() {
+  PassportHttp::Hooks h;
+  h.passportAddress = [] { return platform::Settings::instance().get("passport_root") + PassportHttp::kServicePath; };
+  h.paymentAddress = [] {
+    return platform::Settings::instance().get("pay_passport_root") + PassportHttp::kServicePath;
+  };
+  h.hideBusy = [](const std::string& key) { platform::Log::debug(kLogCategory, "busy overlay down: " + key); };
+  h.text = [](const std::string& key) { return "v?" + key + "?"; };
+  h.showTip = [](const std::string& text) { platform::Log::info(kLogCategory, "tip: " + text); };
+  return h;
+}
+
+PassportHttp::Hooks& hooks() {
+  static PassportHttp::Hooks h = defaultHooks();
+  return h;
+}
+
+}  // namespace
+
+bool PassportHttp::usesPaymentAddress(const std::string& serviceName) {
+  return serviceName == "inAppPurchaseJson" || serviceName == "inGooglePurchaseJson";
+}
+
+void PassportHttp::setHooks(Hooks h) {
+  Hooks d = defaultHooks();
+  hooks().passportAddress = h.passportAddress ? std::move(h.passportAddress) : std::move(d.passportAddress);
+  hooks().paymentAddress = h.paymentAddress ? std::move(h.paymentAddress) : std::move(d.paymentAddress);
+  hooks().hideBusy = h.hideBusy ? std::move(h.hideBusy) : std::move(d.hideBusy);
+  hooks().text = h.text ? std::move(h.text) : std::move(d.text);
+  hooks().showTip = h.showTip ? std::move(h.showTip) : std::move(d.showTip);
+}
+
+PassportHttp& PassportHttp::getInstance() {
+  static PassportHttp instance;
+  return instance;
+}
+
+PassportHttp::PassportHttp() = default;
+PassportHttp::~PassportHttp() = default;
+
+void PassportHttp::cancelAll() { pending_.clear(); }
+
+void PassportHttp::callMethod(const std::string& serviceName, const platform::Json& param, TextCallback success,
+                              TextCallback fail) {
+  platform::Json call = platform::Json::object();
+  call["serviceName"] = serviceName;
+  call["callPara"] = param;
+  std::string body = call.dump(-1, ' ', false, platform::Json::error_handler_t::replace);
+  std::string address = usesPaymentAddress(serviceName) ? hooks().paymentAddress() : hooks().passportAddress();
+
+  uint64_t id = nextId_++;
+  auto c = std::make_unique<Call>();
+  c->success = std::move(success);
+  c->fail = std::move(fail);
+  c->loader = std::make_unique<platform::UrlLoader>();
+  platform::UrlLoader& loader = *c->loader;
+  loader.addEventListener(platform::Event::COMPLETE, [this, id](platform::Event&) { finish(id, false, {}); });
+  auto failed = [this, id](platform::Event& e) {
+    auto* err = e.as<platform::ErrorEvent>();
+    finish(id, true, err ? err->text : std::string());
+  };
+  loader.addEventListener(platform::ErrorEvent::IO_ERROR, failed);
+  loader.addEventListener(platform::ErrorEvent::SECURITY_ERROR, failed);
+  pending_.emplace(id, std::move(c));
+  loader.load(platform::HttpRequest::postBody(address, std::move(body), kContentType));
+}
+
+void PassportHttp::finish(uint64_t id, bool failed, const std::string& detail) {
+  auto it = pending_.find(id);
+  if (it == pending_.end()) return;
+  std::unique_ptr<Call> c = std::move(it->second);
+  pending_.erase(it);
+  if (!failed) {
+    if (c->success) c->success(c->loader->data());
+    return;
+  }
+  if (c->fail) {
+    c->fail(detail);
+    return;
+  }
+  hooks().hideBusy("default");
+  hooks().hideBusy("login");
+  ria::HttpLoader::log("Passport", detail);
+  hooks().showTip(hooks().text("passport_svrerror"));
+}
+
+}  // namespace card::util
