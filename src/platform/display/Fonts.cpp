@@ -157,4 +157,5 @@ PangoContext* Fonts::pangoContext() {
 // sanitized build would fail every program that drew text. Only blocks
 // that fontconfig itself allocated are let through.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
 #endif

@@ -37,6 +37,7 @@ class TextField : public InteractiveObject {
 
   // Content.
   const std::string& text() const { return text_; }
+  const std::string* diagnosticText() const override { return &text(); }
   // Replaces the text; all of it takes the default format.
   void setText(const std::string& t);
   void appendText(const std::string& t);
