@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "platform/core/Log.h"
+#include "platform/assets/Assets.h"
 #include "platform/core/Settings.h"
 #include "platform/core/Value.h"
 
@@ -20,25 +21,7 @@ constexpr const char* kCategory = "config";
 // Tables are small; anything this big is not one.
 constexpr std::uintmax_t kMaxTableBytes = 16u << 20;
 
-fs::path executableFolder() {
-  std::error_code ec;
-  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-  return ec ? fs::path() : exe.parent_path();
-}
-
-fs::path assetsFolder() {
-  fs::path dir = platform::Settings::instance().get("assets_dir", "assets");
-  if (dir.empty()) dir = "assets";
-  if (dir.is_absolute()) return dir;
-  std::error_code ec;
-  if (fs::is_directory(dir, ec)) return dir;
-  fs::path exeDir = executableFolder();
-  if (!exeDir.empty()) {
-    fs::path beside = exeDir / ".." / dir;
-    if (fs::is_directory(beside, ec)) return beside.lexically_normal();
-  }
-  return dir;
-}
+fs::path assetsFolder() { return platform::Assets::instance().folder(); }
 
 // Edition names are plain codes ("EN"); anything else could leave the folder.
 bool isLanguageCode(const std::string& language) {
