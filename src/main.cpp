@@ -110,5 +110,7 @@ int main(int argc, char** argv) {
   // A headless run plays no sound.
   if (host.headless() && !settings.has("audio")) settings.set("audio", "off");
   card::buildTestScene(host.stage());
+  // The application is told it was started, as a later re-open would tell it.
+  host.invoke({});
   return host.run();
 }

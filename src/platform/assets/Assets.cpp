@@ -126,6 +126,9 @@ std::string Assets::resolveFolder() const {
   if (!ec && isDirectory(cwd / dir)) return (cwd / dir).string();
   std::string exeDir = executableFolder();
   if (!exeDir.empty() && isDirectory(fs::path(exeDir) / dir)) return (fs::path(exeDir) / dir).string();
+  // A client run from its build folder finds the assets of the source tree.
+  if (!exeDir.empty() && isDirectory(fs::path(exeDir) / ".." / dir))
+    return (fs::path(exeDir) / ".." / dir).lexically_normal().string();
   // Neither exists: keep the current-directory flavour, so that a folder
   // made later is still found.
   return ec ? dir.string() : (cwd / dir).string();

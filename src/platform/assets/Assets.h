@@ -71,7 +71,8 @@ class Assets {
 
   // The assets folder: the setting "assets_dir" (default "assets"); a
   // relative folder is looked for in the current directory first, then
-  // beside the executable. setFolder() overrides it (tests).
+  // beside the executable, then beside the executable's folder (a client run
+  // from its build folder). setFolder() overrides it (tests).
   std::string folder();
   void setFolder(const std::string& path);
 
