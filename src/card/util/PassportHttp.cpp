@@ -2,10 +2,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "card/config/UrlConfig.h"
 #include "platform/core/Log.h"
 #include "platform/core/Settings.h"
 #include "platform/events/ErrorEvent.h"
 #include "platform/net/UrlLoader.h"
+#include "ria/utils/LanFunction.h"
+#include "ria/utils/Singleton.h"
 #include "ria/utils/loader/HttpLoader.h"
 
 namespace card::util {
@@ -19,12 +22,12 @@ constexpr const char* kContentType = "application/x-www-form-urlencoded";
 
 PassportHttp::Hooks defaultHooks() {
   PassportHttp::Hooks h;
-  h.passportAddress = [] { return platform::Settings::instance().get("passport_root") + PassportHttp::kServicePath; };
+  h.passportAddress = [] { return config::UrlConfig::PASSPORT_HTTP; };
   h.paymentAddress = [] {
     return platform::Settings::instance().get("pay_passport_root") + PassportHttp::kServicePath;
   };
   h.hideBusy = [](const std::string& key) { platform::Log::debug(kLogCategory, "busy overlay down: " + key); };
-  h.text = [](const std::string& key) { return "v?" + key + "?"; };
+  h.text = ria::unlocalised;
   h.showTip = [](const std::string& text) { platform::Log::info(kLogCategory, "tip: " + text); };
   return h;
 }
@@ -49,10 +52,7 @@ void PassportHttp::setHooks(Hooks h) {
   hooks().showTip = h.showTip ? std::move(h.showTip) : std::move(d.showTip);
 }
 
-PassportHttp& PassportHttp::getInstance() {
-  static PassportHttp instance;
-  return instance;
-}
+PassportHttp& PassportHttp::getInstance() { return ria::Singleton::getInstance<PassportHttp>(); }
 
 PassportHttp::PassportHttp() = default;
 PassportHttp::~PassportHttp() = default;

@@ -32,8 +32,7 @@ class PassportHttp {
   // What the envelope needs from the rest of the client. A hook left empty
   // keeps its default.
   struct Hooks {
-    // The passport's service address (PASSPORT_HTTP). Default: the setting
-    // "passport_root" followed by kServicePath.
+    // The passport's service address. Default: PASSPORT_HTTP of UrlConfig.
     std::function<std::string()> passportAddress;
     // The payment passport's service address. Default: the setting
     // "pay_passport_root" followed by kServicePath.
@@ -48,6 +47,7 @@ class PassportHttp {
   };
   static void setHooks(Hooks hooks);
 
+  // The envelope from the per-type registry (Singleton).
   static PassportHttp& getInstance();
 
   PassportHttp();

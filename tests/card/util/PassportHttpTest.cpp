@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "card/config/UrlConfig.h"
 #include "card/util/PassportHttp.h"
 #include "platform/core/Settings.h"
 #include "platform/net/HttpClient.h"
@@ -37,12 +38,12 @@ class PassportHttpTest : public testsupport::VirtualTest {
     PassportHttp::setHooks({});
     ria::HttpLoader::release();
     platform::HttpClient::releaseShared();
-    platform::Settings::instance().erase("passport_root");
     platform::Settings::instance().erase("pay_passport_root");
+    card::config::UrlConfig::reset();
   }
-  // The envelope's default address hooks read these settings.
+  // What the envelope's default address hooks read.
   void setRoots(const std::string& passportRoot, const std::string& paymentRoot) {
-    platform::Settings::instance().set("passport_root", passportRoot);
+    card::config::UrlConfig::PASSPORT_HTTP = passportRoot + PassportHttp::kServicePath;
     platform::Settings::instance().set("pay_passport_root", paymentRoot);
   }
   size_t logCount() const { return game.requestsTo("/login.php").size(); }
