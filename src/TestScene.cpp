@@ -7,6 +7,7 @@
 #include "platform/display/Filters.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Stage.h"
+#include "platform/display/TextField.h"
 #include "platform/display/DisplayTween.h"
 #include "platform/events/MouseEvent.h"
 
@@ -87,7 +88,39 @@ void buildTestScene(Stage& stage) {
     mark->setVisible(!mark->visible());
     clip->gotoAndStop(clip->currentFrame() % clip->totalFrames() + 1);
   });
+  auto* label = button->addNew<TextField>();
+  label->setName("txt_start");
+  label->setMouseEnabled(false);
+  TextFormat lf("_sans", 26, 0x3a2000);
+  lf.bold = true;
+  lf.align = TextFormatAlign::Center;
+  label->setDefaultTextFormat(lf);
+  label->setWidth(200);
+  label->setHeight(40);
+  label->setY(14);
+  label->setText("TAP HERE");
   tweenFrom(button, 0.6, {{"alpha", 0}}, TweenOptions{});
+
+  auto* title = scene->addNew<TextField>();
+  title->setName("txt_title");
+  TextFormat tf("_sans", 30, 0xffffff);
+  tf.bold = true;
+  title->setDefaultTextFormat(tf);
+  title->setAutoSize(TextFieldAutoSize::Left);
+  title->setPosition(80, 40);
+  title->setText("card-client test scene");
+  title->setFilters({std::make_shared<DropShadowFilter>(3, 45, 0, 0.8, 4, 4)});
+
+  auto* note = scene->addNew<TextField>();
+  note->setName("txt_note");
+  note->setDefaultTextFormat(TextFormat("_sans", 16, 0xc8d4e8));
+  note->setWordWrap(true);
+  note->setMultiline(true);
+  note->setPosition(80, 300);
+  note->setWidth(800);
+  note->setHeight(80);
+  note->setText("A picture, a masked panel, a rotated card and a clip on its third frame. "
+                "Tap the button: the mark below it comes and goes, and the clip moves on.");
 }
 
 }  // namespace card

@@ -107,6 +107,10 @@ int main(int argc, char** argv) {
   platform::Host host(options);
   std::string err = host.start(/*fallBackToHeadless=*/true);
   if (!err.empty()) std::fprintf(stderr, "card-client: %s; running headless\n", err.c_str());
+  // A headless run plays no sound.
+  if (host.headless() && !settings.has("audio")) settings.set("audio", "off");
   card::buildTestScene(host.stage());
+  // The application is told it was started, as a later re-open would tell it.
+  host.invoke({});
   return host.run();
 }

@@ -11,6 +11,7 @@
 #include "platform/core/Log.h"
 #include "platform/display/Stage.h"
 #include "platform/events/InvokeEvent.h"
+#include "platform/net/HttpClient.h"
 
 namespace platform {
 
@@ -31,6 +32,7 @@ Host::~Host() {
   // The stage and window go before the runtime that their objects use.
   window_.reset();
   stage_.reset();
+  HttpClient::releaseShared();
   runtime_.reset();
 }
 

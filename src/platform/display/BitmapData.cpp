@@ -2,10 +2,11 @@
 
 #include <cairo.h>
 
+#include <cmath>
 #include <cstring>
 
 #include "platform/core/Log.h"
-#include "platform/display/DisplayObject.h"
+#include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Filters.h"
 #include "platform/display/ImageCodec.h"
 #include "platform/display/RenderContext.h"
@@ -16,12 +17,18 @@ namespace platform {
 namespace {
 constexpr int kMaxSide = 8191;
 
+// round(v / 255) for v up to 255 * 255.
+inline uint32_t div255(uint32_t v) {
+  v += 128;
+  return (v + (v >> 8)) >> 8;
+}
+
 inline uint32_t premultiply(uint32_t argb) {
   uint32_t a = argb >> 24;
   if (a == 255) return argb;
   if (a == 0) return 0;
-  uint32_t r = ((argb >> 16) & 0xff) * a / 255, g = ((argb >> 8) & 0xff) * a / 255, b = (argb & 0xff) * a / 255;
-  return (a << 24) | (r << 16) | (g << 8) | b;
+  return (a << 24) | (div255(((argb >> 16) & 0xff) * a) << 16) | (div255(((argb >> 8) & 0xff) * a) << 8) |
+         div255((argb & 0xff) * a);
 }
 
 inline uint32_t unpremultiply(uint32_t p) {
@@ -32,6 +39,53 @@ inline uint32_t unpremultiply(uint32_t p) {
   uint32_t g = std::min<uint32_t>(255, (((p >> 8) & 0xff) * 255 + a / 2) / a);
   uint32_t b = std::min<uint32_t>(255, ((p & 0xff) * 255 + a / 2) / a);
   return (a << 24) | (r << 16) | (g << 8) | b;
+}
+
+// Every channel of a premultiplied pixel times k / 255, rounded, two
+// channels at a time.
+inline uint32_t scalePixel(uint32_t p, uint32_t k) {
+  uint32_t rb = (p & 0x00ff00ffu) * k + 0x00800080u;
+  uint32_t ag = ((p >> 8) & 0x00ff00ffu) * k + 0x00800080u;
+  rb = ((rb + ((rb >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
+  ag = (ag + ((ag >> 8) & 0x00ff00ffu)) & 0xff00ff00u;
+  return rb | ag;
+}
+
+// Premultiplied source over premultiplied destination.
+inline uint32_t over(uint32_t s, uint32_t d) {
+  uint32_t a = s >> 24;
+  if (a == 255) return s;
+  if (a == 0) return d;
+  return s + scalePixel(d, 255 - a);
+}
+
+// A coordinate in whole pixels: rounded down, NaN as 0, far values held
+// where they cannot overflow.
+inline int64_t whole(double v) {
+  if (!(v == v)) return 0;
+  return int64_t(std::floor(std::clamp(v, -1e9, 1e9)));
+}
+
+struct Span {
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  bool empty() const { return x1 <= x0 || y1 <= y0; }
+};
+
+// The pixels of r inside a picture of w x h.
+Span clipped(const Rectangle& r, int w, int h) {
+  int64_t x0 = whole(r.x), y0 = whole(r.y);
+  int64_t x1 = x0 + std::max<int64_t>(0, whole(r.width)), y1 = y0 + std::max<int64_t>(0, whole(r.height));
+  Span s;
+  s.x0 = int(std::clamp<int64_t>(x0, 0, w));
+  s.y0 = int(std::clamp<int64_t>(y0, 0, h));
+  s.x1 = int(std::clamp<int64_t>(x1, 0, w));
+  s.y1 = int(std::clamp<int64_t>(y1, 0, h));
+  return s;
+}
+
+uint32_t* rowOf(cairo_surface_t* s, int y) {
+  return reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(s) +
+                                     ptrdiff_t(y) * cairo_image_surface_get_stride(s));
 }
 
 cairo_status_t writeToString(void* closure, const unsigned char* data, unsigned int length) {
@@ -48,6 +102,14 @@ BitmapData::BitmapData(int width, int height, bool transparent, uint32_t fillCol
   width_ = width;
   height_ = height;
   surface_ = cairo_image_surface_create(transparent ? CAIRO_FORMAT_ARGB32 : CAIRO_FORMAT_RGB24, width, height);
+  if (cairo_surface_status(surface_) != CAIRO_STATUS_SUCCESS) {
+    // Out of memory: the picture behaves as a disposed one.
+    Log::error("bitmap", "no memory for a picture of " + std::to_string(width) + "x" + std::to_string(height));
+    cairo_surface_destroy(surface_);
+    surface_ = nullptr;
+    width_ = height_ = 0;
+    return;
+  }
   fillRect(rect(), fillColor);
 }
 
@@ -79,76 +141,76 @@ std::shared_ptr<BitmapData> BitmapData::decode(const std::string& bytes) { retur
 uint32_t BitmapData::getPixel32(int x, int y) const {
   if (!surface_ || x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
   cairo_surface_flush(surface_);
-  const uint8_t* row = cairo_image_surface_get_data(surface_) + y * cairo_image_surface_get_stride(surface_);
-  uint32_t p;
-  std::memcpy(&p, row + x * 4, 4);
-  if (!transparent_) return 0xff000000u | (p & 0xffffff);
+  uint32_t p = rowOf(surface_, y)[x];
+  // The top byte of an opaque picture's pixel is not kept.
+  if (!transparent_) return 0xff000000u | p;
   return unpremultiply(p);
 }
 
 void BitmapData::setPixel32(int x, int y, uint32_t argb) {
   if (!surface_ || x < 0 || y < 0 || x >= width_ || y >= height_) return;
   cairo_surface_flush(surface_);
-  uint8_t* row = cairo_image_surface_get_data(surface_) + y * cairo_image_surface_get_stride(surface_);
-  uint32_t p = transparent_ ? premultiply(argb) : (0xff000000u | argb);
-  std::memcpy(row + x * 4, &p, 4);
+  rowOf(surface_, y)[x] = transparent_ ? premultiply(argb) : (0xff000000u | argb);
   cairo_surface_mark_dirty(surface_);
   markChanged();
 }
 
 void BitmapData::fillRect(const Rectangle& r, uint32_t argb) {
   if (!surface_) return;
-  Rectangle c = r.intersection(rect());
-  if (c.isEmpty()) return;
-  cairo_t* cr = cairo_create(surface_);
-  cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-  uint32_t a = transparent_ ? (argb >> 24) : 255;
-  cairo_set_source_rgba(cr, ((argb >> 16) & 0xff) / 255.0, ((argb >> 8) & 0xff) / 255.0, (argb & 0xff) / 255.0,
-                        a / 255.0);
-  cairo_rectangle(cr, std::floor(c.x), std::floor(c.y), std::ceil(c.width), std::ceil(c.height));
-  cairo_fill(cr);
-  cairo_destroy(cr);
+  Span s = clipped(r, width_, height_);
+  if (s.empty()) return;
+  cairo_surface_flush(surface_);
+  uint32_t p = transparent_ ? premultiply(argb) : (0xff000000u | argb);
+  for (int y = s.y0; y < s.y1; ++y) std::fill(rowOf(surface_, y) + s.x0, rowOf(surface_, y) + s.x1, p);
+  cairo_surface_mark_dirty(surface_);
   markChanged();
 }
 
 std::vector<uint32_t> BitmapData::getPixels(const Rectangle& r) const {
   std::vector<uint32_t> out;
-  Rectangle c = r.intersection(rect());
-  if (c.isEmpty()) return out;
-  int x0 = int(c.x), y0 = int(c.y), x1 = int(std::ceil(c.right())), y1 = int(std::ceil(c.bottom()));
-  out.reserve(size_t(x1 - x0) * size_t(y1 - y0));
-  for (int y = y0; y < y1; ++y)
-    for (int x = x0; x < x1; ++x) out.push_back(getPixel32(x, y));
+  if (!surface_) return out;
+  Span s = clipped(r, width_, height_);
+  if (s.empty()) return out;
+  out.reserve(size_t(s.x1 - s.x0) * size_t(s.y1 - s.y0));
+  for (int y = s.y0; y < s.y1; ++y)
+    for (int x = s.x0; x < s.x1; ++x) out.push_back(getPixel32(x, y));
   return out;
 }
 
 void BitmapData::setPixels(const Rectangle& r, const std::vector<uint32_t>& pixels) {
-  Rectangle c = r.intersection(rect());
-  if (c.isEmpty() || !surface_) return;
-  int x0 = int(c.x), y0 = int(c.y), x1 = int(std::ceil(c.right())), y1 = int(std::ceil(c.bottom()));
+  if (!surface_) return;
+  Span s = clipped(r, width_, height_);
+  if (s.empty()) return;
   cairo_surface_flush(surface_);
-  uint8_t* data = cairo_image_surface_get_data(surface_);
-  int stride = cairo_image_surface_get_stride(surface_);
   size_t i = 0;
-  for (int y = y0; y < y1 && i < pixels.size(); ++y)
-    for (int x = x0; x < x1 && i < pixels.size(); ++x, ++i) {
-      uint32_t p = transparent_ ? premultiply(pixels[i]) : (0xff000000u | pixels[i]);
-      std::memcpy(data + y * stride + x * 4, &p, 4);
-    }
+  for (int y = s.y0; y < s.y1 && i < pixels.size(); ++y) {
+    uint32_t* row = rowOf(surface_, y);
+    for (int x = s.x0; x < s.x1 && i < pixels.size(); ++x, ++i)
+      row[x] = transparent_ ? premultiply(pixels[i]) : (0xff000000u | pixels[i]);
+  }
   cairo_surface_mark_dirty(surface_);
   markChanged();
 }
 
 void BitmapData::draw(DisplayObject& source, const Matrix* matrix, const ColorTransform* colour,
-                      const std::optional<Rectangle>& clip, bool smoothing) {
+                      const std::optional<Rectangle>& clip, bool) {
   if (!surface_) return;
-  (void)smoothing;
   cairo_t* cr = cairo_create(surface_);
   if (clip) {
     cairo_rectangle(cr, clip->x, clip->y, clip->width, clip->height);
     cairo_clip(cr);
   }
+  // When the picture shows somewhere in what is drawn, that part reads the
+  // picture while it is written: draw into a group first.
+  bool readsItself = false;
+  for (auto& w : users_)
+    for (const DisplayObject* n = w.get(); n && !readsItself; n = n->parent()) readsItself = n == &source;
+  if (readsItself) cairo_push_group(cr);
   Renderer::renderRoot(cr, source, matrix ? *matrix : Matrix{}, colour ? *colour : ColorTransform{});
+  if (readsItself) {
+    cairo_pop_group_to_source(cr);
+    cairo_paint(cr);
+  }
   cairo_destroy(cr);
   cairo_surface_flush(surface_);
   markChanged();
@@ -157,6 +219,12 @@ void BitmapData::draw(DisplayObject& source, const Matrix* matrix, const ColorTr
 void BitmapData::draw(const BitmapData& source, const Matrix* matrix, const ColorTransform* colour,
                       const std::optional<Rectangle>& clip, bool smoothing) {
   if (!surface_ || !source.surface_) return;
+  // Drawing a picture into itself reads a copy.
+  if (&source == this) {
+    auto copy = clone();
+    draw(*copy, matrix, colour, clip, smoothing);
+    return;
+  }
   cairo_t* cr = cairo_create(surface_);
   if (clip) {
     cairo_rectangle(cr, clip->x, clip->y, clip->width, clip->height);
@@ -169,7 +237,7 @@ void BitmapData::draw(const BitmapData& source, const Matrix* matrix, const Colo
   RenderContext ctx;
   ctx.cr = cr;
   ctx.colour = colour ? *colour : ColorTransform{};
-  ctx.paintSurface(source.surface_, 0, 0, smoothing);
+  if (cairo_status(cr) == CAIRO_STATUS_SUCCESS) ctx.paintSurface(source.surface_, 0, 0, smoothing);
   cairo_destroy(cr);
   cairo_surface_flush(surface_);
   markChanged();
@@ -178,64 +246,116 @@ void BitmapData::draw(const BitmapData& source, const Matrix* matrix, const Colo
 void BitmapData::copyPixels(const BitmapData& source, const Rectangle& sourceRect, const Point& dest,
                             const BitmapData* alphaBitmap, const Point& alphaPoint, bool mergeAlpha) {
   if (!surface_ || !source.surface_) return;
-  int sx = int(std::floor(sourceRect.x)), sy = int(std::floor(sourceRect.y));
-  int w = int(sourceRect.width), h = int(sourceRect.height);
-  int dx = int(std::floor(dest.x)), dy = int(std::floor(dest.y));
-  // Clip against the source and the destination.
-  if (sx < 0) { dx -= sx; w += sx; sx = 0; }
-  if (sy < 0) { dy -= sy; h += sy; sy = 0; }
-  if (dx < 0) { sx -= dx; w += dx; dx = 0; }
-  if (dy < 0) { sy -= dy; h += dy; dy = 0; }
-  w = std::min({w, source.width_ - sx, width_ - dx});
-  h = std::min({h, source.height_ - sy, height_ - dy});
-  if (w <= 0 || h <= 0) return;
-  cairo_t* cr = cairo_create(surface_);
-  cairo_rectangle(cr, dx, dy, w, h);
-  cairo_clip(cr);
-  // An opaque source or an opaque destination never merges.
-  bool merge = mergeAlpha && source.transparent_ && transparent_;
-  if (!merge) {
-    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-  }
-  cairo_set_source_surface(cr, source.surface_, dx - sx, dy - sy);
-  if (alphaBitmap && alphaBitmap->surface_) {
-    cairo_pattern_t* src = cairo_get_source(cr);
-    cairo_pattern_reference(src);
-    cairo_push_group(cr);
-    cairo_set_source(cr, src);
-    cairo_paint(cr);
-    cairo_pop_group_to_source(cr);
-    cairo_pattern_destroy(src);
-    cairo_mask_surface(cr, alphaBitmap->surface_, dx - alphaPoint.x + 0 * sx, dy - alphaPoint.y);
-  } else {
-    cairo_paint(cr);
-  }
-  cairo_destroy(cr);
+  // Offsets (i, j) within sourceRect map to source (sx + i, sy + j),
+  // destination (dx + i, dy + j) and alpha (ax + i, ay + j); keep the offsets
+  // that land inside every picture involved.
+  const int64_t sx = whole(sourceRect.x), sy = whole(sourceRect.y);
+  const int64_t dx = whole(dest.x), dy = whole(dest.y);
+  const int64_t ax = whole(alphaPoint.x), ay = whole(alphaPoint.y);
+  int64_t i0 = 0, j0 = 0, i1 = whole(sourceRect.width), j1 = whole(sourceRect.height);
+  auto keep = [&](int64_t ox, int64_t oy, int w, int h) {
+    i0 = std::max(i0, -ox);
+    j0 = std::max(j0, -oy);
+    i1 = std::min(i1, w - ox);
+    j1 = std::min(j1, h - oy);
+  };
+  keep(sx, sy, source.width_, source.height_);
+  keep(dx, dy, width_, height_);
+  if (alphaBitmap) keep(ax, ay, alphaBitmap->width_, alphaBitmap->height_);
+  if (i1 <= i0 || j1 <= j0) return;
+  const int w = int(i1 - i0), h = int(j1 - j0);
+
+  // Rows of the source (and alpha) as they were before anything is written,
+  // copied when they are this picture.
+  auto snapshot = [&](const BitmapData& from, int64_t ox, int64_t oy, std::vector<uint32_t>& keepHere) {
+    cairo_surface_flush(from.surface_);
+    std::vector<const uint32_t*> rows(h);
+    if (&from == this) keepHere.resize(size_t(w) * h);
+    for (int j = 0; j < h; ++j) {
+      const uint32_t* r = rowOf(from.surface_, int(oy + j0 + j)) + (ox + i0);
+      if (&from == this) {
+        std::memcpy(keepHere.data() + size_t(j) * w, r, size_t(w) * 4);
+        r = keepHere.data() + size_t(j) * w;
+      }
+      rows[j] = r;
+    }
+    return rows;
+  };
+  std::vector<uint32_t> sourceCopy, alphaCopy;
+  std::vector<const uint32_t*> srcRows = snapshot(source, sx, sy, sourceCopy);
+  std::vector<const uint32_t*> alphaRows;
+  if (alphaBitmap) alphaRows = snapshot(*alphaBitmap, ax, ay, alphaCopy);
+
   cairo_surface_flush(surface_);
+  const uint32_t sourceOpaque = source.transparent_ ? 0 : 0xff000000u;
+  const bool alphaOpaque = alphaBitmap && !alphaBitmap->transparent_;
+  for (int j = 0; j < h; ++j) {
+    uint32_t* out = rowOf(surface_, int(dy + j0 + j)) + (dx + i0);
+    const uint32_t* in = srcRows[j];
+    const uint32_t* am = alphaBitmap ? alphaRows[j] : nullptr;
+    if (!am && !mergeAlpha && transparent_ && !sourceOpaque) {
+      std::memcpy(out, in, size_t(w) * 4);
+      continue;
+    }
+    for (int i = 0; i < w; ++i) {
+      uint32_t s = in[i] | sourceOpaque;
+      if (am && !alphaOpaque) s = scalePixel(s, am[i] >> 24);
+      if (mergeAlpha) {
+        uint32_t d = transparent_ ? out[i] : (out[i] | 0xff000000u);
+        out[i] = over(s, d);
+      } else {
+        out[i] = transparent_ ? s : (0xff000000u | unpremultiply(s));
+      }
+    }
+  }
+  cairo_surface_mark_dirty(surface_);
   markChanged();
 }
 
 void BitmapData::applyFilter(const BitmapData& source, const Rectangle& sourceRect, const Point& dest,
                              const BitmapFilter& filter) {
   if (!surface_ || !source.surface_) return;
-  auto tmp = BitmapData::create(std::max(1, int(sourceRect.width)), std::max(1, int(sourceRect.height)), true, 0);
-  tmp->copyPixels(source, sourceRect, {0, 0});
-  filter.apply(tmp->surface_, 1.0);
-  cairo_surface_mark_dirty(tmp->surface_);
-  copyPixels(*tmp, tmp->rect(), dest);
+  Span s = clipped(sourceRect, source.width_, source.height_);
+  if (s.empty()) return;
+  // What is cut off the top left of sourceRect moves the result along.
+  Point at{double(whole(dest.x) + (s.x0 - whole(sourceRect.x))), double(whole(dest.y) + (s.y0 - whole(sourceRect.y)))};
+  BitmapData work(s.x1 - s.x0, s.y1 - s.y0, true, 0);
+  work.copyPixels(source, {double(s.x0), double(s.y0), double(s.x1 - s.x0), double(s.y1 - s.y0)}, {0, 0});
+  filter.apply(work.surface_, 1.0);
+  copyPixels(work, work.rect(), at);
 }
 
 void BitmapData::colorTransform(const Rectangle& r, const ColorTransform& ct) {
-  Rectangle c = r.intersection(rect());
-  if (c.isEmpty()) return;
-  auto px = getPixels(c);
-  for (auto& p : px) p = ct.apply(p);
-  setPixels(c, px);
+  if (!surface_) return;
+  Span s = clipped(r, width_, height_);
+  if (s.empty()) return;
+  cairo_surface_flush(surface_);
+  for (int y = s.y0; y < s.y1; ++y) {
+    uint32_t* row = rowOf(surface_, y);
+    for (int x = s.x0; x < s.x1; ++x) {
+      if (!transparent_) {
+        row[x] = 0xff000000u | ct.apply(0xff000000u | row[x]);
+        continue;
+      }
+      uint32_t p = row[x];
+      // A transparent pixel has no colour to change unless alpha is added.
+      if (p == 0 && ct.alphaOffset <= 0) continue;
+      row[x] = premultiply(ct.apply(unpremultiply(p)));
+    }
+  }
+  cairo_surface_mark_dirty(surface_);
+  markChanged();
 }
 
 std::shared_ptr<BitmapData> BitmapData::clone() const {
   auto out = std::make_shared<BitmapData>(std::max(1, width_), std::max(1, height_), transparent_, 0);
-  if (surface_) out->copyPixels(*this, rect(), {0, 0});
+  if (!surface_) {
+    out->dispose();
+    return out;
+  }
+  cairo_surface_flush(surface_);
+  for (int y = 0; y < height_; ++y) std::memcpy(rowOf(out->surface_, y), rowOf(surface_, y), size_t(width_) * 4);
+  cairo_surface_mark_dirty(out->surface_);
   return out;
 }
 
@@ -250,7 +370,7 @@ void BitmapData::dispose() {
 std::string BitmapData::encodePng() const {
   std::string out;
   if (!surface_) return out;
-  cairo_surface_write_to_png_stream(surface_, writeToString, &out);
+  if (cairo_surface_write_to_png_stream(surface_, writeToString, &out) != CAIRO_STATUS_SUCCESS) out.clear();
   return out;
 }
 
@@ -260,8 +380,7 @@ void BitmapData::addUser(DisplayObject* user) {
 }
 
 void BitmapData::removeUser(DisplayObject* user) {
-  users_.erase(std::remove_if(users_.begin(), users_.end(),
-                              [&](auto& w) { return w.expired() || w.get() == user; }),
+  users_.erase(std::remove_if(users_.begin(), users_.end(), [&](auto& w) { return w.expired() || w.get() == user; }),
                users_.end());
 }
 

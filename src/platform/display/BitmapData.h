@@ -17,8 +17,12 @@ class BitmapFilter;
 
 // A picture in memory: 32-bit pixels, transparent or opaque. Stored
 // premultiplied (as the runtime did), so getPixel32 of a half-transparent
-// pixel may differ in the last bit from what setPixel32 wrote. Colours in
-// the interface are unpremultiplied 0xAARRGGBB.
+// pixel may differ in the last bit from what setPixel32 wrote; a fully
+// transparent pixel reads back as 0. Colours in the interface are
+// unpremultiplied 0xAARRGGBB. An opaque picture ignores the alpha of what is
+// written into it and reads back alpha 0xFF everywhere.
+// Rectangles and points are taken in whole pixels (rounded down) and
+// clipped to the pictures involved.
 // Shared through std::shared_ptr: pictures handed out by caches are shared
 // and never freed by their users.
 class BitmapData : public Trackable {
@@ -55,21 +59,32 @@ class BitmapData : public Trackable {
   void setPixels(const Rectangle& r, const std::vector<uint32_t>& pixels);
 
   // Renders a display object (ignoring its own position, scale, rotation and
-  // visibility) through the matrix into this picture.
+  // visibility) through the matrix into this picture, over what is there.
+  // The clip is in this picture's pixels. Smoothing applies to drawing a
+  // BitmapData; display objects keep their own smoothing.
   void draw(DisplayObject& source, const Matrix* matrix = nullptr, const ColorTransform* colour = nullptr,
             const std::optional<Rectangle>& clip = std::nullopt, bool smoothing = false);
   void draw(const BitmapData& source, const Matrix* matrix = nullptr, const ColorTransform* colour = nullptr,
             const std::optional<Rectangle>& clip = std::nullopt, bool smoothing = false);
-  // Copies a rectangle; with mergeAlpha the source is blended over what is
-  // there, otherwise it replaces it (the alpha bitmap, when given, scales the
-  // source's alpha).
+  // Copies a rectangle. Without mergeAlpha the source's pixels, alpha
+  // included, replace the destination's (into an opaque picture: their
+  // colour); with mergeAlpha the source is blended over. The alpha bitmap,
+  // when given, scales the source's alpha by its own alpha at alphaPoint +
+  // (offset within sourceRect); pixels without a counterpart in it are left
+  // alone. The source may be this picture, overlapping or not.
   void copyPixels(const BitmapData& source, const Rectangle& sourceRect, const Point& dest,
                   const BitmapData* alphaBitmap = nullptr, const Point& alphaPoint = {}, bool mergeAlpha = false);
+  // Runs the filter over sourceRect of source (at one pixel per unit; what
+  // lies outside the rectangle counts as transparent) and writes the result,
+  // of the rectangle's size, at dest, replacing what is there.
   void applyFilter(const BitmapData& source, const Rectangle& sourceRect, const Point& dest,
                    const BitmapFilter& filter);
+  // Applies the colour transform to the unpremultiplied pixels of r.
   void colorTransform(const Rectangle& r, const ColorTransform& ct);
+  // Of a disposed picture: a disposed picture.
   std::shared_ptr<BitmapData> clone() const;
-  // Frees the pixels; the picture is 0x0 afterwards and draws nothing.
+  // Frees the pixels; the picture is 0x0 afterwards and draws nothing; every
+  // further call is harmless (reads give 0, writes do nothing).
   void dispose();
   bool disposed() const { return surface_ == nullptr; }
 

@@ -47,15 +47,80 @@ void roundRectPath(cairo_t* cr, double x, double y, double w, double h, double e
 }
 }  // namespace
 
+Graphics::~Graphics() { dropCache(); }
+
+void Graphics::dropCache() const {
+  if (cache_) cairo_surface_destroy(cache_);
+  cache_ = nullptr;
+  lastKey_.reset();
+}
+
+bool Graphics::DrawKey::operator==(const DrawKey& o) const {
+  const ColorTransform& p = ct;
+  const ColorTransform& q = o.ct;
+  return a == o.a && b == o.b && c == o.c && d == o.d && fx == o.fx && fy == o.fy &&
+         p.redMultiplier == q.redMultiplier && p.greenMultiplier == q.greenMultiplier &&
+         p.blueMultiplier == q.blueMultiplier && p.alphaMultiplier == q.alphaMultiplier &&
+         p.redOffset == q.redOffset && p.greenOffset == q.greenOffset && p.blueOffset == q.blueOffset &&
+         p.alphaOffset == q.alphaOffset;
+}
+
+void Graphics::renderCached(cairo_t* cr, const Matrix& world, const ColorTransform& ct) const {
+  if (cmds_.empty()) return;
+  Rectangle local = bounds();
+  Rectangle dev = world.transformRect(local);
+  // Big or degenerate drawings are not worth a picture of their own.
+  if (local.isEmpty() || dev.width * dev.height > 1024.0 * 1024.0 || dev.width > 4096 || dev.height > 4096) {
+    dropCache();
+    render(cr, ct);
+    return;
+  }
+  // Where the drawing falls within a device pixel decides its anti-aliasing,
+  // so the picture is only reused at the same sub-pixel offset.
+  double fx = world.tx - std::floor(world.tx), fy = world.ty - std::floor(world.ty);
+  DrawKey key{world.a, world.b, world.c, world.d, fx, fy, ct};
+  bool same = lastKey_ && *lastKey_ == key;
+  if (!same) {
+    if (cache_) cairo_surface_destroy(cache_);
+    cache_ = nullptr;
+    lastKey_ = key;
+    render(cr, ct);
+    return;
+  }
+  double ox = std::floor(world.tx), oy = std::floor(world.ty);
+  if (!cache_) {
+    // Second identical draw: keep a picture. Its origin is the drawing's
+    // device position less the whole-pixel translation.
+    int x0 = int(std::floor(dev.x - ox)) - 1, y0 = int(std::floor(dev.y - oy)) - 1;
+    int w = int(std::ceil(dev.right() - ox)) + 1 - x0, h = int(std::ceil(dev.bottom() - oy)) + 1 - y0;
+    cache_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cacheX_ = x0;
+    cacheY_ = y0;
+    cairo_t* pc = cairo_create(cache_);
+    cairo_matrix_t m{world.a, world.b, world.c, world.d, fx - x0, fy - y0};
+    cairo_set_matrix(pc, &m);
+    render(pc, ct);
+    cairo_destroy(pc);
+    cairo_surface_flush(cache_);
+  }
+  cairo_save(cr);
+  cairo_identity_matrix(cr);
+  cairo_set_source_surface(cr, cache_, ox + cacheX_, oy + cacheY_);
+  cairo_paint(cr);
+  cairo_restore(cr);
+}
+
 void Graphics::add(const Cmd& c) {
   cmds_.push_back(c);
   bounds_.reset();
+  dropCache();
   if (owner_) owner_->invalidate();
 }
 
 void Graphics::clear() {
   cmds_.clear();
   bounds_.reset();
+  dropCache();
   if (owner_) owner_->invalidate();
 }
 

@@ -6,16 +6,23 @@
 #include "platform/display/Geom.h"
 
 typedef struct _cairo cairo_t;
+typedef struct _cairo_surface cairo_surface_t;
 
 namespace platform {
 
 // Vector drawing commands of a Sprite or Shape, replayed on every render.
+// A drawing that comes out the same way twice in a row (same commands, same
+// scale and rotation on the device, same colour) is kept as a picture and
+// only copied from then on: rasterising curves and strokes is what costs.
 // Fills collect the path drawn between beginFill and endFill (or the next
 // beginFill) and are filled even-odd; lines are stroked with the line style
 // current when they were drawn, above their fill.
 class Graphics {
  public:
   explicit Graphics(class DisplayObject* owner) : owner_(owner) {}
+  ~Graphics();
+  Graphics(const Graphics&) = delete;
+  Graphics& operator=(const Graphics&) = delete;
 
   void clear();
   void beginFill(uint32_t rgb, double alpha = 1.0);
@@ -35,6 +42,9 @@ class Graphics {
   bool hitTest(const Point& local) const;
   // Draws with the current cairo matrix; colours pass through the transform.
   void render(cairo_t* cr, const ColorTransform& ct) const;
+  // As render, where world is the cairo matrix; may draw from the picture cache.
+  void renderCached(cairo_t* cr, const Matrix& world, const ColorTransform& ct) const;
+  bool hasCachedPicture() const { return cache_ != nullptr; }
 
  private:
   enum class Op { Fill, EndFill, Line, Move, LineTo, Curve, Rect, RoundRect, Ellipse };
@@ -50,9 +60,20 @@ class Graphics {
   template <class FillFn, class StrokeFn>
   void replay(cairo_t* cr, FillFn fill, StrokeFn stroke) const;
 
+  void dropCache() const;
+
   DisplayObject* owner_;
   std::vector<Cmd> cmds_;
   mutable std::optional<Rectangle> bounds_;
+  // What the last draw looked like on the device, and its picture.
+  struct DrawKey {
+    double a, b, c, d, fx, fy;
+    ColorTransform ct;
+    bool operator==(const DrawKey& o) const;
+  };
+  mutable std::optional<DrawKey> lastKey_;
+  mutable cairo_surface_t* cache_ = nullptr;
+  mutable int cacheX_ = 0, cacheY_ = 0;
 };
 
 }  // namespace platform

@@ -1,34 +1,182 @@
 #include "platform/display/ImageCodec.h"
 
+// clang-format off
+#include <cstdio>  // jpeglib.h needs FILE
+#include <jpeglib.h>
+#include <jerror.h>
+// clang-format on
 #include <cairo.h>
 
+#include <bit>
+#include <csetjmp>
 #include <cstring>
 
+#include "platform/core/Log.h"
 #include "platform/display/BitmapData.h"
 
 namespace platform {
 
 namespace {
-struct Reader {
+
+constexpr uint32_t kMaxSide = 8191;
+
+bool sizeAcceptable(uint32_t w, uint32_t h) {
+  if (w >= 1 && h >= 1 && w <= kMaxSide && h <= kMaxSide) return true;
+  Log::warn("bitmap", "image of " + std::to_string(w) + "x" + std::to_string(h) + " refused");
+  return false;
+}
+
+uint32_t bigEndian32(const std::string& b, size_t at) {
+  return uint32_t(uint8_t(b[at])) << 24 | uint32_t(uint8_t(b[at + 1])) << 16 | uint32_t(uint8_t(b[at + 2])) << 8 |
+         uint32_t(uint8_t(b[at + 3]));
+}
+
+// ---- PNG, through cairo ----
+
+struct PngReader {
   const std::string* bytes;
   size_t pos;
 };
 
-cairo_status_t readFrom(void* closure, unsigned char* data, unsigned int length) {
-  auto* r = static_cast<Reader*>(closure);
-  if (r->pos + length > r->bytes->size()) return CAIRO_STATUS_READ_ERROR;
+cairo_status_t readPng(void* closure, unsigned char* data, unsigned int length) {
+  auto* r = static_cast<PngReader*>(closure);
+  if (length > r->bytes->size() - r->pos) return CAIRO_STATUS_READ_ERROR;
   std::memcpy(data, r->bytes->data() + r->pos, length);
   r->pos += length;
   return CAIRO_STATUS_SUCCESS;
 }
+
+std::shared_ptr<BitmapData> decodePng(const std::string& bytes) {
+  // The header chunk comes first; its size is checked here because the
+  // decoder would allocate the whole picture before looking at any pixel.
+  if (bytes.size() < 33 || bytes.compare(12, 4, "IHDR") != 0) return nullptr;
+  if (!sizeAcceptable(bigEndian32(bytes, 16), bigEndian32(bytes, 20))) return nullptr;
+  PngReader r{&bytes, 0};
+  cairo_surface_t* s = cairo_image_surface_create_from_png_stream(readPng, &r);
+  if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
+    Log::warn("bitmap", std::string("damaged PNG: ") + cairo_status_to_string(cairo_surface_status(s)));
+    cairo_surface_destroy(s);
+    return nullptr;
+  }
+  return BitmapData::fromSurface(s);
+}
+
+// ---- JPEG, through libjpeg ----
+
+// libjpeg reports fatal errors through error_exit, which must not return:
+// it jumps back to decodeJpegSurface. Warnings that mean the picture data is
+// damaged or cut short are remembered, and the picture is refused.
+struct JpegErrors {
+  jpeg_error_mgr mgr;  // first, so that the libjpeg pointer converts back
+  std::jmp_buf jump;
+  bool damaged;
+};
+
+[[noreturn]] void jpegFatal(j_common_ptr cinfo) { std::longjmp(reinterpret_cast<JpegErrors*>(cinfo->err)->jump, 1); }
+
+void jpegMessage(j_common_ptr cinfo, int level) {
+  if (level >= 0) return;
+  switch (cinfo->err->msg_code) {
+    case JWRN_JPEG_EOF:
+    case JWRN_HIT_MARKER:
+    case JWRN_HUFF_BAD_CODE:
+    case JWRN_ARITH_BAD_CODE:
+    case JWRN_MUST_RESYNC:
+      reinterpret_cast<JpegErrors*>(cinfo->err)->damaged = true;
+      break;
+    default:
+      break;
+  }
+}
+
+void jpegQuiet(j_common_ptr) {}
+
+// Only plain C objects live across the jump: the decoder state and the
+// surface, which is destroyed when the decoder gives up.
+cairo_surface_t* decodeJpegSurface(const unsigned char* data, size_t size) {
+  jpeg_decompress_struct cinfo;
+  JpegErrors errors;
+  errors.damaged = false;
+  cinfo.err = jpeg_std_error(&errors.mgr);
+  errors.mgr.error_exit = jpegFatal;
+  errors.mgr.emit_message = jpegMessage;
+  errors.mgr.output_message = jpegQuiet;
+  cairo_surface_t* volatile surface = nullptr;
+  if (setjmp(errors.jump)) {
+    char message[JMSG_LENGTH_MAX];
+    errors.mgr.format_message(reinterpret_cast<j_common_ptr>(&cinfo), message);
+    Log::warn("bitmap", std::string("damaged JPEG: ") + message);
+    jpeg_destroy_decompress(&cinfo);
+    if (surface) cairo_surface_destroy(surface);
+    return nullptr;
+  }
+  jpeg_create_decompress(&cinfo);
+  jpeg_mem_src(&cinfo, data, static_cast<unsigned long>(size));
+  jpeg_read_header(&cinfo, TRUE);
+  if (!sizeAcceptable(cinfo.image_width, cinfo.image_height)) {
+    jpeg_destroy_decompress(&cinfo);
+    return nullptr;
+  }
+  const bool cmyk = cinfo.jpeg_color_space == JCS_CMYK || cinfo.jpeg_color_space == JCS_YCCK;
+  // Straight into the layout of cairo's RGB24 pixels, except for CMYK,
+  // which goes through a row of its own.
+  cinfo.out_color_space = cmyk ? JCS_CMYK : (std::endian::native == std::endian::little ? JCS_EXT_BGRX : JCS_EXT_XRGB);
+  jpeg_start_decompress(&cinfo);
+  const int w = int(cinfo.output_width), h = int(cinfo.output_height);
+  surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+  if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+    jpeg_destroy_decompress(&cinfo);
+    cairo_surface_destroy(surface);
+    return nullptr;
+  }
+  uint8_t* pixels = cairo_image_surface_get_data(surface);
+  const int stride = cairo_image_surface_get_stride(surface);
+  // Freed by libjpeg with the decoder, also when it gives up.
+  JSAMPARRAY cmykRow =
+      cmyk ? (*cinfo.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&cinfo), JPOOL_IMAGE, JDIMENSION(w) * 4, 1)
+           : nullptr;
+  while (cinfo.output_scanline < cinfo.output_height) {
+    uint8_t* out = pixels + ptrdiff_t(cinfo.output_scanline) * stride;
+    if (!cmyk) {
+      JSAMPROW row = out;
+      jpeg_read_scanlines(&cinfo, &row, 1);
+      continue;
+    }
+    jpeg_read_scanlines(&cinfo, cmykRow, 1);
+    const uint8_t* in = cmykRow[0];
+    // Files written by Adobe software store the inks inverted.
+    const bool inverted = cinfo.saw_Adobe_marker;
+    for (int x = 0; x < w; ++x, in += 4) {
+      uint32_t c = in[0], m = in[1], y = in[2], k = in[3];
+      if (!inverted) {
+        c = 255 - c;
+        m = 255 - m;
+        y = 255 - y;
+        k = 255 - k;
+      }
+      uint32_t px = 0xff000000u | (c * k / 255) << 16 | (m * k / 255) << 8 | (y * k / 255);
+      std::memcpy(out + x * 4, &px, 4);
+    }
+  }
+  jpeg_finish_decompress(&cinfo);
+  jpeg_destroy_decompress(&cinfo);
+  if (errors.damaged) {
+    Log::warn("bitmap", "damaged JPEG data");
+    cairo_surface_destroy(surface);
+    return nullptr;
+  }
+  cairo_surface_mark_dirty(surface);
+  return surface;
+}
+
 }  // namespace
 
 std::shared_ptr<BitmapData> decodeImage(const std::string& bytes) {
-  static const char pngSig[] = "\x89PNG\r\n\x1a\n";
-  if (bytes.size() >= 8 && std::memcmp(bytes.data(), pngSig, 8) == 0) {
-    Reader r{&bytes, 0};
-    cairo_surface_t* s = cairo_image_surface_create_from_png_stream(readFrom, &r);
-    return BitmapData::fromSurface(s);
+  static const char pngSignature[] = "\x89PNG\r\n\x1a\n";
+  if (bytes.size() >= 8 && std::memcmp(bytes.data(), pngSignature, 8) == 0) return decodePng(bytes);
+  if (bytes.size() >= 3 && uint8_t(bytes[0]) == 0xFF && uint8_t(bytes[1]) == 0xD8 && uint8_t(bytes[2]) == 0xFF) {
+    cairo_surface_t* s = decodeJpegSurface(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+    return s ? BitmapData::fromSurface(s) : nullptr;
   }
   return nullptr;
 }

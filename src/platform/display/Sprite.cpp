@@ -4,7 +4,7 @@
 
 namespace platform {
 
-void Sprite::renderContent(RenderContext& ctx) { graphics_.render(ctx.cr, ctx.colour); }
-void Shape::renderContent(RenderContext& ctx) { graphics_.render(ctx.cr, ctx.colour); }
+void Sprite::renderContent(RenderContext& ctx) { graphics_.renderCached(ctx.cr, ctx.world, ctx.colour); }
+void Shape::renderContent(RenderContext& ctx) { graphics_.renderCached(ctx.cr, ctx.world, ctx.colour); }
 
 }  // namespace platform

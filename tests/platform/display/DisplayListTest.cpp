@@ -192,3 +192,38 @@ TEST_F(DisplayList, OnlyAChangeMakesTheStageDrawAgain) {
   EXPECT_TRUE(stage().needsRender());
   cairo_surface_destroy(surf);
 }
+
+TEST_F(DisplayList, VectorPictureCacheDrawsWhatDirectDrawingDraws) {
+  auto* s = stage().addNew<Sprite>();
+  s->setPosition(100.37, 50.6);
+  s->setRotation(12);
+  s->graphics().lineStyle(3, 0xffffff);
+  s->graphics().beginFill(0x3366cc, 0.7);
+  s->graphics().drawRoundRect(0, 0, 120, 60, 18);
+  s->graphics().lineStyle(0, 0xff0000);
+  s->graphics().moveTo(0, 0);
+  s->graphics().curveTo(60, 90, 120, 0);
+  auto direct = BitmapData::create(960, 640, false, 0);
+  auto cached = BitmapData::create(960, 640, false, 0);
+  stage().renderStageArea(direct->surface());
+  stage().renderStageArea(cached->surface());  // second identical draw: from the picture
+  EXPECT_TRUE(s->graphics().hasCachedPicture());
+  direct->markChanged();
+  cached->markChanged();
+  int worst = 0;
+  for (int y = 40; y < 200; ++y)
+    for (int x = 80; x < 260; ++x) {
+      uint32_t p = direct->getPixel(x, y), q = cached->getPixel(x, y);
+      for (int sh = 0; sh < 24; sh += 8) worst = std::max(worst, std::abs(int((p >> sh) & 0xff) - int((q >> sh) & 0xff)));
+    }
+  EXPECT_LE(worst, 2);
+  // Any change of the drawing, its scale or its colour drops the picture.
+  s->graphics().drawCircle(10, 10, 5);
+  EXPECT_FALSE(s->graphics().hasCachedPicture());
+  stage().renderStageArea(cached->surface());
+  stage().renderStageArea(cached->surface());
+  EXPECT_TRUE(s->graphics().hasCachedPicture());
+  s->setAlpha(0.5);
+  stage().renderStageArea(cached->surface());
+  EXPECT_FALSE(s->graphics().hasCachedPicture());
+}

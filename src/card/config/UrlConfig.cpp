@@ -1,0 +1,133 @@
+#include "card/config/UrlConfig.h"
+
+#include <cstdint>
+
+#include "platform/core/Settings.h"
+
+namespace card::config {
+
+namespace {
+// Setting names and their built-in values. The built-in servers are this
+// machine, so that a client without settings talks to nobody else.
+constexpr const char* kHttpRoot = "http_root";
+constexpr const char* kCdnRoot = "cdn_root";
+constexpr const char* kChatHost = "chat_host";
+constexpr const char* kChatPort = "chat_port";
+constexpr const char* kChatKey = "chat_key";
+
+constexpr const char* kDefaultHttpRoot = "http://127.0.0.1:8080/";
+constexpr const char* kDefaultChatHost = "127.0.0.1";
+constexpr int kDefaultChatPort = 8000;
+
+// Makes the fields hold their configured values before any code reads them.
+struct InitialValues {
+  InitialValues() { UrlConfig::reset(); }
+};
+}  // namespace
+
+std::string UrlConfig::HTTPROOT;
+std::string UrlConfig::CDNROOT;
+std::string UrlConfig::CHATHOST;
+int UrlConfig::CHATPORT = 0;
+std::string UrlConfig::CHATKEY;
+
+std::string UrlConfig::PASSPORT_WEB;
+std::string UrlConfig::PASSPORT_SERVICE;
+std::string UrlConfig::PAYPAL_PASSPORT_WEB;
+std::string UrlConfig::PASSPORT_HTTP;
+std::string UrlConfig::PPEGAME_ORDERINFO;
+
+std::string UrlConfig::BBS_URL;
+std::string UrlConfig::WWW;
+std::string UrlConfig::AGREEMENT_URL;
+std::string UrlConfig::ACTIVITY_IMG_SRC;
+
+std::string UrlConfig::platform;
+std::string UrlConfig::language;
+std::string UrlConfig::LOCALIMAGEDIR;
+std::string UrlConfig::APPVERSION;
+
+std::string UrlConfig::BUY_THIEVES_TIME;
+std::string UrlConfig::GET_ALL_STAGE_DATA_URL;
+std::string UrlConfig::GET_GVE_CLEAR_CD;
+std::string UrlConfig::GET_KEY_URL;
+std::string UrlConfig::GET_THIEVES_REWARD;
+std::string UrlConfig::GET_USER_ALL_CARDS_URL;
+std::string UrlConfig::GET_USER_ALL_RUNES_URL;
+std::string UrlConfig::GET_USER_INFO_URL;
+std::string UrlConfig::GetAllCard_URL;
+std::string UrlConfig::GetAllRune_URL;
+std::string UrlConfig::GetAllSkill_URL;
+std::string UrlConfig::LOCK_CARD_REQ;
+std::string UrlConfig::START_PLAY_STAGE;
+
+bool UrlConfig::isShowInvite = false;
+bool UrlConfig::isShowGSCode = false;
+bool UrlConfig::isOpenMinor = false;
+bool UrlConfig::isOpenCardFight = false;
+bool UrlConfig::isOpenLegionBattle = false;
+bool UrlConfig::isOpenIDBind = false;
+bool UrlConfig::isOpenAppDriver = false;
+bool UrlConfig::isOpenDecompose = false;
+int UrlConfig::isOpenEVO = 0;
+double UrlConfig::SBKasprel = 0;
+double UrlConfig::SBKasprel1 = 0;
+
+// After the definitions above, so that they are constructed first.
+static InitialValues initialValues;
+
+void UrlConfig::reset() {
+  auto& s = platform::Settings::instance();
+  s.markSecret(kChatKey);
+  HTTPROOT = s.get(kHttpRoot, kDefaultHttpRoot);
+  // Until the login names a server, pictures come from the game server.
+  CDNROOT = s.get(kCdnRoot, HTTPROOT);
+  CHATHOST = s.get(kChatHost, kDefaultChatHost);
+  const int64_t port = s.getInt(kChatPort, kDefaultChatPort);
+  CHATPORT = port > 0 && port <= 65535 ? static_cast<int>(port) : kDefaultChatPort;
+  CHATKEY = s.get(kChatKey, "");
+
+  PASSPORT_WEB.clear();
+  PASSPORT_SERVICE.clear();
+  PAYPAL_PASSPORT_WEB.clear();
+  PASSPORT_HTTP.clear();
+  PPEGAME_ORDERINFO.clear();
+
+  BBS_URL.clear();
+  WWW.clear();
+  AGREEMENT_URL.clear();
+  ACTIVITY_IMG_SRC = "public/activity/";
+
+  platform = "ANDROID";
+  language = "EN";
+  LOCALIMAGEDIR = "assets/";
+  APPVERSION = "1.8.0";
+
+  BUY_THIEVES_TIME = "arena.php?do=BuyThievesTime";
+  GET_ALL_STAGE_DATA_URL = "mapstage.php?do=GetMapStageALL&stageNum=";
+  GET_GVE_CLEAR_CD = "arena.php?do=ClearGveCD";
+  GET_KEY_URL = "user.php?do=GetKey";
+  GET_THIEVES_REWARD = "arena.php?do=GetThievesReward";
+  GET_USER_ALL_CARDS_URL = "card.php?do=GetUserAllCards";
+  GET_USER_ALL_RUNES_URL = "rune.php?do=GetUserAllRunes";
+  GET_USER_INFO_URL = "user.php?do=GetUserinfo";
+  GetAllCard_URL = "card.php?do=GetAllCard";
+  GetAllRune_URL = "rune.php?do=GetAllRune";
+  GetAllSkill_URL = "card.php?do=GetAllSkill";
+  LOCK_CARD_REQ = "card.php?do=LockCard";
+  START_PLAY_STAGE = "mapstage.php?do=EditUserMapStages";
+
+  isShowInvite = false;
+  isShowGSCode = false;
+  isOpenMinor = false;
+  isOpenCardFight = false;
+  isOpenLegionBattle = false;
+  isOpenIDBind = false;
+  isOpenAppDriver = false;
+  isOpenDecompose = false;
+  isOpenEVO = 0;
+  SBKasprel = 0;
+  SBKasprel1 = 0;
+}
+
+}  // namespace card::config

@@ -1,0 +1,80 @@
+#pragma once
+#include <string>
+
+namespace card::config {
+
+// Server roots, page addresses, edition values, request paths and feature
+// switches, class-wide. A request goes to HTTPROOT followed by a path.
+// The start-up, the login, the answer filter and the profile overwrite some
+// of these while the client runs; nothing resets them at logout.
+//
+// The server addresses and the chat key are settings (the names are in
+// UrlConfig.cpp); reset() reads them.
+class UrlConfig {
+ public:
+  // Every field back to its configured value; server addresses and the chat
+  // key from the settings. The start-up calls it once the settings are
+  // read; tests call it between cases.
+  static void reset();
+
+  // Servers. HTTPROOT ends in "/"; the login replaces it with the chosen
+  // server's address, answers carrying "cdnurl" replace CDNROOT.
+  static std::string HTTPROOT;
+  static std::string CDNROOT;
+  static std::string CHATHOST;
+  static int CHATPORT;
+  static std::string CHATKEY;  // the chat login's password: never log it
+
+  // Passport addresses, set by the start-up from the passport root.
+  static std::string PASSPORT_WEB;
+  static std::string PASSPORT_SERVICE;
+  static std::string PAYPAL_PASSPORT_WEB;
+  static std::string PASSPORT_HTTP;
+  static std::string PPEGAME_ORDERINFO;
+
+  // Pages: forum and fan page (start-up), terms page (logo screen), and the
+  // path of the activity pictures under the game-server root.
+  static std::string BBS_URL;
+  static std::string WWW;
+  static std::string AGREEMENT_URL;
+  static std::string ACTIVITY_IMG_SRC;
+
+  // Edition.
+  static std::string platform;
+  static std::string language;
+  static std::string LOCALIMAGEDIR;
+  // The application version this build reports; the answer filter compares
+  // it with the server's appversion.
+  static std::string APPVERSION;
+
+  // Request paths: path and query after HTTPROOT, one per game-server
+  // request. Each feature adds the ones it sends.
+  static std::string BUY_THIEVES_TIME;
+  static std::string GET_ALL_STAGE_DATA_URL;  // the start-up appends "10"
+  static std::string GET_GVE_CLEAR_CD;
+  static std::string GET_KEY_URL;
+  static std::string GET_THIEVES_REWARD;
+  static std::string GET_USER_ALL_CARDS_URL;
+  static std::string GET_USER_ALL_RUNES_URL;
+  static std::string GET_USER_INFO_URL;  // holds a query: callers append "&..."
+  static std::string GetAllCard_URL;
+  static std::string GetAllRune_URL;
+  static std::string GetAllSkill_URL;
+  static std::string LOCK_CARD_REQ;
+  static std::string START_PLAY_STAGE;
+
+  // Feature switches, set from profile and login answers.
+  static bool isShowInvite;
+  static bool isShowGSCode;
+  static bool isOpenMinor;
+  static bool isOpenCardFight;
+  static bool isOpenLegionBattle;
+  static bool isOpenIDBind;
+  static bool isOpenAppDriver;
+  static bool isOpenDecompose;
+  static int isOpenEVO;  // the level from which evolution is offered
+  static double SBKasprel;
+  static double SBKasprel1;
+};
+
+}  // namespace card::config

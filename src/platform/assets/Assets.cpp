@@ -1,0 +1,231 @@
+#include "platform/assets/Assets.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+#include "platform/core/Log.h"
+#include "platform/core/Settings.h"
+
+namespace platform {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr uintmax_t kMaxFileBytes = 64u << 20;
+
+std::string sniffPicture(const AssetBytes& b) {
+  if (b.size() >= 8 && b[0] == 0x89 && b[1] == 'P' && b[2] == 'N' && b[3] == 'G') return "png";
+  if (b.size() >= 3 && b[0] == 0xFF && b[1] == 0xD8 && b[2] == 0xFF) return "jpeg";
+  return "";
+}
+
+std::string executableFolder() {
+  std::error_code ec;
+  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  if (ec) return "";
+  return exe.parent_path().string();
+}
+
+bool isDirectory(const fs::path& p) {
+  std::error_code ec;
+  return fs::is_directory(p, ec);
+}
+
+// True when child lies inside (or is) parent, both canonical.
+bool within(const fs::path& parent, const fs::path& child) {
+  auto p = parent.begin(), c = child.begin();
+  for (; p != parent.end(); ++p, ++c) {
+    if (c == child.end() || *p != *c) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+Assets& Assets::instance() {
+  static Assets a;
+  return a;
+}
+
+void Assets::registerPicture(const std::string& name, AssetBytes bytes) {
+  Picture p;
+  p.format = sniffPicture(bytes);
+  p.bytes = std::make_shared<const AssetBytes>(std::move(bytes));
+  pictures_[name] = std::move(p);
+}
+
+void Assets::registerPictureFactory(const std::string& name, PictureFactory factory) {
+  Picture p;
+  p.factory = std::move(factory);
+  pictures_[name] = std::move(p);
+}
+
+std::optional<Assets::Picture> Assets::picture(const std::string& name) {
+  auto it = pictures_.find(name);
+  if (it != pictures_.end()) return it->second;
+  SharedBytes bytes = fromFolder(name, {"", ".png", ".jpg"});
+  if (!bytes) return std::nullopt;
+  Picture p;
+  p.format = sniffPicture(*bytes);
+  p.bytes = std::move(bytes);
+  return p;
+}
+
+void Assets::registerClip(const std::string& name, ClipFactory factory) { clips_[name] = std::move(factory); }
+
+Assets::ClipFactory Assets::clip(const std::string& name) const {
+  auto it = clips_.find(name);
+  return it == clips_.end() ? ClipFactory() : it->second;
+}
+
+bool Assets::hasClip(const std::string& name) const {
+  auto it = clips_.find(name);
+  return it != clips_.end() && it->second;
+}
+
+void Assets::registerSound(const std::string& name, AssetBytes wavBytes) {
+  sounds_[name] = std::make_shared<const AssetBytes>(std::move(wavBytes));
+}
+
+SharedBytes Assets::sound(const std::string& name) {
+  auto it = sounds_.find(name);
+  if (it != sounds_.end()) return it->second;
+  return fromFolder(name, {"", ".wav"});
+}
+
+void Assets::registerFont(const std::string& name, Font font) {
+  if (!font.path.empty() && fs::path(font.path).is_relative() && isConfinedName(font.path)) {
+    font.path = (fs::path(folder()) / font.path).string();
+  }
+  fonts_[name] = std::move(font);
+}
+
+std::optional<Assets::Font> Assets::font(const std::string& name) const {
+  auto it = fonts_.find(name);
+  if (it == fonts_.end()) return std::nullopt;
+  return it->second;
+}
+
+std::vector<std::string> Assets::fontNames() const {
+  std::vector<std::string> names;
+  for (auto& [n, f] : fonts_) names.push_back(n);
+  return names;
+}
+
+std::string Assets::resolveFolder() const {
+  if (!folderOverride_.empty()) return folderOverride_;
+  fs::path dir = Settings::instance().get("assets_dir", "assets");
+  if (dir.empty()) dir = "assets";
+  if (dir.is_absolute()) return dir.string();
+  std::error_code ec;
+  fs::path cwd = fs::current_path(ec);
+  if (!ec && isDirectory(cwd / dir)) return (cwd / dir).string();
+  std::string exeDir = executableFolder();
+  if (!exeDir.empty() && isDirectory(fs::path(exeDir) / dir)) return (fs::path(exeDir) / dir).string();
+  // A client run from its build folder finds the assets of the source tree.
+  if (!exeDir.empty() && isDirectory(fs::path(exeDir) / ".." / dir))
+    return (fs::path(exeDir) / ".." / dir).lexically_normal().string();
+  // Neither exists: keep the current-directory flavour, so that a folder
+  // made later is still found.
+  return ec ? dir.string() : (cwd / dir).string();
+}
+
+std::string Assets::folder() {
+  // The setting may change after start-up (a settings file read late), so
+  // the folder is worked out again whenever the setting's value moved.
+  std::string key = folderOverride_ + "\n" + Settings::instance().get("assets_dir", "assets");
+  if (!folderResolved_ || key != folderKey_) {
+    folder_ = resolveFolder();
+    folderKey_ = key;
+    folderResolved_ = true;
+    fileCache_.clear();
+  }
+  return folder_;
+}
+
+void Assets::setFolder(const std::string& path) {
+  folderOverride_ = path;
+  folderResolved_ = false;
+  fileCache_.clear();
+}
+
+bool Assets::isConfinedName(const std::string& name) {
+  if (name.empty() || name.front() == '/') return false;
+  for (char c : name) {
+    if (c == '\0' || c == '\\') return false;
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return false;
+  }
+  size_t start = 0;
+  while (start <= name.size()) {
+    size_t end = name.find('/', start);
+    if (end == std::string::npos) end = name.size();
+    if (name.compare(start, end - start, "..") == 0 && end - start == 2) return false;
+    start = end + 1;
+  }
+  return true;
+}
+
+std::optional<std::string> Assets::resolveFile(const std::string& name) {
+  if (!isConfinedName(name)) return std::nullopt;
+  std::error_code ec;
+  fs::path root = fs::canonical(folder(), ec);
+  if (ec) return std::nullopt;
+  fs::path file = fs::canonical(root / name, ec);
+  if (ec) return std::nullopt;
+  // A link inside the folder may still point outside it.
+  if (!within(root, file) || file == root) return std::nullopt;
+  if (!fs::is_regular_file(file, ec)) return std::nullopt;
+  return file.string();
+}
+
+SharedBytes Assets::readFile(const std::string& name) {
+  auto path = resolveFile(name);
+  if (!path) return nullptr;
+  std::error_code ec;
+  uintmax_t size = fs::file_size(*path, ec);
+  if (ec) return nullptr;
+  if (size > kMaxFileBytes) {
+    Log::warn("assets", "asset file too large, refused: " + name);
+    return nullptr;
+  }
+  std::ifstream in(*path, std::ios::binary);
+  if (!in) return nullptr;
+  auto bytes = std::make_shared<AssetBytes>(static_cast<size_t>(size));
+  if (size > 0 && !in.read(reinterpret_cast<char*>(bytes->data()), static_cast<std::streamsize>(size))) {
+    Log::warn("assets", "asset file could not be read: " + name);
+    return nullptr;
+  }
+  return bytes;
+}
+
+SharedBytes Assets::fromFolder(const std::string& name, std::initializer_list<const char*> suffixes) {
+  if (!isConfinedName(name)) return nullptr;
+  folder();  // drops the cache when the folder moved
+  std::string key(name);
+  for (const char* s : suffixes) key += std::string("\n") + s;
+  auto it = fileCache_.find(key);
+  if (it != fileCache_.end()) return it->second;
+  SharedBytes found;
+  for (const char* s : suffixes) {
+    found = readFile(name + s);
+    if (found) break;
+  }
+  fileCache_[key] = found;
+  return found;
+}
+
+void Assets::clear() {
+  pictures_.clear();
+  clips_.clear();
+  sounds_.clear();
+  fonts_.clear();
+  fileCache_.clear();
+  folderOverride_.clear();
+  folderResolved_ = false;
+}
+
+}  // namespace platform

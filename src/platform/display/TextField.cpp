@@ -1,0 +1,767 @@
+#include "platform/display/TextField.h"
+
+#include <cairo.h>
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/display/Fonts.h"
+#include "platform/display/HtmlText.h"
+#include "platform/display/RenderContext.h"
+#include "platform/events/KeyboardEvent.h"
+
+namespace platform {
+
+namespace {
+
+// Line breaks are kept as '\n' whatever the source used.
+std::u32string normalise(const std::string& s) {
+  std::u32string in = utf8::decode(s), out;
+  out.reserve(in.size());
+  for (size_t i = 0; i < in.size(); ++i) {
+    char32_t c = in[i];
+    if (c == '\r') {
+      if (i + 1 < in.size() && in[i + 1] == '\n') ++i;
+      c = '\n';
+    }
+    out += c;
+  }
+  return out;
+}
+
+// The largest cached image side in device pixels; a larger box is cached at
+// a lower scale rather than not at all.
+constexpr double kMaxCacheSide = 4096;
+
+void setRgb(cairo_t* cr, uint32_t rgb) {
+  cairo_set_source_rgb(cr, ((rgb >> 16) & 0xff) / 255.0, ((rgb >> 8) & 0xff) / 255.0, (rgb & 0xff) / 255.0);
+}
+
+}  // namespace
+
+TextField::TextField() : default_(TextFormat::defaults()) { fontGeneration_ = Fonts::generation(); }
+
+TextField::~TextField() {
+  if (layout_) g_object_unref(layout_);
+  if (cache_) cairo_surface_destroy(cache_);
+}
+
+// ---- content ----
+
+int TextField::intern(const TextFormat& f) {
+  for (size_t i = 0; i < formats_.size(); ++i)
+    if (formats_[i] == f) return static_cast<int>(i);
+  formats_.push_back(f);
+  return static_cast<int>(formats_.size() - 1);
+}
+
+void TextField::compactFormats() {
+  // Ranges formatted over and over leave formats nobody uses.
+  if (formats_.size() <= 64) return;
+  std::vector<int> remap(formats_.size(), -1);
+  std::vector<TextFormat> kept;
+  for (int& f : fmt_) {
+    if (remap[f] < 0) {
+      remap[f] = static_cast<int>(kept.size());
+      kept.push_back(formats_[f]);
+    }
+    f = remap[f];
+  }
+  formats_ = std::move(kept);
+}
+
+bool TextField::replaceContent(std::u32string chars, std::vector<int> fmts) {
+  if (chars == chars_ && fmts == fmt_) return false;
+  chars_ = std::move(chars);
+  fmt_ = std::move(fmts);
+  text_ = utf8::encode(chars_);
+  compactFormats();
+  caret_ = length();
+  textChanged();
+  return true;
+}
+
+void TextField::setText(const std::string& t) {
+  std::u32string c = normalise(t);
+  std::vector<int> f(c.size(), intern(default_));
+  replaceContent(std::move(c), std::move(f));
+}
+
+void TextField::appendText(const std::string& t) { replaceText(length(), length(), t); }
+
+void TextField::replaceText(int begin, int end, const std::string& t) {
+  begin = std::clamp(begin, 0, length());
+  end = std::clamp(end, begin, length());
+  std::u32string add = normalise(t);
+  std::u32string c = chars_.substr(0, begin) + add + chars_.substr(end);
+  std::vector<int> f(fmt_.begin(), fmt_.begin() + begin);
+  f.insert(f.end(), add.size(), intern(default_));
+  f.insert(f.end(), fmt_.begin() + end, fmt_.end());
+  replaceContent(std::move(c), std::move(f));
+}
+
+std::vector<TextSpan> TextField::spans() const {
+  std::vector<TextSpan> out;
+  for (size_t i = 0; i < chars_.size(); ++i) {
+    if (i == 0 || fmt_[i] != fmt_[i - 1]) out.push_back({U"", formats_[fmt_[i]]});
+    out.back().text += chars_[i];
+  }
+  return out;
+}
+
+std::string TextField::htmlText() const { return HtmlText::build(spans(), default_); }
+
+void TextField::setHtmlText(const std::string& html) {
+  std::u32string c;
+  std::vector<int> f;
+  for (auto& span : HtmlText::parse(html, default_)) {
+    std::u32string part = normalise(utf8::encode(span.text));
+    c += part;
+    f.insert(f.end(), part.size(), intern(span.format));
+  }
+  replaceContent(std::move(c), std::move(f));
+}
+
+void TextField::setDefaultTextFormat(const TextFormat& f) { default_.mergeFrom(f); }
+
+int TextField::paragraphStart(int i) const {
+  while (i > 0 && chars_[i - 1] != '\n') --i;
+  return i;
+}
+
+int TextField::paragraphEnd(int i) const {
+  while (i < length() && chars_[i] != '\n') ++i;
+  return std::min(i + 1, length());
+}
+
+void TextField::setTextFormat(const TextFormat& f, int begin, int end) {
+  if (begin < 0) {
+    begin = 0;
+    end = length();
+  } else if (end < 0) {
+    end = begin + 1;
+  }
+  begin = std::clamp(begin, 0, length());
+  end = std::clamp(end, begin, length());
+  if (begin == end) return;
+  TextFormat chars = f, paras;
+  chars.align.reset();
+  chars.leading.reset();
+  paras.align = f.align;
+  paras.leading = f.leading;
+  bool any = false;
+  auto apply = [&](int b, int e, const TextFormat& part) {
+    for (int i = b; i < e; ++i) {
+      int idx = intern(formats_[fmt_[i]].mergedWith(part));
+      if (idx != fmt_[i]) {
+        fmt_[i] = idx;
+        any = true;
+      }
+    }
+  };
+  apply(begin, end, chars);
+  if (paras.align || paras.leading) apply(paragraphStart(begin), paragraphEnd(end - 1), paras);
+  if (!any) return;
+  compactFormats();
+  textChanged();
+}
+
+TextFormat TextField::getTextFormat(int begin, int end) const {
+  if (chars_.empty()) return default_;
+  if (begin < 0) begin = 0;
+  if (end < 0) end = length();
+  begin = std::clamp(begin, 0, length() - 1);
+  end = std::clamp(end, begin + 1, length());
+  TextFormat r = formats_[fmt_[begin]];
+  for (int i = begin + 1; i < end; ++i)
+    if (fmt_[i] != fmt_[i - 1]) r.intersectWith(formats_[fmt_[i]]);
+  return r;
+}
+
+uint32_t TextField::textColor() const {
+  return chars_.empty() ? default_.color.value_or(0) : formats_[fmt_[0]].color.value_or(0);
+}
+
+void TextField::setTextColor(uint32_t rgb) {
+  default_.color = rgb & 0xffffff;
+  TextFormat f;
+  f.color = rgb & 0xffffff;
+  setTextFormat(f);
+}
+
+// ---- box and flags ----
+
+double TextField::width() const {
+  update();
+  return DisplayObject::width();
+}
+
+double TextField::height() const {
+  update();
+  return DisplayObject::height();
+}
+
+void TextField::setWidth(double w) {
+  if (std::isnan(w)) return;
+  w = std::max(0.0, w);
+  if (w == boxW_) return;
+  boxW_ = w;
+  changed(false);
+}
+
+void TextField::setHeight(double h) {
+  if (std::isnan(h)) return;
+  h = std::max(0.0, h);
+  if (h == boxH_) return;
+  boxH_ = h;
+  changed(false);
+}
+
+void TextField::setAutoSize(TextFieldAutoSize a) {
+  if (a == autoSize_) return;
+  autoSize_ = a;
+  changed(false);
+}
+
+void TextField::setWordWrap(bool v) {
+  if (v == wordWrap_) return;
+  wordWrap_ = v;
+  changed(true);
+}
+
+void TextField::setEmbedFonts(bool v) {
+  if (v == embedFonts_) return;
+  embedFonts_ = v;
+  changed(true);
+}
+
+void TextField::setBackground(bool v) {
+  if (v == background_) return;
+  background_ = v;
+  changed(false);
+}
+
+void TextField::setBackgroundColor(uint32_t rgb) {
+  rgb &= 0xffffff;
+  if (rgb == backgroundColor_) return;
+  backgroundColor_ = rgb;
+  changed(false);
+}
+
+void TextField::setBorder(bool v) {
+  if (v == border_) return;
+  border_ = v;
+  changed(false);
+}
+
+void TextField::setBorderColor(uint32_t rgb) {
+  rgb &= 0xffffff;
+  if (rgb == borderColor_) return;
+  borderColor_ = rgb;
+  changed(false);
+}
+
+void TextField::setType(TextFieldType t) {
+  if (t == type_) return;
+  type_ = t;
+  changed(false);
+}
+
+void TextField::setDisplayAsPassword(bool v) {
+  if (v == displayAsPassword_) return;
+  displayAsPassword_ = v;
+  changed(true);
+}
+
+void TextField::changed(bool layout) {
+  if (layout) layoutDirty_ = true;
+  cacheDirty_ = true;
+  invalidate();
+}
+
+void TextField::textChanged() {
+  changed(true);
+  // A centred or right-anchored box moves when the text changes, and code
+  // that places the field right after setting its text expects the move to
+  // have happened already. Box and flag changes wait for the next look, so
+  // that a width set before word wrap is turned on is the wrap width.
+  if (autoSize_ == TextFieldAutoSize::Center || autoSize_ == TextFieldAutoSize::Right) updateLayout();
+}
+
+// ---- layout ----
+
+void TextField::updateLayout() {
+  double wrapWidth = std::max(0.0, boxW_ - 2 * kGutter);
+  if (layoutDirty_ || fontGeneration_ != Fonts::generation() || (wordWrap_ && wrapWidth != laidWrapWidth_)) {
+    layoutText();
+  }
+  if (autoSize_ != TextFieldAutoSize::None) {
+    double w = wordWrap_ ? boxW_ : textW_ + 2 * kGutter;
+    double h = textH_ + 2 * kGutter;
+    if (w != boxW_ || h != boxH_) {
+      double dx = 0;
+      if (!wordWrap_ && autoSize_ == TextFieldAutoSize::Center) dx = (boxW_ - w) / 2;
+      if (!wordWrap_ && autoSize_ == TextFieldAutoSize::Right) dx = boxW_ - w;
+      boxW_ = w;
+      boxH_ = h;
+      cacheDirty_ = true;
+      invalidate();
+      if (dx != 0) setX(x() + dx * scaleX());
+    }
+  }
+  clampScroll();
+}
+
+void TextField::layoutText() {
+  ++layouts_;
+  layoutDirty_ = false;
+  fontGeneration_ = Fonts::generation();
+  cacheDirty_ = true;
+  if (!layout_) layout_ = pango_layout_new(Fonts::pangoContext());
+  pango_layout_context_changed(layout_);
+
+  // The laid-out string: the text, or a '*' for each character of a password.
+  std::string s;
+  s.reserve(text_.size());
+  byteOf_.assign(chars_.size() + 1, 0);
+  for (size_t i = 0; i < chars_.size(); ++i) {
+    byteOf_[i] = static_cast<int>(s.size());
+    char32_t c = chars_[i];
+    if (displayAsPassword_ && c != '\n') c = '*';
+    // Other controls take no room (Pango would draw them as boxes, and a
+    // NUL would cut the string).
+    if ((c < 0x20 && c != '\n' && c != '\t') || c == 0x7f) c = 0x200b;
+    utf8::append(s, c);
+  }
+  byteOf_[chars_.size()] = static_cast<int>(s.size());
+  pango_layout_set_text(layout_, s.c_str(), static_cast<int>(s.size()));
+
+  // The default format decides the height of an empty line (the caret's).
+  PangoFontDescription* desc = pango_font_description_new();
+  pango_font_description_set_family(desc, Fonts::familyFor(default_.font.value_or(""), embedFonts_).c_str());
+  pango_font_description_set_absolute_size(desc, default_.size.value_or(12) * PANGO_SCALE);
+  pango_font_description_set_weight(desc, default_.bold.value_or(false) ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+  pango_font_description_set_style(desc, default_.italic.value_or(false) ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
+  pango_layout_set_font_description(layout_, desc);
+  pango_font_description_free(desc);
+
+  PangoAttrList* attrs = pango_attr_list_new();
+  auto add = [&](PangoAttribute* a, int b, int e) {
+    a->start_index = static_cast<guint>(byteOf_[b]);
+    a->end_index = static_cast<guint>(byteOf_[e]);
+    pango_attr_list_insert(attrs, a);
+  };
+  for (int b = 0; b < length();) {
+    int e = b + 1;
+    while (e < length() && fmt_[e] == fmt_[b]) ++e;
+    const TextFormat& f = formats_[fmt_[b]];
+    add(pango_attr_family_new(Fonts::familyFor(f.font.value_or(""), embedFonts_).c_str()), b, e);
+    add(pango_attr_size_new_absolute(static_cast<int>(f.size.value_or(12) * PANGO_SCALE)), b, e);
+    add(pango_attr_weight_new(f.bold.value_or(false) ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL), b, e);
+    add(pango_attr_style_new(f.italic.value_or(false) ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL), b, e);
+    if (f.underline.value_or(false)) add(pango_attr_underline_new(PANGO_UNDERLINE_SINGLE), b, e);
+    uint32_t c = f.color.value_or(0);
+    add(pango_attr_foreground_new(guint16(((c >> 16) & 0xff) * 257), guint16(((c >> 8) & 0xff) * 257),
+                                  guint16((c & 0xff) * 257)),
+        b, e);
+    if (double ls = f.letterSpacing.value_or(0); ls != 0)
+      add(pango_attr_letter_spacing_new(static_cast<int>(ls * PANGO_SCALE)), b, e);
+    b = e;
+  }
+  pango_layout_set_attributes(layout_, attrs);
+  pango_attr_list_unref(attrs);
+
+  double wrapWidth = std::max(0.0, boxW_ - 2 * kGutter);
+  laidWrapWidth_ = wrapWidth;
+  if (wordWrap_) {
+    pango_layout_set_width(layout_, static_cast<int>(wrapWidth * PANGO_SCALE));
+    pango_layout_set_wrap(layout_, PANGO_WRAP_WORD_CHAR);
+  } else {
+    pango_layout_set_width(layout_, -1);
+  }
+  // Pango justifies a whole layout; the first paragraph decides.
+  bool justify = wordWrap_ && !chars_.empty() && formats_[fmt_[0]].align == TextFormatAlign::Justify;
+  pango_layout_set_justify(layout_, justify);
+  pango_layout_set_alignment(layout_, PANGO_ALIGN_LEFT);
+
+  // Lines are placed here rather than by Pango, so that alignment and
+  // leading can differ from paragraph to paragraph.
+  lines_.clear();
+  textW_ = 0;
+  double y = 0;
+  PangoLayoutIter* it = pango_layout_get_iter(layout_);
+  TextFormatAlign align = TextFormatAlign::Left;
+  do {
+    PangoLayoutLine* pl = pango_layout_iter_get_line_readonly(it);
+    PangoRectangle logical;
+    pango_layout_iter_get_line_extents(it, nullptr, &logical);
+    int baseline = pango_layout_iter_get_baseline(it);
+    Line l;
+    l.pango = pl;
+    auto firstByte = static_cast<int>(pl->start_index);
+    l.begin = static_cast<int>(std::lower_bound(byteOf_.begin(), byteOf_.end(), firstByte) - byteOf_.begin());
+    l.begin = std::min(l.begin, length());
+    l.height = logical.height / double(PANGO_SCALE);
+    l.ascent = (baseline - logical.y) / double(PANGO_SCALE);
+    l.width = logical.width / double(PANGO_SCALE);
+    const TextFormat& f = l.begin < length() ? formats_[fmt_[l.begin]]
+                          : l.begin > 0      ? formats_[fmt_[l.begin - 1]]
+                                             : default_;
+    if (l.begin == 0 || chars_[l.begin - 1] == '\n') align = f.align.value_or(TextFormatAlign::Left);
+    l.align = align;
+    l.leading = f.leading.value_or(0);
+    l.top = y;
+    y += l.height + l.leading;
+    textW_ = std::max(textW_, l.width);
+    lines_.push_back(l);
+  } while (pango_layout_iter_next_line(it));
+  pango_layout_iter_free(it);
+  for (size_t i = 0; i < lines_.size(); ++i) lines_[i].end = i + 1 < lines_.size() ? lines_[i + 1].begin : length();
+  // The leading of the last line is not part of the text's height.
+  textH_ = chars_.empty() ? 0 : lines_.back().top + lines_.back().height;
+  if (chars_.empty()) textW_ = 0;
+}
+
+void TextField::clampScroll() {
+  int m = lastScroll();
+  if (scrollV_ > m) {
+    scrollV_ = m;
+    cacheDirty_ = true;
+  }
+}
+
+double TextField::textWidth() const {
+  update();
+  return textW_;
+}
+
+double TextField::textHeight() const {
+  update();
+  return textH_;
+}
+
+int TextField::numLines() const {
+  update();
+  return static_cast<int>(lines_.size());
+}
+
+int TextField::scrollV() const {
+  update();
+  return scrollV_;
+}
+
+void TextField::setScrollV(int line) {
+  update();
+  line = std::clamp(line, 1, lastScroll());
+  if (line == scrollV_) return;
+  scrollV_ = line;
+  changed(false);
+}
+
+int TextField::maxScrollV() const {
+  update();
+  return lastScroll();
+}
+
+int TextField::lastScroll() const {
+  if (lines_.empty()) return 1;
+  double room = boxH_ - 2 * kGutter;
+  double bottom = lines_.back().top + lines_.back().height;
+  int s = 0;
+  while (s + 1 < static_cast<int>(lines_.size()) && bottom - lines_[s].top > room) ++s;
+  return s + 1;
+}
+
+int TextField::bottomScrollV() const {
+  update();
+  if (lines_.empty()) return 1;
+  double room = boxH_ - 2 * kGutter;
+  int first = scrollV_ - 1;
+  int last = first;
+  while (last + 1 < static_cast<int>(lines_.size()) &&
+         lines_[last + 1].top + lines_[last + 1].height - lines_[first].top <= room)
+    ++last;
+  return last + 1;
+}
+
+std::string TextField::getLineText(int line) const {
+  update();
+  if (line < 0 || line >= static_cast<int>(lines_.size())) return {};
+  const Line& l = lines_[line];
+  int e = l.end;
+  if (e > l.begin && chars_[e - 1] == '\n') --e;
+  return utf8::encode(chars_.substr(l.begin, e - l.begin));
+}
+
+int TextField::getLineOffset(int line) const {
+  update();
+  if (line < 0 || line >= static_cast<int>(lines_.size())) return -1;
+  return lines_[line].begin;
+}
+
+int TextField::lineOfChar(int i) const {
+  int found = 0;
+  for (size_t k = 0; k < lines_.size(); ++k)
+    if (lines_[k].begin <= i) found = static_cast<int>(k);
+  return found;
+}
+
+double TextField::alignOffset(const Line& l) const {
+  double room = boxW_ - 2 * kGutter;
+  double spare = std::max(0.0, room - l.width);
+  switch (l.align) {
+    case TextFormatAlign::Center:
+      return spare / 2;
+    case TextFormatAlign::Right:
+      return spare;
+    default:
+      return 0;
+  }
+}
+
+Rectangle TextField::contentBounds() const {
+  update();
+  return {0, 0, boxW_, boxH_};
+}
+
+bool TextField::hitTestContent(const Point& p) const {
+  update();
+  return p.x >= 0 && p.y >= 0 && p.x <= boxW_ && p.y <= boxH_;
+}
+
+// ---- input ----
+
+void TextField::setRestrict(std::optional<std::string> r) {
+  restrict_ = std::move(r);
+  restrictRules_.clear();
+  restrictDefaultAllow_ = true;
+  if (!restrict_) return;
+  std::u32string s = utf8::decode(*restrict_);
+  // Starting with '^' means: everything but what follows.
+  size_t i = 0;
+  restrictDefaultAllow_ = !s.empty() && s[0] == '^';
+  bool allow = true;
+  if (restrictDefaultAllow_) {
+    allow = false;
+    i = 1;
+  }
+  auto next = [&](char32_t& c) {
+    if (s[i] == '\\' && i + 1 < s.size()) ++i;
+    c = s[i++];
+  };
+  while (i < s.size()) {
+    if (s[i] == '^') {
+      allow = !allow;
+      ++i;
+      continue;
+    }
+    char32_t lo, hi;
+    next(lo);
+    hi = lo;
+    if (i + 1 < s.size() && s[i] == '-') {
+      ++i;
+      next(hi);
+      if (hi < lo) std::swap(lo, hi);
+    }
+    restrictRules_.push_back({lo, hi, allow});
+  }
+}
+
+std::optional<char32_t> TextField::restrictedChar(char32_t c) const {
+  if (!restrict_) return c;
+  auto allowed = [&](char32_t ch) {
+    bool ok = restrictDefaultAllow_;
+    for (const auto& r : restrictRules_)
+      if (ch >= r.lo && ch <= r.hi) ok = r.allow;
+    return ok;
+  };
+  if (allowed(c)) return c;
+  // A field that takes only capitals takes a typed small letter as a capital
+  // (and the other way round), as the runtime did.
+  char32_t other = c;
+  if (c >= 'a' && c <= 'z') other = c - 'a' + 'A';
+  if (c >= 'A' && c <= 'Z') other = c - 'A' + 'a';
+  if (other != c && allowed(other)) return other;
+  return std::nullopt;
+}
+
+void TextField::setCaretIndex(int i) {
+  i = std::clamp(i, 0, length());
+  if (i == caret_) return;
+  caret_ = i;
+  if (focused_ && type_ == TextFieldType::Input) changed(false);
+}
+
+void TextField::focusChanged(bool focused) {
+  if (focused == focused_) return;
+  focused_ = focused;
+  if (type_ == TextFieldType::Input) changed(false);
+}
+
+void TextField::insertTyped(const std::u32string& s) {
+  int at = caret_;
+  std::u32string c = chars_.substr(0, at) + s + chars_.substr(at);
+  std::vector<int> f(fmt_.begin(), fmt_.begin() + at);
+  f.insert(f.end(), s.size(), intern(default_));
+  f.insert(f.end(), fmt_.begin() + at, fmt_.end());
+  replaceContent(std::move(c), std::move(f));
+  caret_ = at + static_cast<int>(s.size());
+  scrollToCaret();
+  dispatchChange();
+}
+
+void TextField::eraseTyped(int begin, int end) {
+  std::u32string c = chars_.substr(0, begin) + chars_.substr(end);
+  std::vector<int> f(fmt_.begin(), fmt_.begin() + begin);
+  f.insert(f.end(), fmt_.begin() + end, fmt_.end());
+  replaceContent(std::move(c), std::move(f));
+  caret_ = begin;
+  scrollToCaret();
+  dispatchChange();
+}
+
+void TextField::dispatchChange() {
+  // Listeners may take the field down; nothing of it is touched afterwards.
+  Event e(Event::CHANGE, true);
+  dispatchEvent(e);
+}
+
+void TextField::scrollToCaret() {
+  update();
+  int line = lineOfChar(caret_) + 1;
+  if (line < scrollV_) {
+    setScrollV(line);
+  } else {
+    while (line > bottomScrollV() && scrollV_ < lastScroll()) setScrollV(scrollV_ + 1);
+  }
+  cacheDirty_ = true;
+}
+
+void TextField::defaultTextInput(const std::string& text) {
+  if (type_ != TextFieldType::Input) return;
+  std::u32string add;
+  for (char32_t c : utf8::decode(text)) {
+    // Line breaks come from the Enter key only; other controls never.
+    if (c < 0x20 || c == 0x7f) continue;
+    if (maxChars_ > 0 && length() + static_cast<int>(add.size()) >= maxChars_) break;
+    if (auto ok = restrictedChar(c)) add += *ok;
+  }
+  if (!add.empty()) insertTyped(add);
+}
+
+void TextField::defaultKeyDown(uint32_t keyCode, uint32_t /*charCode*/) {
+  if (type_ != TextFieldType::Input) return;
+  switch (keyCode) {
+    case KeyboardEvent::BACKSPACE:
+      if (caret_ > 0) eraseTyped(caret_ - 1, caret_);
+      break;
+    case KeyboardEvent::DELETE_KEY:
+      if (caret_ < length()) eraseTyped(caret_, caret_ + 1);
+      break;
+    case KeyboardEvent::LEFT:
+      setCaretIndex(caret_ - 1);
+      break;
+    case KeyboardEvent::RIGHT:
+      setCaretIndex(caret_ + 1);
+      break;
+    case KeyboardEvent::HOME: {
+      update();
+      setCaretIndex(lines_[lineOfChar(caret_)].begin);
+      break;
+    }
+    case KeyboardEvent::END: {
+      update();
+      const Line& l = lines_[lineOfChar(caret_)];
+      int e = l.end;
+      if (e > l.begin && chars_[e - 1] == '\n') --e;
+      setCaretIndex(e);
+      break;
+    }
+    case KeyboardEvent::ENTER:
+      if (multiline_ && (maxChars_ == 0 || length() < maxChars_)) insertTyped(U"\n");
+      break;
+    default:
+      break;
+  }
+}
+
+// ---- drawing ----
+
+void TextField::drawCache(double scale) {
+  int pw = std::max(1, static_cast<int>(std::ceil(boxW_ * scale)));
+  int ph = std::max(1, static_cast<int>(std::ceil(boxH_ * scale)));
+  if (!cache_ || cairo_image_surface_get_width(cache_) != pw || cairo_image_surface_get_height(cache_) != ph) {
+    if (cache_) cairo_surface_destroy(cache_);
+    cache_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pw, ph);
+  }
+  cairo_t* cr = cairo_create(cache_);
+  cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+  cairo_paint(cr);
+  cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+  cairo_scale(cr, scale, scale);
+  if (background_) {
+    setRgb(cr, backgroundColor_);
+    cairo_rectangle(cr, 0, 0, boxW_, boxH_);
+    cairo_fill(cr);
+  }
+  cairo_rectangle(cr, 0, 0, boxW_, boxH_);
+  cairo_clip(cr);
+  int first = std::clamp(scrollV_ - 1, 0, std::max(0, static_cast<int>(lines_.size()) - 1));
+  double shift = lines_.empty() ? 0 : lines_[first].top;
+  for (size_t i = first; i < lines_.size(); ++i) {
+    const Line& l = lines_[i];
+    double top = kGutter + l.top - shift;
+    if (top >= boxH_) break;
+    cairo_move_to(cr, kGutter + alignOffset(l), top + l.ascent);
+    pango_cairo_show_layout_line(cr, l.pango);
+  }
+  if (focused_ && type_ == TextFieldType::Input && !lines_.empty()) {
+    int li = lineOfChar(caret_);
+    const Line& l = lines_[li];
+    int xPango = 0;
+    pango_layout_line_index_to_x(l.pango, byteOf_[std::min(caret_, length())], 0, &xPango);
+    double cx = kGutter + alignOffset(l) + xPango / double(PANGO_SCALE);
+    double top = kGutter + l.top - shift;
+    setRgb(cr, default_.color.value_or(0));
+    cairo_rectangle(cr, std::floor(cx * scale) / scale, top, 1 / scale, l.height);
+    cairo_fill(cr);
+  }
+  cairo_reset_clip(cr);
+  if (border_) {
+    setRgb(cr, borderColor_);
+    cairo_set_line_width(cr, 1);
+    cairo_rectangle(cr, 0.5, 0.5, std::max(0.0, boxW_ - 1), std::max(0.0, boxH_ - 1));
+    cairo_stroke(cr);
+  }
+  cairo_destroy(cr);
+  cairo_surface_flush(cache_);
+  cacheScale_ = scale;
+  cacheDirty_ = false;
+  ++paints_;
+}
+
+void TextField::renderContent(RenderContext& ctx) {
+  update();
+  if (boxW_ <= 0 || boxH_ <= 0) return;
+  bool caret = focused_ && type_ == TextFieldType::Input;
+  if (chars_.empty() && !background_ && !border_ && !caret) return;
+  double scale = ctx.deviceScale > 0 ? ctx.deviceScale : 1;
+  scale = std::min(scale, kMaxCacheSide / std::max(boxW_, boxH_));
+  if (cacheDirty_ || !cache_ || scale != cacheScale_) drawCache(scale);
+
+  cairo_save(ctx.cr);
+  const Matrix& m = ctx.world;
+  if (m.b == 0 && m.c == 0 && std::fabs(m.a - scale) < 1e-9 && std::fabs(m.d - scale) < 1e-9) {
+    // The cache is at device size: put it on whole device pixels, unfiltered.
+    cairo_matrix_t cm{1, 0, 0, 1, std::round(m.tx), std::round(m.ty)};
+    cairo_set_matrix(ctx.cr, &cm);
+    ctx.paintSurface(cache_, 0, 0, false);
+  } else {
+    cairo_scale(ctx.cr, 1 / scale, 1 / scale);
+    ctx.paintSurface(cache_, 0, 0, true);
+  }
+  cairo_restore(ctx.cr);
+}
+
+}  // namespace platform

@@ -1,0 +1,123 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/app/Runtime.h"
+#include "platform/events/EventDispatcher.h"
+#include "platform/net/HostResolver.h"
+
+namespace platform {
+
+// The runtime's TCP socket: a non-blocking POSIX socket that the frame loop
+// polls while it is resolving, connecting or connected. Events, all from the
+// network phase of a frame:
+//   connect (Event::CONNECT) once connected;
+//   socketData (ProgressEvent::SOCKET_DATA) when bytes arrived (bytesLoaded:
+//     how many arrived in this batch; bytesTotal: how many are unread);
+//     framing is the reader's business;
+//   close (Event::CLOSE) when the peer closed;
+//   ioError (ErrorEvent::IO_ERROR) on refused, reset, time-out or failed
+//     name lookup;
+//   securityError (ErrorEvent::SECURITY_ERROR) for a port outside 1..65535.
+// After a local close() no event follows. The socket may be destroyed, closed
+// or reconnected from inside any of its listeners.
+class TcpSocket : public EventDispatcher, public NetworkPoller {
+ public:
+  static constexpr int kDefaultTimeoutMs = 20000;
+
+  TcpSocket();
+  ~TcpSocket() override;
+
+  // Starts connecting (closing any earlier connection without events).
+  // timeoutMs covers the name lookup and the connection, on the real clock.
+  void connect(const std::string& host, int port, int timeoutMs = kDefaultTimeoutMs);
+  // Drops the connection and both buffers; no events follow.
+  void close();
+  bool connected() const { return state_ == State::Connected; }
+  const std::string& host() const { return host_; }
+  int port() const { return port_; }
+
+  // Writing buffers bytes; flush() hands the buffer to the socket, which
+  // takes what it can now and the rest on later polls. Bytes flushed while
+  // still connecting go out once connected.
+  void writeBytes(const void* data, size_t length);
+  void writeBytes(const std::string& data) { writeBytes(data.data(), data.size()); }
+  void writeBytes(const std::vector<uint8_t>& data) { writeBytes(data.data(), data.size()); }
+  void writeByte(int value);
+  // Little-endian, as the game server's frames are.
+  void writeShort(int value);
+  void writeInt(int32_t value);
+  void writeUnsignedInt(uint32_t value);
+  void flush();
+  // Written but not yet taken by the socket (flushed or not).
+  size_t bytesPending() const { return out_.size() + sendQueue_.size() - sent_; }
+
+  // Bytes received and not yet read. They stay readable after the peer
+  // closed.
+  size_t bytesAvailable() const { return in_.size() - readPos_; }
+  // Reads up to length bytes; returns how many were read.
+  size_t readBytes(void* out, size_t length);
+  std::string readBytes(size_t length);
+  std::vector<uint8_t> readByteVector(size_t length);
+  // Little-endian. With too few bytes available they read nothing and
+  // return 0 (and log a warning): callers check bytesAvailable() first.
+  uint8_t readUnsignedByte();
+  int16_t readShort();
+  uint16_t readUnsignedShort();
+  int32_t readInt();
+  uint32_t readUnsignedInt();
+
+  void poll(double maxWaitMs) override;
+  // True while a connection attempt runs or flushed bytes wait to go out.
+  bool busy() const override;
+
+ private:
+  enum class State { Idle, Resolving, Connecting, Connected, Ended };
+  struct Deferred {
+    std::string type;
+    std::string text;
+  };
+
+  void attach();
+  void detach();
+  void closeFd();
+  void reset();
+  bool startNextAddress();
+  void sendSome();
+  bool readableFor(size_t n, const char* what);
+  // Dispatches; false when the caller must stop because a listener
+  // destroyed, closed or reconnected the socket.
+  bool emit(Event& e);
+  // Ends the connection with an ioError; returns false (the poll stops).
+  bool fail(std::string text);
+  // Each step returns true when the next one may run in the same poll.
+  bool stepResolving(double untilMs);
+  bool stepConnecting(double untilMs);
+  bool stepConnected(double untilMs);
+
+  State state_ = State::Idle;
+  int fd_ = -1;
+  std::string host_;
+  int port_ = 0;
+  double deadlineMs_ = 0;
+  std::unique_ptr<HostResolver> resolver_;
+  std::vector<HostResolver::Address> addresses_;
+  size_t nextAddress_ = 0;
+  std::string lastConnectError_;
+  std::string sendError_;
+  std::vector<Deferred> deferred_;
+  std::string in_;
+  size_t readPos_ = 0;
+  std::string out_;
+  std::string sendQueue_;
+  size_t sent_ = 0;
+  // Bumped by connect() and close(): a poll that sees it change stops.
+  uint64_t session_ = 0;
+  bool attached_ = false;
+  Runtime* runtime_ = nullptr;
+  std::weak_ptr<const void> runtimeLife_;
+};
+
+}  // namespace platform

@@ -1,0 +1,15 @@
+#include "platform/ports/DesktopSocialNetwork.h"
+
+#include "platform/ports/PortEvents.h"
+
+namespace platform {
+
+void DesktopSocialNetwork::login() {
+  failLater(this, "the social network is not available on this system", "action", "login");
+}
+
+void DesktopSocialNetwork::share(const SharePost&) {
+  failLater(this, "the social network is not available on this system", "action", "share");
+}
+
+}  // namespace platform

@@ -1,0 +1,70 @@
+#include "platform/ports/FakeWebView.h"
+
+#include "platform/events/ErrorEvent.h"
+#include "platform/ports/Later.h"
+#include "platform/ports/LocationChangeEvent.h"
+#include "platform/ports/WebAddress.h"
+
+namespace platform {
+
+void FakeWebView::open(const std::string& url, const Rectangle& viewPort) {
+  viewPort_ = viewPort;
+  std::string why;
+  if (!isWebAddress(url, &why)) {
+    refused_.push_back(url);
+    fireError(why);
+    return;
+  }
+  opened_.push_back({url, viewPort});
+  open_ = true;
+  if (autoLoad_) {
+    fireLocationChange(url);
+    fireComplete();
+  }
+}
+
+void FakeWebView::close() {
+  if (!open_) return;
+  ++closeCount_;
+  fireClose();
+}
+
+void FakeWebView::fireNavigation(const std::string& url) {
+  deliverLater(this, [url](FakeWebView& v) {
+    LocationChangeEvent changing(LocationChangeEvent::LOCATION_CHANGING, url);
+    if (!v.dispatchEvent(changing)) {
+      v.prevented_.push_back(url);
+      return;
+    }
+    v.location_ = url;
+    LocationChangeEvent change(LocationChangeEvent::LOCATION_CHANGE, url);
+    v.dispatchEvent(change);
+  });
+}
+
+void FakeWebView::fireLocationChange(const std::string& url) {
+  deliverLater(this, [url](FakeWebView& v) {
+    v.location_ = url;
+    LocationChangeEvent change(LocationChangeEvent::LOCATION_CHANGE, url);
+    v.dispatchEvent(change);
+  });
+}
+
+void FakeWebView::fireComplete() {
+  deliverLater(this, [](FakeWebView& v) { v.dispatchEvent(Event(Event::COMPLETE)); });
+}
+
+void FakeWebView::fireError(const std::string& text) {
+  deliverLater(this, [text](FakeWebView& v) {
+    ErrorEvent e(ErrorEvent::ERROR, text);
+    v.dispatchEvent(e);
+  });
+}
+
+void FakeWebView::fireClose() {
+  open_ = false;
+  location_.clear();
+  deliverLater(this, [](FakeWebView& v) { v.dispatchEvent(Event(Event::CLOSE)); });
+}
+
+}  // namespace platform

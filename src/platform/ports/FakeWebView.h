@@ -1,0 +1,57 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/ports/WebView.h"
+
+namespace platform {
+
+// Test double: records what was opened and closed, and lets a test play the
+// page's side. Like the real views it refuses non-web addresses, and
+// everything it reports (fired by the test or not) arrives at the next
+// frame, so the test runs a frame to see it.
+class FakeWebView : public WebView {
+ public:
+  struct Opened {
+    std::string url;
+    Rectangle viewPort;
+  };
+
+  void open(const std::string& url, const Rectangle& viewPort) override;
+  void close() override;
+  bool isOpen() const override { return open_; }
+  std::string location() const override { return location_; }
+  Rectangle viewPort() const override { return viewPort_; }
+  void setViewPort(const Rectangle& viewPort) override { viewPort_ = viewPort; }
+
+  const std::vector<Opened>& opened() const { return opened_; }
+  const std::vector<std::string>& refused() const { return refused_; }
+  int closeCount() const { return closeCount_; }
+  // Addresses whose "locationChanging" a listener prevented.
+  const std::vector<std::string>& prevented() const { return prevented_; }
+
+  // When set, open() behaves as the desktop view: "locationChange" then
+  // "complete" at the next frame.
+  void setAutoLoad(bool on) { autoLoad_ = on; }
+
+  // The page navigates: "locationChanging" (cancelable), then, unless a
+  // listener prevented it, "locationChange".
+  void fireNavigation(const std::string& url);
+  void fireLocationChange(const std::string& url);
+  void fireComplete();
+  void fireError(const std::string& text);
+  // The page closed itself (or the user closed the pane).
+  void fireClose();
+
+ private:
+  bool open_ = false;
+  bool autoLoad_ = false;
+  std::string location_;
+  Rectangle viewPort_;
+  std::vector<Opened> opened_;
+  std::vector<std::string> refused_;
+  std::vector<std::string> prevented_;
+  int closeCount_ = 0;
+};
+
+}  // namespace platform

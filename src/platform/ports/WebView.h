@@ -1,0 +1,31 @@
+#pragma once
+#include <string>
+
+#include "platform/display/Geom.h"
+#include "platform/events/EventDispatcher.h"
+
+namespace platform {
+
+// A browser pane over a rectangle of the stage. It dispatches, between
+// frames:
+//   LocationChangeEvent "locationChange" (and the cancelable
+//   "locationChanging" where the implementation sees navigation coming),
+//   Event::COMPLETE when a page finished loading,
+//   ErrorEvent (ErrorEvent::ERROR) when an address is refused or fails,
+//   Event::CLOSE once the view closed.
+// Only http and https addresses are ever opened.
+class WebView : public EventDispatcher {
+ public:
+  // Opens the address in the stage rectangle (stage units); opening again
+  // while open moves the view to the new address.
+  virtual void open(const std::string& url, const Rectangle& viewPort) = 0;
+  // Closes the view; "close" follows. Nothing happens when it is not open.
+  virtual void close() = 0;
+  virtual bool isOpen() const = 0;
+  // The address shown, "" when closed.
+  virtual std::string location() const = 0;
+  virtual Rectangle viewPort() const = 0;
+  virtual void setViewPort(const Rectangle& viewPort) = 0;
+};
+
+}  // namespace platform

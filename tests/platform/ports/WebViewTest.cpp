@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include "PortsFixture.h"
+#include "platform/events/ErrorEvent.h"
+#include "platform/ports/DesktopWebView.h"
+#include "platform/ports/FakeSystemBrowser.h"
+#include "platform/ports/FakeWebView.h"
+#include "platform/ports/LocationChangeEvent.h"
+
+using namespace platform;
+
+namespace {
+
+// Every event a web view sends, as "type" or "type:detail".
+struct Recorder {
+  explicit Recorder(WebView& v) {
+    for (const char* t : {LocationChangeEvent::LOCATION_CHANGING, LocationChangeEvent::LOCATION_CHANGE, Event::COMPLETE,
+                          ErrorEvent::ERROR, Event::CLOSE}) {
+      v.addEventListener(t, [this](Event& e) {
+        std::string s = e.type();
+        if (auto* l = e.as<LocationChangeEvent>()) s += ":" + l->location;
+        if (auto* err = e.as<ErrorEvent>()) s += ":" + err->text;
+        seen.push_back(s);
+      });
+    }
+  }
+  std::vector<std::string> seen;
+};
+
+class WebViewTest : public porttest::PortsFixture {
+ protected:
+  WebViewTest() {
+    auto b = std::make_unique<FakeSystemBrowser>();
+    browser = b.get();
+    Ports::installBrowser(std::move(b));
+  }
+  FakeSystemBrowser* browser;
+};
+
+}  // namespace
+
+TEST_F(WebViewTest, DesktopOpenReportsChangeThenCompleteNextFrameAndCloseLater) {
+  DesktopWebView view;
+  Recorder rec(view);
+  view.open("https://example.test/notice?id=1", {10, 20, 300, 200});
+  // Nothing is heard inside the call; the browser got the address at once.
+  EXPECT_TRUE(rec.seen.empty());
+  EXPECT_EQ(browser->opened(), std::vector<std::string>{"https://example.test/notice?id=1"});
+  EXPECT_TRUE(view.isOpen());
+  EXPECT_EQ(view.viewPort(), (Rectangle{10, 20, 300, 200}));
+  frame();
+  EXPECT_EQ(rec.seen, (std::vector<std::string>{"locationChange:https://example.test/notice?id=1", "complete"}));
+  EXPECT_EQ(view.location(), "https://example.test/notice?id=1");
+
+  view.close();
+  EXPECT_FALSE(view.isOpen());
+  EXPECT_EQ(rec.seen.size(), 2u);
+  frame();
+  EXPECT_EQ(rec.seen.back(), "close");
+  // Closing a closed view says nothing more.
+  view.close();
+  frame();
+  EXPECT_EQ(rec.seen.size(), 3u);
+}
+
+TEST_F(WebViewTest, DesktopCloseBeforeLoadDropsTheLoadEvents) {
+  DesktopWebView view;
+  Recorder rec(view);
+  view.open("http://example.test/", {0, 0, 100, 100});
+  view.close();
+  frame();
+  EXPECT_EQ(rec.seen, std::vector<std::string>{"close"});
+}
+
+TEST_F(WebViewTest, DesktopRefusesNonWebAddressesWithAnErrorAndOpensNothing) {
+  for (const char* url : {"file:///etc/passwd", "javascript:alert(1)", "ftp://example.test/", "example.test",
+                          "https://example.test/a\nb", ""}) {
+    SCOPED_TRACE(url);
+    DesktopWebView view;
+    Recorder rec(view);
+    view.open(url, {0, 0, 10, 10});
+    EXPECT_TRUE(rec.seen.empty());
+    frame();
+    ASSERT_EQ(rec.seen.size(), 1u);
+    EXPECT_EQ(rec.seen[0].rfind("error:", 0), 0u);
+    EXPECT_FALSE(view.isOpen());
+  }
+  EXPECT_TRUE(browser->opened().empty());
+}
+
+TEST_F(WebViewTest, DesktopReportsAMissingBrowserAsError) {
+  browser->setAvailable(false);
+  DesktopWebView view;
+  Recorder rec(view);
+  view.open("https://example.test/", {0, 0, 10, 10});
+  frame();
+  EXPECT_EQ(rec.seen, std::vector<std::string>{"error:no browser on this system"});
+  EXPECT_FALSE(view.isOpen());
+}
+
+TEST_F(WebViewTest, DesktopViewIsThePortsDefault) {
+  EXPECT_NE(dynamic_cast<DesktopWebView*>(&Ports::webView()), nullptr);
+  auto fake = std::make_unique<FakeWebView>();
+  FakeWebView* f = fake.get();
+  Ports::installWebView(std::move(fake));
+  EXPECT_EQ(&Ports::webView(), f);
+  Ports::installWebView(nullptr);
+  EXPECT_NE(dynamic_cast<DesktopWebView*>(&Ports::webView()), nullptr);
+}
+
+TEST_F(WebViewTest, FakeRecordsAndPlaysThePageSide) {
+  FakeWebView view;
+  Recorder rec(view);
+  view.open("https://example.test/pay", {1, 2, 3, 4});
+  view.open("mailto:someone@example.test", {1, 2, 3, 4});
+  ASSERT_EQ(view.opened().size(), 1u);
+  EXPECT_EQ(view.opened()[0].url, "https://example.test/pay");
+  EXPECT_EQ(view.refused(), std::vector<std::string>{"mailto:someone@example.test"});
+  frame();
+  ASSERT_EQ(rec.seen.size(), 1u);
+  EXPECT_EQ(rec.seen[0].rfind("error:", 0), 0u);
+
+  // A listener keeps the page from leaving for the second address.
+  view.addEventListener(LocationChangeEvent::LOCATION_CHANGING, [](Event& e) {
+    if (e.as<LocationChangeEvent>()->location.find("/leave") != std::string::npos) e.preventDefault();
+  });
+  view.fireNavigation("https://example.test/step2");
+  view.fireNavigation("https://example.test/leave");
+  view.fireComplete();
+  EXPECT_EQ(rec.seen.size(), 1u);
+  frame();
+  EXPECT_EQ(rec.seen, (std::vector<std::string>{"error:only http and https addresses are opened",
+                                                "locationChanging:https://example.test/step2",
+                                                "locationChange:https://example.test/step2",
+                                                "locationChanging:https://example.test/leave", "complete"}));
+  EXPECT_EQ(view.prevented(), std::vector<std::string>{"https://example.test/leave"});
+  EXPECT_EQ(view.location(), "https://example.test/step2");
+
+  view.close();
+  frame();
+  EXPECT_EQ(view.closeCount(), 1);
+  EXPECT_EQ(rec.seen.back(), "close");
+}
+
+TEST_F(WebViewTest, FakeAutoLoadBehavesAsTheDesktopView) {
+  FakeWebView view;
+  view.setAutoLoad(true);
+  Recorder rec(view);
+  view.open("https://example.test/", {0, 0, 1, 1});
+  EXPECT_TRUE(rec.seen.empty());
+  frame();
+  EXPECT_EQ(rec.seen, (std::vector<std::string>{"locationChange:https://example.test/", "complete"}));
+}
