@@ -143,6 +143,9 @@ KeyValueStore::Opened KeyValueStore::openFile(std::string& why) {
     return code;
   };
 
+  // A replaced or removed value is overwritten, not left in free space of
+  // the file: saved credentials are rewritten sealed in place of plain ones.
+  if ((rc = exec("PRAGMA secure_delete=ON")) != SQLITE_OK) return verdict(rc);
   if (!memory) {
     // Rollback journal and a full sync on every commit: each write is on
     // disk when it returns, and the folder holds one file between writes.

@@ -1,0 +1,245 @@
+#include "ria/utils/managers/CredentialVault.h"
+
+#include <fcntl.h>
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <nlohmann/json.hpp>
+
+#include "platform/codec/Base64.h"
+#include "platform/core/Log.h"
+
+namespace ria {
+
+namespace fs = std::filesystem;
+using platform::Bytes;
+using platform::ErrorOr;
+using platform::ErrorText;
+using platform::Json;
+
+namespace {
+
+const char* kLog = "store";
+constexpr size_t kNonceSize = 12;
+constexpr size_t kTagSize = 16;
+
+std::string systemError() { return std::strerror(errno); }
+
+class Fd {
+ public:
+  explicit Fd(int fd) : fd_(fd) {}
+  ~Fd() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  Fd(const Fd&) = delete;
+  Fd& operator=(const Fd&) = delete;
+  int get() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+bool readExactly(int fd, uint8_t* out, size_t size) {
+  while (size > 0) {
+    ssize_t n = ::read(fd, out, size);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    out += n;
+    size -= static_cast<size_t>(n);
+  }
+  return true;
+}
+
+bool writeExactly(int fd, const uint8_t* data, size_t size) {
+  while (size > 0) {
+    ssize_t n = ::write(fd, data, size);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    data += n;
+    size -= static_cast<size_t>(n);
+  }
+  return true;
+}
+
+using CipherCtx = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
+
+}  // namespace
+
+std::string CredentialVault::keyPathFor(const std::string& storageDir) {
+  if (storageDir.empty()) return {};
+  std::error_code ec;
+  fs::path dir = fs::absolute(storageDir, ec);
+  if (ec) return {};
+  dir = dir.lexically_normal();
+  if (!dir.has_filename()) dir = dir.parent_path();
+  std::string name = dir.filename().string();
+  if (name.empty() || name == "." || name == ".." || dir == dir.root_path()) return {};
+  return (dir.parent_path() / (name + ".key")).string();
+}
+
+CredentialVault::CredentialVault(std::string keyPath) : keyPath_(std::move(keyPath)) {}
+
+CredentialVault::~CredentialVault() { OPENSSL_cleanse(key_.data(), key_.size()); }
+
+bool CredentialVault::isSealed(const Json& value) {
+  if (!value.is_object()) return false;
+  auto mark = value.find(SEALED_MARK);
+  return mark != value.end() && mark->is_string();
+}
+
+ErrorOr<void> CredentialVault::ensureKey() {
+  if (haveKey_) return {};
+  if (!keyProblem_.empty()) return ErrorText{keyProblem_};
+  if (keyPath_.empty()) {
+    // Nowhere to keep a key: one for this run, so that what this run seals
+    // still opens while it lasts.
+    if (RAND_bytes(key_.data(), static_cast<int>(key_.size())) != 1) {
+      keyProblem_ = "no random bytes for the credential key";
+      return ErrorText{keyProblem_};
+    }
+    platform::Log::warn(kLog, "no storage folder: credentials are sealed under a key for this run only");
+    haveKey_ = true;
+    return {};
+  }
+  ErrorOr<void> made = loadOrCreate();
+  if (!made) {
+    keyProblem_ = made.error();
+    platform::Log::error(kLog, "credential key unavailable: " + keyProblem_);
+    return made;
+  }
+  haveKey_ = true;
+  return {};
+}
+
+ErrorOr<void> CredentialVault::loadOrCreate() {
+  // Two tries: the second follows setting aside a damaged key file, or
+  // another process making the file between our look and our link.
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    Fd fd(::open(keyPath_.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+    if (fd.get() >= 0) {
+      struct stat st {};
+      if (fstat(fd.get(), &st) != 0) return ErrorText{"key file could not be read: " + systemError()};
+      if (!S_ISREG(st.st_mode)) return ErrorText{"key file is not a plain file"};
+      if (st.st_uid != geteuid()) return ErrorText{"key file belongs to another user"};
+      if (st.st_size == static_cast<off_t>(KEY_SIZE)) {
+        if ((st.st_mode & 077) != 0) {
+          // Someone widened it; a key others may read is narrowed again.
+          if (fchmod(fd.get(), 0600) != 0) return ErrorText{"key file could not be made private: " + systemError()};
+          platform::Log::warn(kLog, "credential key file was readable by others; made private again");
+        }
+        if (!readExactly(fd.get(), key_.data(), key_.size())) {
+          return ErrorText{"key file could not be read: " + systemError()};
+        }
+        return {};
+      }
+      // The wrong length: a key cut short (or something else). Keep it aside
+      // for inspection and make a new one.
+      std::string aside = keyPath_ + ".damaged-" + std::to_string(static_cast<long long>(::time(nullptr)));
+      if (::rename(keyPath_.c_str(), aside.c_str()) != 0) {
+        return ErrorText{"damaged key file could not be set aside: " + systemError()};
+      }
+      platform::Log::error(kLog, "credential key file had the wrong length; set aside, new key made");
+      continue;
+    }
+    if (errno == ELOOP) return ErrorText{"key file is a link"};
+    if (errno != ENOENT) return ErrorText{"key file could not be opened: " + systemError()};
+
+    std::error_code ec;
+    fs::path parent = fs::path(keyPath_).parent_path();
+    if (!parent.empty()) fs::create_directories(parent, ec);
+    // Made under a temporary name and linked into place, which fails when
+    // the key appeared meanwhile: the file is never seen half written, and
+    // a key already there is never replaced.
+    std::string temp = keyPath_ + ".new-XXXXXX";
+    Fd out(::mkstemp(temp.data()));
+    if (out.get() < 0) return ErrorText{"key file could not be made: " + systemError()};
+    bool ok = fchmod(out.get(), 0600) == 0 && RAND_bytes(key_.data(), static_cast<int>(key_.size())) == 1 &&
+              writeExactly(out.get(), key_.data(), key_.size()) && fsync(out.get()) == 0;
+    if (!ok) {
+      std::string why = systemError();
+      ::unlink(temp.c_str());
+      return ErrorText{"key file could not be written: " + why};
+    }
+    int linked = ::link(temp.c_str(), keyPath_.c_str());
+    int linkErrno = errno;
+    ::unlink(temp.c_str());
+    if (linked == 0) {
+      platform::Log::info(kLog, "credential key made");
+      return {};
+    }
+    if (linkErrno != EEXIST) {
+      errno = linkErrno;
+      return ErrorText{"key file could not be put in place: " + systemError()};
+    }
+  }
+  return ErrorText{"key file keeps changing"};
+}
+
+ErrorOr<Json> CredentialVault::seal(const Json& value, std::string_view context) {
+  if (auto k = ensureKey(); !k) return ErrorText{k.error()};
+  std::string plain = value.dump(-1, ' ', false, Json::error_handler_t::replace);
+  if (plain.size() > (1u << 24)) return ErrorText{"credential too large to seal"};
+
+  Bytes out(kNonceSize + plain.size() + kTagSize);
+  if (RAND_bytes(out.data(), static_cast<int>(kNonceSize)) != 1) return ErrorText{"no random bytes for a nonce"};
+  CipherCtx ctx(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
+  int n = 0;
+  bool ok = ctx && EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) == 1 &&
+            EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, static_cast<int>(kNonceSize), nullptr) == 1 &&
+            EVP_EncryptInit_ex(ctx.get(), nullptr, nullptr, key_.data(), out.data()) == 1 &&
+            EVP_EncryptUpdate(ctx.get(), nullptr, &n, reinterpret_cast<const uint8_t*>(context.data()),
+                              static_cast<int>(context.size())) == 1 &&
+            EVP_EncryptUpdate(ctx.get(), out.data() + kNonceSize, &n, reinterpret_cast<const uint8_t*>(plain.data()),
+                              static_cast<int>(plain.size())) == 1;
+  int tail = 0;
+  ok = ok && EVP_EncryptFinal_ex(ctx.get(), out.data() + kNonceSize + n, &tail) == 1 &&
+       EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, static_cast<int>(kTagSize),
+                           out.data() + kNonceSize + plain.size()) == 1;
+  OPENSSL_cleanse(plain.data(), plain.size());
+  if (!ok) return ErrorText{"credential could not be sealed"};
+  return Json{{SEALED_MARK, CIPHER_NAME}, {"data", platform::Base64::encode(out)}};
+}
+
+ErrorOr<Json> CredentialVault::open(const Json& sealed, std::string_view context) {
+  if (!isSealed(sealed) || sealed[SEALED_MARK] != CIPHER_NAME) return ErrorText{"not a sealed credential"};
+  auto data = sealed.find("data");
+  if (data == sealed.end() || !data->is_string()) return ErrorText{"sealed credential without data"};
+  ErrorOr<Bytes> bytes = platform::Base64::decode(data->get_ref<const std::string&>());
+  if (!bytes || bytes->size() < kNonceSize + kTagSize) return ErrorText{"sealed credential is damaged"};
+  if (auto k = ensureKey(); !k) return ErrorText{k.error()};
+
+  const Bytes& in = *bytes;
+  size_t cipherSize = in.size() - kNonceSize - kTagSize;
+  std::string plain(cipherSize, '\0');
+  Bytes tag(in.end() - kTagSize, in.end());
+  CipherCtx ctx(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
+  int n = 0;
+  bool ok = ctx && EVP_DecryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) == 1 &&
+            EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, static_cast<int>(kNonceSize), nullptr) == 1 &&
+            EVP_DecryptInit_ex(ctx.get(), nullptr, nullptr, key_.data(), in.data()) == 1 &&
+            EVP_DecryptUpdate(ctx.get(), nullptr, &n, reinterpret_cast<const uint8_t*>(context.data()),
+                              static_cast<int>(context.size())) == 1 &&
+            EVP_DecryptUpdate(ctx.get(), reinterpret_cast<uint8_t*>(plain.data()), &n, in.data() + kNonceSize,
+                              static_cast<int>(cipherSize)) == 1 &&
+            EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, static_cast<int>(kTagSize), tag.data()) == 1;
+  int tail = 0;
+  // The tag is checked here: a wrong key, context or a changed byte fails.
+  ok = ok && EVP_DecryptFinal_ex(ctx.get(), reinterpret_cast<uint8_t*>(plain.data()) + n, &tail) == 1;
+  if (!ok) {
+    OPENSSL_cleanse(plain.data(), plain.size());
+    return ErrorText{"sealed credential does not open under this key"};
+  }
+  Json value = Json::parse(plain, nullptr, false);
+  OPENSSL_cleanse(plain.data(), plain.size());
+  if (value.is_discarded()) return ErrorText{"sealed credential holds no value"};
+  return value;
+}
+
+}  // namespace ria

@@ -1,0 +1,396 @@
+#include "ria/utils/managers/ShareObjManager.h"
+
+#include <map>
+#include <nlohmann/json.hpp>
+
+#include "platform/app/Runtime.h"
+#include "platform/core/Log.h"
+#include "platform/core/Settings.h"
+#include "platform/core/Value.h"
+#include "platform/storage/KeyValueStore.h"
+#include "platform/storage/SharedObject.h"
+#include "ria/utils/managers/CredentialVault.h"
+
+namespace ria {
+
+using platform::Json;
+using platform::SharedObject;
+
+namespace {
+
+const char* kLog = "store";
+
+std::unique_ptr<ShareObjManager>& slot() {
+  static std::unique_ptr<ShareObjManager> instance;
+  return instance;
+}
+
+bool isCredentialKey(const std::string& key) {
+  return key == ShareObjManager::KEY_PASSPORT_LOGIN || key == ShareObjManager::KEY_SPP_LOGIN ||
+         key == ShareObjManager::KEY_PASSWORD;
+}
+
+// What a sealed credential is bound to: its store and key.
+std::string contextOf(const char* key) { return std::string(ShareObjManager::STORE_GAME) + "/" + key; }
+
+// Every store the manager writes, for flushAll().
+const char* const kStores[] = {
+    ShareObjManager::STORE_GAME,           ShareObjManager::STORE_SYSTEM,       ShareObjManager::STORE_MAIN_BG,
+    ShareObjManager::STORE_CARD_GUIDE,     ShareObjManager::STORE_STRENG_GUIDE, ShareObjManager::STORE_RUNE_GUIDE,
+    ShareObjManager::STORE_GAME_TIMEOUT,   ShareObjManager::STORE_SHOW_TIME_AD, ShareObjManager::STORE_USER_AGREEMENT,
+    ShareObjManager::STORE_STORY_STEP,     ShareObjManager::STORE_RATING,       ShareObjManager::STORE_ADVERTISEMENTS,
+    ShareObjManager::STORE_ACTION_ITEMS,   ShareObjManager::STORE_NEW_DEVICE,   ShareObjManager::STORE_IS_UPDATE,
+    ShareObjManager::STORE_DEVICE_REVENUE,
+};
+
+bool listHasPic(const Json& list, const std::string& pic) {
+  if (!list.is_array()) return false;
+  for (const Json& entry : list) {
+    if (entry.is_object() && platform::toText(platform::member(entry, "pic")) == pic) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+// Copies kept in memory: readers prefer them while they hold a value (not
+// null). Kept for the life of the instance.
+struct ShareObjManager::Memory {
+  std::map<std::string, std::string> httpVersions;  // by key
+  Json mainBg;
+  Json actionItems;
+  Json advertisements;
+  Json cardGuide;
+  Json strengGuide;
+  Json runeGuide;
+  // Credentials that could not be sealed (no usable key): kept for this run
+  // only, never written in the clear.
+  std::map<std::string, Json> unsealed;
+  std::unique_ptr<CredentialVault> vault;
+};
+
+ShareObjManager& ShareObjManager::getInstance() {
+  auto& s = slot();
+  if (!s) s.reset(new ShareObjManager());
+  return *s;
+}
+
+void ShareObjManager::resetInstance() { slot().reset(); }
+
+ShareObjManager::ShareObjManager() : memory_(std::make_unique<Memory>()) {}
+ShareObjManager::~ShareObjManager() = default;
+
+// --- store access -----------------------------------------------------------
+
+SharedObject& ShareObjManager::store(const char* name) { return SharedObject::getLocal(name); }
+
+void ShareObjManager::flush(const char* name) {
+  auto written = store(name).flush();
+  if (!written) platform::Log::error(kLog, std::string("store \"") + name + "\" not written: " + written.error());
+}
+
+Json ShareObjManager::value(const char* storeName, const char* key) {
+  const Json& data = store(storeName).data();
+  return platform::member(data, key);
+}
+
+void ShareObjManager::put(const char* storeName, const char* key, const Json& v) {
+  Json& data = store(storeName).data();
+  if (!data.is_object()) data = Json::object();
+  data[key] = v;
+}
+
+std::optional<std::string> ShareObjManager::text(const char* storeName, const char* key) {
+  Json v = value(storeName, key);
+  if (v.is_null()) return std::nullopt;
+  return platform::toText(v);
+}
+
+// --- credentials -------------------------------------------------------------
+
+CredentialVault& ShareObjManager::vault() {
+  std::string path = CredentialVault::keyPathFor(platform::Settings::instance().get("storage_dir"));
+  if (!memory_->vault || memory_->vault->keyPath() != path) memory_->vault = std::make_unique<CredentialVault>(path);
+  return *memory_->vault;
+}
+
+void ShareObjManager::saveCredential(const char* key, const Json& v) {
+  memory_->unsealed.erase(key);
+  if (v.is_null()) {
+    put(STORE_GAME, key, nullptr);
+    return flush(STORE_GAME);
+  }
+  auto sealed = vault().seal(v, contextOf(key));
+  if (sealed) {
+    put(STORE_GAME, key, *sealed);
+  } else {
+    // Never in the clear: this run keeps it, the device forgets it (and an
+    // older sealed copy with it), so the next start asks for a login again.
+    memory_->unsealed[key] = v;
+    put(STORE_GAME, key, nullptr);
+    platform::Log::error(kLog, std::string(key) + " kept for this run only: " + sealed.error());
+  }
+  flush(STORE_GAME);
+}
+
+Json ShareObjManager::loadCredential(const char* key) {
+  auto kept = memory_->unsealed.find(key);
+  if (kept != memory_->unsealed.end()) return kept->second;
+  Json stored = value(STORE_GAME, key);
+  if (stored.is_null()) return nullptr;
+  if (CredentialVault::isSealed(stored)) {
+    auto opened = vault().open(stored, contextOf(key));
+    if (opened) return *opened;
+    // Left as it is: the key file may come back; a new login replaces it.
+    platform::Log::error(kLog, std::string("saved ") + key + " cannot be read: " + opened.error());
+    return nullptr;
+  }
+  // A copy from before credentials were sealed: read it this once and put
+  // the sealed copy in its place. Without a key the plain copy stays, so
+  // that nothing stored is lost.
+  auto sealed = vault().seal(stored, contextOf(key));
+  if (sealed) {
+    put(STORE_GAME, key, *sealed);
+    flush(STORE_GAME);
+    platform::Log::info(kLog, std::string("saved ") + key + " sealed in place of its plain copy");
+  } else {
+    platform::Log::error(kLog, std::string("plain ") + key + " left as it is: " + sealed.error());
+  }
+  return stored;
+}
+
+// --- account and login -------------------------------------------------------
+
+void ShareObjManager::saveUserAccount(const std::string& userName, const std::string& password) {
+  put(STORE_GAME, KEY_USER_NAME, userName);
+  saveCredential(KEY_PASSWORD, password);
+}
+
+std::optional<ShareObjManager::UserAccount> ShareObjManager::loadUserAccount() {
+  Json name = value(STORE_GAME, KEY_USER_NAME);
+  if (name.is_null()) return std::nullopt;
+  Json password = loadCredential(KEY_PASSWORD);
+  return UserAccount{platform::toText(name), password.is_null() ? std::string() : platform::toText(password)};
+}
+
+void ShareObjManager::savePassportResult(const Json& result) { saveCredential(KEY_PASSPORT_LOGIN, result); }
+Json ShareObjManager::getPassportResult() { return loadCredential(KEY_PASSPORT_LOGIN); }
+void ShareObjManager::saveSPPResult(const Json& result) { saveCredential(KEY_SPP_LOGIN, result); }
+Json ShareObjManager::getSPPResult() { return loadCredential(KEY_SPP_LOGIN); }
+
+void ShareObjManager::clearUserLoginInfo() {
+  memory_->unsealed.clear();
+  for (const char* key : {KEY_SPP_LOGIN, KEY_PASSPORT_LOGIN, KEY_USER_NAME, KEY_PASSWORD})
+    put(STORE_GAME, key, nullptr);
+  flush(STORE_GAME);
+}
+
+void ShareObjManager::clearShareObj() {
+  memory_->unsealed.clear();
+  auto cleared = store(STORE_GAME).clear();
+  if (!cleared) platform::Log::error(kLog, "store \"game\" not cleared: " + cleared.error());
+}
+
+// --- versions and settings -----------------------------------------------------
+
+std::string ShareObjManager::httpVersionKey(const std::string& version, const std::string& build) {
+  return KEY_HTTP_VERSION_PREFIX + version + build;
+}
+
+void ShareObjManager::saveHttpVersion(const std::string& version) {
+  std::string key = httpVersionKey();
+  memory_->httpVersions[key] = version;
+  put(STORE_GAME, key.c_str(), version);
+  flush(STORE_GAME);
+}
+
+std::optional<std::string> ShareObjManager::loadHttpVersion() {
+  std::string key = httpVersionKey();
+  auto kept = memory_->httpVersions.find(key);
+  if (kept != memory_->httpVersions.end()) return kept->second;
+  return text(STORE_GAME, key.c_str());
+}
+
+void ShareObjManager::saveSettingsInfo(const Json& settings) {
+  put(STORE_GAME, KEY_SETTINGS_INFO, settings);
+  flush(STORE_GAME);
+}
+
+Json ShareObjManager::loadSettingsInfo() { return value(STORE_GAME, KEY_SETTINGS_INFO); }
+
+bool ShareObjManager::getIsUpdate(const std::string& version) {
+  Json stored = value(STORE_IS_UPDATE, KEY_VERSION);
+  bool newer = !stored.is_null() && platform::toText(stored) < version;
+  put(STORE_IS_UPDATE, KEY_VERSION, version);
+  flush(STORE_IS_UPDATE);
+  return newer;
+}
+
+bool ShareObjManager::getIsNewDevice() {
+  bool seen = platform::toFlag(value(STORE_NEW_DEVICE, KEY_NEW_DEVICE));
+  put(STORE_NEW_DEVICE, KEY_NEW_DEVICE, true);
+  flush(STORE_NEW_DEVICE);
+  return seen;
+}
+
+// --- device identifiers --------------------------------------------------------
+
+std::optional<std::string> ShareObjManager::getMac() { return text(STORE_SYSTEM, KEY_MAC); }
+void ShareObjManager::saveMac(const std::string& id) {
+  put(STORE_SYSTEM, KEY_MAC, id);
+  flush(STORE_SYSTEM);
+}
+std::optional<std::string> ShareObjManager::getIDFA() { return text(STORE_SYSTEM, KEY_IDFA); }
+void ShareObjManager::saveIDFA(const std::string& id) {
+  put(STORE_SYSTEM, KEY_IDFA, id);
+  flush(STORE_SYSTEM);
+}
+
+// --- screens and tutorials -----------------------------------------------------
+
+void ShareObjManager::saveMainBgInfo(const std::string& id, uint32_t size) {
+  Json info{{"id", id}, {"size", size}};
+  memory_->mainBg = info;
+  put(STORE_MAIN_BG, KEY_MAIN_BG_INFO, info);
+  flush(STORE_MAIN_BG);
+}
+
+Json ShareObjManager::loadMainBgInfo() {
+  if (!memory_->mainBg.is_null()) return memory_->mainBg;
+  return value(STORE_MAIN_BG, KEY_MAIN_BG_INFO);
+}
+
+void ShareObjManager::setGuide(Json& kept, const char* storeName, const Json& record) {
+  // record may be the kept record itself; assignment copes.
+  kept = record;
+  put(storeName, KEY_GUIDE_INFO, kept);
+  flush(storeName);
+}
+
+Json* ShareObjManager::getGuide(Json& kept, const char* storeName) {
+  if (kept.is_null()) kept = value(storeName, KEY_GUIDE_INFO);
+  return kept.is_null() ? nullptr : &kept;
+}
+
+void ShareObjManager::setCardGuideInfo(const Json& record) { setGuide(memory_->cardGuide, STORE_CARD_GUIDE, record); }
+Json* ShareObjManager::getCardGuideInfo() { return getGuide(memory_->cardGuide, STORE_CARD_GUIDE); }
+void ShareObjManager::setStrengGuideProgressInfo(const Json& record) {
+  setGuide(memory_->strengGuide, STORE_STRENG_GUIDE, record);
+}
+Json* ShareObjManager::getStrengGuideInfo() { return getGuide(memory_->strengGuide, STORE_STRENG_GUIDE); }
+void ShareObjManager::setRuneGuideInfo(const Json& record) { setGuide(memory_->runeGuide, STORE_RUNE_GUIDE, record); }
+Json* ShareObjManager::getRuneGuideInfo() { return getGuide(memory_->runeGuide, STORE_RUNE_GUIDE); }
+
+void ShareObjManager::setUserAgreement() {
+  put(STORE_USER_AGREEMENT, KEY_AGREEMENT, 1);
+  flush(STORE_USER_AGREEMENT);
+}
+
+int32_t ShareObjManager::getUserAgreement() { return platform::toInt32(value(STORE_USER_AGREEMENT, KEY_AGREEMENT)); }
+
+void ShareObjManager::setStoryStep(const std::string& stageId) {
+  put(STORE_STORY_STEP, KEY_MAP_STAGE_DETAIL_ID, stageId);
+}
+
+std::optional<std::string> ShareObjManager::getStoryStep() { return text(STORE_STORY_STEP, KEY_MAP_STAGE_DETAIL_ID); }
+
+void ShareObjManager::setRating(bool done) {
+  put(STORE_RATING, KEY_PROGRESS, done);
+  flush(STORE_RATING);
+}
+
+bool ShareObjManager::showRating() { return !platform::toFlag(value(STORE_RATING, KEY_PROGRESS)); }
+
+void ShareObjManager::addPicture(Json& kept, const char* storeName, const std::string& pic, int64_t size) {
+  // The key of each list is its store's name.
+  Json stored = value(storeName, storeName);
+  if (!stored.is_array()) stored = Json::array();
+  Json entry{{"pic", pic}, {"size", size}};
+  // The memory copy starts from the stored list: started empty, it would
+  // hide every entry of earlier runs from the next load.
+  if (!kept.is_array()) kept = stored;
+  if (!listHasPic(kept, pic)) kept.push_back(entry);
+  if (!listHasPic(stored, pic)) stored.push_back(entry);
+  put(storeName, storeName, stored);
+  flush(storeName);
+}
+
+Json ShareObjManager::loadPictures(Json& kept, const char* storeName) {
+  if (!kept.is_null()) return kept;
+  return value(storeName, storeName);
+}
+
+void ShareObjManager::saveActionItemsData(const std::string& pic, int64_t size) {
+  addPicture(memory_->actionItems, STORE_ACTION_ITEMS, pic, size);
+}
+Json ShareObjManager::loadActionItemsData() { return loadPictures(memory_->actionItems, STORE_ACTION_ITEMS); }
+void ShareObjManager::saveAdvertisementsData(const std::string& pic, int64_t size) {
+  addPicture(memory_->advertisements, STORE_ADVERTISEMENTS, pic, size);
+}
+Json ShareObjManager::loadAdvertisementsData() { return loadPictures(memory_->advertisements, STORE_ADVERTISEMENTS); }
+
+bool ShareObjManager::isShowTimeAD() {
+  platform::Runtime* runtime = platform::Runtime::currentOrNull();
+  int64_t sinceStart = runtime ? runtime->getTimer() : 0;
+  if (sinceStart < SHOW_TIME_AD_DELAY_MS) return false;
+  // Equal to 0 as the runtime compared loosely: a number, a flag or a
+  // numeric text; an unset tag is not 0.
+  Json tag = value(STORE_SHOW_TIME_AD, KEY_TAG);
+  double n = 0;
+  if (tag.is_number() || tag.is_boolean()) return platform::toNumber(tag) == 0;
+  if (tag.is_string()) return platform::parseNumber(tag.get<std::string>(), n) && n == 0;
+  return false;
+}
+
+void ShareObjManager::clearShowTimeAD() {
+  put(STORE_SHOW_TIME_AD, KEY_TAG, 0);
+  flush(STORE_SHOW_TIME_AD);
+}
+
+void ShareObjManager::setGameTimeoutTag() { setGameTimeoutTag(Json()); }
+void ShareObjManager::setGameTimeoutTag(const Json& value) {
+  put(STORE_GAME_TIMEOUT, KEY_TAG, value);
+  flush(STORE_GAME_TIMEOUT);
+}
+Json ShareObjManager::getGameTimeoutTag() { return value(STORE_GAME_TIMEOUT, KEY_TAG); }
+
+void ShareObjManager::setDeviceRevenue(double revenue) {
+  put(STORE_DEVICE_REVENUE, KEY_DEVICE_REVENUE, revenue);
+  flush(STORE_DEVICE_REVENUE);
+}
+double ShareObjManager::getDeviceRevenue() {
+  return platform::toNumber(value(STORE_DEVICE_REVENUE, KEY_DEVICE_REVENUE));
+}
+
+void ShareObjManager::saveEffectswf(const std::string& value, const std::string& key) {
+  // Any key may be given; a credential's key would put it in the clear.
+  if (isCredentialKey(key)) return platform::Log::error(kLog, "saveEffectswf refused a credential's key");
+  put(STORE_GAME, key.c_str(), value);
+  flush(STORE_GAME);
+}
+
+std::optional<std::string> ShareObjManager::getEffectswf(const std::string& key) {
+  if (isCredentialKey(key)) return std::nullopt;
+  return text(STORE_GAME, key.c_str());
+}
+
+void ShareObjManager::saveStartGamePromptNum(double n) {
+  put(STORE_GAME, KEY_DIRECT_START_GAME, n);
+  flush(STORE_GAME);
+}
+double ShareObjManager::getStartGamePromptNum() { return platform::toNumber(value(STORE_GAME, KEY_DIRECT_START_GAME)); }
+
+void ShareObjManager::flushAll() {
+  const std::pair<Json*, const char*> guides[] = {{&memory_->cardGuide, STORE_CARD_GUIDE},
+                                                  {&memory_->strengGuide, STORE_STRENG_GUIDE},
+                                                  {&memory_->runeGuide, STORE_RUNE_GUIDE}};
+  for (const auto& [kept, storeName] : guides) {
+    if (!kept->is_null()) put(storeName, KEY_GUIDE_INFO, *kept);
+  }
+  for (const char* name : kStores) {
+    // Only stores with changes not yet on the device are written.
+    if (store(name).data() != SharedObject::store().read(name)) flush(name);
+  }
+}
+
+}  // namespace ria
