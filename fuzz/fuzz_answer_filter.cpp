@@ -1,0 +1,81 @@
+// Arbitrary answer texts through the request layer's answer handling and the
+// real answer filter, with the filter's outside services in a harmless state:
+// error types, the pass list, the content root and packing switch, the
+// version check with its screens, and the achievement notices. No crash, no
+// hang, no unbounded memory. The first byte picks the address the answer
+// came from.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "card/config/UrlConfig.h"
+#include "card/controller/achievement/AchievementController.h"
+#include "card/controller/error/ErrorController.h"
+#include "card/controller/maze/MazeController.h"
+#include "platform/app/Runtime.h"
+#include "platform/display/Sprite.h"
+#include "platform/time/Clock.h"
+#include "ria/utils/loader/HttpLoader.h"
+
+namespace {
+
+using card::config::UrlConfig;
+using card::error::ErrorController;
+
+struct World {
+  std::unique_ptr<platform::Runtime> runtime =
+      std::make_unique<platform::Runtime>(std::make_unique<platform::VirtualClock>(0));
+  std::unique_ptr<platform::Sprite> top = std::make_unique<platform::Sprite>();
+  std::unique_ptr<card::maze::MazeGame> board = std::make_unique<card::maze::MazeGame>();
+  ErrorController::InfoHandler box;
+
+  World() {
+    UrlConfig::HTTPROOT = "http://game.example/s1/";
+    ErrorController::Hooks hooks;
+    hooks.hideBusy = [](const std::string&) {};
+    hooks.showInfo = [this](const std::string&, std::optional<std::vector<std::string>>,
+                            ErrorController::InfoHandler handler) { box = std::move(handler); };
+    hooks.logout = [] {};
+    hooks.showLogin = [](bool) {};
+    hooks.updateStaticData = [](const std::string&) {};
+    hooks.topLayer = [this]() -> platform::DisplayObjectContainer* { return top.get(); };
+    ErrorController::setHooks(hooks);
+    ErrorController::install();
+    ErrorController::getInstance().setMaze(UrlConfig::HTTPROOT + "maze.php?do=AutoClear", false);
+  }
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static World world;
+  static const std::string urls[] = {
+      UrlConfig::HTTPROOT + "user.php?do=GetUserinfo",
+      UrlConfig::HTTPROOT + UrlConfig::GetAllCard_URL,
+      UrlConfig::HTTPROOT + "maze.php?do=AutoClear",
+      "http://evil.example/?x=" + UrlConfig::HTTPROOT,
+  };
+  if (size == 0) return 0;
+  const std::string& url = urls[data[0] % 4];
+  std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
+
+  world.board->setPath({1, 2, 3});
+  world.board->setTrigger(true);
+  card::maze::MazeController::getInstance().mazeGame = world.board.get();
+  ria::HttpLoader::answerJson(url, text, [](const platform::Json& answer) { (void)answer.is_object(); });
+  if (world.box) {
+    world.box(data[0] & 0x80 ? "PAY" : "CANCEL");
+    world.box = nullptr;
+  }
+  if (data[0] & 0x40) card::achievement::AchievementController::getInstance().fightOver();
+
+  // The screens stay for a run; between inputs they are dropped, and the
+  // switches the answers changed go back.
+  world.top->removeChildren();
+  ria::HttpLoader::encryptType = 0;
+  ria::HttpLoader::encryptHost.clear();
+  UrlConfig::CDNROOT = UrlConfig::HTTPROOT;
+  return 0;
+}
