@@ -12,10 +12,13 @@
 
 #include "card/config/UrlConfig.h"
 #include "card/controller/achievement/AchievementController.h"
+#include "card/controller/dialog/DialogController.h"
 #include "card/controller/error/ErrorController.h"
 #include "card/controller/maze/MazeController.h"
+#include "card/view/dialog/InfoView.h"
 #include "platform/app/Runtime.h"
 #include "platform/display/Sprite.h"
+#include "platform/events/MouseEvent.h"
 #include "platform/time/Clock.h"
 #include "ria/utils/loader/HttpLoader.h"
 
@@ -28,15 +31,15 @@ struct World {
   std::unique_ptr<platform::Runtime> runtime =
       std::make_unique<platform::Runtime>(std::make_unique<platform::VirtualClock>(0));
   std::unique_ptr<platform::Sprite> top = std::make_unique<platform::Sprite>();
+  std::unique_ptr<platform::Sprite> main = std::make_unique<platform::Sprite>();
   std::unique_ptr<card::maze::MazeGame> board = std::make_unique<card::maze::MazeGame>();
-  ErrorController::InfoHandler box;
 
   World() {
     UrlConfig::HTTPROOT = "http://game.example/s1/";
+    // Boxes and tips go to a main clip of their own, the stop and update
+    // screens to a layer of their own; both are emptied after each input.
+    card::dialog::DialogController::setMainClipSource([this] { return main.get(); });
     ErrorController::Hooks hooks;
-    hooks.hideBusy = [](const std::string&) {};
-    hooks.showInfo = [this](const std::string&, std::optional<std::vector<std::string>>,
-                            ErrorController::InfoHandler handler) { box = std::move(handler); };
     hooks.logout = [] {};
     hooks.showLogin = [](bool) {};
     hooks.updateStaticData = [](const std::string&) {};
@@ -65,15 +68,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   world.board->setTrigger(true);
   card::maze::MazeController::getInstance().mazeGame = world.board.get();
   ria::HttpLoader::answerJson(url, text, [](const platform::Json& answer) { (void)answer.is_object(); });
-  if (world.box) {
-    world.box(data[0] & 0x80 ? "PAY" : "CANCEL");
-    world.box = nullptr;
+  // A purchase box answered as the player might.
+  for (int i = 0; i < world.main->numChildren(); ++i) {
+    auto* box = dynamic_cast<card::dialog::InfoView*>(world.main->getChildAt(i));
+    if (!box) continue;
+    for (platform::DisplayObject* button : box->buttons()) {
+      if (button->name() != (data[0] & 0x80 ? "PAY" : "CANCEL")) continue;
+      platform::MouseEvent click(platform::MouseEvent::CLICK);
+      button->dispatchEvent(click);
+      break;
+    }
+    break;
   }
   if (data[0] & 0x40) card::achievement::AchievementController::getInstance().fightOver();
 
   // The screens stay for a run; between inputs they are dropped, and the
   // switches the answers changed go back.
+  world.runtime->runFrame();
   world.top->removeChildren();
+  world.main->removeChildren();
   ria::HttpLoader::encryptType = 0;
   ria::HttpLoader::encryptHost.clear();
   UrlConfig::CDNROOT = UrlConfig::HTTPROOT;

@@ -6,16 +6,19 @@
 
 #include "card/config/UrlConfig.h"
 #include "card/controller/achievement/AchievementController.h"
+#include "card/controller/dialog/DialogController.h"
 #include "card/controller/error/ServerAddress.h"
 #include "card/controller/main/MainController.h"
 #include "card/controller/maze/MazeController.h"
 #include "card/controller/shop/ShopController.h"
 #include "card/controller/social/SocialController.h"
 #include "card/model/user/UserInfo.h"
+#include "card/view/dialog/DataLoading.h"
 #include "card/view/update/UpdateView.h"
 #include "platform/core/Log.h"
 #include "platform/core/Value.h"
 #include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/Stage.h"
 #include "platform/ports/WebAddress.h"
 #include "ria/utils/loader/HttpLoader.h"
 #include "ria/utils/managers/ShareObjManager.h"
@@ -30,11 +33,6 @@ using platform::member;
 
 ErrorController::Hooks defaultHooks() {
   ErrorController::Hooks h;
-  h.hideBusy = [](const std::string& key) { platform::Log::debug(kLog, "hide the busy overlay \"" + key + "\""); };
-  h.showInfo = [](const std::string& message, std::optional<std::vector<std::string>> buttons,
-                  ErrorController::InfoHandler) {
-    platform::Log::info(kLog, std::string(buttons ? "box: " : "notice: ") + message);
-  };
   h.logout = [] { platform::Log::info(kLog, "log the player out"); };
   h.showLogin = [](bool autoLogin) {
     platform::Log::info(kLog, std::string("open the login") + (autoLogin ? "" : " without signing in again"));
@@ -42,7 +40,10 @@ ErrorController::Hooks defaultHooks() {
   h.updateStaticData = [](const std::string& version) {
     platform::Log::info(kLog, "download the static data of version " + version);
   };
-  h.topLayer = [] { return static_cast<platform::DisplayObjectContainer*>(nullptr); };
+  h.topLayer = []() -> platform::DisplayObjectContainer* {
+    platform::DisplayObjectContainer* main = dialog::DialogController::mainClip();
+    return main ? main->stage() : nullptr;
+  };
   return h;
 }
 
@@ -83,8 +84,6 @@ bool fromGameServer(const std::string& url) { return ServerAddress::isUnder(url,
 void ErrorController::setHooks(Hooks h) {
   Hooks d = defaultHooks();
   Hooks& mine = hooks();
-  take(mine.hideBusy, std::move(h.hideBusy), std::move(d.hideBusy));
-  take(mine.showInfo, std::move(h.showInfo), std::move(d.showInfo));
   take(mine.logout, std::move(h.logout), std::move(d.logout));
   take(mine.showLogin, std::move(h.showLogin), std::move(d.showLogin));
   take(mine.updateStaticData, std::move(h.updateStaticData), std::move(d.updateStaticData));
@@ -100,10 +99,10 @@ void ErrorController::install() {
 }
 
 bool ErrorController::filterFunction(const std::string& url, const Json& answer) {
-  hooks().hideBusy("default");
+  dialog::DataLoading::hide("default");
 
   if (isErrorStatus(member(answer, "status")) && !isOnPassList(url)) {
-    hooks().hideBusy("Main");
+    dialog::DataLoading::hide("Main");
     handleError(answer);
     return true;
   }
@@ -166,9 +165,11 @@ void ErrorController::handleError(const Json& answer) {
     case TYPE_PAY: {
       show = false;
       std::string text = message.is_null() ? std::string() : platform::toText(message);
-      hooks().showInfo(text, std::vector<std::string>{"CANCEL", "PAY"}, [](const std::string& button) {
-        if (button == "PAY") shop::ShopController::getInstance().openPurchaseViewAction();
-      });
+      dialog::DialogController::getInstance().showInfo(text, std::vector<std::string>{"CANCEL", "PAY"},
+                                                       [](const std::string& button) {
+                                                         if (button == "PAY")
+                                                           shop::ShopController::getInstance().openPurchaseViewAction();
+                                                       });
       break;
     }
     case TYPE_MAZE_STOP:
@@ -276,7 +277,7 @@ void ErrorController::openScreen(int mode, const std::string& text, std::optiona
 void ErrorController::showMessage(const Json& message) {
   // An answer without a message has nothing to show.
   if (message.is_null()) return;
-  hooks().showInfo(platform::toText(message), std::nullopt, nullptr);
+  dialog::DialogController::getInstance().showInfo(platform::toText(message));
 }
 
 }  // namespace card::error

@@ -30,20 +30,11 @@ namespace card::error {
 class ErrorController : public ria::Controller<ErrorController> {
  public:
   using Json = platform::Json;
-  using InfoHandler = std::function<void(const std::string& button)>;
 
   // What the filter reaches of services that other parts of the client
-  // own. A hook left empty keeps its default, which only writes a line to
-  // the "error" log.
+  // own and that are not there yet. A hook left empty keeps its default,
+  // which (but for topLayer) only writes a line to the "error" log.
   struct Hooks {
-    // Takes down the busy overlay of a key (DataLoading.hide).
-    std::function<void(const std::string& key)> hideBusy;
-    // A message box with the named buttons whose handler gets the name of
-    // the button tapped; without a button list a one-tap notice
-    // (DialogController.showInfo).
-    std::function<void(const std::string& message, std::optional<std::vector<std::string>> buttons,
-                       InfoHandler handler)>
-        showInfo;
     // Resets the per-player state (Application.logout).
     std::function<void()> logout;
     // Opens the passport login; true lets a saved result sign in again at
@@ -53,9 +44,9 @@ class ErrorController : public ria::Controller<ErrorController> {
     // callback (LocalController.updateLocaleStaticData); a download under
     // way ignores it.
     std::function<void(const std::string& version)> updateStaticData;
-    // The layer above the main screen and its dialogs (the stage) that
-    // takes the stop and update screens. Default: none, and the screen is
-    // dropped with a warning.
+    // The layer above the main screen and its dialogs that takes the stop
+    // and update screens. Default: the stage of the dialogs' main clip; with
+    // none the screen is dropped with a warning.
     std::function<platform::DisplayObjectContainer*()> topLayer;
   };
   static void setHooks(Hooks hooks);

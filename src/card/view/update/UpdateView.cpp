@@ -6,6 +6,7 @@
 #include "card/config/LanConfig.h"
 #include "card/res/update/LoadingNoBGMc.h"
 #include "card/res/update/UpdatestopMc.h"
+#include "card/util/FontUtil.h"
 #include "platform/app/Runtime.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -113,6 +114,7 @@ void UpdateView::showText(const std::string& text) {
   platform::TextField* field = layout_ ? layout_->message() : nullptr;
   if (!field) return;
   field->setText(text);
+  util::FontUtil::setEmbeddedFons(field, text, config::LanConfig::FONT_MB);
 }
 
 void UpdateView::showTip() {

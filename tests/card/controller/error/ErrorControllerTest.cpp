@@ -10,6 +10,7 @@
 #include "card/controller/maze/MazeController.h"
 #include "card/model/user/UserInfo.h"
 #include "card/res/update/UpdatestopMc.h"
+#include "card/view/dialog/InfoView.h"
 #include "platform/core/Value.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/TextField.h"
@@ -94,12 +95,26 @@ TEST_F(ErrorTypes, AnErrorWithoutATypeShowsItsMessageAndOneWithoutAMessageShowsN
 }
 
 TEST_F(ErrorTypes, PayOpensThePurchaseScreenAndCancelOnlyClosesTheBox) {
-  EXPECT_FALSE(answer(at("a.php"), Json{{"status", 0}, {"type", 3}, {"message", "no cash"}}));
-  ASSERT_TRUE(boxHandler);
-  boxHandler("CANCEL");
+  auto tapButton = [this](const std::string& name) {
+    auto list = dialogs();
+    ASSERT_EQ(list.size(), 1u);
+    auto* box = dynamic_cast<card::dialog::InfoView*>(list[0]);
+    ASSERT_NE(box, nullptr);
+    platform::DisplayObject* button = nullptr;
+    for (auto* b : box->buttons())
+      if (b->name() == name) button = b;
+    ASSERT_NE(button, nullptr);
+    tapOn(button);  // the box goes with the tap
+    EXPECT_TRUE(dialogs().empty()) << "the box closed";
+  };
+  const Json a{{"status", 0}, {"type", 3}, {"message", "no cash"}};
+  EXPECT_FALSE(answer(at("a.php"), a));
+  tapButton("CANCEL");
   EXPECT_EQ(events, (Strings{"box no cash [CANCEL] [PAY]"}));
-  boxHandler("PAY");
-  EXPECT_EQ(events, (Strings{"box no cash [CANCEL] [PAY]", "shop: openPurchaseViewAction"}));
+  EXPECT_FALSE(answer(at("a.php"), a));
+  tapButton("PAY");
+  EXPECT_EQ(events,
+            (Strings{"box no cash [CANCEL] [PAY]", "box no cash [CANCEL] [PAY]", "shop: openPurchaseViewAction"}));
 }
 
 TEST_F(ErrorTypes, MazeStopWithoutAnOpenBoardOnlyShowsTheMessage) {
@@ -155,16 +170,18 @@ TEST_F(FilterTest, EverySuccessTakesTheBusyOverlayDownAndReachesTheCaller) {
   EXPECT_TRUE(events.empty());
 }
 
-TEST_F(FilterTest, ARepeatedMessageGoesToTheDialogServiceEachTime) {
-  // The dialog service drops a text equal to the one on screen; the filter
-  // itself hands every message on.
+TEST_F(FilterTest, ARepeatedMessageShowsOnceUntilItsNoticeIsClosed) {
   for (int i = 0; i < 2; ++i) EXPECT_FALSE(answer(at("a.php"), Json{{"status", 0}, {"message", "same"}}));
+  EXPECT_EQ(events, (Strings{"notice same"}));
+  closeTips();
+  EXPECT_FALSE(answer(at("a.php"), Json{{"status", 0}, {"message", "same"}}));
   EXPECT_EQ(events, (Strings{"notice same", "notice same"}));
 }
 
 TEST_F(FilterTest, TheLayersOwnErrorAnswersShowTheirLocalisedText) {
   ria::HttpLoader::setErrorMessage("<json>", "<io>", "<security>");
   EXPECT_FALSE(answer(at("a.php"), std::string("<html>not json</html>")));
+  closeTips();
   EXPECT_FALSE(answer(at("a.php"), std::string("null")));
   EXPECT_EQ(events, (Strings{"notice <json>", "notice <json>"}));
 }
@@ -204,7 +221,9 @@ TEST_F(FilterTest, PassListSendsErrorAnswersToTheCaller) {
   // Only the exact address passes: not with its parameters, not another root.
   events.clear();
   EXPECT_FALSE(answer(statics[0] + "&v=1", error));
+  closeTips();
   EXPECT_FALSE(answer("http://other.example/" + UrlConfig::GetAllCard_URL, error));
+  closeTips();
   EXPECT_EQ(events,
             (Strings{"logout", "login without saved", "notice no", "logout", "login without saved", "notice no"}));
 
@@ -427,10 +446,15 @@ TEST_F(FilterTest, AnAnswerOutsideABattleDropsTheNoticesHeldForIt) {
   EXPECT_NE(ach.alerts().front().find("Now"), std::string::npos);
 }
 
+TEST_F(FilterTest, TheScreensGoOnTheStageOfTheMainClip) {
+  EXPECT_FALSE(answer(at("a.php"), Json{{"status", 1}, {"version", Json::object()}}));
+  ASSERT_EQ(screens().size(), 1u);
+  EXPECT_EQ(ErrorController::getInstance().screen(), screens()[0]);
+  EXPECT_EQ(main->numChildren(), 0) << "not among the dialogs";
+}
+
 TEST_F(FilterTest, WithoutALayerAboveEverythingTheScreenIsDroppedButTheAnswerStillEnds) {
-  ErrorController::Hooks hooks;
-  hooks.hideBusy = [this](const std::string& key) { hidden.push_back(key); };
-  ErrorController::setHooks(hooks);
+  card::dialog::DialogController::setMainClipSource(nullptr);
   EXPECT_FALSE(answer(at("a.php"), Json{{"status", 1}, {"version", Json::object()}}));
   EXPECT_TRUE(screens().empty());
   EXPECT_EQ(ErrorController::getInstance().screen(), nullptr);

@@ -29,9 +29,10 @@ class FilterRequests : public FilterTest {
   // Sends one request and waits for the filter to have seen its answer.
   std::optional<Json> request(const std::string& path) {
     std::optional<Json> heard;
-    size_t seen = hidden.size();
+    watchBegin();
     ria::HttpLoader::httpJson(UrlConfig::HTTPROOT + path, [&heard](const Json& a) { heard = a; });
-    EXPECT_TRUE(h.runUntil([&] { return hidden.size() > seen; }));
+    EXPECT_TRUE(h.runUntil([] { return !card::dialog::DataLoading::isShown("default"); }));
+    watchEnd();
     return heard;
   }
   static std::string running(const std::string& http) {

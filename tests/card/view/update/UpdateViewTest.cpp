@@ -7,6 +7,7 @@
 #include "card/config/LanConfig.h"
 #include "card/res/update/LoadingNoBGMc.h"
 #include "card/res/update/UpdatestopMc.h"
+#include "card/util/FontUtil.h"
 #include "card/view/update/UpdateView.h"
 #include "platform/app/Runtime.h"
 #include "platform/core/Random.h"
@@ -40,6 +41,7 @@ class UpdateViewTest : public testsupport::VirtualTest {
     UpdateView::setExitFunction(nullptr);
     platform::Ports::installBrowser(nullptr);
     ria::ViewComponent::setLanFunction(nullptr);
+    card::util::FontUtil::resetForTests();
   }
   card::update::UpdatestopMc& layout() { return *view->layout(); }
   bool shown(const char* name) {
