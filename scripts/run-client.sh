@@ -12,6 +12,8 @@ if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
 fi
 mkdir -p screenshots
 echo "run-client: no display here; running headless with scripts/demo.script"
-./build-release/card-client --headless --script scripts/demo.script "$@"
+# A fresh storage folder, so that the demo starts as a new player would.
+demo_storage="$(mktemp -d)/storage"
+./build-release/card-client --headless --storage "$demo_storage" --script scripts/demo.script "$@"
 echo "run-client: screenshots written to $(pwd)/screenshots/:"
 ls -1 screenshots/*.png

@@ -6,10 +6,18 @@
 #include <string>
 #include <vector>
 
-#include "TestScene.h"
+#include "CardLoader.h"
+#include "card/config/EditionSettings.h"
+#include "card/config/UrlConfig.h"
+#include "card/controller/app/Application.h"
+#include "card/view/update/UpdateView.h"
 #include "platform/app/Host.h"
 #include "platform/core/Settings.h"
+#include "platform/display/Stage.h"
+#include "platform/ports/Ports.h"
+#include "platform/ports/SystemBrowser.h"
 #include "platform/storage/SharedObject.h"
+#include "ria/utils/managers/ShareObjManager.h"
 
 extern char** environ;
 
@@ -29,6 +37,15 @@ const char* kUsage =
     "Script lines: wait MS | idle MAX_MS | tap X Y | down X Y | move X Y | up X Y |\n"
     "  drag X1 Y1 X2 Y2 MS | key back | deactivate | activate | screenshot FILE |\n"
     "  tapname NAME | expect NAME | dump FILE | quit      ('#' starts a comment)\n";
+
+// A run without a display opens no browser on the machine: pages the client
+// would show are refused, and the client goes on as with a page that fails.
+class NoBrowser : public platform::SystemBrowser {
+ public:
+  platform::PortResult open(const std::string&) override {
+    return platform::PortResult::failure("no browser in a headless run");
+  }
+};
 
 std::string defaultStorage() {
   const char* xdg = std::getenv("XDG_DATA_HOME");
@@ -103,14 +120,27 @@ int main(int argc, char** argv) {
   // One database file in the storage folder holds every local store.
   platform::SharedObject::setDatabasePath(settings.get("storage_dir") + "/local.db");
   options.frameRate = static_cast<double>(settings.getInt("frame_rate", 60));
+  // The addresses and edition values come from the settings just read.
+  card::config::EditionSettings::markSecrets();
+  card::config::UrlConfig::reset();
 
   platform::Host host(options);
   std::string err = host.start(/*fallBackToHeadless=*/true);
   if (!err.empty()) std::fprintf(stderr, "card-client: %s; running headless\n", err.c_str());
   // A headless run plays no sound.
   if (host.headless() && !settings.has("audio")) settings.set("audio", "off");
-  card::buildTestScene(host.stage());
+  if (host.headless()) platform::Ports::installBrowser(std::make_unique<NoBrowser>());
+  // The back key's "OK" and the update screen end the program through the
+  // host, so that the run ends between frames with its exit code.
+  card::app::Application::setExitHandler([&host](int code) { host.quit(code); });
+  card::update::UpdateView::setExitFunction([&host] { host.quit(0); });
+  host.stage().addChild(std::make_unique<card::CardLoader>());
   // The application is told it was started, as a later re-open would tell it.
   host.invoke({});
-  return host.run();
+  int code = host.run();
+  // Everything kept for later writes reaches the device before the end.
+  ria::ShareObjManager::getInstance().flushAll();
+  card::app::Application::setExitHandler(nullptr);
+  card::update::UpdateView::setExitFunction(nullptr);
+  return code;
 }

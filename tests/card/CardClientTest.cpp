@@ -4,6 +4,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "support/FakeHttpServer.h"
 #include "support/Fixtures.h"
 #include "support/Process.h"
 
@@ -21,34 +22,68 @@ class CardClient : public ::testing::Test {
     std::ofstream(p) << text;
     return p;
   }
+  // Against the fake game and passport server: the settings point every
+  // address of the client at it.
   testsupport::ProcessResult run(const std::string& script) {
     std::string path = write("run.script", script);
     return testsupport::runProcess(
-        {CARD_CLIENT_PATH, "--headless", "--storage", dir_ + "/storage", "--script", path}, 60000);
+        {CARD_CLIENT_PATH, "--headless", "--storage", dir_ + "/storage", "--set", "http_root=" + server_.url("/game/"),
+         "--set", "passport_root=" + server_.url("/pass/"), "--set", "agreement_url=" + server_.url("/terms.html"),
+         "--script", path},
+        60000);
   }
   std::string dir_;
+  testsupport::FakeHttpServer server_;
 };
 }  // namespace
 
-TEST_F(CardClient, ScriptTapsDumpsAndTakesScreenshots) {
-  std::string shot = dir_ + "/shot.png", dump = dir_ + "/tree.json";
-  auto r = run("# a comment\nwait 700\ntap 480 452\nwait 100\nexpect tapMark\ntapname btn_start\n"
-               "drag 100 100 300 300 200\nkey back\ndeactivate\nactivate\nidle 500\n"
-               "dump " + dump + "\nscreenshot " + shot + "\nquit\nexpect never_reached\n");
+TEST_F(CardClient, ScriptWalksThroughTheLogoAndTermsToTheLogin) {
+  std::string logo = dir_ + "/logo.png", terms = dir_ + "/terms.png", shot = dir_ + "/login.png",
+              dump = dir_ + "/tree.json";
+  // The loader's second, then the logo's fade-in, then the tap.
+  auto r = run("# a comment\nwait 1000\nwait 3700\nscreenshot " + logo +
+               "\ntap 480 320\nwait 100\nexpect btn_agree\nscreenshot " + terms +
+               "\ntapname btn_agree\nwait 200\nexpect mc_northEnLoginPanel\nexpect btn_udid\n"
+               "drag 100 100 300 300 200\nkey back\nwait 100\nexpect InfoView\nkey back\nwait 100\n"
+               "tapname CANCEL\nwait 100\ndeactivate\nactivate\nidle 500\n"
+               "dump " +
+               dump + "\nscreenshot " + shot + "\nquit\nexpect never_reached\n");
   ASSERT_EQ(r.exitCode, 0) << r.output;
-  ASSERT_TRUE(fs::exists(shot));
-  // 960 by 640: the PNG header holds width and height big-endian at 16..23.
-  std::ifstream f(shot, std::ios::binary);
-  unsigned char head[24];
-  f.read(reinterpret_cast<char*>(head), 24);
-  EXPECT_EQ((head[16] << 24) | (head[17] << 16) | (head[18] << 8) | head[19], 960);
-  EXPECT_EQ((head[20] << 24) | (head[21] << 16) | (head[22] << 8) | head[23], 640);
+  for (const std::string& png : {logo, terms, shot}) {
+    ASSERT_TRUE(fs::exists(png)) << png;
+    // 960 by 640: the PNG header holds width and height big-endian at 16..23.
+    std::ifstream f(png, std::ios::binary);
+    unsigned char head[24];
+    f.read(reinterpret_cast<char*>(head), 24);
+    EXPECT_EQ((head[16] << 24) | (head[17] << 16) | (head[18] << 8) | head[19], 960);
+    EXPECT_EQ((head[20] << 24) | (head[21] << 16) | (head[22] << 8) | head[23], 640);
+  }
   std::ifstream d(dump);
   auto tree = nlohmann::json::parse(d, nullptr, false);
   ASSERT_FALSE(tree.is_discarded());
   EXPECT_EQ(tree["class"], "Stage");
   std::string text = tree.dump();
-  EXPECT_NE(text.find("\"btn_start\""), std::string::npos);
+  EXPECT_NE(text.find("\"mc_northEnLoginPanel\""), std::string::npos);
+  EXPECT_EQ(text.find("\"LogoView\""), std::string::npos);
+  // One back-key question, closed with "CANCEL".
+  EXPECT_EQ(text.find("\"InfoView\""), std::string::npos);
+  // Nothing but the fake servers was asked for anything.
+  for (const auto& req : server_.requests()) EXPECT_EQ(req.header("Host").rfind("127.0.0.1", 0), 0u) << req.path;
+
+  // The next start goes from the tap straight to the login.
+  r = run("wait 4700\ntap 480 320\nwait 200\nexpect mc_northEnLoginPanel\ndump " + dump + "\nquit\n");
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  std::ifstream d2(dump);
+  std::string second((std::istreambuf_iterator<char>(d2)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(second.find("\"UserAgreementView\""), std::string::npos);
+}
+
+TEST_F(CardClient, TheBackKeysOkEndsTheProgramWithCodeZero) {
+  auto r =
+      run("wait 4700\ntap 480 320\nwait 100\ntapname btn_agree\nwait 100\nkey back\nwait 100\n"
+          "tapname OK\nwait 100\nexpect never_there\n");
+  EXPECT_EQ(r.exitCode, 0) << r.output;
+  EXPECT_EQ(r.output.find("never_there"), std::string::npos) << r.output;
 }
 
 TEST_F(CardClient, BadLinesAndMissingNamesFailNamingTheLine) {

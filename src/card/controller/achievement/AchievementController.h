@@ -39,6 +39,10 @@ class AchievementController : public ria::Controller<AchievementController> {
   // The list held back for the end of the battle, or none.
   const std::optional<List>& heldList() const { return held_; }
 
+  // Per-frame step of the achievement screen while it is on the display;
+  // the screen comes with the achievements feature.
+  void update() {}
+
  private:
   void queueNotices(const List& list);
 

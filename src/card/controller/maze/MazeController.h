@@ -6,14 +6,23 @@
 
 namespace card::maze {
 
-// The campaign's maze. So far it offers only the board of the open maze,
-// which the answer filter stops when the server refuses a step; the maze
-// screens come with the maze feature.
+// The campaign's maze. So far it offers the board of the open maze, which
+// the answer filter stops when the server refuses a step, the clean-up at
+// each login and the per-frame step; the maze screens come with the maze
+// feature.
 class MazeController : public ria::Controller<MazeController> {
  public:
   // The board of the open maze, made when the maze opens and none after it
   // closes. The maze screen owns it; this only points at it.
   platform::WeakRef<MazeGame> mazeGame;
+
+  // Disposes the maze game, the maze screen and the automatic clearing
+  // screen and forgets the maze. None of the screens exists yet: only the
+  // board is let go.
+  void dispose() { mazeGame.reset(); }
+  // Per-frame step of the maze walk and of the automatic clearing screen;
+  // there is nothing to step yet.
+  void update() {}
 };
 
 }  // namespace card::maze

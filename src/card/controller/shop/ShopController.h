@@ -15,6 +15,10 @@ class ShopController : public ria::Controller<ShopController> {
   // with the payment channels. No screen exists yet, so the call is only
   // noted in the "shop" log.
   void openPurchaseViewAction();
+
+  // Per-frame step of the shop, shop result and welfare screens; none exists
+  // yet.
+  void update() {}
 };
 
 }  // namespace card::shop

@@ -13,6 +13,10 @@ class SocialController : public ria::Controller<SocialController> {
   // its return address belong to the social feature, which is not here
   // yet, so the call is only noted in the "social" log.
   void loginFacebook();
+
+  // Per-frame step of the social page and its web page's buttons; none
+  // exists yet.
+  void update() {}
 };
 
 }  // namespace card::social

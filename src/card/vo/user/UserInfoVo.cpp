@@ -31,6 +31,8 @@ const ria::FieldTable<UserInfoVo>& UserInfoVo::fields() {
       RIA_FIELD(UserInfoVo, Coins),
       RIA_FIELD(UserInfoVo, Ticket),
       RIA_FIELD(UserInfoVo, Cash),
+      RIA_FIELD(UserInfoVo, Energy),
+      RIA_FIELD(UserInfoVo, EnergyMax),
       ria::Field<UserInfoVo>("JourneyActStatus", assignJourney, readJourney),
   };
   return table;

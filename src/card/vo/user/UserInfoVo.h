@@ -19,6 +19,9 @@ class UserInfoVo {
   int32_t Coins = 0;
   int32_t Ticket = 0;
   int32_t Cash = 0;
+  // Energy now and its maximum; the bottom bar's counter moves towards it.
+  int32_t Energy = 0;
+  int32_t EnergyMax = 0;
   // The journey-boss activity's status; none when no profile answer carried
   // one (an answer with null takes it away).
   std::optional<JourneyActStatusVo> JourneyActStatus;

@@ -1,0 +1,17 @@
+#pragma once
+
+namespace card::app {
+
+// Points the services of the application core at the parts of the client
+// they need but may not depend on: the sounds at the player's settings, the
+// device ids at the local store, the advertising events at the profile's
+// player id, the utility extension and the passport calls at the busy
+// overlay, the dialogs and the text lookup, and the static-data layer at
+// the login. The entry class installs them first thing, before anything
+// can use them; installing again only replaces them with the same.
+class ServiceHooks {
+ public:
+  static void install();
+};
+
+}  // namespace card::app

@@ -1,0 +1,29 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+
+#include "ria/controller/Controller.h"
+
+namespace card::teamServerBattle {
+
+// The cross-server knockout. So far it offers the activity's countdown with
+// its correction after a spell in the background, and the per-frame step;
+// the battle, its betting and its own server come with the cross-server
+// battle feature.
+class TeamServerBattleController : public ria::Controller<TeamServerBattleController> {
+ public:
+  struct Activity {
+    // Whole seconds left of the activity's current phase.
+    int32_t countDown = 0;
+  };
+  // The activity record, none until the server sent one.
+  std::optional<Activity> activity;
+
+  // With an activity record, takes the seconds off its countdown, not below 0.
+  void plusTimes(int64_t seconds);
+  // Per-frame step of the cross-server screen and its own-bets view; there
+  // is no screen yet.
+  void update() {}
+};
+
+}  // namespace card::teamServerBattle

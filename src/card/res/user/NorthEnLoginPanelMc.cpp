@@ -1,0 +1,41 @@
+#include "card/res/user/NorthEnLoginPanelMc.h"
+
+#include "card/res/dialog/DialogButton.h"
+
+namespace card::user {
+
+namespace {
+constexpr double kButtonWidth = 260;
+constexpr double kButtonHeight = 52;
+}  // namespace
+
+NorthEnLoginPanelMc::NorthEnLoginPanelMc() {
+  setName("mc_northEnLoginPanel");
+  setPosition(kX, kY);
+  graphics().beginFill(0x101C2C, 0.85);
+  graphics().drawRoundRect(0, 0, kWidth, kHeight, 28);
+  graphics().endFill();
+  graphics().lineStyle(3, 0xC8A050);
+  graphics().drawRoundRect(1.5, 1.5, kWidth - 3, kHeight - 3, 26);
+
+  struct Spec {
+    const char* name;
+    const char* labelKey;
+    uint32_t colour;
+    double y;
+  };
+  const Spec buttons[] = {
+      {"btn_udid", "clip_quickLogin", 0x2E7D32, 40},
+      {"btn_web", "clip_webLogin", 0x8D5A1E, 120},
+      {"btn_facebooklLogin", "clip_facebookLogin", 0x3B5998, 200},
+      {"btn_accountLogin", "clip_accountLogin", 0x8D5A1E, 40},
+  };
+  for (const Spec& b : buttons) {
+    auto button = std::make_unique<dialog::DialogButton>(b.labelKey, b.colour, kButtonWidth, kButtonHeight);
+    button->setName(b.name);
+    button->setPosition((kWidth - kButtonWidth) / 2, b.y);
+    addChild(std::move(button));
+  }
+}
+
+}  // namespace card::user

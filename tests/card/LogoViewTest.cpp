@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include "ShellFixture.h"
+#include "card/controller/user/PassportController.h"
+#include "card/view/user/PassportView.h"
+#include "card/view/user/UserAgreementView.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/TextField.h"
+
+using card::LogoView;
+using shelltest::ShellTest;
+using Names = std::vector<std::string>;
+
+class LogoViewTest : public ShellTest {
+ protected:
+  card::user::PassportView* loginScreen() { return card::user::PassportController::getInstance().loginView(); }
+};
+
+TEST_F(LogoViewTest, TheVersionTextAndTheFades) {
+  EXPECT_EQ(LogoView::versionText(), "ver:1.8.0 build:2016-07-04 17:42:06");
+  start();
+  LogoView* view = logo();
+  ASSERT_NE(view, nullptr);
+  platform::TextField* version = view->versionField();
+  ASSERT_NE(version, nullptr);
+  EXPECT_EQ(version->text(), "ver:1.8.0 build:2016-07-04 17:42:06");
+  EXPECT_DOUBLE_EQ(version->x(), 760);
+  EXPECT_DOUBLE_EQ(version->y(), 600);
+  EXPECT_DOUBLE_EQ(version->width(), 200);
+  EXPECT_FALSE(version->mouseEnabled());
+  // Background, overlay, logo and text, bottom to top; the logo centred.
+  ASSERT_GE(view->numChildren(), 4);
+  EXPECT_EQ(view->getChildAt(1), view->overlay());
+  EXPECT_EQ(view->getChildAt(2), view->logo());
+  EXPECT_EQ(view->getChildAt(3), version);
+  EXPECT_DOUBLE_EQ(view->logo()->x() + view->logo()->width() / 2, 480);
+  EXPECT_DOUBLE_EQ(view->logo()->y() + view->logo()->height() / 2, 320);
+
+  EXPECT_DOUBLE_EQ(view->overlay()->alpha(), 0);
+  EXPECT_DOUBLE_EQ(view->logo()->alpha(), 0);
+  h.advance(1000);
+  EXPECT_NEAR(view->overlay()->alpha(), 0, 0.05);
+  h.advance(1500);
+  EXPECT_NEAR(view->overlay()->alpha(), 0.7, 0.01);
+  // Half a second into its fade.
+  EXPECT_GT(view->logo()->alpha(), 0.1);
+  EXPECT_LT(view->logo()->alpha(), 0.9);
+  EXPECT_FALSE(view->tapsCount());
+  EXPECT_EQ(view->prompt(), nullptr);
+  h.advance(1100);
+  EXPECT_DOUBLE_EQ(view->logo()->alpha(), 1);
+  EXPECT_TRUE(view->tapsCount());
+  // The prompt blinks: it stays, fades out, fades in, and so on.
+  platform::Bitmap* prompt = view->prompt();
+  ASSERT_NE(prompt, nullptr);
+  EXPECT_DOUBLE_EQ(prompt->y(), 470);
+  EXPECT_DOUBLE_EQ(prompt->x() + prompt->width() / 2, 480);
+  double low = 1, high = 0;
+  for (int i = 0; i < 200; ++i) {
+    h.frame();
+    low = std::min(low, prompt->alpha());
+    high = std::max(high, prompt->alpha());
+  }
+  EXPECT_LT(low, 0.05);
+  EXPECT_GT(high, 0.95);
+  EXPECT_EQ(trackerEvents(), (Names{"start", "session", "Open", "Click Game Logo"}));
+  EXPECT_EQ(tracker->events()[2].values.at("revenue"), "0");
+  EXPECT_EQ(tracker->events()[2].values.at("currency"), "USD");
+  EXPECT_EQ(tracker->events()[2].values.count("reference"), 0u);
+}
+
+TEST_F(LogoViewTest, ATapBeforeTheLogoHasFadedInDoesNothing) {
+  start();
+  // 3 s after the logo screen opened.
+  h.advance(2980);
+  h.tap(480, 320);
+  h.frame();
+  EXPECT_EQ(logo()->termsView(), nullptr);
+  EXPECT_TRUE(web->opened().empty());
+  EXPECT_EQ(loginScreen(), nullptr);
+  EXPECT_NE(logo(), nullptr);
+}
+
+TEST_F(LogoViewTest, ANewPlayerSeesTheTermsUntilAgreeingAndLaterStartsGoStraightOn) {
+  start();
+  waitForLogo();
+  h.tap(480, 320);
+  h.frame();
+  card::user::UserAgreementView* terms = logo()->termsView();
+  ASSERT_NE(terms, nullptr);
+  EXPECT_TRUE(terms->visible());
+  ASSERT_EQ(web->opened().size(), 1u);
+  EXPECT_EQ(web->opened()[0].url, server.url("/terms.html"));
+  // The page sits 5 inside the frame.
+  platform::Rectangle frame = terms->findByName("mv_layer")->getBounds(&stage());
+  EXPECT_DOUBLE_EQ(web->opened()[0].viewPort.x, frame.x + 5);
+  EXPECT_DOUBLE_EQ(web->opened()[0].viewPort.width, frame.width - 10);
+  EXPECT_EQ(loginScreen(), nullptr);
+
+  // Disagree hides it; the next tap shows it again, the page loaded again.
+  tapOn(find("btn_disagree"));
+  EXPECT_FALSE(terms->visible());
+  EXPECT_FALSE(web->isOpen());
+  EXPECT_EQ(ria::ShareObjManager::getInstance().getUserAgreement(), 0);
+  h.tap(100, 100);
+  h.frame();
+  EXPECT_EQ(logo()->termsView(), terms);
+  EXPECT_TRUE(terms->visible());
+  EXPECT_EQ(web->opened().size(), 2u);
+  // A tap on the terms page itself does not reach the logo screen.
+  h.tap(480, 250);
+  h.frame();
+  EXPECT_EQ(web->opened().size(), 2u);
+
+  tapOn(find("btn_agree"));
+  EXPECT_EQ(ria::ShareObjManager::getInstance().getUserAgreement(), 1);
+  EXPECT_EQ(main()->logoView(), nullptr);
+  EXPECT_EQ(find("LogoView"), nullptr);
+  EXPECT_FALSE(web->isOpen());
+  EXPECT_EQ(card::app::Application::getInstance().mainMc(), main());
+  ASSERT_NE(loginScreen(), nullptr);
+  EXPECT_EQ(loginScreen()->parent(), main());
+  EXPECT_NE(find("mc_northEnLoginPanel"), nullptr);
+  EXPECT_EQ(trackerEvents().back(), "Tap the Screen");
+  EXPECT_EQ(h.runtime().gcHints(), 1u);
+
+  restart();
+  start();
+  waitForLogo();
+  h.tap(480, 320);
+  h.frame();
+  EXPECT_EQ(find("UserAgreementView"), nullptr);
+  EXPECT_TRUE(web->opened().empty());
+  EXPECT_EQ(main()->logoView(), nullptr);
+  EXPECT_NE(loginScreen(), nullptr);
+}
+
+TEST_F(LogoViewTest, WithoutATermsAddressTheTapGoesStraightOn) {
+  platform::Settings::instance().set("agreement_url", "");
+  start();
+  waitForLogo();
+  h.tap(480, 320);
+  h.frame();
+  EXPECT_TRUE(web->opened().empty());
+  EXPECT_NE(loginScreen(), nullptr);
+  EXPECT_EQ(ria::ShareObjManager::getInstance().getUserAgreement(), 0);
+}
