@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "ShellFixture.h"
 #include "StageLayout.h"
+#include "card/ShellFixture.h"
 #include "card/config/LanConfig.h"
 #include "card/config/UrlConfig.h"
 #include "card/controller/factionBattle/FactionBattleController.h"

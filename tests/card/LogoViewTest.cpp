@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ShellFixture.h"
+#include "card/ShellFixture.h"
 #include "card/controller/user/PassportController.h"
 #include "card/view/user/PassportView.h"
 #include "card/view/user/UserAgreementView.h"
