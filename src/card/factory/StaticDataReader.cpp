@@ -1,5 +1,8 @@
 #include "card/factory/StaticDataReader.h"
 
+#include <algorithm>
+#include <istream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <utility>
 
@@ -264,16 +267,68 @@ void AnswerSax<R>::finishBuild() {
   built_ = Json();
 }
 
-template <class R, class List>
-platform::ErrorOr<size_t> readInto(StaticTable table, std::string_view text, List& into,
+// A stream's bytes in chunks, as the parser's input: an iterator over it
+// costs the parser no more than one over a text in memory, which the
+// standard stream's character-at-a-time reading does.
+class Chunks {
+ public:
+  explicit Chunks(std::istream& in) : in_(in), buffer_(kChunk) { refill(); }
+  bool atEnd() const { return at_ == size_; }
+  const char& current() const { return buffer_[at_]; }
+  void next() {
+    if (++at_ == size_) refill();
+  }
+
+ private:
+  static constexpr size_t kChunk = 64 * 1024;
+  void refill() {
+    at_ = 0;
+    size_ = 0;
+    if (!in_) return;
+    in_.read(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
+    size_ = static_cast<size_t>(std::max<std::streamsize>(in_.gcount(), 0));
+  }
+
+  std::istream& in_;
+  std::vector<char> buffer_;
+  size_t at_ = 0;
+  size_t size_ = 0;
+};
+
+class ChunkIterator {
+ public:
+  using iterator_category = std::input_iterator_tag;
+  using value_type = char;
+  using difference_type = std::ptrdiff_t;
+  using pointer = const char*;
+  using reference = const char&;
+
+  ChunkIterator() = default;
+  explicit ChunkIterator(Chunks* chunks) : chunks_(chunks) {}
+  reference operator*() const { return chunks_->current(); }
+  ChunkIterator& operator++() {
+    chunks_->next();
+    return *this;
+  }
+  // Any iterator at the end equals the end.
+  bool operator==(const ChunkIterator& other) const { return atEnd() == other.atEnd(); }
+
+ private:
+  bool atEnd() const { return !chunks_ || chunks_->atEnd(); }
+  Chunks* chunks_ = nullptr;
+};
+
+// parse runs the parser over the input with the handler given.
+template <class R, class List, class Parse>
+platform::ErrorOr<size_t> readInto(StaticTable table, const Parse& parse, List& into,
                                    std::optional<std::string>* version) {
   AnswerSax<R> sax(listKeyOf(table), version != nullptr);
   bool parsed = false;
   try {
-    parsed = Json::sax_parse(text.begin(), text.end(), &sax, nlohmann::detail::input_format_t::json, true);
+    parsed = parse(sax);
   } catch (const std::exception& e) {
     // The parser reports through parse_error; this is for running out of
-    // memory on a hostile text.
+    // memory on a hostile text, or a stream that throws.
     sax.error = e.what();
   }
   std::string what = std::string("the ") + tableName(table) + " data ";
@@ -285,20 +340,41 @@ platform::ErrorOr<size_t> readInto(StaticTable table, std::string_view text, Lis
   return count;
 }
 
+template <class Parse>
+platform::ErrorOr<size_t> readWith(StaticTable table, const Parse& parse, StaticData& data) {
+  switch (table) {
+    case StaticTable::Cards:
+      return readInto<card::CardVo>(table, parse, data.cards, &data.version);
+    case StaticTable::Runes:
+      return readInto<card::RuneVo>(table, parse, data.runes, nullptr);
+    case StaticTable::Skills:
+      return readInto<card::SkillVo>(table, parse, data.skills, nullptr);
+    case StaticTable::Maps:
+      return readInto<stage::MapVo>(table, parse, data.maps, nullptr);
+  }
+  return size_t{0};
+}
+
 }  // namespace
 
 platform::ErrorOr<size_t> StaticDataReader::read(StaticTable table, std::string_view text, StaticData& data) {
-  switch (table) {
-    case StaticTable::Cards:
-      return readInto<card::CardVo>(table, text, data.cards, &data.version);
-    case StaticTable::Runes:
-      return readInto<card::RuneVo>(table, text, data.runes, nullptr);
-    case StaticTable::Skills:
-      return readInto<card::SkillVo>(table, text, data.skills, nullptr);
-    case StaticTable::Maps:
-      return readInto<stage::MapVo>(table, text, data.maps, nullptr);
-  }
-  return size_t{0};
+  return readWith(
+      table,
+      [text](auto& sax) {
+        return Json::sax_parse(text.begin(), text.end(), &sax, nlohmann::detail::input_format_t::json, true);
+      },
+      data);
+}
+
+platform::ErrorOr<size_t> StaticDataReader::read(StaticTable table, std::istream& in, StaticData& data) {
+  return readWith(
+      table,
+      [&in](auto& sax) {
+        Chunks chunks(in);
+        return Json::sax_parse(ChunkIterator(&chunks), ChunkIterator(), &sax, nlohmann::detail::input_format_t::json,
+                               true);
+      },
+      data);
 }
 
 }  // namespace card::factory

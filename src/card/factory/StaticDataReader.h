@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <iosfwd>
 #include <string_view>
 
 #include "card/factory/StaticData.h"
@@ -24,6 +25,9 @@ class StaticDataReader {
   static constexpr size_t kMaxMembers = 10000;
 
   static platform::ErrorOr<size_t> read(StaticTable table, std::string_view text, StaticData& data);
+  // The same from a stream, so that a file is never held whole in memory
+  // next to the records made from it.
+  static platform::ErrorOr<size_t> read(StaticTable table, std::istream& in, StaticData& data);
 };
 
 }  // namespace card::factory

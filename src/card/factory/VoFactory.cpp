@@ -49,6 +49,13 @@ platform::ErrorOr<size_t> VoFactory::initFromText(StaticTable table, std::string
   return read;
 }
 
+platform::ErrorOr<size_t> VoFactory::initFromStream(StaticTable table, std::istream& in) {
+  StaticData data;
+  auto read = StaticDataReader::read(table, in, data);
+  if (read.ok()) getInstance().apply(std::move(data));
+  return read;
+}
+
 void VoFactory::apply(StaticData&& data) {
   // Reserving keeps a first load from rehashing its way up to thousands.
   cardVoDictionary.reserve(cardVoDictionary.size() + data.cards.size());

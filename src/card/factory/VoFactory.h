@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <iosfwd>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -50,6 +51,7 @@ class VoFactory {
   static platform::ErrorOr<size_t> initMap(const platform::Json& answer);
   // One table from an answer's text, as the cached files hold it.
   static platform::ErrorOr<size_t> initFromText(StaticTable table, std::string_view text);
+  static platform::ErrorOr<size_t> initFromStream(StaticTable table, std::istream& in);
 
   // Puts read records into the tables, each under its id, replacing a
   // record of the same id.

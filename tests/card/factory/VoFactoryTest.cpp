@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 
 #include "card/factory/StaticData.h"
@@ -177,6 +178,8 @@ TEST_F(VoFactoryTest, AnAnswerWithoutItsListIsRefusedAndChangesNothing) {
     EXPECT_FALSE(read.error().empty());
     EXPECT_EQ(streamed.recordCount(), 0u);
     EXPECT_FALSE(VoFactory::initFromText(c.table, c.text).ok());
+    std::istringstream in(c.text);
+    EXPECT_FALSE(VoFactory::initFromStream(c.table, in).ok());
     auto parsed = Json::parse(c.text, nullptr, false);
     if (!parsed.is_discarded()) {
       StaticData fromAnswer;
@@ -220,18 +223,30 @@ TEST_F(VoFactoryTest, ReadingTheTextGivesWhatReadingTheParsedAnswerGives) {
                     "MapStageDetails":[{"Rank":"3","Dialogue":[{"Dialogue":"\\n\\n"}]}]}]})",
        "(none)"},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.text);
+  // A stream is read in chunks of 64 KiB: this one spans several.
+  Json many = Json::array();
+  for (int i = 0; i < 3000; ++i) many.push_back({{"CardId", i}, {"CardName", "card \u00e9 " + std::to_string(i)}});
+  std::vector<Case> all(std::begin(cases), std::end(cases));
+  all.push_back({StaticTable::Cards, Json{{"data", {{"Cards", many}}}, {"version", {{"http", "big"}}}}.dump(), "big"});
+  for (const Case& c : all) {
+    SCOPED_TRACE(c.text.substr(0, 200));
     StaticData streamed;
+    StaticData fromStream;
     StaticData fromAnswer;
     auto read = StaticDataReader::read(c.table, c.text, streamed);
+    std::istringstream in(c.text);
+    auto readStream = StaticDataReader::read(c.table, in, fromStream);
     auto readParsed = card::factory::readAnswer(c.table, Json::parse(c.text), fromAnswer);
     ASSERT_TRUE(read.ok()) << read.error();
+    ASSERT_TRUE(readStream.ok()) << readStream.error();
     ASSERT_TRUE(readParsed.ok());
     EXPECT_EQ(*read, *readParsed);
+    EXPECT_EQ(*readStream, *readParsed);
     EXPECT_EQ(dumpAll(streamed), dumpAll(fromAnswer));
+    EXPECT_EQ(dumpAll(fromStream), dumpAll(fromAnswer));
     EXPECT_EQ(streamed.version.value_or("(none)"), c.version);
   }
+  EXPECT_EQ(VoFactory::initFromText(StaticTable::Cards, all.back().text).valueOr(0), 3000u);
   StaticData d;
   ASSERT_TRUE(StaticDataReader::read(StaticTable::Cards, cases[4].text, d).ok());
   ASSERT_EQ(d.cards.size(), 1u);

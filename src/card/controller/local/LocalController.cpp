@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string_view>
@@ -100,15 +101,20 @@ LocalController::~LocalController() = default;
 bool LocalController::InitLocaleStaticData() {
   if (updateLock) return true;
   ria::FileCache& cache = ria::FileCache::getInstance();
+  std::vector<char> buffer(64 * 1024);
   for (StaticTable table : factory::kStaticTables) {
     const char* file = factory::cacheFileName(table);
-    auto bytes = cache.read(file);
-    if (!bytes) {
+    // Read as it is parsed: the whole text never sits in memory beside the
+    // records made from it.
+    std::ifstream in;
+    in.rdbuf()->pubsetbuf(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+    std::string path = cache.getFilePath(file);
+    if (!path.empty()) in.open(path, std::ios::binary);
+    if (!in.is_open()) {
       platform::Log::info(kLog, std::string("no cached file ") + file);
       return false;
     }
-    std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
-    auto built = VoFactory::initFromText(table, text);
+    auto built = VoFactory::initFromStream(table, in);
     if (!built.ok()) {
       platform::Log::warn(kLog, std::string(file) + ": " + built.error());
       return false;

@@ -47,7 +47,9 @@ std::shared_ptr<const platform::Json> StageVo::storyLines(const platform::Json& 
     if (text == line.end() || !text->is_string()) continue;
     auto& s = text->get_ref<std::string&>();
     size_t at = s.find("\\n");
-    if (at != std::string::npos) s.replace(at, 2, "\n");
+    if (at == std::string::npos) continue;
+    s.erase(at, 1);
+    s[at] = '\n';
   }
   return lines;
 }
