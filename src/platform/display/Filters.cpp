@@ -1,5 +1,7 @@
 #include "platform/display/Filters.h"
 
+#include "platform/display/PixelMath.h"
+
 #include <cairo.h>
 
 #include <algorithm>
@@ -212,14 +214,7 @@ struct Effect {
   bool hideObject;
 };
 
-// Every channel of a pixel times k / 255, rounded, two channels at a time.
-inline uint32_t scalePixel(uint32_t p, uint32_t k) {
-  uint32_t rb = (p & 0x00ff00ffu) * k + 0x00800080u;
-  uint32_t ag = ((p >> 8) & 0x00ff00ffu) * k + 0x00800080u;
-  rb = ((rb + ((rb >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
-  ag = (ag + ((ag >> 8) & 0x00ff00ffu)) & 0xff00ff00u;
-  return rb | ag;
-}
+using pixel::scalePixel;
 
 // Combines the blurred (and moved) alpha plane with the source as a glow or
 // a shadow of the effect's colour.

@@ -151,7 +151,17 @@ PangoContext* Fonts::pangoContext() {
 
 }  // namespace platform
 
+// GCC names an address-sanitized build with __SANITIZE_ADDRESS__, clang
+// only through __has_feature (the fuzz targets are built with clang).
 #if defined(__SANITIZE_ADDRESS__)
+#define CARD_FONTS_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define CARD_FONTS_ASAN 1
+#endif
+#endif
+
+#if defined(CARD_FONTS_ASAN)
 // Pango's font map keeps the patterns fontconfig made for it until the
 // process ends, in caches that are never released; the leak checker of a
 // sanitized build would fail every program that drew text. Only blocks

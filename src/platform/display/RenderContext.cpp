@@ -1,5 +1,7 @@
 #include "platform/display/RenderContext.h"
 
+#include "platform/display/PixelMath.h"
+
 #include <cairo.h>
 
 #include <cstring>
@@ -28,15 +30,8 @@ void RenderContext::paintSurface(cairo_surface_t* surface, double x, double y, b
         std::memcpy(&p, in + yy * sin + xx * 4, 4);
         if (opaque) p |= 0xff000000u;
         uint32_t a = p >> 24;
-        uint32_t u = p;
-        if (a > 0 && a < 255) {
-          u = (a << 24) | (std::min<uint32_t>(255, ((p >> 16) & 0xff) * 255 / a) << 16) |
-              (std::min<uint32_t>(255, ((p >> 8) & 0xff) * 255 / a) << 8) | std::min<uint32_t>(255, (p & 0xff) * 255 / a);
-        }
-        uint32_t t = a == 0 && ct.alphaOffset <= 0 ? 0 : ct.apply(u);
-        uint32_t ta = t >> 24;
-        uint32_t q = (ta << 24) | ((((t >> 16) & 0xff) * ta / 255) << 16) | ((((t >> 8) & 0xff) * ta / 255) << 8) |
-                     ((t & 0xff) * ta / 255);
+        uint32_t t = a == 0 && ct.alphaOffset <= 0 ? 0 : ct.apply(pixel::unpremultiply(p));
+        uint32_t q = pixel::premultiply(t);
         std::memcpy(out + yy * sout + xx * 4, &q, 4);
       }
     cairo_surface_mark_dirty(tinted);

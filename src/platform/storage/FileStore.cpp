@@ -1,5 +1,7 @@
 #include "platform/storage/FileStore.h"
 
+#include "platform/storage/FdIo.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -51,16 +53,7 @@ ErrorOr<Bytes> readAll(int fd, const std::string& shownName) {
   return out;
 }
 
-bool writeAll(int fd, const uint8_t* data, size_t size) {
-  while (size > 0) {
-    ssize_t n = ::write(fd, data, size);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    data += n;
-    size -= static_cast<size_t>(n);
-  }
-  return true;
-}
+using fdio::writeAll;
 
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include "ria/utils/managers/CredentialVault.h"
 
+#include "platform/storage/FdIo.h"
+
 #include <fcntl.h>
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
@@ -46,27 +48,8 @@ class Fd {
   int fd_;
 };
 
-bool readExactly(int fd, uint8_t* out, size_t size) {
-  while (size > 0) {
-    ssize_t n = ::read(fd, out, size);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    out += n;
-    size -= static_cast<size_t>(n);
-  }
-  return true;
-}
-
-bool writeExactly(int fd, const uint8_t* data, size_t size) {
-  while (size > 0) {
-    ssize_t n = ::write(fd, data, size);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    data += n;
-    size -= static_cast<size_t>(n);
-  }
-  return true;
-}
+using platform::fdio::readExactly;
+using platform::fdio::writeAll;
 
 using CipherCtx = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
 
@@ -161,7 +144,7 @@ ErrorOr<void> CredentialVault::loadOrCreate() {
     Fd out(::mkstemp(temp.data()));
     if (out.get() < 0) return ErrorText{"key file could not be made: " + systemError()};
     bool ok = fchmod(out.get(), 0600) == 0 && RAND_bytes(key_.data(), static_cast<int>(key_.size())) == 1 &&
-              writeExactly(out.get(), key_.data(), key_.size()) && fsync(out.get()) == 0;
+              writeAll(out.get(), key_.data(), key_.size()) && fsync(out.get()) == 0;
     if (!ok) {
       std::string why = systemError();
       ::unlink(temp.c_str());
