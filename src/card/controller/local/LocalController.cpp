@@ -9,12 +9,16 @@
 #include <vector>
 
 #include "card/config/UrlConfig.h"
+#include "card/controller/dialog/DialogController.h"
 #include "card/factory/VoFactory.h"
+#include "card/view/update/UpdateView.h"
 #include "platform/app/Runtime.h"
 #include "platform/assets/Assets.h"
 #include "platform/core/Log.h"
 #include "platform/core/Value.h"
 #include "platform/display/BitmapData.h"
+#include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/Stage.h"
 #include "platform/events/ErrorEvent.h"
 #include "platform/events/ProgressEvent.h"
 #include "ria/utils/loader/FileEvent.h"
@@ -61,17 +65,51 @@ const std::string& pathOf(StaticTable table) {
 
 LocalController::Screens defaultScreens() {
   LocalController::Screens s;
-  s.openUpdateScreen = [](const std::string&) { platform::Log::warn(kLog, "no update screen to show"); };
-  s.setUpdatePercent = [](int) {};
-  s.closeUpdateScreen = [] {};
-  // Without a dialog service nobody could tap the notice: the download
-  // goes on as if it had been tapped, so that it never waits for ever.
-  s.showNotice = [](const std::string& text, std::function<void()> tapped) {
-    platform::Log::warn(kLog, "no dialog service for the notice: " + text);
-    if (tapped) tapped();
+  s.topLayer = []() -> platform::DisplayObjectContainer* {
+    platform::DisplayObjectContainer* main = dialog::DialogController::mainClip();
+    return main ? main->stage() : nullptr;
   };
-  s.showTip = [](const std::string& text) { platform::Log::warn(kLog, "no dialog service for the tip: " + text); };
-  s.showLogin = [](bool) { platform::Log::warn(kLog, "no login screen to open"); };
+  s.openUpdateScreen = [](const std::string& text) {
+    platform::DisplayObjectContainer* top = LocalController::screens().topLayer();
+    if (!top) {
+      platform::Log::warn(kLog, "no layer to show the update screen on");
+      return;
+    }
+    auto screen = std::make_unique<update::UpdateView>();
+    screen->setData(update::UpdateView::TYPE_DATA_UPDATE, text);
+    LocalController::getInstance().view = top->addChild(std::move(screen));
+  };
+  s.setUpdatePercent = [](int percent) {
+    if (auto* screen = LocalController::getInstance().view.get()) screen->setPercent(percent);
+  };
+  s.closeUpdateScreen = [] {
+    auto& self = LocalController::getInstance();
+    update::UpdateView* screen = self.view.get();
+    self.view.reset();
+    if (!screen) return;
+    screen->dispose();
+    if (auto* parent = screen->parent()) {
+      std::shared_ptr<platform::DisplayObject> gone = parent->removeChild(screen);
+      // Kept to the end of the frame, in case the screen is inside an
+      // event of its own.
+      if (auto* rt = platform::Runtime::currentOrNull()) rt->releaseLater(std::move(gone));
+    }
+  };
+  s.showNotice = [](const std::string& text, std::function<void()> tapped) {
+    dialog::DialogController::getInstance().showInfo(
+        text, std::nullopt,
+        [tapped = std::move(tapped)](const std::string&) {
+          if (tapped) tapped();
+        },
+        LocalController::screens().topLayer());
+  };
+  s.showTip = [](const std::string& text) {
+    dialog::DialogController::getInstance().showInfo(text, std::nullopt, nullptr,
+                                                     LocalController::screens().topLayer());
+  };
+  s.showLogin = [](bool autoLogin) {
+    platform::Log::info(kLog, std::string("open the login") + (autoLogin ? "" : " without signing in again"));
+  };
   s.isInstalledPicture = [](const std::string& path) {
     return platform::Assets::instance().resolveFile(path).has_value();
   };
@@ -170,7 +208,8 @@ void LocalController::tableAnswered(StaticTable table, const Json& answer) {
     failed_ = true;
     platform::Log::warn(kLog, read.error());
   } else {
-    answers_[static_cast<size_t>(table)] = answer;
+    // Kept as text, a fraction of what a copy of the parsed answer takes.
+    answers_[static_cast<size_t>(table)] = answer.dump(-1, ' ', false, Json::error_handler_t::replace);
   }
   if (--pending_ == 0) tablesDone();
 }
@@ -198,7 +237,7 @@ bool LocalController::writeFiles() {
   bool all = true;
   for (StaticTable table : factory::kStaticTables) {
     auto& answer = answers_[static_cast<size_t>(table)];
-    platform::Bytes bytes = platform::toBytes(answer->dump(-1, ' ', false, Json::error_handler_t::replace));
+    platform::Bytes bytes = platform::toBytes(*answer);
     answer.reset();
     auto saved = ria::FileCache::getInstance().save(factory::cacheFileName(table), bytes);
     if (!saved.ok()) {

@@ -12,9 +12,13 @@
 
 namespace platform {
 class Assets;
-}
+class DisplayObjectContainer;
+}  // namespace platform
 namespace ria {
 class MutiFileLoader;
+}
+namespace card::update {
+class UpdateView;
 }
 
 namespace card::local {
@@ -35,8 +39,11 @@ class LocalController : public ria::Controller<LocalController> {
   static constexpr int32_t PREFETCH_LAST_MAP = 2;
 
   // What the download shows, and where it sends the player after a failure.
-  // Each has a working default; tests put in their own.
+  // The defaults put the update screen (UpdateView) and the dialog
+  // service's notices on the top layer; tests put in their own.
   struct Screens {
+    // The layer above the main screen and its dialogs (the stage).
+    std::function<platform::DisplayObjectContainer*()> topLayer;
     // The data-update screen (mode 3) with the text, on top of everything.
     std::function<void(const std::string& text)> openUpdateScreen;
     std::function<void(int percent)> setUpdatePercent;
@@ -48,6 +55,7 @@ class LocalController : public ria::Controller<LocalController> {
     // A one-tap notice without a follow-up.
     std::function<void(const std::string& text)> showTip;
     // The login screen (signing in again with a saved login when asked to).
+    // Default: a line in the log, until the application installs its own.
     std::function<void(bool autoLogin)> showLogin;
     // Whether the application's installed pictures hold the relative path.
     std::function<bool(const std::string& path)> isInstalledPicture;
@@ -62,6 +70,9 @@ class LocalController : public ria::Controller<LocalController> {
 
   // True while a download runs.
   bool updateLock = false;
+  // The update screen of the running download (the default screens'), or
+  // none.
+  platform::WeakRef<update::UpdateView> view;
   // The data version to store when the download ends.
   std::string saveVersion;
   // Called once the running download has ended well.
@@ -113,7 +124,8 @@ class LocalController : public ria::Controller<LocalController> {
   bool screenShown_ = false;
   std::string newVersion_;
   factory::StaticData staged_;
-  std::array<std::optional<platform::Json>, 4> answers_;
+  // Each answer's text, written to its file once all four have been read.
+  std::array<std::optional<std::string>, 4> answers_;
   std::unique_ptr<ria::MutiFileLoader> queue_;
   // The local name of each queued picture, by its queue id.
   std::map<std::string, std::string> localNames_;

@@ -12,10 +12,15 @@
 #include <vector>
 
 #include "card/config/UrlConfig.h"
+#include "card/controller/dialog/DialogController.h"
+#include "card/controller/error/ErrorController.h"
 #include "card/controller/local/LocalController.h"
 #include "card/factory/VoFactory.h"
+#include "card/view/update/UpdateView.h"
 #include "platform/core/Settings.h"
 #include "platform/display/BitmapData.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/Stage.h"
 #include "platform/net/HttpClient.h"
 #include "platform/storage/SharedObject.h"
 #include "ria/utils/loader/HttpLoader.h"
@@ -42,7 +47,9 @@ const char* kPictures = "/cdn/public/swf/";
 Json cardsAnswer(const std::string& version, const std::string& name, std::vector<int> ids) {
   Json cards = Json::array();
   for (int id : ids) cards.push_back({{"CardId", std::to_string(id)}, {"CardName", name + std::to_string(id)}});
-  return {{"status", 1}, {"data", {{"Cards", cards}}}, {"version", {{"http", version}, {"stop", ""}}}};
+  return {{"status", 1},
+          {"data", {{"Cards", cards}}},
+          {"version", {{"http", version}, {"stop", ""}, {"appversion", "1.8.0"}}}};
 }
 Json runesAnswer(const std::string& name) {
   return {{"status", 1}, {"data", {{"Runes", {{{"RuneId", 2}, {"RuneName", name}}}}}}};
@@ -471,4 +478,96 @@ TEST_F(LocalControllerTest, TheCachedFilesFillTheTablesUntilOneIsMissingOrUnread
     EXPECT_FALSE(f.getMapVo("9"));
   }
   EXPECT_TRUE(server.requests().empty());
+}
+
+// With the real update screen and dialog service: the screen sits on the
+// top layer while the download runs, the failure notice above it, and the
+// tap on the notice takes the screen away.
+TEST_F(LocalControllerTest, TheDownloadRunsUnderTheUpdateScreenAndItsFailureNoticeSitsAboveIt) {
+  auto* main = stage().addNew<platform::Sprite>();
+  card::dialog::DialogController::setMainClipSource([main] { return main; });
+  LocalController::resetScreens();
+  LocalController::screens().showLogin = [this](bool autoLogin) { shown.logins.push_back(autoLogin); };
+  LocalController::screens().isInstalledPicture = [](const std::string&) { return true; };
+  auto indexOf = [this](const char* className) {
+    const auto& children = stage().children();
+    for (size_t i = 0; i < children.size(); ++i)
+      if (std::string(children[i]->className()) == className) return static_cast<int>(i);
+    return -1;
+  };
+
+  tableAnswers[1] = Answer::json(R"({"status":0,"message":"busy"})");
+  local().updateLocaleStaticData();
+  ASSERT_TRUE(local().view);
+  EXPECT_EQ(local().view->parent(), &stage());
+  EXPECT_EQ(local().view->type(), card::update::UpdateView::TYPE_DATA_UPDATE);
+  ASSERT_TRUE(h.runUntil([&] { return indexOf("TipView") >= 0; }, 5000));
+  EXPECT_GT(indexOf("TipView"), indexOf("UpdateView"));
+  EXPECT_GE(indexOf("UpdateView"), 0);
+  h.tap(480, 320);
+  h.frame();
+  EXPECT_EQ(indexOf("TipView"), -1);
+  EXPECT_EQ(indexOf("UpdateView"), -1);
+  EXPECT_FALSE(local().view);
+  EXPECT_FALSE(local().updateLock);
+  EXPECT_EQ(shown.logins, std::vector<bool>{true});
+
+  // A download that ends well takes its screen away too.
+  tableAnswers[1] = Answer::json(bodies[1]);
+  local().updateLocaleStaticData();
+  EXPECT_GE(indexOf("UpdateView"), 0);
+  ASSERT_TRUE(h.runUntil([&] { return !local().updateLock; }, 5000));
+  h.frame();
+  EXPECT_EQ(indexOf("UpdateView"), -1);
+  EXPECT_EQ(ShareObjManager::getInstance().loadHttpVersion(), "v2");
+  card::dialog::DialogController::setMainClipSource(nullptr);
+}
+
+// Behind the answer filter: a game-server answer naming a new data version
+// starts the download, the static-data answers reach it even when they are
+// errors, and once the new version is stored (a picture missing on the
+// content server or not) later answers with it start nothing.
+TEST_F(LocalControllerTest, TheAnswerFilterStartsTheDownloadAndTheStoredVersionEndsIt) {
+  card::error::ErrorController::install();
+  card::error::ErrorController::Hooks hooks;
+  hooks.updateStaticData = [](const std::string& version) {
+    LocalController::getInstance().updateLocaleStaticData(version);
+  };
+  card::error::ErrorController::setHooks(hooks);
+  auto profile = [this](const std::string& version) {
+    server.answer(
+        "/user.php",
+        Answer::json(Json{{"status", 1},
+                          {"data", {{"Uid", 7}}},
+                          {"version", {{"stop", ""}, {"appversion", UrlConfig::APPVERSION}, {"http", version}}}}
+                         .dump()));
+    bool reached = false;
+    ria::HttpLoader::httpJson(UrlConfig::HTTPROOT + "user.php?do=GetUserinfo", [&](const Json&) { reached = true; });
+    EXPECT_TRUE(h.runUntil([&] { return reached; }, 5000));
+  };
+
+  servePictures(kExpectedPictures);
+  server.answer(std::string(kPictures) + "story/7.png", Answer::text("missing", 404));
+  profile("v2");
+  EXPECT_TRUE(local().updateLock);
+  ASSERT_TRUE(h.runUntil([&] { return !local().updateLock; }, 10000));
+  EXPECT_EQ(ShareObjManager::getInstance().loadHttpVersion(), "v2");
+  EXPECT_EQ(server.requestsTo("/rune.php").size(), 1u);
+
+  server.clearRequests();
+  profile("v2");
+  h.advance(100);
+  EXPECT_FALSE(local().updateLock);
+  EXPECT_TRUE(server.requestsTo("/rune.php").empty());
+  EXPECT_TRUE(pictureRequests().empty());
+
+  // An error answer of a static-data request is the download's, not the
+  // filter's: the download's notice shows, the filter's does not.
+  tableAnswers[1] = Answer::json(R"({"status":0,"message":"rune table busy"})");
+  profile("v3");
+  ASSERT_TRUE(h.runUntil([&] { return !shown.notices.empty(); }, 5000));
+  EXPECT_EQ(shown.notices, std::vector<std::string>{"text:http_io"});
+  EXPECT_FALSE(card::dialog::DialogController::getInstance().rememberedText());
+  EXPECT_EQ(ShareObjManager::getInstance().loadHttpVersion(), "v2");
+  card::error::ErrorController::setHooks({});
 }
