@@ -7,7 +7,7 @@
 #include "card/config/UrlConfig.h"
 #include "card/controller/achievement/AchievementController.h"
 #include "card/controller/dialog/DialogController.h"
-#include "card/controller/error/ServerAddress.h"
+#include "ria/utils/ServerAddress.h"
 #include "card/controller/main/MainController.h"
 #include "card/controller/maze/MazeController.h"
 #include "card/controller/shop/ShopController.h"
@@ -77,7 +77,7 @@ std::optional<std::string> linkOf(const platform::Json& value) {
   return std::nullopt;
 }
 
-bool fromGameServer(const std::string& url) { return ServerAddress::isUnder(url, UrlConfig::HTTPROOT); }
+bool fromGameServer(const std::string& url) { return ria::ServerAddress::isUnder(url, UrlConfig::HTTPROOT); }
 
 }  // namespace
 

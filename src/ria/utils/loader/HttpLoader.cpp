@@ -1,5 +1,7 @@
 #include "ria/utils/loader/HttpLoader.h"
 
+#include "ria/utils/ServerAddress.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -215,7 +217,10 @@ void HttpLoader::send(const std::string& url, TextCallback success, const Json& 
   append("phpp=" + platform + "&phpl=" + language);
   rec->url = address;
 
-  const bool hostMatches = !encryptHost.empty() && address.find(encryptHost) != std::string::npos;
+  // Only requests to the game server itself are packed and signed: the
+  // address must go to the packing host's server and lie under its path
+  // (a foreign address that merely holds the host's text is sent plain).
+  const bool hostMatches = !encryptHost.empty() && ServerAddress::isUnder(address, encryptHost);
   int packing = 0;
   if (encryptType == 1 && hostMatches) {
     packing = 1;

@@ -267,6 +267,22 @@ TEST_F(HttpLoaderTest, PackingOnlyWhenSwitchKeyAndHostAgree) {
   }
 }
 
+// An address that merely holds the packing host's text goes to another place
+// and is sent plain: no signature leaves the game server's own addresses.
+TEST_F(HttpLoaderTest, AddressThatOnlyMentionsThePackingHostIsSentPlain) {
+  HttpLoader::encryptType = 1;
+  HttpLoader::encryptHost = root + "game/";
+  ASSERT_TRUE(post(root + "a.php?from=" + root + "game/", Json{{"x", 1}}));
+  auto reqs = server.requestsTo("/a.php");
+  ASSERT_EQ(reqs.size(), 1u);
+  EXPECT_EQ(reqs[0].body, "x=1");
+  server.clearRequests();
+  ASSERT_TRUE(post(root + "game/a.php", Json{{"x", 1}}));
+  auto packed = server.requestsTo("/game/a.php");
+  ASSERT_EQ(packed.size(), 1u);
+  EXPECT_FALSE(packed[0].param("z").empty());
+}
+
 // Every way a request can fail ends in one error answer, handed once to the
 // filter and then to the caller as the filter decides, and one log entry.
 TEST_F(HttpLoaderTest, EachFailureBecomesOneErrorAnswer) {

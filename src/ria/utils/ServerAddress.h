@@ -2,7 +2,7 @@
 #include <optional>
 #include <string>
 
-namespace card::error {
+namespace ria {
 
 // The parts of a server address that say which server a request went to:
 // the scheme, the host and the port (all compared without case where the
@@ -25,4 +25,4 @@ class ServerAddress {
   static bool isUnder(const std::string& url, const std::string& root);
 };
 
-}  // namespace card::error
+}  // namespace ria

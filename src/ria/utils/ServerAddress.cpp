@@ -1,8 +1,8 @@
-#include "card/controller/error/ServerAddress.h"
+#include "ria/utils/ServerAddress.h"
 
 #include <cctype>
 
-namespace card::error {
+namespace ria {
 
 namespace {
 
@@ -88,4 +88,4 @@ bool ServerAddress::isUnder(const std::string& url, const std::string& root) {
   return u->path.compare(0, r->path.size(), r->path) == 0;
 }
 
-}  // namespace card::error
+}  // namespace ria

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "card/controller/error/ServerAddress.h"
+#include "ria/utils/ServerAddress.h"
 
 namespace {
 
-using card::error::ServerAddress;
+using ria::ServerAddress;
 
 TEST(ServerAddress, TakesAnAddressApartAsTheRequestLayerWouldSendIt) {
   struct Case {
@@ -38,7 +38,7 @@ TEST(ServerAddress, TakesAnAddressApartAsTheRequestLayerWouldSendIt) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.address);
-    auto a = ServerAddress::parse(c.address);
+    auto a = ria::ServerAddress::parse(c.address);
     ASSERT_EQ(a.has_value(), c.parses);
     if (!a) continue;
     EXPECT_EQ(a->scheme, c.scheme);
@@ -50,11 +50,11 @@ TEST(ServerAddress, TakesAnAddressApartAsTheRequestLayerWouldSendIt) {
 
 TEST(ServerAddress, AnAddressIsUnderARootOnlyOnItsServerAndPath) {
   const std::string root = "http://game.example:8080/s1/";
-  EXPECT_TRUE(ServerAddress::isUnder("http://game.example:8080/s1/a.php", root));
-  EXPECT_TRUE(ServerAddress::isUnder("http://game.example/a.php", "http://game.example:80/"));
-  EXPECT_FALSE(ServerAddress::isUnder("http://game.example:8080/s1/a.php", "not a root"));
-  EXPECT_FALSE(ServerAddress::isUnder("http://game.example:8080/s10/a.php", root + "x/"));
-  EXPECT_FALSE(ServerAddress::isUnder("http://game.example:8080/", root));
+  EXPECT_TRUE(ria::ServerAddress::isUnder("http://game.example:8080/s1/a.php", root));
+  EXPECT_TRUE(ria::ServerAddress::isUnder("http://game.example/a.php", "http://game.example:80/"));
+  EXPECT_FALSE(ria::ServerAddress::isUnder("http://game.example:8080/s1/a.php", "not a root"));
+  EXPECT_FALSE(ria::ServerAddress::isUnder("http://game.example:8080/s10/a.php", root + "x/"));
+  EXPECT_FALSE(ria::ServerAddress::isUnder("http://game.example:8080/", root));
 }
 
 }  // namespace

@@ -1,0 +1,85 @@
+// Arbitrary static-data answer texts read as each of the four answers, the
+// way the cached files are read (straight into records, from the text or in
+// chunks from a stream) and the way the request layer's answers are (parsed
+// first, then read). All must agree:
+// the same refusals, the same records field by field, the same version;
+// then the records go into the tables and are looked up. No crash, no read
+// past a list, no unbounded memory.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+#include "card/factory/StaticData.h"
+#include "card/factory/StaticDataReader.h"
+#include "card/factory/VoFactory.h"
+#include "ria/utils/loader/HttpLoader.h"
+
+using card::factory::StaticData;
+using card::factory::StaticTable;
+
+namespace {
+
+template <class List>
+std::string dumpAll(const List& records) {
+  platform::Json out = platform::Json::array();
+  for (const auto& r : records) {
+    platform::Json one;
+    std::decay_t<decltype(*r)>::fields().toJson(*r, one);
+    out.push_back(std::move(one));
+  }
+  return out.dump(-1, ' ', false, platform::Json::error_handler_t::replace);
+}
+
+std::string dumpAll(const StaticData& d) {
+  return dumpAll(d.cards) + dumpAll(d.runes) + dumpAll(d.skills) + dumpAll(d.maps) + "|" +
+         (d.version ? "v" + *d.version : "-");
+}
+
+void agree(bool same) {
+  if (!same) std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  std::string_view text(reinterpret_cast<const char*>(data), size);
+  auto parsed = ria::HttpLoader::parseAnswer(std::string(text));
+  auto& factory = card::factory::VoFactory::getInstance();
+  for (StaticTable table : card::factory::kStaticTables) {
+    StaticData streamed;
+    auto read = card::factory::StaticDataReader::read(table, text, streamed);
+    StaticData chunked;
+    std::istringstream in{std::string(text)};
+    auto readChunked = card::factory::StaticDataReader::read(table, in, chunked);
+    agree(read.ok() == readChunked.ok());
+    if (read.ok()) agree(dumpAll(streamed) == dumpAll(chunked));
+    if (!parsed.ok()) {
+      agree(!read.ok());
+      continue;
+    }
+    StaticData fromAnswer;
+    auto readParsed = card::factory::readAnswer(table, *parsed, fromAnswer);
+    agree(read.ok() == readParsed.ok());
+    if (!read.ok()) continue;
+    agree(*read == *readParsed);
+    agree(dumpAll(streamed) == dumpAll(fromAnswer));
+    factory.apply(std::move(streamed));
+  }
+  for (const auto& [id, card] : factory.cardVoDictionary) {
+    auto copy = factory.getCardVo(id);
+    copy->applyLevelStats();
+    (void)copy->getSkills(card::factory::VoFactory::skillLookup());
+    (void)copy->levelProgress();
+  }
+  for (const auto& [id, rune] : factory.runeVoDictionary)
+    (void)rune->getSkills(card::factory::VoFactory::skillLookup());
+  for (const auto& [id, map] : factory.mapVoDictionary) {
+    for (const auto& stage : map->MapStageDetails) (void)stage->Levels.size();
+  }
+  card::factory::VoFactory::resetForTests();
+  return 0;
+}
