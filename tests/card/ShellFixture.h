@@ -20,6 +20,8 @@
 #include "card/controller/guide/NewFightGuideThree.h"
 #include "card/controller/guide/NewFightGuideTwo.h"
 #include "card/controller/guide/NewShopGuide.h"
+#include "card/controller/local/LocalController.h"
+#include "card/factory/VoFactory.h"
 #include "card/resource/Sounds.h"
 #include "card/util/AndroidANE.h"
 #include "card/util/FontUtil.h"
@@ -89,6 +91,9 @@ class ShellTest : public ::testing::Test {
     ria::HttpLoader::ver_build.clear();
     card::error::ErrorController::setHooks({});
     card::app::Application::setStaticData({});
+    card::local::LocalController::resetScreens();
+    card::local::LocalController::effectDomain = nullptr;
+    card::factory::VoFactory::resetForTests();
     card::dialog::DialogController::setMainClipSource(nullptr);
     card::app::Application::setExitHandler(nullptr);
     card::resource::Sounds::setGate({});

@@ -35,8 +35,9 @@ class Application : public ria::Controller<Application> {
 
   // The static-data layer: loading the game data from the local files
   // (false when something is missing or unreadable), downloading it again
-  // (calling done once it ended well), and starting the download for a new
-  // data version that the answer filter saw. The service hooks point these
+  // (calling done once it ended well), starting the download for a new data
+  // version that the answer filter saw, and pointing the battle effects'
+  // lookup at the application's own assets. The service hooks point these
   // at the static-data controller; unset, the data counts as loaded.
   struct StaticData {
     std::function<bool()> loadFromFiles;

@@ -2,6 +2,7 @@
 
 #include "card/controller/app/Application.h"
 #include "card/controller/dialog/DialogController.h"
+#include "card/controller/local/LocalController.h"
 #include "card/model/settings/SettingsInfo.h"
 #include "card/model/user/UserInfo.h"
 #include "card/resource/Sounds.h"
@@ -10,9 +11,42 @@
 #include "card/util/UDTool.h"
 #include "card/util/VelmADServiceManager.h"
 #include "card/view/dialog/DataLoading.h"
+#include "card/view/dialog/InfoView.h"
+#include "card/view/dialog/TipView.h"
+#include "platform/assets/Assets.h"
+#include "platform/display/DisplayObjectContainer.h"
 #include "ria/utils/managers/ShareObjManager.h"
 
 namespace card::app {
+
+namespace {
+// The download's failure notice goes above the update screen. When the
+// network itself failed, the answer filter has already put the same text
+// up in a tip on the main clip, under the update screen; the dialog service
+// then drops the notice and keeps its handler with that tip, which nobody
+// could tap. So that tip is lifted above the update screen.
+void showNoticeAboveUpdateScreen(const std::string& text, std::function<void()> tapped) {
+  platform::DisplayObjectContainer* top = local::LocalController::screens().topLayer();
+  dialog::DialogController& dialogs = dialog::DialogController::getInstance();
+  const bool alreadyUp = dialogs.rememberedText() == text;
+  dialogs.showInfo(
+      text, std::nullopt,
+      [tapped = std::move(tapped)](const std::string&) {
+        if (tapped) tapped();
+      },
+      top);
+  platform::DisplayObjectContainer* main = dialog::DialogController::mainClip();
+  if (!alreadyUp || !top || !main || main == top) return;
+  // The text's box or tip is the last one the service put up: the topmost.
+  for (int i = main->numChildren() - 1; i >= 0; --i) {
+    platform::DisplayObject* child = main->getChildAt(i);
+    if (dynamic_cast<dialog::TipView*>(child) || dynamic_cast<dialog::InfoView*>(child)) {
+      top->addChild(child);
+      return;
+    }
+  }
+}
+}  // namespace
 
 void ServiceHooks::install() {
   resource::Sounds::setGate({[] { return settings::SettingsInfo::getInstance().isMusicOpen; },
@@ -33,6 +67,17 @@ void ServiceHooks::install() {
   passport.text = &Application::langFunc;
   passport.showTip = [](const std::string& text) { dialog::DialogController::getInstance().showTip(text); };
   util::PassportHttp::setHooks(std::move(passport));
+
+  Application::setStaticData(
+      {[] { return local::LocalController::getInstance().InitLocaleStaticData(); },
+       [](std::function<void()> done) {
+         local::LocalController::getInstance().updateLocaleStaticData("", std::move(done));
+       },
+       [](const std::string& version) { local::LocalController::getInstance().updateLocaleStaticData(version); },
+       // Battle effects are looked up by name in the application's own assets.
+       [] { local::LocalController::effectDomain = &platform::Assets::instance(); }});
+  local::LocalController::screens().showLogin = [](bool autoLogin) { Application::getInstance().showLogin(autoLogin); };
+  local::LocalController::screens().showNotice = &showNoticeAboveUpdateScreen;
 }
 
 }  // namespace card::app

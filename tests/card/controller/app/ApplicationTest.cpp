@@ -8,17 +8,22 @@
 #include "card/controller/chat/ChatController.h"
 #include "card/controller/chat/TeamServerChatController.h"
 #include "card/controller/guide/FightGuideController.h"
+#include "card/controller/local/LocalController.h"
 #include "card/controller/main/MainController.h"
 #include "card/controller/shop/GooglePlayBillingV3Controller.h"
 #include "card/controller/sign/SignController.h"
 #include "card/controller/stage/StageController.h"
 #include "card/controller/user/AndroidFacebookController.h"
+#include "card/controller/user/PassportController.h"
 #include "card/model/arena/ThiefInfo.h"
 #include "card/model/settings/SettingsInfo.h"
 #include "card/model/user/UserInfo.h"
 #include "card/view/bottomBar/BottomBar.h"
 #include "card/view/dialog/InfoView.h"
+#include "card/view/dialog/TipView.h"
 #include "card/view/main/MainView.h"
+#include "card/view/update/UpdateView.h"
+#include "card/view/user/PassportView.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/display/SimpleButton.h"
@@ -67,6 +72,11 @@ class ApplicationTest : public ShellTest {
     return n;
   }
   Application& app() { return Application::getInstance(); }
+  // The static data counts as read from the files (the static-data layer
+  // has tests of its own; one case below runs it for real).
+  void dataOnDevice() {
+    Application::setStaticData({[] { return true; }, nullptr, nullptr, nullptr});
+  }
   // The login has succeeded: the after-login start, until the profile
   // answer is in.
   void login() {
@@ -247,6 +257,7 @@ TEST_F(ApplicationTest, TheBackKeyAsksOnceWhetherToLeaveAndOnlyOkEndsTheProgram)
 
 TEST_F(ApplicationTest, TheAfterLoginStartBringsUpTheLobbyTheBarTheLoopAndTheMusic) {
   startToLogin();
+  dataOnDevice();
   ria::ShareObjManager::getInstance().saveSettingsInfo(Json{{"isAutoFightOpen", true}});
   login();
   EXPECT_EQ(ria::HttpLoader::att, std::optional<std::string>("1"));
@@ -284,6 +295,7 @@ TEST_F(ApplicationTest, TheAfterLoginStartBringsUpTheLobbyTheBarTheLoopAndTheMus
 
 TEST_F(ApplicationTest, TheLoopRunsItsStepsInOrderAndAFailingStepSkipsOnlyTheRestOfThatFrame) {
   startToLogin();
+  dataOnDevice();
   login();
   FrameLoop& loop = app().frameLoop();
   EXPECT_EQ(loop.names(), kLoopOrder);
@@ -319,6 +331,7 @@ TEST_F(ApplicationTest, TheLoopRunsItsStepsInOrderAndAFailingStepSkipsOnlyTheRes
 
 TEST_F(ApplicationTest, TheCollectionHintComesOnAboutOneFrameInTwenty) {
   startToLogin();
+  dataOnDevice();
   login();
   platform::seedRandom(20160704);
   const uint64_t before = h.runtime().gcHints();
@@ -334,6 +347,7 @@ TEST_F(ApplicationTest, AnOfferedSigningModuleIsTakenAsDataAndItsKeyIsBuiltFromT
   setKeyAnswer(Json{{"status", 1},
                     {"data", {{"status", 1}, {"filename", "KeyEntry"}, {"func", "getKey"}, {"filecontent", "AAAA"}}}});
   startToLogin();
+  dataOnDevice();
   login();
   EXPECT_EQ(app().moduleClassName(), "KeyEntry");
   EXPECT_EQ(app().moduleFunctionName(), "getKey");
@@ -368,6 +382,7 @@ TEST(SigningKeyTest, TheKeyClipTextFollowsTheChildrenByNameAndIndex) {
 TEST_F(ApplicationTest, AKeyAnswerTheFilterTakesStopsTheStartThere) {
   setKeyAnswer(Json{{"status", 0}, {"type", 1313}, {"message", "nope"}});
   startToLogin();
+  dataOnDevice();
   app().initControllers();
   ASSERT_TRUE(h.runUntil([&] { return requestsOf("do=GetKey") == 1 && !ria::HttpLoader::pendingCount(); }));
   h.advance(100);
@@ -396,6 +411,7 @@ TEST_F(ApplicationTest, MissingStaticDataIsDownloadedBeforeTheControllersStart) 
 
 TEST_F(ApplicationTest, LogoutResetsThePlayersStateAndASecondLoginAddsNoSecondLoopOrBar) {
   startToLogin();
+  dataOnDevice();
   login();
   card::chat::ChatController::getInstance().nickname = "Fox";
   card::guide::FightGuideController::getInstance().step = 4;
@@ -439,4 +455,67 @@ TEST_F(ApplicationTest, LogoutResetsThePlayersStateAndASecondLoginAddsNoSecondLo
   EXPECT_EQ(childrenOfType("BottomBar"), 1);
   EXPECT_DOUBLE_EQ(bar().y(), 510);
   EXPECT_EQ(childrenOfType("MainView"), 1);
+}
+
+TEST_F(ApplicationTest, TheFirstLoginDownloadsTheStaticDataAndTheNextReadsItsFiles) {
+  auto table = [](Json data) { return FakeHttpServer::Answer::json(Json{{"status", 1}, {"data", data}}.dump()); };
+  server.answerWith("/game/card.php", [table](const FakeHttpServer::Request& r) {
+    if (r.query.find("GetAllCard") != std::string::npos)
+      return table(Json{{"Cards", {{{"CardId", "1"}, {"CardName", "Wolf"}}}}});
+    return table(Json{{"Skills", {{{"SkillId", "12"}, {"Name", "Bite"}}}}});
+  });
+  server.answer("/game/rune.php", table(Json{{"Runes", {{{"RuneId", 2}, {"RuneName", "Stone"}}}}}));
+  server.answer(
+      "/game/mapstage.php",
+      table(Json::array({{{"MapStageId", "1"}, {"MapStageDetails", {{{"MapStageDetailId", "1"}, {"Rank", 0}}}}}})));
+  startToLogin();
+  app().initControllers();
+  // The download runs under the data-update screen.
+  ASSERT_TRUE(h.runUntil([&] { return card::local::LocalController::getInstance().view.get() != nullptr; }));
+  ASSERT_TRUE(h.runUntil([&] { return card::main::MainController::getInstance().mainView.get() != nullptr; }, 10000));
+  EXPECT_EQ(card::local::LocalController::getInstance().view.get(), nullptr);
+  EXPECT_TRUE(app().loopStarted());
+  ASSERT_TRUE(h.runUntil([&] { return !ria::HttpLoader::pendingCount(); }));
+  const size_t tables = server.requestsTo("/game/rune.php").size();
+  EXPECT_EQ(tables, 1u);
+
+  app().logout();
+  login();
+  EXPECT_EQ(server.requestsTo("/game/rune.php").size(), tables) << "the files were read instead";
+}
+
+TEST_F(ApplicationTest, AFailedDownloadReturnsToTheLoginWithoutStartingTheControllers) {
+  struct Case {
+    const char* what;
+    FakeHttpServer::Answer tables;
+  } cases[] = {
+      {"tables the server refuses", FakeHttpServer::Answer::json(R"({"status":0,"message":"busy"})")},
+      // The network error's tip of the answer filter shows the notice's
+      // very text; it must not stay out of reach under the update screen.
+      {"no server at all", FakeHttpServer::Answer::text("not found", 404)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const char* path : {"/game/card.php", "/game/rune.php", "/game/mapstage.php"}) server.answer(path, c.tables);
+    startToLogin();
+    app().initControllers();
+    auto notice = [&]() -> card::dialog::TipView* {
+      for (const auto& child : stage().children())
+        if (auto* tip = dynamic_cast<card::dialog::TipView*>(child.get())) return tip;
+      return nullptr;
+    };
+    ASSERT_TRUE(h.runUntil([&] { return notice() != nullptr && !ria::HttpLoader::pendingCount(); }, 5000));
+    h.frame();
+    ASSERT_NE(card::local::LocalController::getInstance().view.get(), nullptr);
+    // Above the update screen.
+    EXPECT_GT(stage().getChildIndex(notice()),
+              stage().getChildIndex(card::local::LocalController::getInstance().view.get()));
+    tapOn(notice());
+    h.frame();
+    EXPECT_EQ(card::local::LocalController::getInstance().view.get(), nullptr);
+    EXPECT_EQ(card::main::MainController::getInstance().mainView.get(), nullptr);
+    EXPECT_FALSE(app().loopStarted());
+    EXPECT_NE(card::user::PassportController::getInstance().loginView(), nullptr);
+    restart();
+  }
 }
