@@ -26,7 +26,9 @@ void FlashAndroidNativeExtension::create() {
   DesktopNativeBridges::ensureInstalled();
   context_ = platform::Ports::nativeExtensions().createContext(EXTENSION_ID);
   if (!context_) {
-    platform::Log::debug("native", std::string("no context of ") + EXTENSION_ID);
+    std::string line = "no context of ";
+    line += EXTENSION_ID;
+    platform::Log::debug("native", line);
     return;
   }
   context_->on<platform::StatusEvent>(

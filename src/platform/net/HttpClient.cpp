@@ -406,9 +406,12 @@ void HttpClient::deliver(TransferList& done, const std::weak_ptr<const void>& li
     if (t->cancelled || !t->done) continue;
     HttpResponse& r = t->response;
     r.elapsedMs = realMonotonicMs() - t->startMs;
-    if (r.result != HttpResult::Ok)
-      Log::info(kLog, "#" + std::to_string(r.id) + " " + loggable(r.url) + ": " + httpResultName(r.result) + " (" +
-                          r.errorText + ")");
+    if (r.result != HttpResult::Ok) {
+      std::string line = "#";
+      line.append(std::to_string(r.id)).append(" ").append(loggable(r.url)).append(": ");
+      line.append(httpResultName(r.result)).append(" (").append(r.errorText).append(")");
+      Log::info(kLog, line);
+    }
     // Bytes that came in the same poll as the end are still reported, so a
     // listener always sees the last progress before the answer.
     if (t->onProgress && t->easy && !r.body.empty() && r.body.size() != t->reportedBytes) {
