@@ -45,15 +45,21 @@ std::string EditionSettings::billingPublicKey() { return read(kBillingPublicKey,
 
 std::vector<std::string> EditionSettings::defaultProductIds() {
   std::vector<std::string> ids;
-  for (const char* amount : {"320", "650", "1100", "2200", "6000"})
-    ids.push_back(kCrystalProductPrefix + std::string(amount));
-  ids.push_back(kPayPalCashProduct);
+  for (const char* amount : {"320", "650", "1100", "2200", "6000"}) {
+    std::string id = kCrystalProductPrefix;
+    id += amount;
+    ids.push_back(std::move(id));
+  }
+  ids.emplace_back(kPayPalCashProduct);
   return ids;
 }
 
 std::string EditionSettings::billingProductIds() {
   std::string joined;
-  for (const std::string& id : defaultProductIds()) joined += (joined.empty() ? "" : "=") + id;
+  for (const std::string& id : defaultProductIds()) {
+    if (!joined.empty()) joined += '=';
+    joined += id;
+  }
   return read(kBillingProductIds, joined);
 }
 

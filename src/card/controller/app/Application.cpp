@@ -190,7 +190,7 @@ void Application::onKey(platform::KeyboardEvent& e) {
 }
 
 void Application::initControllers() {
-  ria::HttpLoader::att = "1";
+  ria::HttpLoader::att.emplace(1, '1');
   platform::WeakRef<Application> self(this);
   user::UserInfo::getInstance().updateAppKey([self](const Json& answer) {
     if (Application* app = self.get()) app->keyAnswer(answer);
