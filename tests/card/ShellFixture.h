@@ -58,7 +58,7 @@ namespace shelltest {
 // The client from its first line on: a virtual clock and a stage, a store
 // of its own on disk, the doubles of every port the start-up reaches, and a
 // fake game and passport server on 127.0.0.1 that the settings point at.
-// Every process-wide piece the start-up sets is put back afterwards.
+// Everything process-wide that the start-up sets is put back afterwards.
 class ShellTest : public ::testing::Test {
  protected:
   void SetUp() override {

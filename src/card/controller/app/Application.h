@@ -72,7 +72,7 @@ class Application : public ria::Controller<Application> {
   // The text of a localisation key; "TODO" followed by the key when the
   // table has none.
   static std::string langFunc(const std::string& key);
-  // The key-clip text, one piece of the request-signing key.
+  // The key-clip text, one share of the request-signing key.
   static std::string getKey();
   // The signing module's load-complete handler: installs the signing key.
   void complete();

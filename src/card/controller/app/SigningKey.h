@@ -10,7 +10,7 @@ namespace card::app {
 // The key of request packing type 2. The server offers a signing module in
 // its key answer; this client never runs code that a server sends, so the
 // module's share of the key is a setting, and the key is built here from
-// its three pieces: the module's share, "$", the Android utility
+// its three shares: the module's share, "$", the Android utility
 // extension's key text, "$", and the key-clip text. It is built anew for
 // every signed request and never kept or logged.
 class SigningKey {

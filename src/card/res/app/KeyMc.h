@@ -6,7 +6,7 @@
 namespace card::app {
 
 // The library clip KEY, whose children btn_key0, btn_key1 and so on sit at
-// the places that make one piece of the request-signing key. The places
+// the places that make one share of the request-signing key. The places
 // come from the setting that stands for the clip as drawn ("x,y;x,y;...",
 // in child order); without it the clip is empty. Neither the setting nor
 // the places are ever logged.

@@ -18,19 +18,19 @@ NorthEnLoginPanelMc::NorthEnLoginPanelMc() {
   graphics().lineStyle(3, 0xC8A050);
   graphics().drawRoundRect(1.5, 1.5, kWidth - 3, kHeight - 3, 26);
 
-  struct Spec {
+  struct Button {
     const char* name;
     const char* labelKey;
     uint32_t colour;
     double y;
   };
-  const Spec buttons[] = {
+  const Button buttons[] = {
       {"btn_udid", "clip_quickLogin", 0x2E7D32, 40},
       {"btn_web", "clip_webLogin", 0x8D5A1E, 120},
       {"btn_facebooklLogin", "clip_facebookLogin", 0x3B5998, 200},
       {"btn_accountLogin", "clip_accountLogin", 0x8D5A1E, 40},
   };
-  for (const Spec& b : buttons) {
+  for (const Button& b : buttons) {
     auto button = std::make_unique<dialog::DialogButton>(b.labelKey, b.colour, kButtonWidth, kButtonHeight);
     button->setName(b.name);
     button->setPosition((kWidth - kButtonWidth) / 2, b.y);
