@@ -1,5 +1,7 @@
 #include "card/res/dialog/DialogButton.h"
 
+#include "card/res/FramedPlate.h"
+
 #include "card/config/LanConfig.h"
 #include "card/util/ExtraTools.h"
 #include "platform/display/TextField.h"
@@ -10,11 +12,7 @@ DialogButton::DialogButton(const std::string& labelKey, uint32_t plateColor, dou
   setButtonMode(true);
   // The rim is drawn inside the plate, so that a button measures exactly
   // its plate and rows of buttons add up.
-  graphics().beginFill(plateColor);
-  graphics().drawRoundRect(0, 0, width, height, 16);
-  graphics().endFill();
-  graphics().lineStyle(2, 0xE8D9A8);
-  graphics().drawRoundRect(1, 1, width - 2, height - 2, 14);
+  res::drawFramedPlate(graphics(), width, height, 16, plateColor, 1.0, 2, 0xE8D9A8);
 
   auto label = std::make_unique<platform::TextField>();
   label->setName("txt_label");

@@ -1,5 +1,7 @@
 #include "card/res/dialog/InfoMc.h"
 
+#include "card/res/FramedPlate.h"
+
 #include "platform/display/TextField.h"
 
 namespace card::dialog {
@@ -10,11 +12,7 @@ InfoMc::InfoMc() {
   bg->setName("mc_dialogBg");
   // The border is drawn inside the plate, so that the box measures exactly
   // its plate.
-  bg->graphics().beginFill(0x1E2A3A, 0.95);
-  bg->graphics().drawRoundRect(0, 0, kWidth, kHeight, 24);
-  bg->graphics().endFill();
-  bg->graphics().lineStyle(3, 0xC8A050);
-  bg->graphics().drawRoundRect(1.5, 1.5, kWidth - 3, kHeight - 3, 22);
+  res::drawFramedPlate(bg->graphics(), kWidth, kHeight, 24, 0x1E2A3A, 0.95, 3, 0xC8A050);
   background_ = addChild(std::move(bg));
 
   auto message = std::make_unique<platform::TextField>();

@@ -1,5 +1,7 @@
 #include "card/res/dialog/PromptMc.h"
 
+#include "card/res/FramedPlate.h"
+
 #include "card/res/dialog/DialogButton.h"
 #include "platform/display/TextField.h"
 
@@ -7,11 +9,7 @@ namespace card::dialog {
 
 PromptMc::PromptMc() {
   setName("mc_Prompt");
-  graphics().beginFill(0x1E2A3A, 0.95);
-  graphics().drawRoundRect(0, 0, kWidth, kHeight, 24);
-  graphics().endFill();
-  graphics().lineStyle(3, 0xC8A050);
-  graphics().drawRoundRect(1.5, 1.5, kWidth - 3, kHeight - 3, 22);
+  res::drawFramedPlate(graphics(), kWidth, kHeight, 24, 0x1E2A3A, 0.95, 3, 0xC8A050);
 
   auto info = std::make_unique<platform::TextField>();
   info->setName("txt_info");

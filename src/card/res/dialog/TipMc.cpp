@@ -1,5 +1,7 @@
 #include "card/res/dialog/TipMc.h"
 
+#include "card/res/FramedPlate.h"
+
 #include "platform/display/TextField.h"
 
 namespace card::dialog {
@@ -8,11 +10,7 @@ TipMc::TipMc() {
   setName("TipMc");
   auto bg = std::make_unique<platform::Sprite>();
   bg->setName("mc_tipBg");
-  bg->graphics().beginFill(0x1E2A3A, 0.95);
-  bg->graphics().drawRoundRect(0, 0, kWidth, kHeight, 24);
-  bg->graphics().endFill();
-  bg->graphics().lineStyle(3, 0xC8A050);
-  bg->graphics().drawRoundRect(1.5, 1.5, kWidth - 3, kHeight - 3, 22);
+  res::drawFramedPlate(bg->graphics(), kWidth, kHeight, 24, 0x1E2A3A, 0.95, 3, 0xC8A050);
   addChild(std::move(bg));
 
   auto message = std::make_unique<platform::TextField>();

@@ -1,5 +1,7 @@
 #include "card/res/update/UpdatestopMc.h"
 
+#include "card/res/FramedPlate.h"
+
 #include <memory>
 #include <string>
 
@@ -17,11 +19,7 @@ std::unique_ptr<platform::Sprite> button(const std::string& name, const std::str
   b->setName(name);
   b->setButtonMode(true);
   auto& g = b->graphics();
-  g.beginFill(color);
-  g.drawRoundRect(0, 0, UpdatestopMc::kButtonWidth, UpdatestopMc::kButtonHeight, 18);
-  g.endFill();
-  g.lineStyle(2, 0xE8D9A8);
-  g.drawRoundRect(1, 1, UpdatestopMc::kButtonWidth - 2, UpdatestopMc::kButtonHeight - 2, 16);
+  res::drawFramedPlate(g, UpdatestopMc::kButtonWidth, UpdatestopMc::kButtonHeight, 18, color, 1.0, 2, 0xE8D9A8);
 
   auto label = std::make_unique<platform::TextField>();
   label->setName("txt_label");

@@ -1,5 +1,7 @@
 #include "card/res/user/NorthEnLoginPanelMc.h"
 
+#include "card/res/FramedPlate.h"
+
 #include "card/res/dialog/DialogButton.h"
 
 namespace card::user {
@@ -12,11 +14,7 @@ constexpr double kButtonHeight = 52;
 NorthEnLoginPanelMc::NorthEnLoginPanelMc() {
   setName("mc_northEnLoginPanel");
   setPosition(kX, kY);
-  graphics().beginFill(0x101C2C, 0.85);
-  graphics().drawRoundRect(0, 0, kWidth, kHeight, 28);
-  graphics().endFill();
-  graphics().lineStyle(3, 0xC8A050);
-  graphics().drawRoundRect(1.5, 1.5, kWidth - 3, kHeight - 3, 26);
+  res::drawFramedPlate(graphics(), kWidth, kHeight, 28, 0x101C2C, 0.85, 3, 0xC8A050);
 
   struct Button {
     const char* name;
