@@ -231,6 +231,8 @@ void addSingles(std::vector<Drawn>& out) {
       {"img_IllustratedWildCardMask", 110, 170, Kind::Mask},
       {"img_IllustratedHellCardMask", 110, 170, Kind::Mask},
       {"img_museNpcSelected", 60, 60, Kind::Icon},
+      {"img_slideArrowUp", 30, 24, Kind::Icon},
+      {"img_slideArrowDown", 30, 24, Kind::Icon},
   };
   for (const auto& s : singles) out.push_back({s.name, s.w, s.h, s.kind, labelOf(s.name)});
   for (int kind = 4; kind <= 9; ++kind) {
