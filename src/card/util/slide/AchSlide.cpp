@@ -45,8 +45,11 @@ void AchSlide::setViewPos(double p) {
 void AchSlide::applyView() { setScrollRect(maskRect); }
 
 DisplayObject* AchSlide::make(int index) {
-  std::unique_ptr<DisplayObject> item = request_(datas[static_cast<size_t>(index)]);
+  std::unique_ptr<DisplayObject> item = request_ ? request_(datas[static_cast<size_t>(index)]) : nullptr;
   ++requested_;
+  // An owner that made no row gets an empty one, so that the list's count
+  // and positions stay whole.
+  if (!item) item = std::make_unique<platform::Sprite>();
   return addChild(std::move(item));
 }
 

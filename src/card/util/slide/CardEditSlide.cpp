@@ -57,7 +57,8 @@ CardEditSlide::~CardEditSlide() = default;
 CardEditSlide::Card CardEditSlide::back(int index, double scale) {
   Card card;
   card.record = data_[static_cast<size_t>(index)];
-  card.view = addChild(backs().get(card.record, scale));
+  std::unique_ptr<DisplayObject> made = backs().get(card.record, scale);
+  card.view = addChild(made ? std::move(made) : drawnBack(card.record, scale));
   card.view->setScale(scale);
   return card;
 }

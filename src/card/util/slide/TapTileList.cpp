@@ -22,7 +22,12 @@ TapTileList::TapTileList(double width, double height) : maskRect{0, 0, width, he
 
 TapTileList::~TapTileList() = default;
 
-DisplayObject* TapTileList::make(int index) { return addChild(request_(datas[static_cast<size_t>(index)])); }
+DisplayObject* TapTileList::make(int index) {
+  std::unique_ptr<DisplayObject> tile = request_ ? request_(datas[static_cast<size_t>(index)]) : nullptr;
+  // A tile the owner did not make stands empty, keeping the grid whole.
+  if (!tile) tile = std::make_unique<platform::Sprite>();
+  return addChild(std::move(tile));
+}
 
 void TapTileList::drop(DisplayObject* tile) {
   std::unique_ptr<DisplayObject> owned = removeChild(tile);

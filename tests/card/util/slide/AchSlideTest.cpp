@@ -381,4 +381,18 @@ TEST_F(AchSlideTest, TheHorizontalListKeepsItsCountAndNamesTheDatumOfAnItem) {
   EXPECT_EQ(list->currentItems.front()->name(), "row" + std::to_string(list->startIndex));
 }
 
+TEST_F(AchSlideTest, ARowTheOwnerDidNotMakeStandsEmpty) {
+  auto* list = place(std::make_unique<VerticalAchSlide>(300, 300));
+  int released = 0;
+  list->setItems(
+      rows.data(30), [](const SlideDatum&) { return std::unique_ptr<DisplayObject>(); },
+      [&](std::unique_ptr<DisplayObject>) { ++released; }, 10, 0);
+  ASSERT_EQ(list->currentItems.size(), 10u);
+  drag(list, 150, 250, 0, -30, 5);
+  releaseAt(150, 100);
+  rest(list);
+  EXPECT_LE(list->currentItems.size(), 10u);
+  EXPECT_EQ(list->released(), static_cast<uint64_t>(released));
+}
+
 }  // namespace
