@@ -197,6 +197,10 @@ TEST_F(PagedListTest, SlideToItemWithoutNoticeAndATapSettleOnTheNearestPage) {
   EXPECT_EQ(rotations.back(), -1);
   ASSERT_EQ(changes.size(), 1u);
   EXPECT_EQ(changes[0], list->items[1]);
+  // Ten pixels is a throw, not a tap.
+  flick({-10});
+  EXPECT_EQ(clicks.size(), 1u);
+  for (int i = 0; i < 4; ++i) list->update();
   auto pages = list->dispose();
   EXPECT_EQ(pages.size(), 3u);
   EXPECT_EQ(pages[0]->parent(), nullptr);
