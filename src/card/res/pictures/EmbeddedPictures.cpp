@@ -198,7 +198,7 @@ void addSingles(std::vector<Drawn>& out) {
       {"img_editLock", 40, 48, Kind::Icon},
       {"img_sortButtonBackGround", 120, 44, Kind::Row},
       {"img_equippedItemIden", 40, 40, Kind::Icon},
-      {"img_menuSlideBackGround", 300, 80, Kind::Row},
+      {"img_menuSlideBackGround", 950, 480, Kind::Row},
       {"img_menuSlideArrow", 30, 30, Kind::Icon},
       {"img_menuSlideBar", 200, 10, Kind::RowSelected},
       {"icon_menuSelectedIcon", 30, 30, Kind::Icon},
