@@ -72,7 +72,7 @@ std::unique_ptr<platform::Sprite> CardClips::maxCardFrame() {
   s->graphics().drawRect(20, 500, 330, 50);
   s->graphics().endFill();
   s->addChild(text("txt_cardName", 60, 22, 250, 40, 30, 0xFFFFFF, true));
-  s->addChild(text("txt_atk", 60, 508, 110, 36, 28));
+  s->addChild(text("txt_atk", 90, 508, 110, 36, 28));
   s->addChild(text("txt_hp", 220, 508, 110, 36, 28));
   return s;
 }
