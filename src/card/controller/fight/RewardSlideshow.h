@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <functional>
+#include <string>
 
 #include "platform/core/Json.h"
 #include "platform/core/Trackable.h"
@@ -32,6 +34,24 @@ class RewardSlideshow {
     // thief detail after a thief or journey-boss fight whose thief still
     // stands, or the maze-clear slideshow after a maze fight that cleared it.
     std::function<void()> afterClose;
+
+    // The maze-clear slideshow's close: the experience and level of the
+    // battle's extra data into the profile (UserInfo.updateUserExp) and the
+    // battle record forgotten.
+    std::function<void(const Json& extData)> mazeExperience;
+    // Whether that update raised the level (UserInfo.isUserUpgrade); the
+    // level-up banner then runs done when it has slid away (its SLIDE_OVER).
+    std::function<bool()> levelRose;
+    std::function<void(std::function<void()> done)> afterLevelBanner;
+    // The maze's finished notice (MazeController.showFinishedInfo).
+    std::function<void()> mazeFinished;
+    // The social ask pop-up, when the social features are on.
+    std::function<void()> socialAsk;
+
+    // The arena list screen's cooldown timer (ArenaUI.setTime).
+    std::function<void(int seconds)> arenaSetTime;
+    // A spend of premium currency (TalkingDataManager.expense).
+    std::function<void(const std::string& name, int64_t cash)> expense;
   };
   static void setHooks(Hooks hooks);
 
@@ -41,8 +61,21 @@ class RewardSlideshow {
                    const Json& cardChips, std::function<void()> done = {});
   // The slideshow showing now, or null.
   static award::AwardPopUp* awardPopUp();
-  // Takes a showing slideshow down without its callback (tests, logout).
+  // Takes the showing slideshows down without their callbacks (tests,
+  // logout).
   static void reset();
+
+  // The maze-clear slideshow of a battle's extra data (its Clear part): the
+  // maze's coins and cards under the maze-clear titles.
+  static void showMazeExtraRewards(const Json& extData);
+  static award::AwardPopUp* mazeFinalAwardPopUp();
+
+  // Answers of the arena's thief requests: the thief reward opens the
+  // slideshow with its cards; the two cooldown purchases clear the
+  // cooldown and take the cash spent off the profile (not below 0).
+  static void showThievesReward(const Json& answer);
+  static void updateTime(const Json& answer);
+  static void updateGveFightTime(const Json& answer);
 };
 
 }  // namespace card::fight

@@ -5,6 +5,7 @@
 #include "../card/CardWidgetFixture.h"
 #include "card/controller/fight/FightController.h"
 #include "card/controller/fight/RewardSlideshow.h"
+#include "card/model/arena/ThiefInfo.h"
 #include "card/model/user/UserInfo.h"
 #include "card/res/award/CardRewardMc.h"
 #include "card/view/award/AwardPopUp.h"
@@ -172,6 +173,57 @@ TEST_F(AwardTest, UnknownIdsShowTheTitleWithoutPictureOrName) {
   nextPage();
   runOut();
   EXPECT_EQ(popup(), nullptr);
+}
+
+TEST_F(AwardTest, TheMazeClearSlideshowUsesItsTitlesAndEndsWithTheFinishedNotice) {
+  RewardSlideshow::Hooks battle;
+  battle.mazeExperience = [this](const Json& ext) { events.push_back("maze exp " + ext["Exp"].dump()); };
+  battle.mazeFinished = [this] { events.push_back("finished notice"); };
+  RewardSlideshow::setHooks(battle);
+  RewardSlideshow::showMazeExtraRewards(
+      Json{{"Exp", 77}, {"Clear", {{"IsClear", 1}, {"Coins", 40}, {"CardId", 1}, {"SecondDropCard", {{{"CardId", 2}}}}}}});
+  AwardPopUp* maze = RewardSlideshow::mazeFinalAwardPopUp();
+  ASSERT_NE(maze, nullptr);
+  EXPECT_EQ(UserInfo::getInstance().userInfoVo.Coins, 140);
+  EXPECT_EQ(title(*maze), card::config::LanConfig::get("congratulations6"));
+  std::vector<int> kinds;
+  for (int i = 0; i < 400 && RewardSlideshow::mazeFinalAwardPopUp(); ++i) {
+    if (maze->animationState == 1) {
+      kinds.push_back(maze->type);
+      if (maze->type == AwardPopUp::TYPE_CARD_REWARD)
+        EXPECT_EQ(title(*maze), card::config::LanConfig::get("congratulations2"));
+      h.tap(1, 1);
+    }
+    h.frame();
+  }
+  EXPECT_EQ(kinds, (std::vector<int>{0, 3, 3}));
+  EXPECT_EQ(RewardSlideshow::mazeFinalAwardPopUp(), nullptr);
+  EXPECT_EQ(events, (std::vector<std::string>{"profile changed", "profile changed", "maze exp 77", "finished notice"}));
+
+  // Nothing to show: it closes at once and the notice follows.
+  events.clear();
+  RewardSlideshow::showMazeExtraRewards(Json{{"Exp", 5}, {"Clear", {{"IsClear", 1}, {"Coins", 0}}}});
+  EXPECT_EQ(RewardSlideshow::mazeFinalAwardPopUp(), nullptr);
+  EXPECT_EQ(events.back(), "finished notice");
+}
+
+TEST_F(AwardTest, ThiefRewardAndCooldownPurchases) {
+  RewardSlideshow::showThievesReward(Json{{"status", 1}, {"data", {{"AwardCards", {3}}}}});
+  ASSERT_NE(popup(), nullptr);
+  EXPECT_EQ(popup()->type, AwardPopUp::TYPE_CARD_REWARD);
+  RewardSlideshow::Hooks battle;
+  battle.arenaSetTime = [this](int s) { events.push_back("timer " + std::to_string(s)); };
+  battle.expense = [this](const std::string& name, int64_t cash) { events.push_back(name + " " + std::to_string(cash)); };
+  RewardSlideshow::setHooks(battle);
+  events.clear();
+  card::arena::ThiefInfo::getInstance().Countdown2 = 900;
+  RewardSlideshow::updateTime(Json{{"data", {{"Cash", 5}}}});
+  EXPECT_EQ(card::arena::ThiefInfo::getInstance().Countdown2, 0);
+  EXPECT_EQ(UserInfo::getInstance().userInfoVo.Cash, 2);
+  RewardSlideshow::updateGveFightTime(Json{{"data", {{"Cash", 50}}}});
+  EXPECT_EQ(UserInfo::getInstance().userInfoVo.Cash, 0) << "never below 0";
+  EXPECT_EQ(events, (std::vector<std::string>{"timer 0", "清除盗贼冷却时间 5", "profile changed", "timer 0",
+                                              "清除GVE战斗冷却时间 50", "profile changed"}));
 }
 
 }  // namespace
