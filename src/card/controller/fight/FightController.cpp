@@ -1,5 +1,6 @@
 #include "card/controller/fight/FightController.h"
 
+#include "card/controller/fight/RewardSlideshow.h"
 #include "platform/app/Runtime.h"
 #include "platform/display/DisplayObjectContainer.h"
 
@@ -17,5 +18,13 @@ void FightController::resetFight() {
       rt->releaseLater(std::shared_ptr<platform::DisplayObject>(std::move(owned)));
   }
 }
+
+void FightController::showRewards(const platform::Json& data, const platform::Json& cards, const platform::Json& runes,
+                                  const platform::Json& chips, const platform::Json& points,
+                                  const platform::Json& cardChips, std::function<void()> done) {
+  RewardSlideshow::show(data, cards, runes, chips, points, cardChips, std::move(done));
+}
+
+void FightController::rewardPopupClose() { fightView.reset(); }
 
 }  // namespace card::fight

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+
+#include "platform/core/Json.h"
 #include "platform/core/Trackable.h"
 #include "platform/display/Sprite.h"
 #include "ria/controller/Controller.h"
@@ -24,6 +27,15 @@ class FightController : public ria::Controller<FightController> {
   // Leaves a battle that is on screen at once (the screen removed and
   // released, the battle state cleared); nothing without one.
   void resetFight();
+
+  // The reward slideshow (RewardSlideshow; an open one is taken down
+  // without its callback); done runs first when it closes.
+  void showRewards(const platform::Json& data, const platform::Json& cards, const platform::Json& runes,
+                   const platform::Json& chips, const platform::Json& points, const platform::Json& cardChips,
+                   std::function<void()> done = {});
+  // The slideshow closed: the battle screen is forgotten, so the next
+  // battle record starts a battle.
+  void rewardPopupClose();
 };
 
 }  // namespace card::fight
