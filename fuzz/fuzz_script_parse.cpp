@@ -14,11 +14,11 @@
 
 namespace {
 
-// A stage and a virtual clock at one frame a second, so that a day of
-// virtual time is 86,400 frames.
+// A stage and a virtual clock at one frame in ten seconds, so that a day of
+// virtual time is 8,640 frames.
 class Host : public platform::ScriptHost {
  public:
-  Host() : runtime_(std::make_unique<platform::VirtualClock>(), platform::Runtime::Options{1}) {}
+  Host() : runtime_(std::make_unique<platform::VirtualClock>(), platform::Runtime::Options{0.1}) {}
   platform::Runtime& runtime() override { return runtime_; }
   platform::Stage& stage() override { return stage_; }
   bool screenshot(const std::string&) override { return true; }
