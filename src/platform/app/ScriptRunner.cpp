@@ -110,7 +110,9 @@ std::optional<ScriptRunner> ScriptRunner::load(const std::string& path, std::str
     error = "script: " + text.error();
     return std::nullopt;
   }
-  return parse(*text, error);
+  auto parsed = parse(*text, error);
+  if (!parsed) error = "script " + path + ": " + error;
+  return parsed;
 }
 
 ScriptRunner::Status ScriptRunner::fail(const Command& c, const std::string& why) {
