@@ -190,8 +190,9 @@ TEST_F(AwardTest, TheMazeClearSlideshowUsesItsTitlesAndEndsWithTheFinishedNotice
   for (int i = 0; i < 400 && RewardSlideshow::mazeFinalAwardPopUp(); ++i) {
     if (maze->animationState == 1) {
       kinds.push_back(maze->type);
-      if (maze->type == AwardPopUp::TYPE_CARD_REWARD)
+      if (maze->type == AwardPopUp::TYPE_CARD_REWARD) {
         EXPECT_EQ(title(*maze), card::config::LanConfig::get("congratulations2"));
+      }
       h.tap(1, 1);
     }
     h.frame();
