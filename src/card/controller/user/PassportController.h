@@ -1,39 +1,119 @@
 #pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
 
+#include "platform/core/Json.h"
 #include "platform/core/Trackable.h"
 #include "ria/controller/Controller.h"
+
+namespace card::util {
+class CustomWebView;
+}
 
 namespace card::user {
 
 class PassportView;
 
-// The passport login. So far it offers what the application shell calls:
-// opening the login screen and the back key's two questions; the login
-// flows themselves (quick, web and Facebook login, the game-server login
-// and the payment pages) come with the accounts feature.
+// The passport login: quick login with the device's identifier, the
+// passport's web page and Facebook, all on one login screen; the saved
+// result of an earlier login signs in again by itself at start. From the
+// passport's result it points the client at the game server the account
+// lives on, logs in there ("login.php?do=PassportLogin") and hands over to
+// role creation for an account without a role, or to the after-login start.
 class PassportController : public ria::Controller<PassportController> {
  public:
+  static const ria::ActionTable<PassportController>& actions();
+
   // The passport's name of this game and edition.
   static constexpr const char* gameName = "DOVE-REDOZID-AV";
+  // The passport locale of this edition.
+  static constexpr const char* kLocale = "EN";
+  // The device identifiers that stand for none.
+  static constexpr const char* kNoHardwareAddress = "02:00:00:00:00:00";
+  // The activation poll asks again this long after each answer, and gives
+  // up with a message after kActivationLimitMs.
+  static constexpr double kPollDelayMs = 3000;
+  static constexpr double kActivationLimitMs = 5 * 60 * 1000;
+  // The return code of a device that is bound to an account.
+  static constexpr int kBoundDeviceCode = 98001;
 
-  // Opens the login screen on the main clip (made once) and brings it to
-  // the front. With autoLogin and a saved passport result the game-server
-  // login starts at once with it; that login belongs to the accounts
-  // feature, so here it is only noted in the "passport" log.
+  // Passport user name (source) of the current login; none until the first
+  // game login of the run starts.
+  static inline std::optional<std::string> username;
+  // U_ID of the current login.
+  static inline std::string userId;
+  // Display name of the current game server.
+  static inline std::string ServierName;
+  // The playing-tips page address the game login named, for the menu.
+  static inline std::string PlayingTipsUrl;
+  // Bound login kinds of the account ("facebook" when Facebook is bound).
+  std::string LOGIN_TYPE;
+  // Device push token; none is registered in this edition.
+  std::string token;
+  // The login under way was started by Facebook.
+  bool isFbLogin = false;
+
+  PassportController();
+  ~PassportController() override;
+
+  // Opens the login screen (made once) and brings it to the front; with
+  // autoLogin and a saved passport result the game login starts at once.
   void init(bool autoLogin);
-  // Closes an open payment page; none is ever opened in this client, so it
-  // only makes the main clip visible and answers false.
-  bool closePayment();
-  // Closes the web login's overlay; it is never opened in this client.
-  bool closeWebLogin() { return false; }
+  // The login screen's action "show": "udid" starts the quick login (or the
+  // Facebook login with the three values), anything else the web login.
+  void showAction(const std::string& kind, const std::string& fbUserId = "", const std::string& loginType = "",
+                  const std::string& accessToken = "");
+  void uuidLogin(const std::string& fbUserId = "", const std::string& loginType = "",
+                 const std::string& accessToken = "");
+  // Opens (or reloads) the passport's web login page.
+  void webLogin();
+  // A page address the web login reached.
+  void webLoginFinished(const std::string& address);
+  // The game login with a passport result (0 saved, 1 quick or Facebook, 2 web).
+  void initGame(int type, const platform::Json& serverResult);
   // Takes the login screen away and disposes it.
   void close();
+  // The game server number of the saved result, 0 when none.
+  int32_t getGsId();
+  // The back key's checks: no in-app payment page and no return bar of the
+  // web login exist in this edition.
+  bool closePayment();
+  bool closeWebLogin() { return false; }
+  void init_gcm() {}
+  void initToken() {}
 
   // The open login screen, or none.
   PassportView* loginView() const { return loginView_.get(); }
+  util::CustomWebView* webView() const { return webView_.get(); }
+  bool polling() const { return pollTimer_ != 0; }
+
+  // A passport answer counts as success when returnCode equals 0 loosely.
+  static bool succeeded(const platform::Json& answer);
+  // Equal to 0 by loose comparison (0, "0", "", false); null is not.
+  static bool looseZero(const platform::Json& value);
+  // Posts the text to the error log as "Passport" and shows the tip
+  // "passport_svrerror".
+  static void failureReport(const std::string& text);
 
  private:
+  void uuidAnswer(const std::string& text);
+  void poll();
+  void pollAnswer(const std::string& text);
+  void stopPoll();
+  void gameLoginAnswer(const platform::Json& result, const platform::Json& answer);
+  void disposeWebView();
+  static platform::Json deviceFields();
+
   platform::WeakRef<PassportView> loginView_;
+  std::unique_ptr<util::CustomWebView> webView_;
+  uint64_t pollTimer_ = 0;
+  double pollStartedMs_ = 0;
+  // Each login attempt's number, so that a late answer of an earlier one
+  // changes nothing.
+  uint64_t attempt_ = 0;
 };
 
 }  // namespace card::user

@@ -1,5 +1,6 @@
 #include "card/view/user/PassportView.h"
 
+#include "card/controller/user/AndroidFacebookController.h"
 #include "card/controller/user/MobileTrackerManager.h"
 #include "card/res/start/StartPictures.h"
 #include "card/res/user/NorthEnLoginPanelMc.h"
@@ -71,7 +72,9 @@ void PassportView::onTap(platform::Event& e) {
         },
         kWebDelayMs);
   } else if (button == "btn_facebooklLogin") {
-    // The Facebook login itself comes with the accounts feature.
+    // A successful login comes back through the controller's "show"; a
+    // failed or cancelled one changes nothing here.
+    AndroidFacebookController::getInstance().login(false);
     tracker.trackAction("Click FB Connect");
   } else if (button == "btn_accountLogin") {
     callMethod("show", "web");
