@@ -64,6 +64,8 @@ mkdir -p screenshots
 echo "run-client: no display here; running headless with scripts/demo.script"
 # A fresh storage folder, so that the demo starts as a new player would.
 demo_storage="$(mktemp -d)/storage"
-./build-release/card-client --headless --storage "$demo_storage" --script scripts/demo.script "${world_args[@]}" "$@"
+script=scripts/demo.script
+if [ "${WORLD_SCENARIO:-}" = newplayer ]; then script=scripts/demo-newplayer.script; fi
+./build-release/card-client --headless --storage "$demo_storage" --script "$script" "${world_args[@]}" "$@"
 echo "run-client: screenshots written to $(pwd)/screenshots/:"
 ls -1 screenshots/*.png
