@@ -64,7 +64,8 @@ std::string codeAndMessage(const Json& answer) {
 }  // namespace
 
 const ria::ActionTable<PassportController>& PassportController::actions() {
-  static const ria::ActionTable<PassportController> table{RIA_OP(showAction)};
+  static const ria::ActionTable<PassportController> table{RIA_OP(showAction), RIA_OP(bindcloseAction),
+                                                          RIA_OP(bindAction), RIA_OP(bindokcloseAction)};
   return table;
 }
 
@@ -363,8 +364,8 @@ void PassportController::initGame(int type, const Json& serverResult) {
 
   dialog::DataLoading::show();
   const std::string address = UrlConfig::HTTPROOT + kGameLoginPath;
-  // The login's error answers also come back here (after the answer
-  // filter has dealt with them), so that a failure can restore the roots.
+  // The login's error answers also come back here, so that a failure can
+  // restore the roots before the answer filter deals with it.
   error::ErrorController::getInstance().setMaze(address, false);
   const uint64_t attempt = ++attempt_;
   platform::WeakRef<PassportController> self(this);
@@ -383,6 +384,8 @@ void PassportController::initGame(int type, const Json& serverResult) {
             UrlConfig::CHATHOST = before.chatHost;
             UrlConfig::CHATPORT = before.chatPort;
           }
+          // Now off the pass list, the filter handles the error as any other.
+          error::ErrorController::getInstance().filterFunction(address, answer);
           return;
         }
         c->gameLoginAnswer(result, answer);

@@ -8,6 +8,7 @@
 #include "platform/core/Json.h"
 #include "platform/core/Trackable.h"
 #include "ria/controller/Controller.h"
+#include "ria/view/ViewComponent.h"
 
 namespace card::util {
 class CustomWebView;
@@ -90,6 +91,60 @@ class PassportController : public ria::Controller<PassportController> {
   util::CustomWebView* webView() const { return webView_.get(); }
   bool polling() const { return pollTimer_ != 0; }
 
+  // Payment pages and calls of the purchase screen. None changes the
+  // player's cash: the bought currency arrives later from the game server.
+  using TextCallback = std::function<void(const std::string& text)>;
+  // Settings: the prepaid-card partner's site and the UnionPay
+  // application's payment-service address (under the "uppay" scheme).
+  static constexpr const char* kJunwangRootSetting = "junwang_pay_root";
+  static constexpr const char* kUppayServiceSetting = "uppay_service";
+  void paypalPayment(const std::string& gameRoleId, const std::string& userName, const std::string& productId,
+                     const std::string& clientIp, int32_t price);
+  void alipayPayment(const std::string& gameRoleId, const std::string& userName, const std::string& productId);
+  void tenpayPayment(const std::string& gameRoleId, const std::string& userName, const std::string& productId);
+  void junwangPayment(const std::string& userName, const std::string& gameId, const std::string& udid,
+                      const std::string& gameRoleId);
+  void mo9_paySign(const std::string& udid, const std::string& userName, const std::string& gameRoleId,
+                   const std::string& quantity);
+  void pay_mycard(const std::string& cardNo, const std::string& cardPwd, const std::string& productId,
+                  TextCallback callback);
+  void yibaoPay(const std::string& gameRoleId, const std::string& userName, const std::string& productId,
+                const std::string& quantity, const std::string& cardNo, const std::string& cardPwd,
+                const std::string& payChannel, TextCallback callback);
+  void uppaySign(const std::string& userName, const std::string& gameRoleId, const std::string& productId);
+  void payment(const std::string& receipt, const std::string& price, const std::string& productId,
+               TextCallback success = {}, TextCallback fail = {});
+  void googleBilling(const std::string& gameRoleId, const std::string& userName, const std::string& productId,
+                     const std::string& signature, const std::string& signedData, TextCallback callback);
+  // Posts the text to the purchase log.
+  void recordCheckRes(const std::string& text);
+  // The passport payment page's address for a channel's tail.
+  static std::string paymentPage(const std::string& gameRoleId, const std::string& userName,
+                                 const std::string& productId, const std::string& tail);
+  // The UnionPay application's address for an order number.
+  static std::string uppayAddress(const std::string& orderNumber);
+
+  // Account binding. What the menu and the lobby do with a binding's
+  // outcome belongs to them; until they plug in, it is only noted.
+  struct BindHooks {
+    // openIdApplyResult of the main menu's view, with the whole answer.
+    std::function<void(const platform::Json& answer)> idApplyResult;
+    // hidePassportBind of the lobby.
+    std::function<void()> hidePassportBind;
+  };
+  static void setBindHooks(BindHooks hooks);
+  // The account-id form's binding of an account id, password and e-mail.
+  void ppBind(const std::string& userName, const std::string& userPassword, const std::string& newEmail);
+  // The settings screen's Facebook binding; the raw answer goes to answer.
+  void thirdPartyBind(const std::string& unBind, const std::string& userPassword, const std::string& userName,
+                      const std::string& loginType, const std::string& fbUserId, const std::string& accessToken,
+                      TextCallback answer);
+  // The e-mail binding screen and its confirmation.
+  void showPassportBind();
+  void bindcloseAction();
+  void bindAction(const std::string& mail, const std::string& password);
+  void bindokcloseAction();
+
   // A passport answer counts as success when returnCode equals 0 loosely.
   static bool succeeded(const platform::Json& answer);
   // Equal to 0 by loose comparison (0, "0", "", false); null is not.
@@ -107,7 +162,12 @@ class PassportController : public ria::Controller<PassportController> {
   void disposeWebView();
   static platform::Json deviceFields();
 
+  void bindAnswer(const std::string& text, const std::string& mail, const std::string& password);
+  void removeView(platform::WeakRef<ria::ViewComponent>& view);
+
   platform::WeakRef<PassportView> loginView_;
+  platform::WeakRef<ria::ViewComponent> bindView_;
+  platform::WeakRef<ria::ViewComponent> bindOkView_;
   std::unique_ptr<util::CustomWebView> webView_;
   uint64_t pollTimer_ = 0;
   double pollStartedMs_ = 0;

@@ -3,6 +3,7 @@
 #include "card/config/LanConfig.h"
 #include "card/res/FramedPlate.h"
 #include "card/res/dialog/DialogButton.h"
+#include "card/res/user/UserClipParts.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/TextField.h"
 
@@ -14,35 +15,11 @@ constexpr double kPanelY = 60;
 constexpr double kPanelWidth = 460;
 constexpr double kPanelHeight = 520;
 
-std::unique_ptr<platform::TextField> label(const std::string& name, const std::string& text, double x, double y,
-                                           double width, double size = 22) {
-  auto t = std::make_unique<platform::TextField>();
-  t->setName(name);
-  t->setSelectable(false);
-  t->setMouseEnabled(false);
-  platform::TextFormat format("_sans", size, 0xF0E6C8);
-  t->setDefaultTextFormat(format);
-  t->setWidth(width);
-  t->setHeight(size + 12);
-  t->setPosition(x, y);
-  t->setText(text);
-  return t;
+using Label = std::unique_ptr<platform::TextField>;
+Label label(const std::string& name, const std::string& text, double x, double y, double width, double size = 22) {
+  return clipLabel(name, text, x, y, width, size);
 }
-
-std::unique_ptr<platform::TextField> input(const std::string& name, double x, double y, double width) {
-  auto t = std::make_unique<platform::TextField>();
-  t->setName(name);
-  t->setType(platform::TextFieldType::Input);
-  t->setDefaultTextFormat(platform::TextFormat("_sans", 24, 0x1A1A1A));
-  t->setBackground(true);
-  t->setBackgroundColor(0xF4F1E8);
-  t->setBorder(true);
-  t->setBorderColor(0xC8A050);
-  t->setWidth(width);
-  t->setHeight(36);
-  t->setPosition(x, y);
-  return t;
-}
+Label input(const std::string& name, double x, double y, double width) { return clipInput(name, x, y, width); }
 
 // A sex choice: a round plate with its name and the mark that shows when
 // it is chosen.
