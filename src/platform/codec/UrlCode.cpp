@@ -30,7 +30,10 @@ std::string percentEncode(const std::string& text) {
   return out;
 }
 
-std::string decodeUri(const std::string& text) {
+namespace {
+// Every valid "%XX" escape becomes its byte, except, with keepReserved,
+// those of the reserved characters.
+std::string decode(const std::string& text, bool keepReserved) {
   static const char* kReserved = ";/?:@&=+$,#";
   std::string out;
   out.reserve(text.size());
@@ -39,7 +42,7 @@ std::string decodeUri(const std::string& text) {
       const int hi = hexValue(text[i + 1]), lo = hexValue(text[i + 2]);
       if (hi >= 0 && lo >= 0) {
         const char c = static_cast<char>(hi * 16 + lo);
-        if (c != 0 && std::strchr(kReserved, c)) {
+        if (keepReserved && c != 0 && std::strchr(kReserved, c)) {
           out.append(text, i, 3);
         } else {
           out.push_back(c);
@@ -52,6 +55,10 @@ std::string decodeUri(const std::string& text) {
   }
   return out;
 }
+}  // namespace
+
+std::string decodeUri(const std::string& text) { return decode(text, true); }
+std::string percentDecode(const std::string& text) { return decode(text, false); }
 
 std::string originOf(const std::string& address) {
   const size_t scheme = address.find("://");

@@ -13,6 +13,10 @@ std::string percentEncode(const std::string& text);
 // starts no valid escape is kept as it is.
 std::string decodeUri(const std::string& text);
 
+// Every "%XX" escape becomes its byte (decodeURIComponent); a "%" that
+// starts no valid escape is kept as it is.
+std::string percentDecode(const std::string& text);
+
 // The scheme and authority of an address, lower-cased ("http://host:port"),
 // or "" when the address has none.
 std::string originOf(const std::string& address);

@@ -5,8 +5,8 @@
 #include "card/config/UrlConfig.h"
 #include "card/controller/app/Application.h"
 #include "card/controller/dialog/DialogController.h"
-#include "card/controller/error/ErrorController.h"
 #include "card/controller/guide/FightGuideController.h"
+#include "card/controller/user/GameServerLogin.h"
 #include "card/controller/user/MobileTrackerManager.h"
 #include "card/controller/user/UserController.h"
 #include "card/model/user/MonitorModel.h"
@@ -65,7 +65,8 @@ std::string codeAndMessage(const Json& answer) {
 
 const ria::ActionTable<PassportController>& PassportController::actions() {
   static const ria::ActionTable<PassportController> table{RIA_OP(showAction), RIA_OP(bindcloseAction),
-                                                          RIA_OP(bindAction), RIA_OP(bindokcloseAction)};
+                                                          RIA_OP(bindAction), RIA_OP(bindokcloseAction),
+                                                          RIA_OP(showPlatformAction)};
   return table;
 }
 
@@ -350,47 +351,13 @@ void PassportController::initGame(int type, const Json& serverResult) {
   LOGIN_TYPE = present("LOGIN_TYPE") ? field("LOGIN_TYPE") : "";
   if (present("GS_DESC")) ServierName = field("GS_DESC");
 
-  // The roots in force before this login, put back if it fails.
-  struct Roots {
-    std::string http, cdn, chatHost;
-    int chatPort;
-  };
-  const Roots before{UrlConfig::HTTPROOT, UrlConfig::CDNROOT, UrlConfig::CHATHOST, UrlConfig::CHATPORT};
-  UrlConfig::HTTPROOT = field("GS_IP");
-  UrlConfig::CDNROOT = UrlConfig::HTTPROOT;
-  UrlConfig::CHATHOST = field("GS_CHAT_IP");
-  const int64_t port = platform::toInt(platform::member(serverResult, "GS_CHAT_PORT"));
-  UrlConfig::CHATPORT = port > 0 && port <= 65535 ? static_cast<int>(port) : 0;
-
-  dialog::DataLoading::show();
-  const std::string address = UrlConfig::HTTPROOT + kGameLoginPath;
-  // The login's error answers also come back here, so that a failure can
-  // restore the roots before the answer filter deals with it.
-  error::ErrorController::getInstance().setMaze(address, false);
-  const uint64_t attempt = ++attempt_;
+  GameServerLogin::Roots roots{field("GS_IP"), field("GS_CHAT_IP"),
+                               GameServerLogin::port(platform::member(serverResult, "GS_CHAT_PORT"))};
   platform::WeakRef<PassportController> self(this);
   const Json result = serverResult;
-  ria::HttpLoader::httpJson(
-      address,
-      [self, attempt, address, result, before](const Json& answer) {
-        error::ErrorController::getInstance().setMaze(address, true);
-        PassportController* c = self.get();
-        if (!c) return;
-        if (platform::toNumber(platform::member(answer, "status")) != 1) {
-          // Only when no newer login has set roots of its own since.
-          if (c->attempt_ == attempt && UrlConfig::HTTPROOT == platform::toText(platform::member(result, "GS_IP"))) {
-            UrlConfig::HTTPROOT = before.http;
-            UrlConfig::CDNROOT = before.cdn;
-            UrlConfig::CHATHOST = before.chatHost;
-            UrlConfig::CHATPORT = before.chatPort;
-          }
-          // Now off the pass list, the filter handles the error as any other.
-          error::ErrorController::getInstance().filterFunction(address, answer);
-          return;
-        }
-        c->gameLoginAnswer(result, answer);
-      },
-      vars);
+  GameServerLogin::post(roots, kGameLoginPath, vars, [self, result](const Json& answer) {
+    if (PassportController* c = self.get()) c->gameLoginAnswer(result, answer);
+  });
 }
 
 void PassportController::gameLoginAnswer(const Json& result, const Json& answer) {
@@ -399,20 +366,10 @@ void PassportController::gameLoginAnswer(const Json& result, const Json& answer)
   util::VelmADServiceManager::instance().reportEvent(util::VelmADServiceManager::EvtName_Login);
   close();
   const Json& data = platform::member(answer, "data");
-  if (platform::toFlag(platform::member(data, "invite"))) UrlConfig::isShowInvite = true;
   if (!platform::member(data, "PlayingTipsUrl").is_null())
     PlayingTipsUrl = platform::toText(platform::member(data, "PlayingTipsUrl"));
   TalkingDataManager::getInstance().setAccountUserPPId(userId, ServierName, username.value_or(""), gameName);
-  const Json& nick = platform::member(data, "isSetNick");
-  // An absent isSetNick counts as not 0: only 0 means the role exists.
-  const bool hasRole = looseZero(nick);
-  if (!data.is_null() && !hasRole) {
-    MonitorModel::getInstance().setMonitor(1);
-    MonitorModel::getInstance().setMonitor(106);
-    UserController::getInstance().showView(UserView::UI_CREATE_ROLE);
-  } else {
-    app::Application::getInstance().initControllers();
-  }
+  GameServerLogin::enterGame(answer);
 }
 
 int32_t PassportController::getGsId() {

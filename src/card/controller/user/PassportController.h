@@ -145,6 +145,21 @@ class PassportController : public ria::Controller<PassportController> {
   void bindAction(const std::string& mail, const std::string& password);
   void bindokcloseAction();
 
+  // The store-platform variant of another edition: a login view of its
+  // own kind and signed requests to the platform passport.
+  static constexpr const char* kPlatformSaltSetting = "platform_salt";
+  platform::Json platformUserInfo;
+  platform::Json currentServer;
+  void initPlatform(bool autoLogin);
+  void showPlatformAction() {}
+  void getPlatformServer(const std::string& loginUin, const std::string& nickName, const std::string& sessionId);
+  void setServer(const platform::Json& server);
+  void platformSelect();
+  void platformStart(const platform::Json& answer);
+  void initPlatformGame(const platform::Json& server);
+  // MD5 (lower-case hexadecimal) of the texts and the platform salt.
+  static std::string platformSign(const std::string& first, const std::string& second);
+
   // A passport answer counts as success when returnCode equals 0 loosely.
   static bool succeeded(const platform::Json& answer);
   // Equal to 0 by loose comparison (0, "0", "", false); null is not.

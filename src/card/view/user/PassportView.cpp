@@ -39,6 +39,15 @@ PassportView::PassportView(int type) : type_(type) {
   show("btn_web", !noAddress);
   show("btn_accountLogin", noAddress);
   show("btn_facebooklLogin", true);
+  // The platform-passport kinds of other editions: one login button each,
+  // moved to where the other one stood.
+  if (type_ == TYPE_PLATFORM) {
+    show("btn_web", false);
+    if (auto* b = panel->getChildByName("btn_udid")) b->setY(b->y() + 80);
+  } else if (type_ == TYPE_MP) {
+    show("btn_udid", false);
+    if (auto* b = panel->getChildByName("btn_web")) b->setY(b->y() - 80);
+  }
   addEventListener(
       platform::MouseEvent::CLICK, [this](platform::Event& e) { onTap(e); }, false, 0, this);
 }
@@ -56,7 +65,9 @@ void PassportView::dispose() {
 void PassportView::onTap(platform::Event& e) {
   const std::string button = buttonOf(dynamic_cast<platform::DisplayObject*>(e.target()));
   MobileTrackerManager& tracker = MobileTrackerManager::getInstance();
-  if (button == "btn_udid") {
+  if (button == "btn_udid" && type_ == TYPE_PLATFORM) {
+    callMethod("showPlatform", "udid");
+  } else if (button == "btn_udid") {
     callMethod("show", "udid");
     tracker.trackAction("Click Quick Login");
   } else if (button == "btn_web") {
