@@ -24,9 +24,14 @@ class PassportLoginTest : public worldtest::WorldTest {
   PassportController& passport() { return PassportController::getInstance(); }
   // The last text the dialog service showed.
   std::string lastText() { return card::dialog::DialogController::getInstance().rememberedText().value_or(""); }
+  // In the order the client sent them (its sequence number "v"): requests
+  // sent together may arrive in any order.
   std::vector<int> funnelPoints() {
+    auto sent = world->gameRequests("user", "LostPoint");
+    std::stable_sort(sent.begin(), sent.end(),
+                     [](const auto& a, const auto& b) { return std::stol(a.params.at("v")) < std::stol(b.params.at("v")); });
     std::vector<int> points;
-    for (const auto& r : world->gameRequests("user", "LostPoint")) points.push_back(std::stoi(r.params.at("LostPoint")));
+    for (const auto& r : sent) points.push_back(std::stoi(r.params.at("LostPoint")));
     return points;
   }
   void quickLogin() {
