@@ -85,8 +85,9 @@ ShareObjManager::~ShareObjManager() = default;
 SharedObject& ShareObjManager::store(const char* name) { return SharedObject::getLocal(name); }
 
 void ShareObjManager::flush(const char* name) {
-  auto written = store(name).flush();
-  if (!written) platform::Log::error(kLog, std::string("store \"") + name + "\" not written: " + written.error());
+  // A failed write is ignored, as the stores have always done; the store
+  // has logged it already.
+  (void)store(name).flush();
 }
 
 Json ShareObjManager::value(const char* storeName, const char* key) {
@@ -187,8 +188,8 @@ void ShareObjManager::clearUserLoginInfo() {
 
 void ShareObjManager::clearShareObj() {
   memory_->unsealed.clear();
-  auto cleared = store(STORE_GAME).clear();
-  if (!cleared) platform::Log::error(kLog, "store \"game\" not cleared: " + cleared.error());
+  // A failure is logged by the store.
+  (void)store(STORE_GAME).clear();
 }
 
 // --- versions and settings -----------------------------------------------------
