@@ -2,7 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "card/controller/user/AndroidFacebookController.h"
 #include "card/controller/user/PassportController.h"
+#include "card/util/NativeExtensionForFacebook.h"
+#include "platform/ports/FakeNativeExtensions.h"
 #include "card/controller/user/UserController.h"
 #include "card/model/user/UserInfo.h"
 #include "card/view/main/MainView.h"
@@ -297,6 +300,56 @@ TEST(PassportAnswers, ReturnCodeZeroCountsLoosely) {
       {Json::object(), false},            {Json{{"returnCode", nullptr}}, false},
   };
   for (const auto& [answer, ok] : cases) EXPECT_EQ(PassportController::succeeded(answer), ok) << answer.dump();
+}
+
+}  // namespace
+
+namespace {
+
+class FacebookLoginTest : public PassportLoginTest {
+ protected:
+  platform::FakeNativeExtensions* installExtensions() {
+    auto fake = std::make_unique<platform::FakeNativeExtensions>();
+    auto* raw = fake.get();
+    platform::Ports::installNativeExtensions(std::move(fake));
+    return raw;
+  }
+};
+
+TEST_F(FacebookLoginTest, AFacebookLoginSignsInThroughThePassportAndABindGoesToTheSettings) {
+  startWorld();
+  auto* ext = installExtensions();
+  // The device's address, as the utility extension would have given it.
+  ria::ShareObjManager::getInstance().saveMac("AA:BB:CC:DD:EE:FF");
+  card::util::UDTool::resetForTests();
+  startToLogin();
+  tapOn(find("btn_facebooklLogin"));
+  h.frame();
+  // A failed or cancelled login changes nothing.
+  ext->fireStatus(card::util::NativeExtensionForFacebook::EXTENSION_ID, "loginFail", "");
+  h.frame();
+  EXPECT_TRUE(world->passportCalls("startGameJson").empty());
+  ext->fireStatus(card::util::NativeExtensionForFacebook::EXTENSION_ID, "loginSuccess", "fb-token-1,fb-user-2");
+  ASSERT_TRUE(waitFor([&] { return world->passportCalls("startGameJson").size() == 1; }));
+  Json para = Json::parse(world->passportCalls("startGameJson")[0].body)["callPara"];
+  EXPECT_EQ(para["userId"], "fb-user-2");
+  EXPECT_EQ(para["loginType"], "facebook");
+  EXPECT_EQ(para["accessToken"], "fb-token-1");
+  ASSERT_TRUE(waitFor([&] { return lobbyOpen(); }));
+  auto events = trackerEvents();
+  EXPECT_NE(std::find(events.begin(), events.end(), "FB connect"), events.end());
+  EXPECT_TRUE(card::user::AndroidFacebookController::getInstance().isLogin);
+
+  // With the bind flag the result goes to the settings screen alone.
+  std::string bound;
+  card::user::AndroidFacebookController::setBindHandler(
+      [&bound](const std::string& token, const std::string& user) { bound = token + "|" + user; });
+  card::user::AndroidFacebookController::getInstance().login(true);
+  ext->fireStatus(card::util::NativeExtensionForFacebook::EXTENSION_ID, "loginSuccess", "t2,u3");
+  h.advance(200);
+  EXPECT_EQ(bound, "t2|u3");
+  EXPECT_EQ(world->passportCalls("startGameJson").size(), 1u);
+  card::user::AndroidFacebookController::setBindHandler(nullptr);
 }
 
 }  // namespace
