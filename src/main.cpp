@@ -10,6 +10,7 @@
 #include "card/config/EditionSettings.h"
 #include "card/config/UrlConfig.h"
 #include "card/controller/app/Application.h"
+#include "card/util/WebViewProbe.h"
 #include "card/view/update/UpdateView.h"
 #include "platform/app/Host.h"
 #include "platform/core/Settings.h"
@@ -135,9 +136,11 @@ int main(int argc, char** argv) {
   card::app::Application::setExitHandler([&host](int code) { host.quit(code); });
   card::update::UpdateView::setExitFunction([&host] { host.quit(0); });
   host.stage().addChild(std::make_unique<card::CardLoader>());
+  card::util::WebViewProbe::startFromSettings(host.stage());
   // The application is told it was started, as a later re-open would tell it.
   host.invoke({});
   int code = host.run();
+  card::util::WebViewProbe::stop();
   // Everything kept for later writes reaches the device before the end.
   ria::ShareObjManager::getInstance().flushAll();
   card::app::Application::setExitHandler(nullptr);
