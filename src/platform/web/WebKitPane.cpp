@@ -259,6 +259,16 @@ gboolean onLoadFailed(WebKitWebView*, WebKitLoadEvent, gchar* uri, GError* error
   return TRUE;
 }
 
+void onWebProcessGone(WebKitWebView*, WebKitWebProcessTerminationReason reason, gpointer data) {
+  // WebKit ends the page's process on some refused redirects (to a file
+  // address, say) without a load failure: the caller hears of it here.
+  auto* p = static_cast<Impl*>(data);
+  p->provisional = false;
+  p->lastReported.clear();
+  Log::warn("webview", "the page's web process ended (" + std::to_string(static_cast<int>(reason)) + ")");
+  p->fail("the page stopped");
+}
+
 GtkWidget* onCreate(WebKitWebView*, WebKitNavigationAction*, gpointer) {
   // New windows were turned into loads in place by the policy; nothing
   // else may open one.
@@ -333,6 +343,7 @@ std::unique_ptr<WebKitPane> WebKitPane::create(const WebSurface& surface, const 
   g_signal_connect(view, "load-changed", G_CALLBACK(onLoadChanged), p);
   g_signal_connect(view, "notify::uri", G_CALLBACK(onUriChanged), p);
   g_signal_connect(view, "load-failed", G_CALLBACK(onLoadFailed), p);
+  g_signal_connect(view, "web-process-terminated", G_CALLBACK(onWebProcessGone), p);
   g_signal_connect(view, "create", G_CALLBACK(onCreate), p);
   g_signal_connect(view, "close", G_CALLBACK(onClose), p);
   g_signal_connect(view, "run-file-chooser", G_CALLBACK(onFileChooser), p);
