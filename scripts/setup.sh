@@ -8,6 +8,7 @@ packages=(
   fonts-dejavu-core
   libwebkit2gtk-4.1-dev
   libgtest-dev libgmock-dev libcpp-httplib-dev libbenchmark-dev
+  xvfb xdotool libx11-dev
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,5 +1,6 @@
 #include "platform/app/ScriptRunner.h"
 
+#include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -15,14 +16,14 @@ namespace platform {
 namespace {
 struct Syntax {
   const char* verb;
-  int nums;      // how many numbers follow
-  bool hasArg;   // a free text argument (file or name) follows
+  int nums;     // how many numbers follow
+  bool hasArg;  // a free text argument (file or name) follows
 };
 const Syntax kSyntax[] = {
-    {"wait", 1, false},   {"idle", 1, false},     {"tap", 2, false},     {"down", 2, false},
-    {"move", 2, false},   {"up", 2, false},       {"drag", 5, false},    {"key", 0, true},
+    {"wait", 1, false},       {"idle", 1, false},     {"tap", 2, false},       {"down", 2, false},
+    {"move", 2, false},       {"up", 2, false},       {"drag", 5, false},      {"key", 0, true},
     {"deactivate", 0, false}, {"activate", 0, false}, {"screenshot", 0, true}, {"tapname", 0, true},
-    {"expect", 0, true},  {"dump", 0, true},      {"quit", 0, false},
+    {"expect", 0, true},      {"dump", 0, true},      {"quit", 0, false},      {"waitfor", 1, true},
 };
 
 std::string trim(const std::string& s) {
@@ -123,6 +124,16 @@ ScriptRunner::Status ScriptRunner::step(ScriptHost& host) {
         if (rt.networkBusy() && realMonotonicMs() < idleDeadlineReal_) return Status::Running;
         state_ = State::Ready;
         break;
+      case State::WaitingFor: {
+        DisplayObject* o = findVisibleByName(stage, waitName_);
+        if (!o || !isReallyVisible(*o)) {
+          if (rt.now() < waitUntil_) return Status::Running;
+          error_ = "line " + std::to_string(waitLine_) + ": no visible object named '" + waitName_ + "' in time";
+          return Status::Failed;
+        }
+        state_ = State::Ready;
+        break;
+      }
       case State::FrameGap:
         if (rt.frameCount() <= gapFrame_) return Status::Running;
         if (pendingUp_) {
@@ -156,6 +167,11 @@ ScriptRunner::Status ScriptRunner::step(ScriptHost& host) {
     if (c.verb == "wait") {
       waitUntil_ = rt.now() + n[0];
       state_ = State::Waiting;
+    } else if (c.verb == "waitfor") {
+      waitUntil_ = rt.now() + n[0];
+      waitName_ = c.arg;
+      waitLine_ = c.line;
+      state_ = State::WaitingFor;
     } else if (c.verb == "idle") {
       idleDeadlineReal_ = realMonotonicMs() + n[0];
       state_ = State::Idle;
@@ -166,7 +182,8 @@ ScriptRunner::Status ScriptRunner::step(ScriptHost& host) {
         y = n[1];
       } else {
         DisplayObject* o = findVisibleByName(stage, c.arg);
-        if (!o || !isReallyVisible(*o) || o->stage() != &stage) return fail(c, "no visible object named '" + c.arg + "'");
+        if (!o || !isReallyVisible(*o) || o->stage() != &stage)
+          return fail(c, "no visible object named '" + c.arg + "'");
         Rectangle b = o->getBounds(&stage);
         x = b.x + b.width / 2;
         y = b.y + b.height / 2;
@@ -225,10 +242,21 @@ ScriptRunner::Status ScriptRunner::step(ScriptHost& host) {
       DisplayObject* o = findVisibleByName(stage, c.arg);
       if (!o || !isReallyVisible(*o)) return fail(c, "no visible object named '" + c.arg + "'");
     } else if (c.verb == "dump") {
-      std::ofstream f(c.arg, std::ios::binary | std::ios::trunc);
-      if (!f) return fail(c, "cannot write " + c.arg);
-      f << dumpDisplayTree(stage).dump(2) << "\n";
-      if (!f) return fail(c, "cannot write " + c.arg);
+      // Written aside and renamed, so that a program watching for the file
+      // never reads half of it.
+      const std::string tmp = c.arg + ".tmp";
+      {
+        std::ofstream f(tmp, std::ios::binary | std::ios::trunc);
+        if (f) f << dumpDisplayTree(stage).dump(2) << "\n";
+        if (!f) {
+          std::remove(tmp.c_str());
+          return fail(c, "cannot write " + c.arg);
+        }
+      }
+      if (std::rename(tmp.c_str(), c.arg.c_str()) != 0) {
+        std::remove(tmp.c_str());
+        return fail(c, "cannot write " + c.arg);
+      }
     } else if (c.verb == "quit") {
       quit_ = true;
       return Status::Done;

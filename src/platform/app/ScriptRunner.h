@@ -31,6 +31,8 @@ class ScriptHost {
 //   screenshot FILE | dump FILE
 //   tapname NAME        tap the centre of the topmost visible object so named
 //   expect NAME         fail unless a visible object so named is on the stage
+//   waitfor MS NAME     let time pass until a visible object so named is on
+//                       the stage; fail when MS milliseconds pass first
 //   quit
 // '#' starts a comment. The whole script is checked before it runs; a bad
 // line, or a tapname/expect that finds nothing, stops the run naming the line.
@@ -59,7 +61,7 @@ class ScriptRunner {
     std::vector<double> nums;
     std::string arg;
   };
-  enum class State { Ready, Waiting, Idle, Dragging, FrameGap };
+  enum class State { Ready, Waiting, WaitingFor, Idle, Dragging, FrameGap };
 
   Status fail(const Command& c, const std::string& why);
 
@@ -67,6 +69,8 @@ class ScriptRunner {
   size_t next_ = 0;
   State state_ = State::Ready;
   double waitUntil_ = 0;
+  std::string waitName_;
+  int waitLine_ = 0;
   double idleDeadlineReal_ = 0;
   uint64_t gapFrame_ = 0;
   // Drag in progress.
