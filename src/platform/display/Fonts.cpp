@@ -165,19 +165,7 @@ PangoContext* Fonts::pangoContext() {
 // Pango's font map keeps the patterns fontconfig made for it until the
 // process ends, in caches that are never released; the leak checker of a
 // sanitized build would fail every program that drew text. Only blocks
-// that fontconfig itself allocated are let through. The same holds for the
-// process-wide state of GLib, GTK, D-Bus and WebKitGTK once a web page was
-// shown.
-extern "C" const char* __lsan_default_suppressions() {
-  return "leak:libfontconfig.so\n"
-         "leak:libdbus-1.so\n"
-         "leak:libglib-2.0.so\n"
-         "leak:libgobject-2.0.so\n"
-         "leak:libgio-2.0.so\n"
-         "leak:libgtk-3.so\n"
-         "leak:libgdk-3.so\n"
-         "leak:libjavascriptcoregtk-4.1.so\n"
-         "leak:libwebkit2gtk-4.1.so\n";
-}
+// that fontconfig itself allocated are let through.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
 extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
 #endif

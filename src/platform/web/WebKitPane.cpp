@@ -69,6 +69,10 @@ bool startGtk(std::string& why) {
   }
   // The page is embedded by X window ids, so GTK must speak X too.
   gdk_set_allowed_backends("x11");
+  // With XInput 2, GDK selects pointer events on the game window it embeds
+  // into, and the X server then hands them to GTK only: the game would
+  // stop seeing the pointer move. Core events are shared by every client.
+  gdk_disable_multidevice();
   if (!gtk_init_check(nullptr, nullptr)) {
     gtkState = GtkState::Failed;
     gtkFailure = "GTK cannot open the X display";
@@ -136,18 +140,6 @@ struct WebKitPane::Impl {
   }
   void fail(const std::string& text) {
     if (cb.failed) cb.failed(text);
-  }
-  void sendEmbedMessage(long message, long detail, long data1) {
-    XEvent e{};
-    e.xclient.type = ClientMessage;
-    e.xclient.window = plugWindow;
-    e.xclient.message_type = XInternAtom(display, "_XEMBED", False);
-    e.xclient.format = 32;
-    e.xclient.data.l[0] = CurrentTime;
-    e.xclient.data.l[1] = message;
-    e.xclient.data.l[2] = detail;
-    e.xclient.data.l[3] = data1;
-    XSendEvent(display, plugWindow, False, NoEventMask, &e);
   }
 };
 
@@ -301,6 +293,7 @@ WebKitPane::WebKitPane(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 
 WebKitPane::~WebKitPane() {
   if (activePane == impl_.get()) activePane = nullptr;
+  if (impl_->mapped) WebSurface::countPage(-1);
   if (impl_->plug) {
     g_signal_handlers_disconnect_by_data(impl_->plug, impl_.get());
     if (impl_->view) {
@@ -382,11 +375,8 @@ void WebKitPane::place(const Rectangle& px) {
   if (!impl_->mapped) {
     gtk_widget_show(impl_->plug);
     XMapRaised(impl_->display, impl_->plugWindow);
-    // XEMBED: embedded notify (0), window activate (1), focus in (4).
-    impl_->sendEmbedMessage(0, 0, 0);
-    impl_->sendEmbedMessage(1, 0, 0);
-    impl_->sendEmbedMessage(4, 0, 0);
     impl_->mapped = true;
+    WebSurface::countPage(1);
   }
   XFlush(impl_->display);
 }

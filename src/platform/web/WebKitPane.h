@@ -19,9 +19,12 @@ struct WebSurface;
 // needs no window manager (a separate undecorated top-level window would
 // have to be chased on every move and restacked by hand, and an
 // override-redirect one never gets the keyboard). Nobody on the SDL side
-// speaks the embedding protocol, so the pane sends GTK the few embedding
-// messages itself (embedded, window active, focus in) so that the page
-// takes typing while the pointer is over it.
+// speaks the embedding protocol, and none is needed: the X server gives
+// the keys to the child window under the pointer while the game window
+// has the focus, so the page takes typing while the pointer is over it,
+// and the game keeps its own pointer and keys everywhere else. (Telling
+// GTK it was activated by an embedder makes it take the pointer from the
+// game window, so the pane does not.)
 //
 // GTK runs on the main thread: pump() dispatches what is pending and never
 // waits; the frame loop calls it. GTK and the web process start with the
