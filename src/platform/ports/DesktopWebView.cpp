@@ -44,10 +44,10 @@ void DesktopWebView::open(const std::string& url, const Rectangle& viewPort) {
     });
     return;
   }
-  if (!openEmbedded(gen, url)) openInBrowser(gen, url);
+  if (!openEmbedded(url)) openInBrowser(gen, url);
 }
 
-bool DesktopWebView::openEmbedded(uint64_t gen, const std::string& url) {
+bool DesktopWebView::openEmbedded(const std::string& url) {
   const WebSurface* surface = WebSurface::current();
   // Headless: nothing to embed into, and nothing to tell.
   if (!surface) return false;
@@ -106,7 +106,6 @@ bool DesktopWebView::openEmbedded(uint64_t gen, const std::string& url) {
     }
     return false;
   }
-  (void)gen;
   open_ = true;
   pane_->load(url);
   place();

@@ -43,7 +43,7 @@ class DesktopWebView : public WebView, private NetworkPoller {
 
  private:
   void openInBrowser(uint64_t gen, const std::string& url);
-  bool openEmbedded(uint64_t gen, const std::string& url);
+  bool openEmbedded(const std::string& url);
   void dropPane();
   void place();
   void poll(double maxWaitMs) override;
