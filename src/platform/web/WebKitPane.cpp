@@ -56,7 +56,6 @@ std::string gtkFailure;
 
 // One context (one data folder) for every pane of the run.
 WebKitWebContext* sharedContext = nullptr;
-std::string contextDir;
 
 // The pane a download belongs to: at most one is open at a time.
 WebKitPane::Impl* activePane = nullptr;
@@ -93,8 +92,9 @@ void onDownloadStarted(WebKitWebContext*, WebKitDownload* download, gpointer);
 
 WebKitWebContext* contextFor(const std::string& dataDir) {
   if (sharedContext) return sharedContext;
-  contextDir = dataDir;
   std::string data = dataDir + "/data", cache = dataDir + "/cache";
+  // The page's cookies and cache are the user's own: nobody else reads them.
+  makeFolder(dataDir);
   makeFolder(data);
   makeFolder(cache);
   WebKitWebsiteDataManager* manager = webkit_website_data_manager_new(
