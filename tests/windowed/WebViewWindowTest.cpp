@@ -170,13 +170,15 @@ TEST_F(WebViewWindow, APageShowsInsideTheStageRectangleAndFollowsTheStagesFit) {
   for (const auto& req : server.requests()) EXPECT_EQ(req.header("Host").rfind("127.0.0.1", 0), 0u) << req.path;
 }
 
-TEST_F(WebViewWindow, APageThatMovesItsAddressToAResultDeliversThatLocationChange) {
+TEST_F(WebViewWindow, AResultAfterTheHashArrivesAsALocationChangeAndANewWindowLoadsInPlace) {
   // The passport's web login puts its result after "#" when its button is
   // pressed.
   server.answer("/login.html",
                 html(block(20, 20, "div",
                            "id=\"go\" onclick=\"location.hash='{&quot;returnCode&quot;:0,&quot;returnObjs&quot;:{"
-                           "&quot;source&quot;:&quot;u1&quot;}}'\"")));
+                           "&quot;source&quot;:&quot;u1&quot;}}'\"") +
+                     block(20, 200, "a", "href=\"/other.html\" target=\"_blank\"")));
+  server.answer("/other.html", html(""));
   CARD_START_DISPLAY(client, 1280, 800);
   ASSERT_TRUE(startWithPage("/login.html"));
   const std::string page = server.url("/login.html");
@@ -196,6 +198,11 @@ TEST_F(WebViewWindow, APageThatMovesItsAddressToAResultDeliversThatLocationChang
   std::this_thread::sleep_for(std::chrono::milliseconds(800));
   EXPECT_EQ(count(client.log(), "web-probe: url_finish_load"), 2u) << client.log();
   EXPECT_EQ(server.requestsTo("/login.html").size(), 1u);
+
+  // A link that asks for a new window loads in this view instead.
+  ASSERT_TRUE(clickPage(client, fit, kRectX, kRectY, 120, 250, error)) << error;
+  EXPECT_TRUE(waitForLine(client, "url_finish_load " + server.url("/other.html"))) << client.log();
+  EXPECT_TRUE(pageShows(5000));
 }
 
 TEST_F(WebViewWindow, FileAddressesOtherSchemesAndDownloadsAreRefused) {
