@@ -103,9 +103,9 @@ class WebViewWindow : public ::testing::Test {
     std::vector<std::string> args = {"--set", "diag_web_page=" + server.url(path), "--set",
                                      std::string("diag_web_rect=") + kRect};
     args.insert(args.end(), extra.begin(), extra.end());
-    if (!client.start(args, "waitfor 20000 web_returnBar\n" + client.dumpLine("shown") + "wait 8000\n" +
-                                client.dumpLine("later"),
-                      error)) {
+    if (!client.start(
+            args, "waitfor 20000 web_returnBar\n" + client.dumpLine("shown") + "wait 8000\n" + client.dumpLine("later"),
+            error)) {
       ADD_FAILURE() << error << client.log();
       return false;
     }
@@ -149,11 +149,15 @@ TEST_F(WebViewWindow, APageShowsInsideTheStageRectangleAndFollowsTheStagesFit) {
   // outside it, the game (and its return bar).
   auto check = [&](const char* when) {
     SCOPED_TRACE(when);
-    for (auto [sx, sy] : {std::pair{kRectX + 6, kRectY + 6}, {kRectX + kRectW - 6, kRectY + 6},
-                          {kRectX + 6, kRectY + kRectH - 6}, {kRectX + kRectW - 6, kRectY + kRectH - 6}})
+    for (auto [sx, sy] : {std::pair{kRectX + 6, kRectY + 6},
+                          {kRectX + kRectW - 6, kRectY + 6},
+                          {kRectX + 6, kRectY + kRectH - 6},
+                          {kRectX + kRectW - 6, kRectY + kRectH - 6}})
       EXPECT_TRUE(near(colourAt(client, fit, sx, sy), kGreen)) << sx << "," << sy;
-    for (auto [sx, sy] : {std::pair{kRectX + kRectW + 10, kRectY + 100}, {kRectX + 100, kRectY - 10},
-                          {kRectX + 100, kRectY + kRectH + 10}, {800.0, 600.0}})
+    for (auto [sx, sy] : {std::pair{kRectX + kRectW + 10, kRectY + 100},
+                          {kRectX + 100, kRectY - 10},
+                          {kRectX + 100, kRectY + kRectH + 10},
+                          {800.0, 600.0}})
       EXPECT_FALSE(near(colourAt(client, fit, sx, sy), kGreen)) << sx << "," << sy;
   };
   check("at the window's first size");
@@ -214,11 +218,10 @@ TEST_F(WebViewWindow, FileAddressesOtherSchemesAndDownloadsAreRefused) {
   toFile.status = 302;
   toFile.headers = {{"Location", "file:///etc/passwd"}};
   server.answer("/to-file", toFile);
-  server.answer("/tricks.html", html(block(0, 0, "a", "href=\"data:text/html,hello\"") +
-                                     block(200, 0, "a", "href=\"/attachment\"") +
-                                     block(0, 150, "a", "href=\"/blob.bin\"") +
-                                     block(400, 150, "a", "href=\"file:///etc/passwd\"") +
-                                     block(0, 280, "a", "href=\"/to-file\"")));
+  server.answer("/tricks.html",
+                html(block(0, 0, "a", "href=\"data:text/html,hello\"") + block(200, 0, "a", "href=\"/attachment\"") +
+                     block(0, 150, "a", "href=\"/blob.bin\"") + block(400, 150, "a", "href=\"file:///etc/passwd\"") +
+                     block(0, 280, "a", "href=\"/to-file\"")));
   CARD_START_DISPLAY(client, 1280, 800);
   ASSERT_TRUE(startWithPage("/tricks.html"));
   ASSERT_TRUE(waitForLine(client, "url_finish_load " + server.url("/tricks.html"))) << client.log();
@@ -246,8 +249,8 @@ TEST_F(WebViewWindow, FileAddressesOtherSchemesAndDownloadsAreRefused) {
   EXPECT_EQ(client.log().find("url_finish_load file:"), std::string::npos) << client.log();
 
   // Nothing was saved anywhere the client or the user keeps files.
-  for (const std::string& dir : {client.dir(), std::string(std::getenv("HOME") ? std::getenv("HOME") : "/nonexistent") +
-                                                   "/Downloads"}) {
+  for (const std::string& dir :
+       {client.dir(), std::string(std::getenv("HOME") ? std::getenv("HOME") : "/nonexistent") + "/Downloads"}) {
     std::error_code ec;
     for (auto it = std::filesystem::recursive_directory_iterator(dir, ec);
          !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
@@ -271,8 +274,8 @@ TEST_F(WebViewWindow, TheReturnBarClosesThePageAndTheCloseIsAnnouncedOnce) {
   ASSERT_TRUE(client.clickStage(bar->centreX(), kRectY + 200, error)) << error;
   ASSERT_TRUE(waitForLine(client, "web_view_close")) << client.log();
   // The page is gone from the screen, and nothing more is announced.
-  EXPECT_TRUE(waitFor([&] { return !near(colourAt(client, fit, kRectX + kRectW / 2, kRectY + kRectH / 2), kGreen); },
-                      5000));
+  EXPECT_TRUE(
+      waitFor([&] { return !near(colourAt(client, fit, kRectX + kRectW / 2, kRectY + kRectH / 2), kGreen); }, 5000));
   std::this_thread::sleep_for(std::chrono::milliseconds(1000));
   EXPECT_EQ(count(client.log(), "web-probe: web_view_close"), 1u) << client.log();
   EXPECT_EQ(count(client.log(), "web-probe: url_error"), 0u) << client.log();
@@ -281,14 +284,14 @@ TEST_F(WebViewWindow, TheReturnBarClosesThePageAndTheCloseIsAnnouncedOnce) {
 TEST_F(WebViewWindow, TheTermsPageShowsInItsFrameAndAgreeGoesOn) {
   server.answer("/terms.html", html("<p>terms</p>"));
   CARD_START_DISPLAY(client, 1280, 800);
-  const std::string script = "waitfor 20000 logoImg_pushTxt\n" + client.dumpLine("logo") +
-                             "waitfor 20000 btn_agree\n" + client.dumpLine("terms") +
-                             "waitfor 20000 mc_northEnLoginPanel\n" + client.dumpLine("login");
+  const std::string script = "waitfor 20000 logoImg_pushTxt\n" + client.dumpLine("logo") + "waitfor 20000 btn_agree\n" +
+                             client.dumpLine("terms") + "waitfor 20000 mc_northEnLoginPanel\n" +
+                             client.dumpLine("login");
   std::string error;
-  ASSERT_TRUE(client.start({"--set", "http_root=" + server.url("/game/"), "--set",
-                            "passport_root=" + server.url("/pass/"), "--set",
-                            "agreement_url=" + server.url("/terms.html")},
-                           script, error))
+  ASSERT_TRUE(
+      client.start({"--set", "http_root=" + server.url("/game/"), "--set", "passport_root=" + server.url("/pass/"),
+                    "--set", "agreement_url=" + server.url("/terms.html")},
+                   script, error))
       << error << client.log();
   nlohmann::json logo = client.waitForDump("logo");
   ASSERT_FALSE(logo.is_null()) << client.log();

@@ -28,8 +28,7 @@ std::optional<platform::Rectangle> rectFrom(const std::string& text) {
   platform::Rectangle r;
   char c1 = 0, c2 = 0, c3 = 0;
   std::istringstream in(text);
-  if (in >> r.x >> c1 >> r.y >> c2 >> r.width >> c3 >> r.height && c1 == ',' && c2 == ',' && c3 == ',')
-    return r;
+  if (in >> r.x >> c1 >> r.y >> c2 >> r.width >> c3 >> r.height && c1 == ',' && c2 == ',' && c3 == ',') return r;
   return std::nullopt;
 }
 }  // namespace
@@ -45,8 +44,7 @@ void WebViewProbe::startFromSettings(platform::DisplayObjectContainer& stage) {
   p->view_ = std::make_unique<CustomWebView>(stage, rectFrom(settings.get("diag_web_rect")), type);
   CustomWebView& view = *p->view_;
   view.on<CustomWebViewEvent>(
-      CustomWebViewEvent::URL_FINISH_LOADED, [](CustomWebViewEvent& e) { say("url_finish_load " + e.url); },
-      p.get());
+      CustomWebViewEvent::URL_FINISH_LOADED, [](CustomWebViewEvent& e) { say("url_finish_load " + e.url); }, p.get());
   view.addEventListener(
       CustomWebViewEvent::WEB_VIEW_CLOSE, [](platform::Event&) { say("web_view_close"); }, false, 0, p.get());
   // The view's own error event has no text: the port's says what happened.

@@ -101,8 +101,7 @@ bool DesktopWebView::openEmbedded(const std::string& url) {
   if (!pane_) {
     if (!toldFallback_) {
       toldFallback_ = true;
-      Log::write(Log::Level::Warn, "webview",
-                 "no embedded web view (" + why + "); pages open in the system browser");
+      Log::write(Log::Level::Warn, "webview", "no embedded web view (" + why + "); pages open in the system browser");
     }
     return false;
   }

@@ -56,8 +56,8 @@ class WebKitPane {
 
   // Starts GTK on first use. nullptr, with why, when WebKitGTK cannot run
   // here (built without it, no X display).
-  static std::unique_ptr<WebKitPane> create(const WebSurface& surface, const std::string& dataDir,
-                                            Callbacks callbacks, std::string& why);
+  static std::unique_ptr<WebKitPane> create(const WebSurface& surface, const std::string& dataDir, Callbacks callbacks,
+                                            std::string& why);
   ~WebKitPane();
   WebKitPane(const WebKitPane&) = delete;
   WebKitPane& operator=(const WebKitPane&) = delete;
