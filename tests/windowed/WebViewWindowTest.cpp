@@ -4,6 +4,9 @@
 // The client opens the page through its diagnostic setting diag_web_page
 // and writes each event of the view as a "web-probe:" line.
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cmath>
@@ -12,6 +15,7 @@
 #include <thread>
 
 #include "support/FakeHttpServer.h"
+#include "support/Process.h"
 #include "support/WindowedClient.h"
 
 using testsupport::FakeHttpServer;
@@ -319,6 +323,55 @@ TEST_F(WebViewWindow, TheTermsPageShowsInItsFrameAndAgreeGoesOn) {
   EXPECT_FALSE(WindowedClient::boundsOf(login, "UserAgreementView"));
   EXPECT_TRUE(waitFor([&] { return !near(colourAt(client, f, frame->centreX(), frame->centreY()), kGreen); }, 5000));
   EXPECT_EQ(client.stopClient(), 0) << client.log();
+}
+
+namespace {
+// A port on 127.0.0.1 that was free a moment ago.
+int freePort() {
+  int fd = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t len = sizeof a;
+  int port = 0;
+  if (bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 &&
+      getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len) == 0)
+    port = ntohs(a.sin_port);
+  close(fd);
+  return port;
+}
+}  // namespace
+
+// A page whose certificate nobody vouches for (a self-signed one, served on
+// 127.0.0.1 by openssl's test server) does not load: the view reports an
+// error and no address.
+TEST_F(WebViewWindow, APageWithABadCertificateNeverLoads) {
+  CARD_START_DISPLAY(client, 1280, 800);
+  const std::string cert = client.path("cert.pem"), key = client.path("key.pem");
+  auto made = testsupport::runProcess({"openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-subj",
+                                       "/CN=127.0.0.1", "-days", "1", "-keyout", key, "-out", cert},
+                                      30000);
+  if (made.exitCode != 0) GTEST_SKIP() << "no openssl to make a certificate: " << made.output;
+  int port = freePort();
+  ASSERT_GT(port, 0);
+  std::string error;
+  testsupport::ChildProcess::Options o;
+  o.argv = {"openssl", "s_server", "-quiet", "-accept", "127.0.0.1:" + std::to_string(port),
+            "-cert",   cert,       "-key",   key,       "-www"};
+  o.logPath = client.path("tls.log");
+  auto tls = testsupport::ChildProcess::spawn(o, error);
+  ASSERT_TRUE(tls) << error;
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+
+  const std::string page = "https://127.0.0.1:" + std::to_string(port) + "/";
+  ASSERT_TRUE(client.start({"--set", "diag_web_page=" + page, "--set", std::string("diag_web_rect=") + kRect},
+                           "waitfor 20000 web_returnBar\n", error))
+      << error << client.log();
+  ASSERT_TRUE(waitForLine(client, "url_error")) << client.log();
+  EXPECT_NE(client.log().find("TLS"), std::string::npos) << client.log();
+  std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+  EXPECT_EQ(count(client.log(), "web-probe: url_finish_load"), 0u) << client.log();
+  tls->stop();
 }
 
 TEST_F(WebViewWindow, WithoutTheEmbeddedViewPagesGoToTheBrowserWithOneLogLine) {
