@@ -10,14 +10,19 @@
 #include "card/config/EditionSettings.h"
 #include "card/config/UrlConfig.h"
 #include "card/controller/app/Application.h"
+#include "card/util/AndroidANE.h"
+#include "card/util/FlashAndroidNativeExtension.h"
 #include "card/util/WebViewProbe.h"
 #include "card/view/update/UpdateView.h"
 #include "platform/app/Host.h"
+#include "platform/core/Quote.h"
 #include "platform/core/Settings.h"
 #include "platform/display/Stage.h"
+#include "platform/ports/DesktopWebView.h"
 #include "platform/ports/Ports.h"
 #include "platform/ports/SystemBrowser.h"
 #include "platform/storage/SharedObject.h"
+#include "ria/utils/loader/HttpLoader.h"
 #include "ria/utils/managers/ShareObjManager.h"
 
 extern char** environ;
@@ -48,6 +53,44 @@ class NoBrowser : public platform::SystemBrowser {
     return platform::PortResult::failure("no browser in a headless run");
   }
 };
+
+// Every setting the client reads, so that a mistyped name given on the
+// command line, in the environment or in a settings file is pointed out.
+void declareSettings(platform::Settings& settings) {
+  using card::config::EditionSettings;
+  for (const char* name : {"storage_dir",
+                           "assets_dir",
+                           "audio",
+                           "frame_rate",
+                           "http_root",
+                           "cdn_root",
+                           "chat_host",
+                           "chat_port",
+                           "chat_key",
+                           "pay_passport_root",
+                           EditionSettings::kForumUrl,
+                           EditionSettings::kFanPageUrl,
+                           EditionSettings::kPassportRoot,
+                           EditionSettings::kAgreementUrl,
+                           EditionSettings::kTrackerAdvertiserId,
+                           EditionSettings::kTrackerConversionKey,
+                           EditionSettings::kFacebookAppId,
+                           EditionSettings::kBillingPublicKey,
+                           EditionSettings::kBillingProductIds,
+                           EditionSettings::kSignModuleKey,
+                           EditionSettings::kSignKeyClip,
+                           ria::HttpLoader::kPackFieldName,
+                           ria::HttpLoader::kPackFieldValue,
+                           ria::HttpLoader::kPackKeyCodes,
+                           ria::HttpLoader::kPackKeyText,
+                           card::util::AndroidANE::UPLOAD_HOST_SETTING,
+                           card::util::FlashAndroidNativeExtension::FUNCTION_SETTING,
+                           platform::DesktopWebView::EMBEDDED_SETTING,
+                           card::util::WebViewProbe::PAGE_SETTING,
+                           card::util::WebViewProbe::RECT_SETTING,
+                           card::util::WebViewProbe::TYPE_SETTING})
+    settings.declare(name);
+}
 
 std::string defaultStorage() {
   const char* xdg = std::getenv("XDG_DATA_HOME");
@@ -115,6 +158,10 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
+  declareSettings(settings);
+  for (const std::string& name : settings.unknownNames())
+    std::fprintf(stderr, "card-client: warning: unknown setting %s is ignored\n",
+                 platform::quoteForMessage(name).c_str());
   if (!storage.empty()) settings.set("storage_dir", storage);
   if (!settings.has("storage_dir")) settings.set("storage_dir", defaultStorage());
   std::error_code ec;

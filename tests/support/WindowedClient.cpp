@@ -97,12 +97,25 @@ bool WindowedClient::start(const std::vector<std::string>& args, const std::stri
   }
 }
 
+unsigned long WindowedClient::window() {
+  // SDL may replace the first window it shows with another when it sets up
+  // drawing; the client's window is whichever one shows now.
+  if (display_) {
+    if (unsigned long now = display_->findWindow("card-client", 2000)) window_ = now;
+  }
+  return window_;
+}
+
 std::optional<WindowedClient::Rect> WindowedClient::windowRect() {
-  if (!display_ || !window_) return std::nullopt;
+  if (!display_ || !window()) return std::nullopt;
   return display_->geometry(window_);
 }
 
-bool WindowedClient::resizeWindow(const Rect& to) { return display_ && window_ && display_->moveResize(window_, to); }
+bool WindowedClient::resizeWindow(const Rect& to) {
+  for (int attempt = 0; attempt < 3; ++attempt)
+    if (display_ && window() && display_->moveResize(window_, to)) return true;
+  return false;
+}
 
 nlohmann::json WindowedClient::waitForDump(const std::string& name, int timeoutMs) {
   const std::string file = path(name + ".json");

@@ -82,7 +82,8 @@ class WindowedClient {
   // timeoutMs for its window to show.
   bool start(const std::vector<std::string>& args, const std::string& script, std::string& error,
              int timeoutMs = 30000);
-  unsigned long window() const { return window_; }
+  // The client's window as it is now.
+  unsigned long window();
   std::optional<Rect> windowRect();
   // As a user dragging the window's edges.
   bool resizeWindow(const Rect& to);

@@ -37,11 +37,11 @@ WebViewProbe::~WebViewProbe() = default;
 
 void WebViewProbe::startFromSettings(platform::DisplayObjectContainer& stage) {
   auto& settings = platform::Settings::instance();
-  std::string page = settings.get("diag_web_page");
+  std::string page = settings.get(PAGE_SETTING);
   if (page.empty()) return;
   auto p = std::make_unique<WebViewProbe>();
-  int type = static_cast<int>(settings.getInt("diag_web_type", 1));
-  p->view_ = std::make_unique<CustomWebView>(stage, rectFrom(settings.get("diag_web_rect")), type);
+  int type = static_cast<int>(settings.getInt(TYPE_SETTING, 1));
+  p->view_ = std::make_unique<CustomWebView>(stage, rectFrom(settings.get(RECT_SETTING)), type);
   CustomWebView& view = *p->view_;
   view.on<CustomWebViewEvent>(
       CustomWebViewEvent::URL_FINISH_LOADED, [](CustomWebViewEvent& e) { say("url_finish_load " + e.url); }, p.get());

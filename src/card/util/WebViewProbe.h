@@ -19,6 +19,10 @@ class CustomWebView;
 // The windowed tests drive the real web view through it.
 class WebViewProbe : public platform::Trackable {
  public:
+  static constexpr const char* PAGE_SETTING = "diag_web_page";
+  static constexpr const char* RECT_SETTING = "diag_web_rect";
+  static constexpr const char* TYPE_SETTING = "diag_web_type";
+
   // Does nothing unless the setting is there.
   static void startFromSettings(platform::DisplayObjectContainer& stage);
   static void stop();

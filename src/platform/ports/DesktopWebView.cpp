@@ -15,7 +15,7 @@ namespace platform {
 
 namespace {
 bool embeddingSwitchedOff() {
-  std::string v = Settings::instance().get("webview_embedded", "1");
+  std::string v = Settings::instance().get(DesktopWebView::EMBEDDED_SETTING, "1");
   return v == "0" || v == "off" || v == "false" || v == "no";
 }
 }  // namespace

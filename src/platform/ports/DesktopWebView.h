@@ -26,6 +26,8 @@ class WebKitPane;
 // the setting webview_embedded=0).
 class DesktopWebView : public WebView, private NetworkPoller {
  public:
+  static constexpr const char* EMBEDDED_SETTING = "webview_embedded";
+
   DesktopWebView();
   ~DesktopWebView() override;
 
