@@ -6,6 +6,7 @@ packages=(
   libcurl4-openssl-dev zlib1g-dev libssl-dev nlohmann-json3-dev libsqlite3-dev
   libcairo2-dev libpango1.0-dev libsdl2-dev libjpeg-dev libpng-dev
   fonts-dejavu-core fonts-droid-fallback fonts-nanum fonts-thai-tlwg
+  libwebkit2gtk-4.1-dev openssl
   libgtest-dev libgmock-dev libcpp-httplib-dev libbenchmark-dev
   xvfb xdotool libx11-dev
 )
