@@ -1,8 +1,9 @@
 // Loading the static game data from its four cached files into the tables,
-// against a bare JSON parse of the same files, on a large synthetic data set
-// in the answer format: 3,000 cards, 2,000 skills, 600 runes and 300 maps of
-// 20 stages. Goals: the load costs at most 1.5 times the bare parse, and its
-// peak memory stays under three times the files' size.
+// against bare parses of the same files (simdjson, which the load reads
+// with, and nlohmann-json, the answers' parser), on a large synthetic data
+// set in the answer format: 3,000 cards, 2,000 skills, 600 runes and 300
+// maps of 20 stages. Goals: the load costs at most 5 times the bare
+// simdjson parse, and its peak memory stays at most twice the files' size.
 //
 // Memory is counted by this program's own operator new and delete, which
 // keep the bytes in use and their peak.
@@ -16,6 +17,7 @@
 #include <filesystem>
 #include <new>
 #include <nlohmann/json.hpp>
+#include <simdjson.h>
 #include <string>
 
 #include "card/controller/local/LocalController.h"
@@ -288,6 +290,23 @@ size_t bareParse(std::vector<Json>* keep) {
   return values;
 }
 
+// Each file read as the load reads it, into a padded buffer, and parsed
+// whole by simdjson's own document parser, which keeps nothing of it.
+size_t bareSimdjsonParse() {
+  size_t values = 0;
+  simdjson::dom::parser parser;
+  for (StaticTable table : card::factory::kStaticTables) {
+    auto text = ria::FileCache::getInstance().readPadded(card::factory::cacheFileName(table),
+                                                         simdjson::SIMDJSON_PADDING);
+    simdjson::dom::element root;
+    if (!text || parser.parse(text->data.get(), text->size, false).get(root)) return 0;
+    simdjson::dom::object answer;
+    if (root.get_object().get(answer)) return 0;
+    values += answer.size();
+  }
+  return values;
+}
+
 // The most memory a step holds at once beyond what was in use before it.
 template <class F>
 size_t peakOf(F&& step) {
@@ -310,6 +329,16 @@ void BM_BareJsonParse(benchmark::State& state) {
   state.counters["peak_x_files"] = static_cast<double>(held) / d.bytes;
 }
 BENCHMARK(BM_BareJsonParse)->Unit(benchmark::kMillisecond);
+
+void BM_BareSimdjsonParse(benchmark::State& state) {
+  DataSet& d = dataSet();
+  for (auto _ : state) benchmark::DoNotOptimize(bareSimdjsonParse());
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * d.bytes));
+  size_t held = peakOf([] { bareSimdjsonParse(); });
+  state.counters["files_MB"] = static_cast<double>(d.bytes) / 1e6;
+  state.counters["peak_x_files"] = static_cast<double>(held) / d.bytes;
+}
+BENCHMARK(BM_BareSimdjsonParse)->Unit(benchmark::kMillisecond);
 
 void BM_LoadIntoVoFactory(benchmark::State& state) {
   DataSet& d = dataSet();
@@ -337,11 +366,12 @@ void BM_LoadIntoVoFactory(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadIntoVoFactory)->Unit(benchmark::kMillisecond);
 
-// Both in turn within each round, so that a busy machine slows both alike:
-// the load's time as a share of the bare parse's.
+// All three in turn within each round, so that a busy machine slows them
+// alike: the load's time as a multiple of each bare parse's.
 void BM_LoadAgainstBareParse(benchmark::State& state) {
   dataSet();
-  double parseMs = 0;
+  double simdMs = 0;
+  double nlohmannMs = 0;
   double loadMs = 0;
   auto timed = [](auto&& step) {
     auto start = std::chrono::steady_clock::now();
@@ -349,10 +379,16 @@ void BM_LoadAgainstBareParse(benchmark::State& state) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   };
   for (auto _ : state) {
-    parseMs += timed([] { benchmark::DoNotOptimize(bareParse(nullptr)); });
+    simdMs += timed([] { benchmark::DoNotOptimize(bareSimdjsonParse()); });
+    nlohmannMs += timed([] { benchmark::DoNotOptimize(bareParse(nullptr)); });
     loadMs += timed([] { benchmark::DoNotOptimize(load()); });
   }
-  state.counters["load_x_parse"] = loadMs / parseMs;
+  auto n = static_cast<double>(state.iterations());
+  state.counters["simdjson_ms"] = simdMs / n;
+  state.counters["nlohmann_ms"] = nlohmannMs / n;
+  state.counters["load_ms"] = loadMs / n;
+  state.counters["load_x_simdjson"] = loadMs / simdMs;
+  state.counters["load_x_nlohmann"] = loadMs / nlohmannMs;
 }
 BENCHMARK(BM_LoadAgainstBareParse)->Unit(benchmark::kMillisecond)->MinTime(5);
 

@@ -1,7 +1,7 @@
 // Arbitrary static-data answer texts read as each of the four answers, the
-// way the cached files are read (straight into records, from the text or in
-// chunks from a stream) and the way the request layer's answers are (parsed
-// first, then read). All must agree:
+// way the cached files and the download's answers are read (straight into
+// records, from a copy of the text or in place from a padded buffer) and the
+// way an answer parsed by the request layer is read. All must agree:
 // the same refusals, the same records field by field, the same version;
 // then the records go into the tables and are looked up. No crash, no read
 // past a list, no unbounded memory.
@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -52,11 +51,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (StaticTable table : card::factory::kStaticTables) {
     StaticData streamed;
     auto read = card::factory::StaticDataReader::read(table, text, streamed);
-    StaticData chunked;
-    std::istringstream in{std::string(text)};
-    auto readChunked = card::factory::StaticDataReader::read(table, in, chunked);
-    agree(read.ok() == readChunked.ok());
-    if (read.ok()) agree(dumpAll(streamed) == dumpAll(chunked));
+    StaticData inPlace;
+    std::string padded = std::string(text) + std::string(card::factory::StaticDataReader::padding(), '\0');
+    auto readInPlace = card::factory::StaticDataReader::readPadded(table, padded.data(), size, inPlace);
+    agree(read.ok() == readInPlace.ok());
+    if (read.ok()) agree(dumpAll(streamed) == dumpAll(inPlace));
     if (!parsed.ok()) {
       agree(!read.ok());
       continue;

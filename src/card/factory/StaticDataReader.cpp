@@ -1,10 +1,9 @@
 #include "card/factory/StaticDataReader.h"
 
-#include <algorithm>
-#include <istream>
-#include <iterator>
+#include <cstring>
 #include <nlohmann/json.hpp>
-#include <utility>
+#include <simdjson.h>
+#include <type_traits>
 
 #include "platform/core/Value.h"
 
@@ -12,369 +11,175 @@ namespace card::factory {
 
 namespace {
 
-using Json = platform::Json;
+using platform::Json;
+using platform::ValueView;
+namespace dom = simdjson::dom;
 
-// What the next value of the text stands for, from the key before it or
-// the list it sits in.
-enum class Slot { Root, Data, List, Version, Http, Field, Element, Ignore };
-// What an open object or list of the text is, for those the reader walks
-// through rather than builds or skips.
-enum class Role { Root, Data, List, Version, Record };
+static_assert(sizeof(dom::element) == sizeof(ValueView::Handle) && std::is_trivially_copyable_v<dom::element>,
+              "a parser value must fit a view's handle");
 
-// The parser's events for one answer, turned into records of type R. Three
-// ways of treating a value: walked through (the envelope, the list and
-// each record), built as a value (a declared field holding a list or an
-// object, a structured version), or skipped (everything else, without
-// keeping any of it).
-template <class R>
-class AnswerSax {
- public:
-  AnswerSax(const char* listKey, bool wantVersion) : listKey_(listKey), wantVersion_(wantVersion) {}
+// Set when an object that is read holds more members than the limit; the
+// read then fails. One thread reads at a time.
+bool g_tooWide = false;
 
-  std::vector<std::shared_ptr<R>> records;
-  bool listSeen = false;
-  std::optional<std::string> version;
-  std::string error;
+ValueView::Handle handleOf(const dom::element& e) {
+  ValueView::Handle h;
+  std::memcpy(static_cast<void*>(&h), static_cast<const void*>(&e), sizeof h);
+  return h;
+}
 
-  bool null() { return scalar(Json()); }
-  bool boolean(bool v) { return scalar(Json(v)); }
-  bool number_integer(Json::number_integer_t v) { return scalar(Json(v)); }
-  bool number_unsigned(Json::number_unsigned_t v) { return scalar(Json(v)); }
-  bool number_float(Json::number_float_t v, const std::string&) { return scalar(Json(v)); }
-  bool string(std::string& v) { return scalar(Json(std::move(v))); }
-  // JSON text has no binary values.
-  bool binary(Json::binary_t&) { return scalar(Json()); }
-  bool start_object(std::size_t) { return open(true); }
-  bool start_array(std::size_t) { return open(false); }
-  bool end_object() { return close(true); }
-  bool end_array() { return close(false); }
-  bool key(std::string& k);
-  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) {
-    error = e.what();
-    return false;
-  }
+dom::element elementOf(const ValueView& v) {
+  dom::element e;
+  std::memcpy(static_cast<void*>(&e), static_cast<const void*>(&v.handle()), sizeof e);
+  return e;
+}
 
- private:
-  bool scalar(Json&& v);
-  bool open(bool isObject);
-  bool close(bool isObject);
-  Json* addToBuild(Json&& v);
-  void finishBuild();
-  Slot afterValue() const { return !roles_.empty() && roles_.back() == Role::List ? Slot::Element : Slot::Ignore; }
-  bool refuse(std::string why) {
-    error = std::move(why);
-    return false;
-  }
+ValueView viewOf(const dom::element& e);
 
-  const char* listKey_;
-  bool wantVersion_;
-  Slot next_ = Slot::Root;
-  std::vector<Role> roles_;
-  // Members seen in each open object, whatever is done with it.
-  std::vector<size_t> members_;
-  size_t depth_ = 0;
-  size_t skip_ = 0;
-  std::shared_ptr<R> record_;
-  const ria::Field<R>* field_ = nullptr;
-  // The value being built, its open containers and the key of the next
-  // member; buildFor_ is Field or Http.
-  Json built_;
-  std::vector<Json*> building_;
-  std::string buildKey_;
-  Slot buildFor_ = Slot::Ignore;
-};
-
-template <class R>
-bool AnswerSax<R>::key(std::string& k) {
-  if (!members_.empty() && ++members_.back() > StaticDataReader::kMaxMembers) {
-    return refuse("more than " + std::to_string(StaticDataReader::kMaxMembers) + " members in one object");
-  }
-  if (!building_.empty()) {
-    buildKey_ = std::move(k);
-    return true;
-  }
-  if (skip_ > 0) return true;
-  next_ = Slot::Ignore;
-  switch (roles_.back()) {
-    case Role::Root:
-      // A key given twice counts with its last value, as in a parsed
-      // answer: each "data" starts the list afresh, each "version" the
-      // version.
-      if (k == "data") {
-        records.clear();
-        listSeen = false;
-        next_ = listKey_ ? Slot::Data : Slot::List;
-      } else if (wantVersion_ && k == "version") {
-        version.reset();
-        next_ = Slot::Version;
-      }
-      break;
-    case Role::Data:
-      if (k == listKey_) {
-        records.clear();
-        listSeen = false;
-        next_ = Slot::List;
-      }
-      break;
-    case Role::Version:
-      if (k == "http") next_ = Slot::Http;
-      break;
-    case Role::Record:
-      field_ = R::fields().find(k);
-      if (field_) next_ = Slot::Field;
-      break;
-    case Role::List:
-      break;
-  }
+bool tooWide(const dom::object& obj) {
+  if (obj.size() <= StaticDataReader::kMaxMembers) return false;
+  g_tooWide = true;
   return true;
 }
 
-template <class R>
-bool AnswerSax<R>::scalar(Json&& v) {
-  if (!building_.empty()) {
-    addToBuild(std::move(v));
-    return true;
-  }
-  if (skip_ > 0) return true;
-  Slot slot = next_;
-  next_ = afterValue();
-  switch (slot) {
-    case Slot::Root:
-      return refuse("the answer is not a JSON object");
-    case Slot::Http:
-      version = v.is_null() ? std::nullopt : std::optional<std::string>(platform::toText(v));
-      break;
-    case Slot::Field:
-      field_->assign(*record_, v);
-      break;
-    default:
-      // A data, list or version that is no container: what its key reset
-      // stays reset.
-      break;
-  }
-  return true;
-}
-
-template <class R>
-bool AnswerSax<R>::open(bool isObject) {
-  if (depth_ >= StaticDataReader::kMaxDepth) {
-    return refuse("nesting deeper than " + std::to_string(StaticDataReader::kMaxDepth));
-  }
-  ++depth_;
-  if (isObject) members_.push_back(0);
-  if (!building_.empty()) {
-    building_.push_back(addToBuild(isObject ? Json::object() : Json::array()));
-    return true;
-  }
-  if (skip_ > 0) {
-    ++skip_;
-    return true;
-  }
-  Slot slot = next_;
-  next_ = Slot::Ignore;
-  switch (slot) {
-    case Slot::Root:
-      if (!isObject) return refuse("the answer is not a JSON object");
-      roles_.push_back(Role::Root);
-      return true;
-    case Slot::Data:
-      if (isObject) {
-        roles_.push_back(Role::Data);
-        return true;
+void toJson(const dom::element& e, Json& out) {
+  switch (e.type()) {
+    case dom::element_type::ARRAY: {
+      out = Json::array();
+      dom::array list = e.get_array().value_unsafe();
+      for (dom::element child : list) {
+        out.push_back(Json());
+        toJson(child, out.back());
       }
       break;
-    case Slot::List:
-      if (!isObject) {
-        listSeen = true;
-        roles_.push_back(Role::List);
-        next_ = Slot::Element;
-        return true;
-      }
-      break;
-    case Slot::Version:
-      if (isObject) {
-        roles_.push_back(Role::Version);
-        return true;
-      }
-      break;
-    case Slot::Http:
-    case Slot::Field:
-      buildFor_ = slot;
-      built_ = isObject ? Json::object() : Json::array();
-      building_.push_back(&built_);
-      return true;
-    case Slot::Element:
-      if (isObject) {
-        record_ = std::make_shared<R>();
-        roles_.push_back(Role::Record);
-        return true;
-      }
-      break;
-    case Slot::Ignore:
-      break;
-  }
-  skip_ = 1;
-  return true;
-}
-
-template <class R>
-bool AnswerSax<R>::close(bool isObject) {
-  if (depth_ > 0) --depth_;
-  if (isObject && !members_.empty()) members_.pop_back();
-  if (!building_.empty()) {
-    building_.pop_back();
-    if (building_.empty()) {
-      finishBuild();
-      next_ = afterValue();
     }
-    return true;
+    case dom::element_type::OBJECT: {
+      out = Json::object();
+      dom::object obj = e.get_object().value_unsafe();
+      if (tooWide(obj)) return;
+      for (dom::key_value_pair member : obj) {
+        // A key given twice takes the later value in the earlier place, as
+        // the answers' own parser does.
+        toJson(member.value, out[std::string(member.key)]);
+      }
+      break;
+    }
+    default:
+      out = viewOf(e).toJson();
+      break;
   }
-  if (skip_ > 0) {
-    if (--skip_ == 0) next_ = afterValue();
-    return true;
-  }
-  if (roles_.empty()) return true;
-  Role role = roles_.back();
-  roles_.pop_back();
-  if (role == Role::Record) records.push_back(std::move(record_));
-  next_ = afterValue();
-  return true;
 }
 
-// Pointers to the open containers stay valid: only the innermost one grows,
-// and its ancestors do not change while it is open.
-template <class R>
-Json* AnswerSax<R>::addToBuild(Json&& v) {
-  Json* parent = building_.back();
-  if (parent->is_array()) {
-    parent->push_back(std::move(v));
-    return &parent->back();
-  }
-  // A repeated key takes the later value in the earlier place, as the
-  // parser's own objects do.
-  Json& slot = (*parent)[buildKey_];
-  slot = std::move(v);
-  return &slot;
+const ValueView::Source& domSource() {
+  static const ValueView::Source source{
+      [](const ValueView& list, void (*fn)(void*, const ValueView&), void* ctx) {
+        dom::array elements = elementOf(list).get_array().value_unsafe();
+        for (dom::element child : elements) fn(ctx, viewOf(child));
+      },
+      [](const ValueView& obj, void (*fn)(void*, std::string_view, const ValueView&), void* ctx) {
+        dom::object o = elementOf(obj).get_object().value_unsafe();
+        if (tooWide(o)) return;
+        for (dom::key_value_pair member : o) fn(ctx, member.key, viewOf(member.value));
+      },
+      [](const ValueView& v, Json& out) { toJson(elementOf(v), out); },
+  };
+  return source;
 }
 
-template <class R>
-void AnswerSax<R>::finishBuild() {
-  if (buildFor_ == Slot::Field) {
-    field_->assign(*record_, built_);
-  } else {
-    version = platform::toText(built_);
+ValueView viewOf(const dom::element& e) {
+  switch (e.type()) {
+    case dom::element_type::ARRAY:
+      return ValueView::container(ValueView::Type::List, &domSource(), handleOf(e));
+    case dom::element_type::OBJECT:
+      return ValueView::container(ValueView::Type::Object, &domSource(), handleOf(e));
+    case dom::element_type::INT64:
+      return ValueView::integer(e.get_int64().value_unsafe());
+    case dom::element_type::UINT64:
+      return ValueView::unsignedInteger(e.get_uint64().value_unsafe());
+    case dom::element_type::DOUBLE:
+      return ValueView::number(e.get_double().value_unsafe());
+    case dom::element_type::STRING:
+      return ValueView::text(e.get_string().value_unsafe());
+    case dom::element_type::BOOL:
+      return ValueView::boolean(e.get_bool().value_unsafe());
+    case dom::element_type::NULL_VALUE:
+      break;
   }
-  built_ = Json();
-}
-
-// A stream's bytes in chunks, as the parser's input: an iterator over it
-// costs the parser no more than one over a text in memory, which the
-// standard stream's character-at-a-time reading does.
-class Chunks {
- public:
-  explicit Chunks(std::istream& in) : in_(in), buffer_(kChunk) { refill(); }
-  bool atEnd() const { return at_ == size_; }
-  const char& current() const { return buffer_[at_]; }
-  void next() {
-    if (++at_ == size_) refill();
-  }
-
- private:
-  static constexpr size_t kChunk = 64 * 1024;
-  void refill() {
-    at_ = 0;
-    size_ = 0;
-    if (!in_) return;
-    in_.read(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
-    size_ = static_cast<size_t>(std::max<std::streamsize>(in_.gcount(), 0));
-  }
-
-  std::istream& in_;
-  std::vector<char> buffer_;
-  size_t at_ = 0;
-  size_t size_ = 0;
-};
-
-class ChunkIterator {
- public:
-  using iterator_category = std::input_iterator_tag;
-  using value_type = char;
-  using difference_type = std::ptrdiff_t;
-  using pointer = const char*;
-  using reference = const char&;
-
-  ChunkIterator() = default;
-  explicit ChunkIterator(Chunks* chunks) : chunks_(chunks) {}
-  reference operator*() const { return chunks_->current(); }
-  ChunkIterator& operator++() {
-    chunks_->next();
-    return *this;
-  }
-  // Any iterator at the end equals the end.
-  bool operator==(const ChunkIterator& other) const { return atEnd() == other.atEnd(); }
-
- private:
-  bool atEnd() const { return !chunks_ || chunks_->atEnd(); }
-  Chunks* chunks_ = nullptr;
-};
-
-// parse runs the parser over the input with the handler given.
-template <class R, class List, class Parse>
-platform::ErrorOr<size_t> readInto(StaticTable table, const Parse& parse, List& into,
-                                   std::optional<std::string>* version) {
-  AnswerSax<R> sax(listKeyOf(table), version != nullptr);
-  bool parsed = false;
-  try {
-    parsed = parse(sax);
-  } catch (const std::exception& e) {
-    // The parser reports through parse_error; this is for running out of
-    // memory on a hostile text, or a stream that throws.
-    sax.error = e.what();
-  }
-  std::string what = std::string("the ") + tableName(table) + " data ";
-  if (!parsed) return platform::ErrorText{what + "does not read: " + sax.error};
-  if (!sax.listSeen) return platform::ErrorText{what + "holds no list of records"};
-  size_t count = sax.records.size();
-  into.insert(into.end(), std::make_move_iterator(sax.records.begin()), std::make_move_iterator(sax.records.end()));
-  if (version) *version = std::move(sax.version);
-  return count;
-}
-
-template <class Parse>
-platform::ErrorOr<size_t> readWith(StaticTable table, const Parse& parse, StaticData& data) {
-  switch (table) {
-    case StaticTable::Cards:
-      return readInto<card::CardVo>(table, parse, data.cards, &data.version);
-    case StaticTable::Runes:
-      return readInto<card::RuneVo>(table, parse, data.runes, nullptr);
-    case StaticTable::Skills:
-      return readInto<card::SkillVo>(table, parse, data.skills, nullptr);
-    case StaticTable::Maps:
-      return readInto<stage::MapVo>(table, parse, data.maps, nullptr);
-  }
-  return size_t{0};
+  return ValueView::null();
 }
 
 }  // namespace
 
-platform::ErrorOr<size_t> StaticDataReader::read(StaticTable table, std::string_view text, StaticData& data) {
-  return readWith(
-      table,
-      [text](auto& sax) {
-        return Json::sax_parse(text.begin(), text.end(), &sax, nlohmann::detail::input_format_t::json, true);
-      },
-      data);
+size_t StaticDataReader::padding() { return simdjson::SIMDJSON_PADDING; }
+
+platform::ErrorOr<size_t> StaticDataReader::read(StaticTable table, std::string_view text, StaticData& data,
+                                                 Json* envelope) {
+  simdjson::padded_string padded(text);
+  return readPadded(table, padded.data(), padded.size(), data, envelope);
 }
 
-platform::ErrorOr<size_t> StaticDataReader::read(StaticTable table, std::istream& in, StaticData& data) {
-  return readWith(
-      table,
-      [&in](auto& sax) {
-        Chunks chunks(in);
-        return Json::sax_parse(ChunkIterator(&chunks), ChunkIterator(), &sax, nlohmann::detail::input_format_t::json,
-                               true);
-      },
-      data);
+platform::ErrorOr<size_t> StaticDataReader::readPadded(StaticTable table, const char* text, size_t size,
+                                                        StaticData& data, Json* envelope) {
+  std::string what = std::string("the ") + tableName(table) + " data ";
+  // A parser of its own for each text: what it holds for a text of
+  // megabytes goes as soon as the records are made.
+  dom::parser parser;
+  if (auto error = parser.allocate(size, kMaxDepth)) {
+    return platform::ErrorText{what + "does not read: " + simdjson::error_message(error)};
+  }
+  dom::element root;
+  if (auto error = parser.parse(text, size, false).get(root)) {
+    return platform::ErrorText{what + "does not read: " + simdjson::error_message(error)};
+  }
+  if (!root.is_object()) return platform::ErrorText{what + "does not read: the answer is not a JSON object"};
+  StaticData read;
+  g_tooWide = false;
+  platform::ErrorOr<size_t> count = size_t{0};
+  try {
+    count = readAnswer(table, viewOf(root), read);
+  } catch (const std::exception& e) {
+    // Running out of memory on a hostile text.
+    return platform::ErrorText{what + "does not read: " + e.what()};
+  }
+  if (g_tooWide) {
+    g_tooWide = false;
+    return platform::ErrorText{what + "does not read: more than " + std::to_string(kMaxMembers) +
+                               " members in one object"};
+  }
+  if (!count.ok()) return platform::ErrorText{what + "holds no list of records"};
+  if (envelope) {
+    Json out = Json::object();
+    const char* listKey = listKeyOf(table);
+    try {
+      dom::object answer = root.get_object().value_unsafe();
+      for (dom::key_value_pair member : answer) {
+        Json& slot = out[std::string(member.key)];
+        if (member.key != "data") {
+          toJson(member.value, slot);
+        } else if (!listKey) {
+          slot = Json::array();
+        } else if (member.value.is_object()) {
+          slot = Json::object();
+          dom::object data = member.value.get_object().value_unsafe();
+          for (dom::key_value_pair inner : data) {
+            if (inner.key != listKey) toJson(inner.value, slot[std::string(inner.key)]);
+          }
+        } else {
+          toJson(member.value, slot);
+        }
+      }
+    } catch (const std::exception& e) {
+      return platform::ErrorText{what + "does not read: " + e.what()};
+    }
+    if (g_tooWide) {
+      g_tooWide = false;
+      return platform::ErrorText{what + "does not read: more than " + std::to_string(kMaxMembers) +
+                                 " members in one object"};
+    }
+    *envelope = std::move(out);
+  }
+  data.take(std::move(read));
+  return count;
 }
 
 }  // namespace card::factory

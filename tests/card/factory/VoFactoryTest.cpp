@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 
 #include "card/factory/StaticData.h"
@@ -32,6 +31,12 @@ std::string dumpAll(const List& records) {
     out.push_back(std::move(one));
   }
   return out.dump();
+}
+
+// The text with the parser's padding after it, read in place.
+platform::ErrorOr<size_t> readInPlace(StaticTable table, const std::string& text, StaticData& d) {
+  std::string padded = text + std::string(StaticDataReader::padding(), '\0');
+  return StaticDataReader::readPadded(table, padded.data(), text.size(), d);
 }
 
 std::string dumpAll(const StaticData& d) {
@@ -111,11 +116,12 @@ TEST_F(VoFactoryTest, MapsCarryTheirStagesLevelsAndStoryLines) {
   // Story lines stay plain objects; only the first backslash-n pair of each
   // line's text becomes a line break.
   ASSERT_TRUE(first.Dialogue);
-  ASSERT_EQ(first.Dialogue->size(), 2u);
-  EXPECT_EQ((*first.Dialogue)[0]["Dialogue"], "Hello\nthere\\nfriend");
-  EXPECT_EQ((*first.Dialogue)[0]["NPC"], "player_name");
-  EXPECT_EQ((*first.Dialogue)[0]["More"], 1);
-  EXPECT_EQ((*first.Dialogue)[1]["Dialogue"], 7);
+  const Json lines = first.Dialogue->lines();
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0]["Dialogue"], "Hello\nthere\\nfriend");
+  EXPECT_EQ(lines[0]["NPC"], "player_name");
+  EXPECT_EQ(lines[0]["More"], 1);
+  EXPECT_EQ(lines[1]["Dialogue"], 7);
   EXPECT_FALSE(first.DialogueAfter);
 
   // A stage without levels has none.
@@ -172,14 +178,14 @@ TEST_F(VoFactoryTest, AnAnswerWithoutItsListIsRefusedAndChangesNothing) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    StaticData streamed;
-    auto read = StaticDataReader::read(c.table, c.text, streamed);
+    StaticData fromText;
+    auto read = StaticDataReader::read(c.table, c.text, fromText);
     EXPECT_FALSE(read.ok());
     EXPECT_FALSE(read.error().empty());
-    EXPECT_EQ(streamed.recordCount(), 0u);
+    EXPECT_EQ(fromText.recordCount(), 0u);
     EXPECT_FALSE(VoFactory::initFromText(c.table, c.text).ok());
-    std::istringstream in(c.text);
-    EXPECT_FALSE(VoFactory::initFromStream(c.table, in).ok());
+    StaticData inPlace;
+    EXPECT_FALSE(readInPlace(c.table, c.text, inPlace).ok());
     auto parsed = Json::parse(c.text, nullptr, false);
     if (!parsed.is_discarded()) {
       StaticData fromAnswer;
@@ -223,28 +229,27 @@ TEST_F(VoFactoryTest, ReadingTheTextGivesWhatReadingTheParsedAnswerGives) {
                     "MapStageDetails":[{"Rank":"3","Dialogue":[{"Dialogue":"\\n\\n"}]}]}]})",
        "(none)"},
   };
-  // A stream is read in chunks of 64 KiB: this one spans several.
+  // Many records, and texts beyond the short-text size.
   Json many = Json::array();
   for (int i = 0; i < 3000; ++i) many.push_back({{"CardId", i}, {"CardName", "card \u00e9 " + std::to_string(i)}});
   std::vector<Case> all(std::begin(cases), std::end(cases));
   all.push_back({StaticTable::Cards, Json{{"data", {{"Cards", many}}}, {"version", {{"http", "big"}}}}.dump(), "big"});
   for (const Case& c : all) {
     SCOPED_TRACE(c.text.substr(0, 200));
-    StaticData streamed;
-    StaticData fromStream;
+    StaticData fromText;
+    StaticData inPlace;
     StaticData fromAnswer;
-    auto read = StaticDataReader::read(c.table, c.text, streamed);
-    std::istringstream in(c.text);
-    auto readStream = StaticDataReader::read(c.table, in, fromStream);
+    auto read = StaticDataReader::read(c.table, c.text, fromText);
+    auto readInPlaceResult = readInPlace(c.table, c.text, inPlace);
     auto readParsed = card::factory::readAnswer(c.table, Json::parse(c.text), fromAnswer);
     ASSERT_TRUE(read.ok()) << read.error();
-    ASSERT_TRUE(readStream.ok()) << readStream.error();
+    ASSERT_TRUE(readInPlaceResult.ok()) << readInPlaceResult.error();
     ASSERT_TRUE(readParsed.ok());
     EXPECT_EQ(*read, *readParsed);
-    EXPECT_EQ(*readStream, *readParsed);
-    EXPECT_EQ(dumpAll(streamed), dumpAll(fromAnswer));
-    EXPECT_EQ(dumpAll(fromStream), dumpAll(fromAnswer));
-    EXPECT_EQ(streamed.version.value_or("(none)"), c.version);
+    EXPECT_EQ(*readInPlaceResult, *readParsed);
+    EXPECT_EQ(dumpAll(fromText), dumpAll(fromAnswer));
+    EXPECT_EQ(dumpAll(inPlace), dumpAll(fromAnswer));
+    EXPECT_EQ(fromText.version.value_or("(none)"), c.version);
   }
   EXPECT_EQ(VoFactory::initFromText(StaticTable::Cards, all.back().text).valueOr(0), 3000u);
   StaticData d;

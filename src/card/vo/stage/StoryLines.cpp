@@ -1,0 +1,130 @@
+#include "card/vo/stage/StoryLines.h"
+
+#include <cstdio>
+#include <nlohmann/json.hpp>
+
+namespace card::stage {
+
+namespace {
+
+using platform::ValueView;
+
+void writeText(std::string& out, std::string_view s) {
+  out += '"';
+  // Runs that need no escape go in whole.
+  size_t run = 0;
+  for (size_t i = 0; i < s.size(); ++i) {
+    auto u = static_cast<unsigned char>(s[i]);
+    if (u >= 0x20 && s[i] != '"' && s[i] != '\\') continue;
+    out.append(s.data() + run, i - run);
+    run = i + 1;
+    if (u < 0x20) {
+      char buf[8];
+      std::snprintf(buf, sizeof buf, "\\u%04x", u);
+      out += buf;
+    } else {
+      out += '\\';
+      out += s[i];
+    }
+  }
+  out.append(s.data() + run, s.size() - run);
+  out += '"';
+}
+
+void write(std::string& out, const ValueView& v, bool line);
+
+// A line's Dialogue text with its first backslash-n pair made a line break.
+void writeDialogue(std::string& out, std::string_view s) {
+  size_t at = s.find("\\n");
+  if (at == std::string_view::npos) {
+    writeText(out, s);
+    return;
+  }
+  std::string text(s);
+  text.erase(at, 1);
+  text[at] = '\n';
+  writeText(out, text);
+}
+
+void write(std::string& out, const ValueView& v, bool line) {
+  switch (v.type()) {
+    case ValueView::Type::Null:
+      out += "null";
+      break;
+    case ValueView::Type::Boolean:
+      out += v.asBoolean() ? "true" : "false";
+      break;
+    case ValueView::Type::Integer:
+      out += std::to_string(v.asInteger());
+      break;
+    case ValueView::Type::Unsigned:
+      out += std::to_string(v.asUnsigned());
+      break;
+    case ValueView::Type::Float: {
+      // Enough digits to read back the same number.
+      char buf[40];
+      std::snprintf(buf, sizeof buf, "%.17g", v.asFloat());
+      out += buf;
+      break;
+    }
+    case ValueView::Type::Text:
+      writeText(out, v.asText());
+      break;
+    case ValueView::Type::List: {
+      out += '[';
+      bool first = true;
+      v.forEachElement([&](const ValueView& e) {
+        if (!first) out += ',';
+        first = false;
+        write(out, e, false);
+      });
+      out += ']';
+      break;
+    }
+    case ValueView::Type::Object: {
+      out += '{';
+      bool first = true;
+      v.forEachMember([&](std::string_view key, const ValueView& value) {
+        if (!first) out += ',';
+        first = false;
+        writeText(out, key);
+        out += ':';
+        // A key given twice is written twice; reading keeps the last, so
+        // each gets the line break.
+        if (line && key == "Dialogue" && value.isText()) {
+          writeDialogue(out, value.asText());
+        } else {
+          write(out, value, false);
+        }
+      });
+      out += '}';
+      break;
+    }
+  }
+}
+
+}  // namespace
+
+StoryLines::StoryLines(const ValueView& value) {
+  if (!value.isList()) {
+    write(json_, value, false);
+    return;
+  }
+  json_ += '[';
+  bool first = true;
+  value.forEachElement([&](const ValueView& e) {
+    if (!first) json_ += ',';
+    first = false;
+    write(json_, e, true);
+  });
+  json_ += ']';
+  // Kept for the life of the data: no room to grow.
+  json_.shrink_to_fit();
+}
+
+platform::Json StoryLines::lines() const {
+  platform::Json parsed = platform::Json::parse(json_, nullptr, false);
+  return parsed.is_discarded() ? platform::Json() : parsed;
+}
+
+}  // namespace card::stage
