@@ -95,12 +95,17 @@ platform::ErrorOr<size_t> readAnswer(StaticTable table, const ValueView& answer,
   if (!list.isList()) {
     return platform::ErrorText{std::string("the ") + tableName(table) + " answer holds no list of records"};
   }
+  if (table == StaticTable::Cards) {
+    ValueView http = lastMember(lastMember(answer, "version"), "http");
+    data.version = http.isNull() ? std::nullopt : std::optional<std::string>(platform::toText(http));
+  }
+  return readRecords(table, list, data);
+}
+
+size_t readRecords(StaticTable table, const ValueView& list, StaticData& data) {
   switch (table) {
-    case StaticTable::Cards: {
-      ValueView http = lastMember(lastMember(answer, "version"), "http");
-      data.version = http.isNull() ? std::nullopt : std::optional<std::string>(platform::toText(http));
+    case StaticTable::Cards:
       return readList<card::CardVo>(list, data.cards);
-    }
     case StaticTable::Runes:
       return readList<card::RuneVo>(list, data.runes);
     case StaticTable::Skills:
@@ -108,7 +113,7 @@ platform::ErrorOr<size_t> readAnswer(StaticTable table, const ValueView& answer,
     case StaticTable::Maps:
       return readList<stage::MapVo>(list, data.maps);
   }
-  return size_t{0};
+  return 0;
 }
 
 }  // namespace card::factory

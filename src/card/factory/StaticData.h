@@ -55,5 +55,8 @@ platform::ErrorOr<size_t> readAnswer(StaticTable table, const platform::ValueVie
 inline platform::ErrorOr<size_t> readAnswer(StaticTable table, const platform::Json& answer, StaticData& data) {
   return readAnswer(table, platform::ValueView(answer), data);
 }
+// The records of a list of the table's records, added to data; elements
+// that are not objects are skipped. How many were added.
+size_t readRecords(StaticTable table, const platform::ValueView& list, StaticData& data);
 
 }  // namespace card::factory

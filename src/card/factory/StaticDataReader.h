@@ -13,6 +13,11 @@ namespace card::factory {
 // the records are filled from its values through their field tables, with
 // the same conversions as a parsed answer's values.
 //
+// The parser holds several times the bytes it reads, so a text of
+// megabytes is not read at once: a light walk finds where the list of
+// records lies, and the parser reads the answer around the list, then the
+// list's records a stretch of some kilobytes at a time.
+//
 // The outcome is the same as parsing the text and handing the answer to
 // readAnswer: the same records with the same fields, the same version,
 // the same refusals (a text that is not one JSON object, a missing list,
@@ -33,8 +38,9 @@ class StaticDataReader {
   static platform::ErrorOr<size_t> read(StaticTable table, std::string_view text, StaticData& data,
                                         platform::Json* envelope = nullptr);
   // A text followed by at least padding() readable bytes, read in place:
-  // a file read by the file cache with that padding.
-  static platform::ErrorOr<size_t> readPadded(StaticTable table, const char* text, size_t size, StaticData& data,
+  // a file read by the file cache with that padding. The text is changed
+  // while it is read, and is as it was afterwards.
+  static platform::ErrorOr<size_t> readPadded(StaticTable table, char* text, size_t size, StaticData& data,
                                               platform::Json* envelope = nullptr);
 };
 

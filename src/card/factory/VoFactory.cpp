@@ -49,7 +49,7 @@ platform::ErrorOr<size_t> VoFactory::initFromText(StaticTable table, std::string
   return read;
 }
 
-platform::ErrorOr<size_t> VoFactory::initFromPadded(StaticTable table, const char* text, size_t size) {
+platform::ErrorOr<size_t> VoFactory::initFromPadded(StaticTable table, char* text, size_t size) {
   StaticData data;
   auto read = StaticDataReader::readPadded(table, text, size, data);
   if (read.ok()) getInstance().apply(std::move(data));

@@ -52,7 +52,7 @@ class VoFactory {
   // padded form reads a file of the file cache in place (see
   // StaticDataReader).
   static platform::ErrorOr<size_t> initFromText(StaticTable table, std::string_view text);
-  static platform::ErrorOr<size_t> initFromPadded(StaticTable table, const char* text, size_t size);
+  static platform::ErrorOr<size_t> initFromPadded(StaticTable table, char* text, size_t size);
 
   // Puts read records into the tables, each under its id, replacing a
   // record of the same id.
