@@ -1,9 +1,15 @@
 #include "card/factory/StaticDataReader.h"
 
+#include <algorithm>
 #include <cstring>
+#include <optional>
+#include <vector>
 #include <nlohmann/json.hpp>
 #include <simdjson.h>
 #include <type_traits>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "platform/core/Value.h"
 
@@ -125,42 +131,26 @@ class Scan {
   bool text(bool& escaped) {
     escaped = false;
     ++at;
-    while (at < end_) {
-      char c = p_[at];
-      if (c == '"') {
+    while (true) {
+      at = next<false>(at, [](char c) { return c == '"' || c == '\\'; }, '"', '\\', '"');
+      if (at >= end_) return false;
+      if (p_[at] == '"') {
         ++at;
         return true;
       }
-      if (c == '\\') {
-        escaped = true;
-        ++at;
-      }
-      ++at;
+      escaped = true;
+      at += 2;
     }
-    return false;
   }
   // Past one value; false when the text ends first or holds none here.
-  bool value() {
+  // With cuts, the value is a list, and cuts gets the separators after
+  // which its records can be read apart: the first after each stretch of
+  // `stretch` bytes that follows a record that is an object or a list.
+  bool value(std::vector<size_t>* cuts = nullptr, size_t stretch = 0) {
     bool escaped = false;
     char c = peek();
     if (c == '"') return text(escaped);
-    if (c == '{' || c == '[') {
-      size_t depth = 0;
-      while (at < end_) {
-        char d = p_[at];
-        if (d == '"') {
-          if (!text(escaped)) return false;
-          continue;
-        }
-        ++at;
-        if (d == '{' || d == '[') {
-          ++depth;
-        } else if ((d == '}' || d == ']') && --depth == 0) {
-          return true;
-        }
-      }
-      return false;
-    }
+    if (c == '{' || c == '[') return container(cuts, stretch);
     size_t start = at;
     for (; at < end_; ++at) {
       char d = p_[at];
@@ -168,10 +158,12 @@ class Scan {
     }
     return at > start;
   }
-  // After an object's opening brace: past its closing one, with the span
-  // of the value of the last member named key. False when the walk cannot
-  // tell (an escaped key, a text cut short).
-  bool members(std::string_view key, std::optional<std::pair<size_t, size_t>>& found) {
+  // After an object's opening brace: past its closing one, calling
+  // each(key, valueStart) at each member's value, which takes the walk
+  // past it. False when the walk cannot tell (an escaped key, a text cut
+  // short).
+  template <class Each>
+  bool members(Each&& each) {
     blanks();
     if (peek() == '}') {
       ++at;
@@ -188,9 +180,7 @@ class Scan {
       if (peek() != ':') return false;
       ++at;
       blanks();
-      size_t valueStart = at;
-      if (!value()) return false;
-      if (k == key) found = std::make_pair(valueStart, at);
+      if (!each(k, at)) return false;
       blanks();
       char c = peek();
       ++at;
@@ -200,28 +190,200 @@ class Scan {
   }
 
  private:
+  // Bit i of each: byte i of a block of 64 is a quote, a backslash, an
+  // opening or a closing bracket.
+  struct Block {
+    uint64_t quote = 0, backslash = 0, open = 0, close = 0;
+  };
+
+  Block classify(size_t from) const {
+    Block b;
+#if defined(__SSE2__)
+    const __m128i quote = _mm_set1_epi8('"');
+    const __m128i backslash = _mm_set1_epi8('\\');
+    const __m128i open = _mm_set1_epi8('{');
+    const __m128i close = _mm_set1_epi8('}');
+    const __m128i bit = _mm_set1_epi8(0x20);
+    for (int k = 0; k < 4; ++k) {
+      __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p_ + from + 16 * k));
+      // '{' and '[', '}' and ']' differ only in the bit 0x20.
+      __m128i folded = _mm_or_si128(v, bit);
+      auto mask = [k](__m128i hit) {
+        return static_cast<uint64_t>(static_cast<uint32_t>(_mm_movemask_epi8(hit))) << (16 * k);
+      };
+      b.quote |= mask(_mm_cmpeq_epi8(v, quote));
+      b.backslash |= mask(_mm_cmpeq_epi8(v, backslash));
+      b.open |= mask(_mm_cmpeq_epi8(folded, open));
+      b.close |= mask(_mm_cmpeq_epi8(folded, close));
+    }
+#else
+    for (size_t i = 0; i < 64; ++i) {
+      char c = p_[from + i];
+      uint64_t bit = uint64_t{1} << i;
+      if (c == '"') b.quote |= bit;
+      if (c == '\\') b.backslash |= bit;
+      if ((c | 0x20) == '{') b.open |= bit;
+      if ((c | 0x20) == '}') b.close |= bit;
+    }
+#endif
+    return b;
+  }
+
+  // Bit i: the xor of bits 0 to i.
+  static uint64_t prefixXor(uint64_t x) {
+    x ^= x << 1;
+    x ^= x << 2;
+    x ^= x << 4;
+    x ^= x << 8;
+    x ^= x << 16;
+    x ^= x << 32;
+    return x;
+  }
+
+  // At an opening bracket: past its closing one, 64 bytes at a time. Texts
+  // are told apart from the rest by their quotes; a block holding an
+  // escape (rare in game data) is gone through byte by byte.
+  bool container(std::vector<size_t>* cuts, size_t stretch) {
+    size_t depth = 0;
+    bool inText = false;
+    bool escape = false;
+    size_t from = at;
+    // After a closing bracket at i: the end, or a cut after a record.
+    auto closed = [&](size_t i) {
+      if (--depth == 0) {
+        at = i + 1;
+        return true;
+      }
+      if (cuts && depth == 1 && i + 1 - from >= stretch) {
+        size_t k = i + 1;
+        while (k < end_ && (p_[k] == ' ' || p_[k] == '\t' || p_[k] == '\n' || p_[k] == '\r')) ++k;
+        if (k < end_ && p_[k] == ',') {
+          cuts->push_back(k);
+          from = k;
+        }
+      }
+      return false;
+    };
+    for (size_t pos = at; pos < end_; pos += 64) {
+      size_t n = std::min<size_t>(64, end_ - pos);
+      uint64_t within = n == 64 ? ~uint64_t{0} : (uint64_t{1} << n) - 1;
+      Block b = classify(pos);
+      if ((b.backslash & within) == 0 && !escape) {
+        uint64_t inside = prefixXor(b.quote & within) ^ (inText ? ~uint64_t{0} : 0);
+        inText = (inside >> 63) != 0;
+        uint64_t brackets = (b.open | b.close) & within & ~inside;
+        while (brackets) {
+          auto i = static_cast<size_t>(__builtin_ctzll(brackets));
+          if ((b.open >> i) & 1) {
+            ++depth;
+          } else if (closed(pos + i)) {
+            return true;
+          }
+          brackets &= brackets - 1;
+        }
+        continue;
+      }
+      for (size_t i = 0; i < n; ++i) {
+        char d = p_[pos + i];
+        if (inText) {
+          if (escape) {
+            escape = false;
+          } else if (d == '\\') {
+            escape = true;
+          } else if (d == '"') {
+            inText = false;
+          }
+        } else if (d == '"') {
+          inText = true;
+        } else if ((d | 0x20) == '{') {
+          ++depth;
+        } else if ((d | 0x20) == '}' && closed(pos + i)) {
+          return true;
+        }
+      }
+    }
+    return false;
+  }
+
+  // The first position from `from` whose byte is one that `is` picks, or
+  // end_. SSE2 looks at 16 bytes at a time for a, b or c (b and c with the
+  // bit 0x20 set first when folding). The text's padding lets it read past
+  // end_.
+  template <bool Fold, class Is>
+  size_t next(size_t from, Is is, char a, char b, char c) const {
+#if defined(__SSE2__)
+    const __m128i va = _mm_set1_epi8(a);
+    const __m128i vb = _mm_set1_epi8(b);
+    const __m128i vc = _mm_set1_epi8(c);
+    const __m128i bit = _mm_set1_epi8(0x20);
+    while (from < end_) {
+      __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p_ + from));
+      __m128i folded = Fold ? _mm_or_si128(v, bit) : v;
+      __m128i hit = _mm_or_si128(_mm_cmpeq_epi8(v, va),
+                                 _mm_or_si128(_mm_cmpeq_epi8(folded, vb), _mm_cmpeq_epi8(folded, vc)));
+      auto bits = static_cast<unsigned>(_mm_movemask_epi8(hit));
+      // The bit-folded matches may be more than asked for: check each.
+      while (bits) {
+        size_t at = from + static_cast<size_t>(__builtin_ctz(bits));
+        if (at >= end_) return end_;
+        if (is(p_[at])) return at;
+        bits &= bits - 1;
+      }
+      from += 16;
+    }
+    return end_;
+#else
+    (void)a;
+    (void)b;
+    (void)c;
+    while (from < end_ && !is(p_[from])) ++from;
+    return from;
+#endif
+  }
+
   const char* p_;
   size_t end_;
 };
 
-// The positions of the opening and closing brackets of the list of records
-// that a parsed answer would read; none when the walk cannot tell.
-std::optional<std::pair<size_t, size_t>> findList(const char* text, size_t size, const char* listKey) {
+// Where the list of records that a parsed answer would read lies: the
+// positions of its brackets, and of the separators at which it can be read
+// apart. The walk goes over the text once.
+struct ListAt {
+  size_t open = 0;
+  size_t close = 0;
+  std::vector<size_t> cuts;
+};
+
+// None when the walk cannot tell.
+std::optional<ListAt> findList(const char* text, size_t size, const char* listKey, size_t stretch) {
   Scan scan(text, size, 0);
   scan.blanks();
   if (scan.peek() != '{') return std::nullopt;
   ++scan.at;
-  std::optional<std::pair<size_t, size_t>> data;
-  if (!scan.members("data", data) || !data) return std::nullopt;
-  std::optional<std::pair<size_t, size_t>> list = data;
-  if (listKey) {
-    if (text[data->first] != '{') return std::nullopt;
-    Scan inner(text, data->second, data->first + 1);
-    list.reset();
-    if (!inner.members(listKey, list) || !list) return std::nullopt;
-  }
-  if (text[list->first] != '[' || text[list->second - 1] != ']') return std::nullopt;
-  return std::make_pair(list->first, list->second - 1);
+  std::optional<ListAt> found;
+  auto list = [&](size_t start) {
+    ListAt l;
+    l.open = start;
+    if (!scan.value(&l.cuts, stretch)) return false;
+    l.close = scan.at - 1;
+    found = std::move(l);
+    return true;
+  };
+  // A key given twice counts with its last value.
+  bool walked = scan.members([&](std::string_view key, size_t start) {
+    if (key != "data") return scan.value();
+    found.reset();
+    if (!listKey) return text[start] == '[' ? list(start) : scan.value();
+    if (text[start] != '{') return scan.value();
+    ++scan.at;
+    return scan.members([&](std::string_view inner, size_t at) {
+      if (inner != listKey) return scan.value();
+      found.reset();
+      return text[at] == '[' ? list(at) : scan.value();
+    });
+  });
+  if (!walked) return std::nullopt;
+  return found;
 }
 
 // One text's reading: the records, and the answer around them for the
@@ -238,9 +400,10 @@ class Reading {
   StaticData read;
 
   platform::ErrorOr<size_t> run(char* text, size_t size) {
-    auto list = findList(text, size, listKeyOf(table_));
+    auto list = findList(text, size, listKeyOf(table_), kBatch);
     if (!list) return whole(text, size);
-    auto [open, close] = *list;
+    size_t open = list->open;
+    size_t close = list->close;
     // The answer around its records: the text without what lies between
     // the list's brackets.
     std::string around;
@@ -254,7 +417,7 @@ class Reading {
       read = StaticData();
       return whole(text, size);
     }
-    return batches(text, size, open, close);
+    return batches(text, size, open, close, list->cuts);
   }
 
  private:
@@ -289,7 +452,8 @@ class Reading {
   // The records between the list's brackets, a stretch of whole records at
   // a time. Each stretch is read as a list of its own, its neighbouring
   // separators made brackets for the moment.
-  platform::ErrorOr<size_t> batches(char* text, size_t size, size_t open, size_t close) {
+  platform::ErrorOr<size_t> batches(char* text, size_t size, size_t open, size_t close,
+                                    const std::vector<size_t>& cuts) {
     // The list's own nesting, which each stretch's list stands for.
     size_t listDepth = listKeyOf(table_) ? 3 : 2;
     dom::parser parser;
@@ -311,30 +475,20 @@ class Reading {
       if (g_tooWide) return tooWide();
       return std::nullopt;
     };
-    // A list the walk cannot split is no list: the whole text is read
-    // again, for the parser's own account of what is wrong with it.
-    auto again = [&] {
+    size_t from = open + 1;
+    for (size_t cut : cuts) {
+      if (auto failed = flush(from, cut)) return *failed;
+      from = cut + 1;
+    }
+    if (!cuts.empty() && std::all_of(text + from, text + close, [](char c) {
+          return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+        })) {
+      // A separator with no record after it: not JSON, as the parser will
+      // tell when it reads the whole text.
       read = StaticData();
       return whole(text, size);
-    };
-    Scan scan(text, close, open + 1);
-    scan.blanks();
-    size_t from = open + 1;
-    while (scan.at < close) {
-      if (!scan.value()) return again();
-      scan.blanks();
-      if (scan.at >= close) break;
-      if (text[scan.at] != ',') return again();
-      if (scan.at - from >= kBatch) {
-        if (auto failed = flush(from, scan.at)) return *failed;
-        from = scan.at + 1;
-      }
-      ++scan.at;
-      scan.blanks();
     }
-    if (from < close) {
-      if (auto failed = flush(from, close)) return *failed;
-    }
+    if (auto failed = flush(from, close)) return *failed;
     return count;
   }
 
