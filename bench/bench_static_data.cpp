@@ -291,10 +291,11 @@ size_t bareParse(std::vector<Json>* keep) {
 }
 
 // Each file read as the load reads it, into a padded buffer, and parsed
-// whole by simdjson's own document parser, which keeps nothing of it.
-size_t bareSimdjsonParse() {
+// whole by simdjson's own document parser: a parser made for the round
+// (the load too makes its parsers afresh and keeps none), or a warm one
+// kept from round to round.
+size_t bareSimdjsonParse(simdjson::dom::parser& parser) {
   size_t values = 0;
-  simdjson::dom::parser parser;
   for (StaticTable table : card::factory::kStaticTables) {
     auto text = ria::FileCache::getInstance().readPadded(card::factory::cacheFileName(table),
                                                          simdjson::SIMDJSON_PADDING);
@@ -305,6 +306,11 @@ size_t bareSimdjsonParse() {
     values += answer.size();
   }
   return values;
+}
+
+size_t bareSimdjsonParse() {
+  simdjson::dom::parser parser;
+  return bareSimdjsonParse(parser);
 }
 
 // The most memory a step holds at once beyond what was in use before it.
@@ -340,6 +346,14 @@ void BM_BareSimdjsonParse(benchmark::State& state) {
 }
 BENCHMARK(BM_BareSimdjsonParse)->Unit(benchmark::kMillisecond);
 
+void BM_BareSimdjsonParseWarm(benchmark::State& state) {
+  DataSet& d = dataSet();
+  simdjson::dom::parser parser;
+  for (auto _ : state) benchmark::DoNotOptimize(bareSimdjsonParse(parser));
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * d.bytes));
+}
+BENCHMARK(BM_BareSimdjsonParseWarm)->Unit(benchmark::kMillisecond);
+
 void BM_LoadIntoVoFactory(benchmark::State& state) {
   DataSet& d = dataSet();
   // Every round after the first replaces every record, as a new data
@@ -371,7 +385,9 @@ BENCHMARK(BM_LoadIntoVoFactory)->Unit(benchmark::kMillisecond);
 void BM_LoadAgainstBareParse(benchmark::State& state) {
   dataSet();
   double simdMs = 0;
+  double warmMs = 0;
   double nlohmannMs = 0;
+  simdjson::dom::parser warm;
   double loadMs = 0;
   auto timed = [](auto&& step) {
     auto start = std::chrono::steady_clock::now();
@@ -380,11 +396,14 @@ void BM_LoadAgainstBareParse(benchmark::State& state) {
   };
   for (auto _ : state) {
     simdMs += timed([] { benchmark::DoNotOptimize(bareSimdjsonParse()); });
+    warmMs += timed([&warm] { benchmark::DoNotOptimize(bareSimdjsonParse(warm)); });
     nlohmannMs += timed([] { benchmark::DoNotOptimize(bareParse(nullptr)); });
     loadMs += timed([] { benchmark::DoNotOptimize(load()); });
   }
   auto n = static_cast<double>(state.iterations());
   state.counters["simdjson_ms"] = simdMs / n;
+  state.counters["simdjson_warm_ms"] = warmMs / n;
+  state.counters["load_x_simdjson_warm"] = loadMs / warmMs;
   state.counters["nlohmann_ms"] = nlohmannMs / n;
   state.counters["load_ms"] = loadMs / n;
   state.counters["load_x_simdjson"] = loadMs / simdMs;

@@ -56,6 +56,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     auto readInPlace = card::factory::StaticDataReader::readPadded(table, padded.data(), size, inPlace);
     agree(read.ok() == readInPlace.ok());
     if (read.ok()) agree(dumpAll(streamed) == dumpAll(inPlace));
+    // Read apart after every record, as a long text is.
+    card::factory::StaticDataReader::setStretch(1);
+    StaticData apart;
+    auto readApart = card::factory::StaticDataReader::read(table, text, apart);
+    card::factory::StaticDataReader::setStretch(0);
+    agree(read.ok() == readApart.ok());
+    if (read.ok()) agree(dumpAll(streamed) == dumpAll(apart));
+    // The answers' parser takes a NUL byte for the end of the text, and
+    // so reads a whole answer followed by one and anything after it; no
+    // JSON holds a NUL outside its texts (nor inside, unescaped), and the
+    // reader refuses it.
+    if (text.find('\0') != std::string_view::npos) {
+      agree(!read.ok());
+      continue;
+    }
     if (!parsed.ok()) {
       agree(!read.ok());
       continue;

@@ -12,6 +12,7 @@
 #endif
 
 #include "platform/core/Value.h"
+#include "ria/utils/loader/HttpLoader.h"
 
 namespace card::factory {
 
@@ -393,6 +394,7 @@ class Reading {
   // The parser reads each stretch of this many bytes of records at a time:
   // what it holds is a small multiple of that, not of the whole text.
   static constexpr size_t kBatch = 64 * 1024;
+  static inline size_t stretch = kBatch;
 
   Reading(StaticTable table, Json* envelope)
       : table_(table), envelope_(envelope), what_(std::string("the ") + tableName(table) + " data ") {}
@@ -400,7 +402,31 @@ class Reading {
   StaticData read;
 
   platform::ErrorOr<size_t> run(char* text, size_t size) {
-    auto list = findList(text, size, listKeyOf(table_), kBatch);
+    auto count = readFast(text, size);
+    if (!numberBeyond_) return count;
+    // A number this parser does not take (an integer beyond 64 bits, which
+    // the answers' parser reads as a fraction, or one beyond any fraction,
+    // which it refuses): the answers' parser decides, with its own limits.
+    read = StaticData();
+    auto parsed = ria::HttpLoader::parseAnswer(std::string(text, size));
+    if (!parsed.ok()) return refused("does not read: " + parsed.error());
+    auto records = readAnswer(table_, *parsed, read);
+    if (!records.ok()) return refused("holds no list of records");
+    if (envelope_) {
+      Json& data = (*parsed)["data"];
+      if (!listKeyOf(table_)) {
+        data = Json::array();
+      } else if (data.is_object()) {
+        data.erase(listKeyOf(table_));
+      }
+      *envelope_ = std::move(*parsed);
+    }
+    return records;
+  }
+
+ private:
+  platform::ErrorOr<size_t> readFast(char* text, size_t size) {
+    auto list = findList(text, size, listKeyOf(table_), stretch);
     if (!list) return whole(text, size);
     size_t open = list->open;
     size_t close = list->close;
@@ -420,8 +446,11 @@ class Reading {
     return batches(text, size, open, close, list->cuts);
   }
 
- private:
   platform::ErrorText refused(const std::string& why) const { return platform::ErrorText{what_ + why}; }
+  platform::ErrorText notRead(simdjson::error_code error) {
+    if (error == simdjson::NUMBER_ERROR) numberBeyond_ = true;
+    return refused(std::string("does not read: ") + simdjson::error_message(error));
+  }
   platform::ErrorText tooWide() const {
     g_tooWide = false;
     return refused("does not read: more than " + std::to_string(StaticDataReader::kMaxMembers) +
@@ -435,9 +464,7 @@ class Reading {
       return refused(std::string("does not read: ") + simdjson::error_message(error));
     }
     dom::element root;
-    if (auto error = parser.parse(text, size, false).get(root)) {
-      return refused(std::string("does not read: ") + simdjson::error_message(error));
-    }
+    if (auto error = parser.parse(text, size, false).get(root)) return notRead(error);
     if (!root.is_object()) return refused("does not read: the answer is not a JSON object");
     auto count = readAnswer(table_, viewOf(root), read);
     if (g_tooWide) return tooWide();
@@ -470,7 +497,7 @@ class Reading {
       auto error = parser.parse(text + from - 1, to - from + 2, false).get(list);
       text[from - 1] = before;
       text[to] = after;
-      if (error) return refused(std::string("does not read: ") + simdjson::error_message(error));
+      if (error) return notRead(error);
       count += readRecords(table_, viewOf(list), read);
       if (g_tooWide) return tooWide();
       return std::nullopt;
@@ -518,11 +545,14 @@ class Reading {
   StaticTable table_;
   Json* envelope_;
   std::string what_;
+  bool numberBeyond_ = false;
 };
 
 }  // namespace
 
 size_t StaticDataReader::padding() { return simdjson::SIMDJSON_PADDING; }
+
+void StaticDataReader::setStretch(size_t bytes) { Reading::stretch = bytes ? bytes : Reading::kBatch; }
 
 platform::ErrorOr<size_t> StaticDataReader::read(StaticTable table, std::string_view text, StaticData& data,
                                                  Json* envelope) {

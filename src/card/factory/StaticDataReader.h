@@ -30,6 +30,10 @@ class StaticDataReader {
   static constexpr size_t kMaxMembers = 10000;
   // The bytes the parser may read past the end of a text.
   static size_t padding();
+  // The parser reads a list of records a stretch of about this many bytes
+  // at a time (64 KiB; 0 for that). Tests and the fuzzer make it small, so
+  // that short texts are read apart as long ones are.
+  static void setStretch(size_t bytes);
 
   // The text is copied into a buffer with room to spare first. With an
   // envelope, a text that reads also gives the answer without its list of

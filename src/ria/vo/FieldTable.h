@@ -271,10 +271,16 @@ class FieldTable {
     fields_.push_back(f);
   }
 
-  // Keys are looked up as they lie in a parser's buffer, without a copy.
+  // Keys are looked up as they lie in a parser's buffer, without a copy,
+  // by a hash cheap for short keys (FNV-1a): a load looks up every key of
+  // thousands of records.
   struct KeyHash {
     using is_transparent = void;
-    size_t operator()(std::string_view k) const { return std::hash<std::string_view>()(k); }
+    size_t operator()(std::string_view k) const {
+      uint64_t h = 14695981039346656037ull;
+      for (char c : k) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+      return static_cast<size_t>(h);
+    }
   };
 
   std::vector<Field<R>> fields_;

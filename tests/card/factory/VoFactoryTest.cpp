@@ -175,6 +175,7 @@ TEST_F(VoFactoryTest, AnAnswerWithoutItsListIsRefusedAndChangesNothing) {
       {StaticTable::Runes, R"({"data":{"Runes":[]})"},
       {StaticTable::Skills, ""},
       {StaticTable::Skills, R"({"data":{"Skills":[]}} trailing)"},
+      {StaticTable::Skills, R"({"data":{"Skills":[{"SkillId":1e400}]}})"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -223,17 +224,32 @@ TEST_F(VoFactoryTest, ReadingTheTextGivesWhatReadingTheParsedAnswerGives) {
        R"({"data":{"Cards":[{"CardId":1}],"Cards":[{"CardId":2}]},"version":{"http":"a","http":"b"}})", "b"},
       {StaticTable::Runes, R"({"data":{"Runes":[{"RuneId":"2","ExpArray":[0,10],"LockSkill1":1.5}]}})", "(none)"},
       {StaticTable::Skills, R"({"data":{"Skills":[{"SkillId":"1e2","Name":"\u00e9\ud83d\ude00"}]}})", "(none)"},
+      // An integer beyond 64 bits reads as a fraction.
+      {StaticTable::Cards,
+       R"({"data":{"Cards":[{"CardId":31111111111111111111111115,"Cost":-18446744073709551617}]},"version":{"http":1}})",
+       "1"},
       {StaticTable::Maps, kMaps, "(none)"},
       {StaticTable::Maps,
        R"({"data":[{"MapStageId":7,"MapStageDetails":[{"Levels":{"a":1},"Dialogue":"x\\ny"},{"Levels":[1,{"Hint":2}]}],
                     "MapStageDetails":[{"Rank":"3","Dialogue":[{"Dialogue":"\\n\\n"}]}]}]})",
        "(none)"},
   };
-  // Many records, and texts beyond the short-text size.
+  // Many records, read a stretch at a time: texts that hold brackets,
+  // quotes and backslashes (some of them across the walk's 64-byte
+  // blocks), elements that are no objects between them, and blanks.
   Json many = Json::array();
-  for (int i = 0; i < 3000; ++i) many.push_back({{"CardId", i}, {"CardName", "card \u00e9 " + std::to_string(i)}});
+  for (int i = 0; i < 3000; ++i) {
+    std::string name = "card \u00e9 " + std::to_string(i) + std::string(static_cast<size_t>(i % 61), 'x');
+    if (i % 7 == 0) name += "]}\",{[\\";
+    if (i % 11 == 0) name += "\\\\\"";
+    many.push_back({{"CardId", i}, {"CardName", name}, {"HpArray", {i, "[", "}"}}});
+    if (i % 500 == 0) many.push_back(i % 1000 == 0 ? Json("{not a record]") : Json(Json::array({"]"})));
+  }
   std::vector<Case> all(std::begin(cases), std::end(cases));
   all.push_back({StaticTable::Cards, Json{{"data", {{"Cards", many}}}, {"version", {{"http", "big"}}}}.dump(), "big"});
+  all.push_back({StaticTable::Cards, Json{{"version", {{"http", "first"}}}, {"data", {{"Cards", many}}}}.dump(2),
+                 "first"});
+  all.push_back({StaticTable::Maps, Json{{"data", many}, {"status", 1}}.dump(1, '\t'), "(none)"});
   for (const Case& c : all) {
     SCOPED_TRACE(c.text.substr(0, 200));
     StaticData fromText;
@@ -250,8 +266,15 @@ TEST_F(VoFactoryTest, ReadingTheTextGivesWhatReadingTheParsedAnswerGives) {
     EXPECT_EQ(dumpAll(fromText), dumpAll(fromAnswer));
     EXPECT_EQ(dumpAll(inPlace), dumpAll(fromAnswer));
     EXPECT_EQ(fromText.version.value_or("(none)"), c.version);
+    // Read apart after every record.
+    StaticDataReader::setStretch(1);
+    StaticData apart;
+    auto readApart = StaticDataReader::read(c.table, c.text, apart);
+    StaticDataReader::setStretch(0);
+    ASSERT_TRUE(readApart.ok()) << readApart.error();
+    EXPECT_EQ(dumpAll(apart), dumpAll(fromAnswer));
   }
-  EXPECT_EQ(VoFactory::initFromText(StaticTable::Cards, all.back().text).valueOr(0), 3000u);
+  EXPECT_EQ(VoFactory::initFromText(StaticTable::Cards, all[std::size(cases)].text).valueOr(0), 3000u);
   StaticData d;
   ASSERT_TRUE(StaticDataReader::read(StaticTable::Cards, cases[4].text, d).ok());
   ASSERT_EQ(d.cards.size(), 1u);
@@ -259,17 +282,51 @@ TEST_F(VoFactoryTest, ReadingTheTextGivesWhatReadingTheParsedAnswerGives) {
   EXPECT_TRUE(d.cards[0]->HpArray.empty());
 }
 
+// A text that is not JSON is refused, wherever in a long list of records
+// the fault lies.
+TEST_F(VoFactoryTest, AFaultAnywhereInALongListRefusesTheWholeText) {
+  Json many = Json::array();
+  for (int i = 0; i < 4000; ++i) many.push_back({{"CardId", i}, {"CardName", "name " + std::to_string(i)}});
+  const std::string good = Json{{"data", {{"Cards", many}}}}.dump();
+  const size_t last = good.rfind('}', good.size() - 4);
+  const std::string faults[] = {
+      good.substr(0, good.size() - 3),                                      // cut short
+      good.substr(0, good.size() / 2),                                      // cut in the middle
+      good.substr(0, last + 1) + ",]}}",                                    // a separator without a record
+      std::string(good).replace(good.find("},{", good.size() / 2), 3, "},,{"),  // a stray separator
+      std::string(good).replace(good.find("name 3000"), 4, "na\xff\xfe"),  // not UTF-8
+      std::string(good).replace(good.find("name 2000"), 1, "\x01"),         // a control character in a text
+      std::string(good).replace(good.find(":", good.find("name 1500")), 1, " "),
+  };
+  for (size_t stretch : {0, 1}) {
+    StaticDataReader::setStretch(stretch);
+    for (const std::string& text : faults) {
+      StaticData d;
+      EXPECT_FALSE(StaticDataReader::read(StaticTable::Cards, text, d).ok());
+      EXPECT_EQ(d.recordCount(), 0u);
+    }
+  }
+  StaticDataReader::setStretch(0);
+  StaticData d;
+  EXPECT_EQ(StaticDataReader::read(StaticTable::Cards, good, d).valueOr(0), 4000u);
+}
+
 TEST_F(VoFactoryTest, TextsBeyondTheRequestLayersLimitsAreRefused) {
   auto nested = [](size_t depth) {
     std::string inner(depth, '[');
     inner += std::string(depth, ']');
-    return R"({"data":{"Cards":[{"CardId":1,"Any":)" + inner + "}]}}";
+    return R"({"data":{"Cards":[{"CardId":0},{"CardId":1,"Any":)" + inner + "}]}}";
   };
-  // The envelope, the list and the record take four levels.
+  // The envelope, the list and the record take four levels, whether the
+  // record is read with its list or apart from it.
   StaticData d;
-  EXPECT_TRUE(StaticDataReader::read(StaticTable::Cards, nested(StaticDataReader::kMaxDepth - 4), d).ok());
-  EXPECT_FALSE(StaticDataReader::read(StaticTable::Cards, nested(StaticDataReader::kMaxDepth - 3), d).ok());
-  EXPECT_FALSE(StaticDataReader::read(StaticTable::Cards, nested(100000), d).ok());
+  for (size_t stretch : {0, 1}) {
+    StaticDataReader::setStretch(stretch);
+    EXPECT_TRUE(StaticDataReader::read(StaticTable::Cards, nested(StaticDataReader::kMaxDepth - 4), d).ok());
+    EXPECT_FALSE(StaticDataReader::read(StaticTable::Cards, nested(StaticDataReader::kMaxDepth - 3), d).ok());
+    EXPECT_FALSE(StaticDataReader::read(StaticTable::Cards, nested(100000), d).ok());
+  }
+  StaticDataReader::setStretch(0);
 
   auto wide = [](size_t members) {
     std::string record = R"({"CardId":1)";

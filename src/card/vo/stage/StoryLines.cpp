@@ -106,20 +106,23 @@ void write(std::string& out, const ValueView& v, bool line) {
 }  // namespace
 
 StoryLines::StoryLines(const ValueView& value) {
+  // Written into one buffer kept from stage to stage, then copied once at
+  // its size: no growing and shrinking for each of thousands of stages.
+  static thread_local std::string scratch;
+  scratch.clear();
   if (!value.isList()) {
-    write(json_, value, false);
-    return;
+    write(scratch, value, false);
+  } else {
+    scratch += '[';
+    bool first = true;
+    value.forEachElement([&](const ValueView& e) {
+      if (!first) scratch += ',';
+      first = false;
+      write(scratch, e, true);
+    });
+    scratch += ']';
   }
-  json_ += '[';
-  bool first = true;
-  value.forEachElement([&](const ValueView& e) {
-    if (!first) json_ += ',';
-    first = false;
-    write(json_, e, true);
-  });
-  json_ += ']';
-  // Kept for the life of the data: no room to grow.
-  json_.shrink_to_fit();
+  json_.assign(scratch);
 }
 
 platform::Json StoryLines::lines() const {
