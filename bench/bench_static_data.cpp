@@ -6,7 +6,8 @@
 // simdjson parse, and its peak memory stays at most twice the files' size.
 //
 // Memory is counted by this program's own operator new and delete, which
-// keep the bytes in use and their peak.
+// keep the bytes in use and their peak, while a step's peak is measured;
+// timed rounds do not count, so that the counting costs them nothing.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
@@ -28,13 +29,17 @@
 
 namespace {
 
-std::atomic<size_t> inUse{0};
-std::atomic<size_t> peak{0};
+// Signed: what was made while nothing was counted may be let go while
+// something is. Only differences are ever read.
+std::atomic<int64_t> inUse{0};
+std::atomic<int64_t> peak{0};
+std::atomic<bool> counting{false};
 
 void counted(void* p) {
-  if (!p) return;
-  size_t now = inUse.fetch_add(malloc_usable_size(p), std::memory_order_relaxed) + malloc_usable_size(p);
-  size_t seen = peak.load(std::memory_order_relaxed);
+  if (!p || !counting.load(std::memory_order_relaxed)) return;
+  auto size = static_cast<int64_t>(malloc_usable_size(p));
+  int64_t now = inUse.fetch_add(size, std::memory_order_relaxed) + size;
+  int64_t seen = peak.load(std::memory_order_relaxed);
   while (now > seen && !peak.compare_exchange_weak(seen, now, std::memory_order_relaxed)) {
   }
 }
@@ -55,7 +60,8 @@ void* allocateAligned(size_t n, std::align_val_t a) {
 
 void release(void* p) {
   if (!p) return;
-  inUse.fetch_sub(malloc_usable_size(p), std::memory_order_relaxed);
+  if (counting.load(std::memory_order_relaxed))
+    inUse.fetch_sub(static_cast<int64_t>(malloc_usable_size(p)), std::memory_order_relaxed);
   std::free(p);
 }
 
@@ -316,10 +322,12 @@ size_t bareSimdjsonParse() {
 // The most memory a step holds at once beyond what was in use before it.
 template <class F>
 size_t peakOf(F&& step) {
-  size_t before = inUse.load();
+  counting = true;
+  int64_t before = inUse.load();
   peak.store(before);
   step();
-  return peak.load() - before;
+  counting = false;
+  return static_cast<size_t>(std::max<int64_t>(peak.load() - before, 0));
 }
 
 void BM_BareJsonParse(benchmark::State& state) {
@@ -363,9 +371,9 @@ void BM_LoadIntoVoFactory(benchmark::State& state) {
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * d.bytes));
   VoFactory::resetForTests();
-  size_t tables = 0;
+  int64_t tables = 0;
   size_t held = peakOf([&] {
-    size_t before = inUse.load();
+    int64_t before = inUse.load();
     load();
     tables = inUse.load() - before;
   });

@@ -1,6 +1,9 @@
 #include "card/vo/stage/StoryLines.h"
 
 #include <cstdio>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <nlohmann/json.hpp>
 
 namespace card::stage {
@@ -11,9 +14,22 @@ using platform::ValueView;
 
 void writeText(std::string& out, std::string_view s) {
   out += '"';
-  // Runs that need no escape go in whole.
+  // Runs that need no escape go in whole; SSE2 passes over 16 bytes at a
+  // time while none of them does.
   size_t run = 0;
-  for (size_t i = 0; i < s.size(); ++i) {
+  size_t i = 0;
+#if defined(__SSE2__)
+  const __m128i quote = _mm_set1_epi8('"');
+  const __m128i backslash = _mm_set1_epi8('\\');
+  const __m128i control = _mm_set1_epi8(0x1F);
+  for (; i + 16 <= s.size(); i += 16) {
+    __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.data() + i));
+    __m128i hit = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, quote), _mm_cmpeq_epi8(v, backslash)),
+                               _mm_cmpeq_epi8(_mm_max_epu8(v, control), control));
+    if (_mm_movemask_epi8(hit)) break;
+  }
+#endif
+  for (; i < s.size(); ++i) {
     auto u = static_cast<unsigned char>(s[i]);
     if (u >= 0x20 && s[i] != '"' && s[i] != '\\') continue;
     out.append(s.data() + run, i - run);
