@@ -10,6 +10,7 @@
 // timed rounds do not count, so that the counting costs them nothing.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
+#include <simdjson.h>
 
 #include <atomic>
 #include <chrono>
@@ -18,7 +19,6 @@
 #include <filesystem>
 #include <new>
 #include <nlohmann/json.hpp>
-#include <simdjson.h>
 #include <string>
 
 #include "card/controller/local/LocalController.h"
@@ -303,8 +303,8 @@ size_t bareParse(std::vector<Json>* keep) {
 size_t bareSimdjsonParse(simdjson::dom::parser& parser) {
   size_t values = 0;
   for (StaticTable table : card::factory::kStaticTables) {
-    auto text = ria::FileCache::getInstance().readPadded(card::factory::cacheFileName(table),
-                                                         simdjson::SIMDJSON_PADDING);
+    auto text =
+        ria::FileCache::getInstance().readPadded(card::factory::cacheFileName(table), simdjson::SIMDJSON_PADDING);
     simdjson::dom::element root;
     if (!text || parser.parse(text->data.get(), text->size, false).get(root)) return 0;
     simdjson::dom::object answer;

@@ -4,9 +4,9 @@
 // must fill the card record exactly as the parsed text does.
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <nlohmann/json.hpp>
-#include <cstdlib>
 #include <string>
 
 #include "card/factory/StaticData.h"
@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string text(reinterpret_cast<const char*>(data), size);
     card::factory::StaticData read;
     auto count = card::factory::StaticDataReader::read(card::factory::StaticTable::Cards,
-                                                        "{\"data\":{\"Cards\":[" + text + "]}}", read);
+                                                       "{\"data\":{\"Cards\":[" + text + "]}}", read);
     // Both parsers take the same texts, up to the request layer's limits,
     // which only the reader applies.
     if (count.ok()) {

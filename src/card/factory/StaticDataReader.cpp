@@ -1,12 +1,13 @@
 #include "card/factory/StaticDataReader.h"
 
+#include <simdjson.h>
+
 #include <algorithm>
 #include <cstring>
-#include <optional>
-#include <vector>
 #include <nlohmann/json.hpp>
-#include <simdjson.h>
+#include <optional>
 #include <type_traits>
+#include <vector>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -133,7 +134,8 @@ class Scan {
     escaped = false;
     ++at;
     while (true) {
-      at = next<false>(at, [](char c) { return c == '"' || c == '\\'; }, '"', '\\', '"');
+      at = next<false>(
+          at, [](char c) { return c == '"' || c == '\\'; }, '"', '\\', '"');
       if (at >= end_) return false;
       if (p_[at] == '"') {
         ++at;
@@ -320,8 +322,8 @@ class Scan {
     while (from < end_) {
       __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p_ + from));
       __m128i folded = Fold ? _mm_or_si128(v, bit) : v;
-      __m128i hit = _mm_or_si128(_mm_cmpeq_epi8(v, va),
-                                 _mm_or_si128(_mm_cmpeq_epi8(folded, vb), _mm_cmpeq_epi8(folded, vc)));
+      __m128i hit =
+          _mm_or_si128(_mm_cmpeq_epi8(v, va), _mm_or_si128(_mm_cmpeq_epi8(folded, vb), _mm_cmpeq_epi8(folded, vc)));
       auto bits = static_cast<unsigned>(_mm_movemask_epi8(hit));
       // The bit-folded matches may be more than asked for: check each.
       while (bits) {
@@ -507,9 +509,8 @@ class Reading {
       if (auto failed = flush(from, cut)) return *failed;
       from = cut + 1;
     }
-    if (!cuts.empty() && std::all_of(text + from, text + close, [](char c) {
-          return c == ' ' || c == '\t' || c == '\n' || c == '\r';
-        })) {
+    if (!cuts.empty() && std::all_of(text + from, text + close,
+                                     [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; })) {
       // A separator with no record after it: not JSON, as the parser will
       // tell when it reads the whole text.
       read = StaticData();
@@ -560,8 +561,8 @@ platform::ErrorOr<size_t> StaticDataReader::read(StaticTable table, std::string_
   return readPadded(table, padded.data(), padded.size(), data, envelope);
 }
 
-platform::ErrorOr<size_t> StaticDataReader::readPadded(StaticTable table, char* text, size_t size,
-                                                        StaticData& data, Json* envelope) {
+platform::ErrorOr<size_t> StaticDataReader::readPadded(StaticTable table, char* text, size_t size, StaticData& data,
+                                                       Json* envelope) {
   Reading reading(table, envelope);
   g_tooWide = false;
   platform::ErrorOr<size_t> count = size_t{0};

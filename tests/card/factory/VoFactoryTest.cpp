@@ -247,8 +247,8 @@ TEST_F(VoFactoryTest, ReadingTheTextGivesWhatReadingTheParsedAnswerGives) {
   }
   std::vector<Case> all(std::begin(cases), std::end(cases));
   all.push_back({StaticTable::Cards, Json{{"data", {{"Cards", many}}}, {"version", {{"http", "big"}}}}.dump(), "big"});
-  all.push_back({StaticTable::Cards, Json{{"version", {{"http", "first"}}}, {"data", {{"Cards", many}}}}.dump(2),
-                 "first"});
+  all.push_back(
+      {StaticTable::Cards, Json{{"version", {{"http", "first"}}}, {"data", {{"Cards", many}}}}.dump(2), "first"});
   all.push_back({StaticTable::Maps, Json{{"data", many}, {"status", 1}}.dump(1, '\t'), "(none)"});
   for (const Case& c : all) {
     SCOPED_TRACE(c.text.substr(0, 200));
@@ -290,12 +290,12 @@ TEST_F(VoFactoryTest, AFaultAnywhereInALongListRefusesTheWholeText) {
   const std::string good = Json{{"data", {{"Cards", many}}}}.dump();
   const size_t last = good.rfind('}', good.size() - 4);
   const std::string faults[] = {
-      good.substr(0, good.size() - 3),                                      // cut short
-      good.substr(0, good.size() / 2),                                      // cut in the middle
-      good.substr(0, last + 1) + ",]}}",                                    // a separator without a record
+      good.substr(0, good.size() - 3),                                          // cut short
+      good.substr(0, good.size() / 2),                                          // cut in the middle
+      good.substr(0, last + 1) + ",]}}",                                        // a separator without a record
       std::string(good).replace(good.find("},{", good.size() / 2), 3, "},,{"),  // a stray separator
-      std::string(good).replace(good.find("name 3000"), 4, "na\xff\xfe"),  // not UTF-8
-      std::string(good).replace(good.find("name 2000"), 1, "\x01"),         // a control character in a text
+      std::string(good).replace(good.find("name 3000"), 4, "na\xff\xfe"),       // not UTF-8
+      std::string(good).replace(good.find("name 2000"), 1, "\x01"),             // a control character in a text
       std::string(good).replace(good.find(":", good.find("name 1500")), 1, " "),
   };
   for (size_t stretch : {0, 1}) {

@@ -13,9 +13,31 @@ using platform::ValueView;
 // same value does: texts (read in place, with a short cut for plain
 // digits), numbers of every kind, flags and null.
 TEST(ValueView, ConvertsAsTheJsonOfTheSameValue) {
-  const char* texts[] = {"12",   " 7 ",  "0x1F", "1e3",  "-0",    "-12", "abc", "", "   ", "3.9", "-3.9",
-                         "007",  "+5",   "1.",   ".5",   "--1",   "1-",  "4294967297", "123456789012345",
-                         "1234567890123456789", "99999999999999999999", "1e400", "nan", "12abc", "\u00e9"};
+  const char* texts[] = {"12",
+                         " 7 ",
+                         "0x1F",
+                         "1e3",
+                         "-0",
+                         "-12",
+                         "abc",
+                         "",
+                         "   ",
+                         "3.9",
+                         "-3.9",
+                         "007",
+                         "+5",
+                         "1.",
+                         ".5",
+                         "--1",
+                         "1-",
+                         "4294967297",
+                         "123456789012345",
+                         "1234567890123456789",
+                         "99999999999999999999",
+                         "1e400",
+                         "nan",
+                         "12abc",
+                         "\u00e9"};
   for (const char* t : texts) {
     SCOPED_TRACE(std::string("text \"") + t + "\"");
     Json json(t);
@@ -54,9 +76,8 @@ TEST(ValueView, AJsonIsWalkedInOrderAndConvertedAsItself) {
   ASSERT_TRUE(view.isObject());
   EXPECT_EQ(view.json(), &obj);
   std::string keys;
-  view.forEachMember([&](std::string_view k, const ValueView& v) {
-    keys += std::string(k) + "=" + platform::toText(v) + ";";
-  });
+  view.forEachMember(
+      [&](std::string_view k, const ValueView& v) { keys += std::string(k) + "=" + platform::toText(v) + ";"; });
   EXPECT_EQ(keys, R"(b=[1,"2",{"x":null}];a=t;c={"d":1.5};)");
   int elements = 0;
   ValueView(obj["b"]).forEachElement([&](const ValueView& e) { elements += platform::toInt32(e); });
