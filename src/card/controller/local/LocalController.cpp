@@ -116,6 +116,10 @@ LocalController::Screens defaultScreens() {
   return s;
 }
 
+// An answer as the request layer reads it; a text that is not UTF-8 is
+// written with replacement characters rather than failing.
+std::string textOf(const Json& answer) { return answer.dump(-1, ' ', false, Json::error_handler_t::replace); }
+
 // A map id read as a whole number; none for an id that is no number.
 std::optional<int64_t> wholeNumber(const std::string& id) {
   double d = 0;
@@ -195,7 +199,7 @@ void LocalController::updateLocaleStaticData(const std::string& newVersion, std:
         Json(),
         [self, table, url](const std::string& error) {
           if (!self) return;
-          ria::HttpLoader::answerJson(url, ria::HttpLoader::errorAnswer(error).dump(), [self, table](const Json& a) {
+          ria::HttpLoader::answerJson(url, textOf(ria::HttpLoader::errorAnswer(error)), [self, table](const Json& a) {
             if (self) self->tableAnswered(table, a, nullptr, nullptr);
           });
         },
@@ -218,7 +222,7 @@ void LocalController::tableText(StaticTable table, const std::string& url, const
     return;
   }
   std::string kept = text;
-  ria::HttpLoader::answerJson(url, envelope.dump(), [self, table, &read, &kept](const Json& answer) {
+  ria::HttpLoader::answerJson(url, textOf(envelope), [self, table, &read, &kept](const Json& answer) {
     if (self) self->tableAnswered(table, answer, &read, &kept);
   });
 }
