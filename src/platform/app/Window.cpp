@@ -7,6 +7,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/display/Stage.h"
+#include "platform/display/StageCanvas.h"
 #include "platform/events/KeyboardEvent.h"
 
 namespace platform {
@@ -79,7 +80,7 @@ std::unique_ptr<Window> Window::open(Stage& stage, int width, int height, const 
 }
 
 Window::~Window() {
-  if (surface_) cairo_surface_destroy(surface_);
+  canvas_.reset();
   if (texture_) SDL_DestroyTexture(texture_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
@@ -97,9 +98,8 @@ void Window::updateSize() {
   pixelW_ = pw;
   pixelH_ = ph;
   if (texture_) SDL_DestroyTexture(texture_);
-  if (surface_) cairo_surface_destroy(surface_);
   texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, pw, ph);
-  surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pw, ph);
+  canvas_ = std::make_unique<StageCanvas>(pw, ph);
   stage_.setWindowSize(pw, ph);
   exposed_ = true;
 }
@@ -175,12 +175,22 @@ void Window::pump(const Callbacks& cb) {
 }
 
 void Window::present() {
-  if (!surface_ || !texture_) return;
-  if (!stage_.needsRender() && !exposed_) return;
+  if (!canvas_ || !texture_) return;
+  bool changed = stage_.hasChanges(*canvas_);
+  if (!changed && !exposed_) return;
   exposed_ = false;
-  stage_.renderTo(surface_);
-  cairo_surface_flush(surface_);
-  SDL_UpdateTexture(texture_, nullptr, cairo_image_surface_get_data(surface_), cairo_image_surface_get_stride(surface_));
+  if (changed) {
+    // Only what changed is drawn and goes up to the texture; an uncovered
+    // window is shown again from the texture as it is.
+    stage_.draw(*canvas_);
+    const uint8_t* pixels = cairo_image_surface_get_data(canvas_->surface());
+    int stride = cairo_image_surface_get_stride(canvas_->surface());
+    if (!pixels) return;
+    for (const PixelRect& r : canvas_->drawn()) {
+      SDL_Rect rect{r.x, r.y, r.width, r.height};
+      SDL_UpdateTexture(texture_, &rect, pixels + ptrdiff_t(r.y) * stride + ptrdiff_t(r.x) * 4, stride);
+    }
+  }
   SDL_RenderClear(renderer_);
   SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
   SDL_RenderPresent(renderer_);

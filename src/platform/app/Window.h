@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 
-typedef struct _cairo_surface cairo_surface_t;
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -11,6 +10,7 @@ struct SDL_Texture;
 namespace platform {
 
 class Stage;
+class StageCanvas;
 
 // The desktop window: takes the pointer, touch, keys and focus changes to
 // the stage and presents what the stage draws, scaled to fit with bars.
@@ -41,7 +41,8 @@ class Window {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
-  cairo_surface_t* surface_ = nullptr;
+  // The frame the texture holds, drawn and uploaded by changed regions.
+  std::unique_ptr<StageCanvas> canvas_;
   int pixelW_ = 0, pixelH_ = 0;
   double pointScaleX_ = 1, pointScaleY_ = 1;
   bool exposed_ = true;

@@ -2,9 +2,11 @@
 
 #include <cairo.h>
 
+#include <cmath>
 #include <cstdio>
 
 #include "platform/app/Runtime.h"
+#include "platform/display/RegionWalk.h"
 #include "platform/display/Renderer.h"
 #include "platform/events/KeyboardEvent.h"
 #include "platform/events/MouseEvent.h"
@@ -118,10 +120,6 @@ StageFit Stage::computeFit(int ww, int wh) const {
   f.offsetX = has('L') ? 0 : has('R') ? ww - sw : (ww - sw) / 2;
   f.offsetY = has('T') ? 0 : has('B') ? wh - sh : (wh - sh) / 2;
   return f;
-}
-
-std::string Stage::fitKey() const {
-  return std::to_string(windowWidth_) + "x" + std::to_string(windowHeight_) + scaleMode_ + align_;
 }
 
 void Stage::childrenChanged() {
@@ -291,18 +289,100 @@ void Stage::textInput(const std::string& text) {
   if (proceed && wf.get()) wf.get()->defaultTextInput(text);
 }
 
-void Stage::renderTo(cairo_surface_t* target) {
-  cairo_t* cr = cairo_create(target);
+namespace {
+// How far anti-aliased edges, smoothed pictures and pixel snapping may paint
+// beyond an object's bounds, in device pixels.
+constexpr int kEdgePixels = 3;
+// Regions closer than this are drawn as one.
+constexpr int kNearPixels = 16;
+// Above this share of the stage's pixels, one whole redraw is cheaper.
+constexpr double kMostOfTheStage = 0.6;
+// Walks remembered for canvases that fall behind.
+constexpr size_t kKeptWalks = 16;
+// Beyond this many regions, their bounding box is drawn.
+constexpr size_t kMaxRegions = 48;
+
+// A stage area in canvas pixels, rounded out and widened by the edge reach,
+// within the clip. Empty when nothing of it is in the clip.
+PixelRect toPixels(const Rectangle& r, const StageFit& f, const PixelRect& clip) {
+  // fmax and fmin keep NaN out of the conversion.
+  double x0 = std::floor(r.x * f.scale + f.offsetX) - kEdgePixels;
+  double y0 = std::floor(r.y * f.scale + f.offsetY) - kEdgePixels;
+  double x1 = std::ceil(r.right() * f.scale + f.offsetX) + kEdgePixels;
+  double y1 = std::ceil(r.bottom() * f.scale + f.offsetY) + kEdgePixels;
+  x0 = std::fmax(x0, clip.x);
+  y0 = std::fmax(y0, clip.y);
+  x1 = std::fmin(x1, clip.right());
+  y1 = std::fmin(y1, clip.bottom());
+  if (!(x1 > x0 && y1 > y0)) return {};
+  return {int(x0), int(y0), int(x1 - x0), int(y1 - y0)};
+}
+
+bool near(const PixelRect& a, const PixelRect& b, int gap) {
+  return a.x - gap < b.right() && b.x - gap < a.right() && a.y - gap < b.bottom() && b.y - gap < a.bottom();
+}
+
+PixelRect bound(const PixelRect& a, const PixelRect& b) {
+  int x = std::min(a.x, b.x), y = std::min(a.y, b.y);
+  return {x, y, std::max(a.right(), b.right()) - x, std::max(a.bottom(), b.bottom()) - y};
+}
+
+// Joins regions that overlap or lie close until none do.
+void mergeRegions(std::vector<PixelRect>& rs) {
+  if (rs.size() > kMaxRegions) {
+    PixelRect all = rs.front();
+    for (const PixelRect& r : rs) all = bound(all, r);
+    rs.assign(1, all);
+    return;
+  }
+  for (bool merged = true; merged;) {
+    merged = false;
+    for (size_t i = 0; i < rs.size() && !merged; ++i)
+      for (size_t j = i + 1; j < rs.size(); ++j)
+        if (near(rs[i], rs[j], kNearPixels)) {
+          rs[i] = bound(rs[i], rs[j]);
+          rs.erase(rs.begin() + j);
+          merged = true;
+          break;
+        }
+  }
+}
+}  // namespace
+
+std::string Stage::fitKeyFor(int width, int height) const {
+  return std::to_string(width) + "x" + std::to_string(height) + scaleMode_ + align_;
+}
+
+void Stage::paintArea(cairo_t* cr, const StageFit& f, const PixelRect* region) {
+  cairo_save(cr);
+  if (region) {
+    cairo_rectangle(cr, region->x, region->y, region->width, region->height);
+    cairo_clip(cr);
+  }
   cairo_set_source_rgb(cr, 0, 0, 0);
   cairo_paint(cr);
-  StageFit f = fit();
   Matrix m{f.scale, 0, 0, f.scale, f.offsetX, f.offsetY};
   // Everything is clipped to the stage area; what lies outside is the bars.
-  cairo_rectangle(cr, f.offsetX, f.offsetY, stageWidth_ * f.scale, stageHeight_ * f.scale);
+  Rectangle frame{f.offsetX, f.offsetY, stageWidth_ * f.scale, stageHeight_ * f.scale};
+  cairo_rectangle(cr, frame.x, frame.y, frame.width, frame.height);
   cairo_clip(cr);
   cairo_set_source_rgb(cr, 1, 1, 1);
   cairo_paint(cr);
-  Renderer::renderRoot(cr, *this, m, ColorTransform{});
+  if (region) {
+    // Objects that paint nothing in the region are skipped: the region back
+    // in stage units, widened by the reach of edges beyond bounds.
+    Rectangle cull{(region->x - kEdgePixels - f.offsetX) / f.scale, (region->y - kEdgePixels - f.offsetY) / f.scale,
+                   (region->width + 2.0 * kEdgePixels) / f.scale, (region->height + 2.0 * kEdgePixels) / f.scale};
+    Renderer::renderRoot(cr, *this, m, ColorTransform{}, &cull, &frame);
+  } else {
+    Renderer::renderRoot(cr, *this, m, ColorTransform{}, nullptr, &frame);
+  }
+  cairo_restore(cr);
+}
+
+void Stage::renderTo(cairo_surface_t* target) {
+  cairo_t* cr = cairo_create(target);
+  paintArea(cr, fit(), nullptr);
   cairo_destroy(cr);
   cairo_surface_flush(target);
   renderedRevision_ = revision();
@@ -320,12 +400,72 @@ void Stage::renderStageArea(cairo_surface_t* target) {
   ++renders_;
 }
 
+void Stage::takeChanges() {
+  if (walks_ > 0 && revision() == walkedRevision_ && !appearanceChanged_) return;
+  RegionWalk::Result found = RegionWalk::run(*this);
+  changes_.push_back({++walks_, std::move(found.areas), found.everything});
+  while (changes_.size() > kKeptWalks) changes_.pop_front();
+}
+
+bool Stage::hasChanges(const StageCanvas& canvas) const {
+  return revision() != walkedRevision_ || appearanceChanged_ || canvas.frame_ != walks_ ||
+         canvas.fitKey_ != fitKeyFor(canvas.width_, canvas.height_);
+}
+
+void Stage::draw(StageCanvas& canvas) {
+  canvas.drawn_.clear();
+  canvas.drewEverything_ = false;
+  if (cairo_surface_status(canvas.surface_) != CAIRO_STATUS_SUCCESS) return;
+  takeChanges();
+  std::string key = fitKeyFor(canvas.width_, canvas.height_);
+  bool everything = canvas.frame_ == 0 || canvas.fitKey_ != key || changes_.empty() ||
+                    canvas.frame_ + 1 < changes_.front().walk;
+  if (!everything && canvas.frame_ == walks_) return;
+  StageFit f = computeFit(canvas.width_, canvas.height_);
+  PixelRect whole{0, 0, canvas.width_, canvas.height_};
+  std::vector<PixelRect> regions;
+  if (!everything) {
+    // Pixels outside the stage area are the bars, which never change.
+    Rectangle area{f.offsetX, f.offsetY, stageWidth_ * f.scale, stageHeight_ * f.scale};
+    int x0 = std::max(0, int(std::floor(area.x))), y0 = std::max(0, int(std::floor(area.y)));
+    int x1 = std::min(canvas.width_, int(std::ceil(area.right())));
+    int y1 = std::min(canvas.height_, int(std::ceil(area.bottom())));
+    PixelRect clip{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    for (const Changes& c : changes_) {
+      if (c.walk <= canvas.frame_) continue;
+      everything = everything || c.everything;
+      for (const Rectangle& r : c.areas) {
+        PixelRect p = toPixels(r, f, clip);
+        if (p.area() > 0) regions.push_back(p);
+      }
+    }
+    mergeRegions(regions);
+    long long drawn = 0;
+    for (const PixelRect& r : regions) drawn += r.area();
+    if (drawn >= kMostOfTheStage * std::max<double>(1, clip.area())) everything = true;
+  }
+  canvas.frame_ = walks_;
+  canvas.fitKey_ = key;
+  if (!everything && regions.empty()) return;
+  cairo_t* cr = cairo_create(canvas.surface_);
+  if (everything) {
+    paintArea(cr, f, nullptr);
+    canvas.drawn_.assign(1, whole);
+    canvas.drewEverything_ = true;
+  } else {
+    for (const PixelRect& r : regions) paintArea(cr, f, &r);
+    canvas.drawn_ = std::move(regions);
+  }
+  cairo_destroy(cr);
+  cairo_surface_flush(canvas.surface_);
+  ++renders_;
+}
+
 bool Stage::writePng(const std::string& path) {
-  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, stageWidth_, stageHeight_);
-  renderStageArea(s);
+  if (!screenshot_) screenshot_ = std::make_unique<StageCanvas>(stageWidth_, stageHeight_, true);
+  draw(*screenshot_);
   std::string tmp = path + ".tmp";
-  bool ok = cairo_surface_write_to_png(s, tmp.c_str()) == CAIRO_STATUS_SUCCESS;
-  cairo_surface_destroy(s);
+  bool ok = cairo_surface_write_to_png(screenshot_->surface(), tmp.c_str()) == CAIRO_STATUS_SUCCESS;
   if (ok) ok = std::rename(tmp.c_str(), path.c_str()) == 0;
   if (!ok) std::remove(tmp.c_str());
   return ok;
