@@ -7,6 +7,7 @@ packages=(
   libcairo2-dev libpango1.0-dev libsdl2-dev libjpeg-dev libpng-dev
   fonts-dejavu-core
   libgtest-dev libgmock-dev libcpp-httplib-dev libbenchmark-dev
+  xvfb xdotool libx11-dev
 )
 missing=()
 for p in "${packages[@]}"; do

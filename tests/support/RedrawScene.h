@@ -68,6 +68,9 @@ class RedrawScene {
     auto* top = stage.addNew<Sprite>();
     track(top);
     addTo(top);
+    // The overlay layer paints over the bars as well.
+    track(stage.overlay());
+    addTo(stage.overlay());
   }
 
   // Makes one change of the given kind to some object of the scene.
@@ -78,7 +81,7 @@ class RedrawScene {
     if (!o) return;
     switch (kind % kKinds) {
       case Move:
-        o->setPosition(double(next_(1000)) - 20 + next_(4) / 4.0, double(next_(680)) - 20 + next_(8) / 8.0);
+        o->setPosition(double(next_(1200)) - 120 + next_(4) / 4.0, double(next_(760)) - 60 + next_(8) / 8.0);
         break;
       case Scale: {
         static const double scales[] = {0.25, 0.5, 0.8, 1, 1.3, 2, -1, 0};

@@ -185,18 +185,18 @@ void renderNode(Walk& w, DisplayObject& obj, const Matrix& world, const ColorTra
 }  // namespace
 
 void Renderer::render(cairo_t* cr, DisplayObject& obj, const Matrix& parentToDevice,
-                      const ColorTransform& parentColour, const Rectangle* frame) {
+                      const ColorTransform& parentColour, const Rectangle* frame, const Rectangle* cull) {
   if (!obj.visible() || obj.isMask()) return;
+  if (cull && !overlaps(obj.drawnArea(), *cull)) return;
   Matrix parentTop = obj.parent() ? obj.parent()->concatenatedMatrix() : Matrix{};
-  Walk w{cr, parentTop.inverted().then(parentToDevice), frame ? *frame : clipExtents(cr)};
+  Walk w{cr, parentTop.inverted().then(parentToDevice), frame ? *frame : clipExtents(cr), cull};
   cairo_save(cr);
   renderNode(w, obj, obj.matrix().then(parentToDevice), obj.colorTransform().then(parentColour), false);
   cairo_restore(cr);
 }
 
-void Renderer::renderRoot(cairo_t* cr, DisplayObject& obj, const Matrix& rootToDevice, const ColorTransform& colour,
-                          const Rectangle* cull, const Rectangle* frame) {
-  Walk w{cr, obj.concatenatedMatrix().inverted().then(rootToDevice), frame ? *frame : clipExtents(cr), cull};
+void Renderer::renderRoot(cairo_t* cr, DisplayObject& obj, const Matrix& rootToDevice, const ColorTransform& colour) {
+  Walk w{cr, obj.concatenatedMatrix().inverted().then(rootToDevice), clipExtents(cr)};
   cairo_save(cr);
   renderNode(w, obj, rootToDevice, colour, true);
   cairo_restore(cr);

@@ -46,9 +46,7 @@ static Hit targetAtLocal(DisplayObject* obj, Point p) {
       if (c->mouseEnabled()) return {true, c};
     }
     struct Access : DisplayObject {
-      static bool content(const DisplayObject* o, const Point& q) {
-        return (o->*(&Access::hitTestContent))(q);
-      }
+      static bool content(const DisplayObject* o, const Point& q) { return (o->*(&Access::hitTestContent))(q); }
     };
     if (Access::content(c, p)) return c->mouseEnabled() ? Hit{true, c} : kMiss;
     return kMiss;
@@ -78,6 +76,10 @@ static Hit targetAt(DisplayObject* obj, const Point& parentPt) {
 Stage::Stage(int w, int h) : stageWidth_(w), stageHeight_(h), windowWidth_(w), windowHeight_(h) {
   auto layer = std::make_unique<Sprite>();
   layer->setName("overlay");
+  // Pictures laid over the whole stage (the border) must let taps through to
+  // the game beneath; only objects in the layer that take events of their
+  // own receive them.
+  layer->setMouseEnabled(false);
   overlay_ = addChild(std::move(layer));
 }
 
@@ -103,9 +105,14 @@ void Stage::setFrameRate(double fps) {
 }
 
 void Stage::setWindowSize(int width, int height) {
-  windowWidth_ = std::max(1, width);
-  windowHeight_ = std::max(1, height);
+  width = std::max(1, width);
+  height = std::max(1, height);
+  if (width == windowWidth_ && height == windowHeight_) return;
+  windowWidth_ = width;
+  windowHeight_ = height;
   invalidate();
+  Event e(Event::RESIZE);
+  dispatchEvent(e);
 }
 
 StageFit Stage::computeFit(int ww, int wh) const {
@@ -362,21 +369,28 @@ void Stage::paintArea(cairo_t* cr, const StageFit& f, const PixelRect* region) {
   cairo_set_source_rgb(cr, 0, 0, 0);
   cairo_paint(cr);
   Matrix m{f.scale, 0, 0, f.scale, f.offsetX, f.offsetY};
-  // Everything is clipped to the stage area; what lies outside is the bars.
-  Rectangle frame{f.offsetX, f.offsetY, stageWidth_ * f.scale, stageHeight_ * f.scale};
-  cairo_rectangle(cr, frame.x, frame.y, frame.width, frame.height);
+  // Layers are placed from the whole target, so that a region places them
+  // where a whole redraw does.
+  cairo_surface_t* target = cairo_get_target(cr);
+  Rectangle frame{0, 0, double(cairo_image_surface_get_width(target)), double(cairo_image_surface_get_height(target))};
+  // Objects that paint nothing in a region are skipped: the region back in
+  // stage units, widened by the reach of edges beyond bounds.
+  Rectangle cull;
+  if (region)
+    cull = {(region->x - kEdgePixels - f.offsetX) / f.scale, (region->y - kEdgePixels - f.offsetY) / f.scale,
+            (region->width + 2.0 * kEdgePixels) / f.scale, (region->height + 2.0 * kEdgePixels) / f.scale};
+  const Rectangle* only = region ? &cull : nullptr;
+  // The game is clipped to the stage area; what lies outside is the bars.
+  // The overlay layer is not: a border picture is made to fill the bars.
+  cairo_save(cr);
+  cairo_rectangle(cr, f.offsetX, f.offsetY, stageWidth_ * f.scale, stageHeight_ * f.scale);
   cairo_clip(cr);
   cairo_set_source_rgb(cr, 1, 1, 1);
   cairo_paint(cr);
-  if (region) {
-    // Objects that paint nothing in the region are skipped: the region back
-    // in stage units, widened by the reach of edges beyond bounds.
-    Rectangle cull{(region->x - kEdgePixels - f.offsetX) / f.scale, (region->y - kEdgePixels - f.offsetY) / f.scale,
-                   (region->width + 2.0 * kEdgePixels) / f.scale, (region->height + 2.0 * kEdgePixels) / f.scale};
-    Renderer::renderRoot(cr, *this, m, ColorTransform{}, &cull, &frame);
-  } else {
-    Renderer::renderRoot(cr, *this, m, ColorTransform{}, nullptr, &frame);
-  }
+  for (int i = 0; i < numChildren(); ++i)
+    if (getChildAt(i) != overlay_) Renderer::render(cr, *getChildAt(i), m, ColorTransform{}, &frame, only);
+  cairo_restore(cr);
+  if (overlay_) Renderer::render(cr, *overlay_, m, ColorTransform{}, &frame, only);
   cairo_restore(cr);
 }
 
@@ -425,12 +439,8 @@ void Stage::draw(StageCanvas& canvas) {
   PixelRect whole{0, 0, canvas.width_, canvas.height_};
   std::vector<PixelRect> regions;
   if (!everything) {
-    // Pixels outside the stage area are the bars, which never change.
-    Rectangle area{f.offsetX, f.offsetY, stageWidth_ * f.scale, stageHeight_ * f.scale};
-    int x0 = std::max(0, int(std::floor(area.x))), y0 = std::max(0, int(std::floor(area.y)));
-    int x1 = std::min(canvas.width_, int(std::ceil(area.right())));
-    int y1 = std::min(canvas.height_, int(std::ceil(area.bottom())));
-    PixelRect clip{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    // The bars count too: the overlay layer may paint over them.
+    const PixelRect& clip = whole;
     for (const Changes& c : changes_) {
       if (c.walk <= canvas.frame_) continue;
       everything = everything || c.everything;
