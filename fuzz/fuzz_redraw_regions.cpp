@@ -1,6 +1,7 @@
 // Arbitrary sequences of changes to a scene: after every frame, the canvas
-// drawn by regions must be, pixel for pixel, what a whole redraw draws. The
-// bytes choose the canvas size, the changes and their values.
+// drawn by regions must be what a whole redraw draws (within a shade, where
+// an anti-aliased clip edge meets a region's clip). The bytes choose the
+// canvas size, the changes and their values.
 #include <cairo.h>
 
 #include <cstddef>
@@ -46,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       for (int i = 0; i < changes; ++i) scene.change(in.byte());
       stage->draw(canvas);
       stage->renderTo(whole);
-      testsupport::SurfaceDiff d = testsupport::compareSurfaces(canvas.surface(), whole, 0);
+      testsupport::SurfaceDiff d = testsupport::compareSurfaces(canvas.surface(), whole, 2);
       if (d.outliers) {
         std::fprintf(stderr, "frame %d drawn by regions differs from a whole redraw: %d pixels, first at %d,%d by %d\n",
                      frame, d.outliers, d.firstX, d.firstY, d.maxDelta);

@@ -83,6 +83,8 @@ class WindowedClient {
   bool start(const std::vector<std::string>& args, const std::string& script, std::string& error,
              int timeoutMs = 30000);
   unsigned long window() const { return window_; }
+  // The client's process id (0 before start).
+  int clientPid() const;
   std::optional<Rect> windowRect();
   // As a user dragging the window's edges.
   bool resizeWindow(const Rect& to);

@@ -4,8 +4,7 @@
 #include <string>
 
 struct SDL_Window;
-struct SDL_Renderer;
-struct SDL_Texture;
+struct SDL_Surface;
 
 namespace platform {
 
@@ -36,13 +35,16 @@ class Window {
  private:
   Window(Stage& stage) : stage_(stage) {}
   void updateSize();
+  SDL_Surface* windowPixels();
 
   Stage& stage_;
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* texture_ = nullptr;
-  // The frame the texture holds, drawn and uploaded by changed regions.
+  // The frame the window shows, drawn by changed regions, and the same
+  // pixels as SDL sees them.
   std::unique_ptr<StageCanvas> canvas_;
+  SDL_Surface* canvasView_ = nullptr;
+  // The window's pixels are new and hold nothing of the canvas yet.
+  bool copyAll_ = true;
   int pixelW_ = 0, pixelH_ = 0;
   double pointScaleX_ = 1, pointScaleY_ = 1;
   bool exposed_ = true;

@@ -146,7 +146,9 @@ void drawLayered(Walk& w, DisplayObject& obj, const Matrix& world, const ColorTr
     Walk mw{mcr, lw2.topToDevice, lw2.frame};
     Matrix maskWorld = mask->concatenatedMatrix().then(lw2.topToDevice);
     ColorTransform opaque;
-    drawDirect(mw, *mask, maskWorld, opaque);
+    // A mask flattened to nothing cuts everything away; drawn, its matrix
+    // would put the context in an error state (and text drawn there leaks).
+    if (maskWorld.invertible()) drawDirect(mw, *mask, maskWorld, opaque);
     cairo_destroy(mcr);
     cairo_surface_flush(ms);
     cairo_pattern_t* mp = cairo_pattern_create_for_surface(ms);

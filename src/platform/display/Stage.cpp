@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "platform/app/Runtime.h"
 #include "platform/display/RegionWalk.h"
@@ -304,6 +305,10 @@ constexpr int kEdgePixels = 3;
 constexpr int kNearPixels = 16;
 // Above this share of the stage's pixels, one whole redraw is cheaper.
 constexpr double kMostOfTheStage = 0.6;
+// A clip cuts the paths it meets where it runs, and edges so cut come out a
+// shade different in the pixels next to the cut: each region is drawn with
+// this much more around it, and the ring put back as it was.
+constexpr int kGuardPixels = 4;
 // Walks remembered for canvases that fall behind.
 constexpr size_t kKeptWalks = 16;
 // Beyond this many regions, their bounding box is drawn.
@@ -394,6 +399,36 @@ void Stage::paintArea(cairo_t* cr, const StageFit& f, const PixelRect* region) {
   cairo_restore(cr);
 }
 
+void Stage::paintRegion(cairo_t* cr, const StageFit& f, const PixelRect& r, StageCanvas& canvas) {
+  PixelRect outer{std::max(0, r.x - kGuardPixels), std::max(0, r.y - kGuardPixels), 0, 0};
+  outer.width = std::min(canvas.width_, r.right() + kGuardPixels) - outer.x;
+  outer.height = std::min(canvas.height_, r.bottom() + kGuardPixels) - outer.y;
+  cairo_surface_t* s = canvas.surface_;
+  cairo_surface_flush(s);
+  uint8_t* data = cairo_image_surface_get_data(s);
+  const int stride = cairo_image_surface_get_stride(s);
+  // The ring: rows above and below the region, and columns beside it.
+  const PixelRect ring[] = {{outer.x, outer.y, outer.width, r.y - outer.y},
+                            {outer.x, r.bottom(), outer.width, outer.bottom() - r.bottom()},
+                            {outer.x, r.y, r.x - outer.x, r.height},
+                            {r.right(), r.y, outer.right() - r.right(), r.height}};
+  std::vector<uint8_t> kept;
+  for (const PixelRect& p : ring)
+    for (int y = p.y; y < p.bottom(); ++y) {
+      const uint8_t* row = data + ptrdiff_t(y) * stride + ptrdiff_t(p.x) * 4;
+      kept.insert(kept.end(), row, row + size_t(p.width) * 4);
+    }
+  paintArea(cr, f, &outer);
+  cairo_surface_flush(s);
+  size_t at = 0;
+  for (const PixelRect& p : ring)
+    for (int y = p.y; y < p.bottom(); ++y) {
+      std::memcpy(data + ptrdiff_t(y) * stride + ptrdiff_t(p.x) * 4, kept.data() + at, size_t(p.width) * 4);
+      at += size_t(p.width) * 4;
+    }
+  cairo_surface_mark_dirty(s);
+}
+
 void Stage::renderTo(cairo_surface_t* target) {
   cairo_t* cr = cairo_create(target);
   paintArea(cr, fit(), nullptr);
@@ -463,7 +498,7 @@ void Stage::draw(StageCanvas& canvas) {
     canvas.drawn_.assign(1, whole);
     canvas.drewEverything_ = true;
   } else {
-    for (const PixelRect& r : regions) paintArea(cr, f, &r);
+    for (const PixelRect& r : regions) paintRegion(cr, f, r, canvas);
     canvas.drawn_ = std::move(regions);
   }
   cairo_destroy(cr);

@@ -119,6 +119,8 @@ class Stage : public DisplayObjectContainer {
   // Draws the stage placed by the fit into cr: everything (region null) or
   // only the pixels of one region.
   void paintArea(cairo_t* cr, const StageFit& fit, const PixelRect* region);
+  // Draws one region of a canvas, leaving every pixel outside it as it was.
+  void paintRegion(cairo_t* cr, const StageFit& fit, const PixelRect& region, StageCanvas& canvas);
 
   int stageWidth_, stageHeight_;
   int windowWidth_, windowHeight_;
