@@ -192,9 +192,8 @@ class RedrawScene {
   }
 
   static const char* kindName(uint32_t kind) {
-    static const char* names[] = {"move",   "scale",      "rotate",    "alpha",  "colour",      "filter",
-                                  "mask",   "scrollRect", "visible",   "drawing", "pixels",     "text",
-                                  "add",    "remove",     "reorder",   "reparent"};
+    static const char* names[] = {"move",    "scale",   "rotate", "alpha", "colour", "filter", "mask",    "scrollRect",
+                                  "visible", "drawing", "pixels", "text",  "add",    "remove", "reorder", "reparent"};
     return names[kind % kKinds];
   }
 
@@ -314,7 +313,8 @@ inline SurfaceDiff compareSurfaces(cairo_surface_t* a, cairo_surface_t* b, int t
     for (int x = 0; x < w; ++x) {
       if (ra[x] == rb[x]) continue;
       int worst = 0;
-      for (int s = 0; s < 24; s += 8) worst = std::max(worst, std::abs(int((ra[x] >> s) & 0xff) - int((rb[x] >> s) & 0xff)));
+      for (int s = 0; s < 24; s += 8)
+        worst = std::max(worst, std::abs(int((ra[x] >> s) & 0xff) - int((rb[x] >> s) & 0xff)));
       d.maxDelta = std::max(d.maxDelta, worst);
       if (worst > tolerance) {
         if (d.outliers++ == 0) {

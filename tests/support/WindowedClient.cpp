@@ -66,7 +66,8 @@ bool WindowedClient::start(const std::vector<std::string>& args, const std::stri
   // CARD_WINDOWED_CLIENT runs another build of the client (a release build,
   // for the processor-time figures).
   const char* other = std::getenv("CARD_WINDOWED_CLIENT");
-  o.argv = {other && *other ? other : CARD_CLIENT_PATH, "--storage", path("storage"), "--set", "audio=off", "--script", path("run.script")};
+  const std::string program = other && *other ? other : CARD_CLIENT_PATH;
+  o.argv = {program, "--storage", path("storage"), "--set", "audio=off", "--script", path("run.script")};
   o.argv.insert(o.argv.end(), args.begin(), args.end());
   const char* pathVar = std::getenv("PATH");
   // Memory errors still stop the client; its leak check does not run here:

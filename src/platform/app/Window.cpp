@@ -118,8 +118,8 @@ void Window::updateSize() {
   canvasView_ = nullptr;
   canvas_ = std::make_unique<StageCanvas>(pw, ph);
   if (uint8_t* data = cairo_image_surface_get_data(canvas_->surface())) {
-    canvasView_ = SDL_CreateRGBSurfaceWithFormatFrom(data, pw, ph, 32, cairo_image_surface_get_stride(canvas_->surface()),
-                                                     SDL_PIXELFORMAT_ARGB8888);
+    canvasView_ = SDL_CreateRGBSurfaceWithFormatFrom(
+        data, pw, ph, 32, cairo_image_surface_get_stride(canvas_->surface()), SDL_PIXELFORMAT_ARGB8888);
     if (canvasView_) SDL_SetSurfaceBlendMode(canvasView_, SDL_BLENDMODE_NONE);
   }
   stage_.setWindowSize(pw, ph);

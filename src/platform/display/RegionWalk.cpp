@@ -17,7 +17,8 @@ RegionWalk::Result RegionWalk::run(Stage& stage) {
   for (const Rectangle& r : stage.vacated_) walk.add(r);
   stage.vacated_.clear();
   if (stage.revision_ != stage.walkedRevision_) {
-    for (int i = 0; i < stage.numChildren(); ++i) walk.visit(*stage.getChildAt(i), Matrix{}, nullptr, false, false, false);
+    for (int i = 0; i < stage.numChildren(); ++i)
+      walk.visit(*stage.getChildAt(i), Matrix{}, nullptr, false, false, false);
   }
   stage.appearanceChanged_ = false;
   stage.walkedRevision_ = stage.revision_;

@@ -124,8 +124,8 @@ void drawLayered(Walk& w, DisplayObject& obj, const Matrix& world, const ColorTr
     // Filters see the visible part only, as if the layer ended there.
     int stride = cairo_image_surface_get_stride(layer);
     cairo_surface_t* part = cairo_image_surface_create_for_data(
-        cairo_image_surface_get_data(layer) + ptrdiff_t(vy - ly) * stride + ptrdiff_t(vx - lx) * 4,
-        CAIRO_FORMAT_ARGB32, vw, vh, stride);
+        cairo_image_surface_get_data(layer) + ptrdiff_t(vy - ly) * stride + ptrdiff_t(vx - lx) * 4, CAIRO_FORMAT_ARGB32,
+        vw, vh, stride);
     for (auto& f : obj.filters())
       if (f) f->apply(part, scale);
     cairo_surface_flush(part);
@@ -186,8 +186,8 @@ void renderNode(Walk& w, DisplayObject& obj, const Matrix& world, const ColorTra
 
 }  // namespace
 
-void Renderer::render(cairo_t* cr, DisplayObject& obj, const Matrix& parentToDevice,
-                      const ColorTransform& parentColour, const Rectangle* frame, const Rectangle* cull) {
+void Renderer::render(cairo_t* cr, DisplayObject& obj, const Matrix& parentToDevice, const ColorTransform& parentColour,
+                      const Rectangle* frame, const Rectangle* cull) {
   if (!obj.visible() || obj.isMask()) return;
   if (cull && !overlaps(obj.drawnArea(), *cull)) return;
   Matrix parentTop = obj.parent() ? obj.parent()->concatenatedMatrix() : Matrix{};

@@ -467,8 +467,8 @@ void Stage::draw(StageCanvas& canvas) {
   if (cairo_surface_status(canvas.surface_) != CAIRO_STATUS_SUCCESS) return;
   takeChanges();
   std::string key = fitKeyFor(canvas.width_, canvas.height_);
-  bool everything = canvas.frame_ == 0 || canvas.fitKey_ != key || changes_.empty() ||
-                    canvas.frame_ + 1 < changes_.front().walk;
+  bool everything =
+      canvas.frame_ == 0 || canvas.fitKey_ != key || changes_.empty() || canvas.frame_ + 1 < changes_.front().walk;
   if (!everything && canvas.frame_ == walks_) return;
   StageFit f = computeFit(canvas.width_, canvas.height_);
   PixelRect whole{0, 0, canvas.width_, canvas.height_};

@@ -13,9 +13,7 @@ struct PixelRect {
   int right() const { return x + width; }
   int bottom() const { return y + height; }
   long long area() const { return static_cast<long long>(width) * height; }
-  bool operator==(const PixelRect& o) const {
-    return x == o.x && y == o.y && width == o.width && height == o.height;
-  }
+  bool operator==(const PixelRect& o) const { return x == o.x && y == o.y && width == o.width && height == o.height; }
 };
 
 // A picture of the stage kept from one frame to the next: the stage draws

@@ -81,9 +81,9 @@ TEST_F(RedrawRegions, DrawingByRegionsDrawsWhatAWholeRedrawDraws) {
         cairo_surface_write_to_png(canvas.surface(), (::testing::TempDir() + "regions-drawn.png").c_str());
         cairo_surface_write_to_png(whole.s, (::testing::TempDir() + "regions-whole.png").c_str());
       }
-      ASSERT_EQ(d.outliers, 0) << c.width << "x" << c.height << " seed " << c.seed << " frame " << frame
-                               << " after " << made.str() << ": first at " << d.firstX << "," << d.firstY
-                               << ", largest difference " << d.maxDelta;
+      ASSERT_EQ(d.outliers, 0) << c.width << "x" << c.height << " seed " << c.seed << " frame " << frame << " after "
+                               << made.str() << ": first at " << d.firstX << "," << d.firstY << ", largest difference "
+                               << d.maxDelta;
     }
     // The property says nothing unless most frames really went by regions.
     EXPECT_GT(byRegions, frames / 5) << c.width << "x" << c.height;
