@@ -98,7 +98,7 @@ class Stage : public DisplayObjectContainer {
   // nothing changed draws nothing. The window and the screenshots draw this
   // way; the result is always what a whole redraw would draw.
   void draw(StageCanvas& canvas);
-  // Whether draw would draw anything into the canvas.
+  // Whether anything changed since the frame the canvas holds.
   bool hasChanges(const StageCanvas& canvas) const;
   // PNG of the stage area, drawn like a frame of a window of the stage's
   // size (only what changed since the last one); false on failure.
