@@ -63,7 +63,11 @@ bool WindowedClient::start(const std::vector<std::string>& args, const std::stri
     return false;
   }
   ChildProcess::Options o;
-  o.argv = {CARD_CLIENT_PATH, "--storage", path("storage"), "--set", "audio=off", "--script", path("run.script")};
+  // CARD_WINDOWED_CLIENT runs another build of the client (a release build,
+  // for the processor-time figures).
+  const char* other = std::getenv("CARD_WINDOWED_CLIENT");
+  const std::string program = other && *other ? other : CARD_CLIENT_PATH;
+  o.argv = {program, "--storage", path("storage"), "--set", "audio=off", "--script", path("run.script")};
   o.argv.insert(o.argv.end(), args.begin(), args.end());
   const char* pathVar = std::getenv("PATH");
   // Memory errors still stop the client; its leak check does not run here:
@@ -105,6 +109,8 @@ unsigned long WindowedClient::window() {
   }
   return window_;
 }
+
+int WindowedClient::clientPid() const { return client_ ? client_->pid() : 0; }
 
 std::optional<WindowedClient::Rect> WindowedClient::windowRect() {
   if (!display_ || !window()) return std::nullopt;

@@ -84,6 +84,8 @@ class WindowedClient {
              int timeoutMs = 30000);
   // The client's window as it is now.
   unsigned long window();
+  // The client's process id (0 before start).
+  int clientPid() const;
   std::optional<Rect> windowRect();
   // As a user dragging the window's edges.
   bool resizeWindow(const Rect& to);

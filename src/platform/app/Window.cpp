@@ -4,9 +4,11 @@
 #include <cairo.h>
 
 #include <cstdlib>
+#include <vector>
 
 #include "platform/core/Log.h"
 #include "platform/display/Stage.h"
+#include "platform/display/StageCanvas.h"
 #include "platform/events/KeyboardEvent.h"
 #include "platform/web/WebSurface.h"
 
@@ -76,9 +78,7 @@ std::unique_ptr<Window> Window::open(Stage& stage, int width, int height, const 
     error = std::string("cannot open a window: ") + SDL_GetError();
     return nullptr;
   }
-  w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (!w->renderer_) w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
-  if (!w->renderer_) {
+  if (!w->windowPixels()) {
     error = std::string("cannot draw into the window: ") + SDL_GetError();
     return nullptr;
   }
@@ -88,29 +88,50 @@ std::unique_ptr<Window> Window::open(Stage& stage, int width, int height, const 
 }
 
 Window::~Window() {
-  if (surface_) cairo_surface_destroy(surface_);
-  if (texture_) SDL_DestroyTexture(texture_);
-  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (canvasView_) SDL_FreeSurface(canvasView_);
+  canvas_.reset();
   if (window_) SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
+SDL_Surface* Window::windowPixels() {
+  // The window's own pixels go to the display by rectangles, through the X
+  // server's shared memory where there is one. The other way, through a
+  // texture that is drawn whole at every update, costs a whole frame of
+  // copying (and, with a software GL, of rasterising) for one blinking
+  // prompt. Where the window system has no such pixels, SDL's texture does.
+  SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+  SDL_Surface* s = SDL_GetWindowSurface(window_);
+  if (!s) {
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "1", SDL_HINT_DEFAULT);
+    s = SDL_GetWindowSurface(window_);
+  }
+  return s;
+}
+
 void Window::updateSize() {
-  int pw = 0, ph = 0, ww = 0, wh = 0;
-  SDL_GetRendererOutputSize(renderer_, &pw, &ph);
+  int ww = 0, wh = 0;
   SDL_GetWindowSize(window_, &ww, &wh);
-  if (pw <= 0 || ph <= 0) return;
+  // After a resize the window has new pixels, which hold nothing yet.
+  SDL_Surface* out = windowPixels();
+  if (!out || out->w <= 0 || out->h <= 0) return;
+  const int pw = out->w, ph = out->h;
   pointScaleX_ = ww > 0 ? double(pw) / ww : 1;
   pointScaleY_ = wh > 0 ? double(ph) / wh : 1;
-  if (pw == pixelW_ && ph == pixelH_) return;
+  copyAll_ = true;
+  exposed_ = true;
+  if (pw == pixelW_ && ph == pixelH_ && canvas_) return;
   pixelW_ = pw;
   pixelH_ = ph;
-  if (texture_) SDL_DestroyTexture(texture_);
-  if (surface_) cairo_surface_destroy(surface_);
-  texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, pw, ph);
-  surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pw, ph);
+  if (canvasView_) SDL_FreeSurface(canvasView_);
+  canvasView_ = nullptr;
+  canvas_ = std::make_unique<StageCanvas>(pw, ph);
+  if (uint8_t* data = cairo_image_surface_get_data(canvas_->surface())) {
+    canvasView_ = SDL_CreateRGBSurfaceWithFormatFrom(
+        data, pw, ph, 32, cairo_image_surface_get_stride(canvas_->surface()), SDL_PIXELFORMAT_ARGB8888);
+    if (canvasView_) SDL_SetSurfaceBlendMode(canvasView_, SDL_BLENDMODE_NONE);
+  }
   stage_.setWindowSize(pw, ph);
-  exposed_ = true;
 }
 
 void Window::pump(const Callbacks& cb) {
@@ -186,15 +207,33 @@ void Window::pump(const Callbacks& cb) {
 }
 
 void Window::present() {
-  if (!surface_ || !texture_) return;
-  if (!stage_.needsRender() && !exposed_) return;
+  if (!canvas_ || !canvasView_) return;
+  bool changed = stage_.hasChanges(*canvas_);
+  if (!changed && !exposed_) return;
+  SDL_Surface* out = SDL_GetWindowSurface(window_);
+  if (!out || out->w != pixelW_ || out->h != pixelH_) {
+    // Resized under us: the next frame draws into the new pixels.
+    updateSize();
+    return;
+  }
+  if (changed) stage_.draw(*canvas_);
+  std::vector<SDL_Rect> rects;
+  if (copyAll_) {
+    SDL_BlitSurface(canvasView_, nullptr, out, nullptr);
+  } else if (changed) {
+    // Only what was drawn goes to the window's pixels and the display.
+    for (const PixelRect& r : canvas_->drawn()) {
+      SDL_Rect from{r.x, r.y, r.width, r.height}, to = from;
+      SDL_BlitSurface(canvasView_, &from, out, &to);
+      rects.push_back(from);
+    }
+  }
+  if (copyAll_ || exposed_)
+    SDL_UpdateWindowSurface(window_);
+  else if (!rects.empty())
+    SDL_UpdateWindowSurfaceRects(window_, rects.data(), int(rects.size()));
+  copyAll_ = false;
   exposed_ = false;
-  stage_.renderTo(surface_);
-  cairo_surface_flush(surface_);
-  SDL_UpdateTexture(texture_, nullptr, cairo_image_surface_get_data(surface_), cairo_image_surface_get_stride(surface_));
-  SDL_RenderClear(renderer_);
-  SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-  SDL_RenderPresent(renderer_);
 }
 
 }  // namespace platform

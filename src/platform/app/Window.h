@@ -3,14 +3,13 @@
 #include <memory>
 #include <string>
 
-typedef struct _cairo_surface cairo_surface_t;
 struct SDL_Window;
-struct SDL_Renderer;
-struct SDL_Texture;
+struct SDL_Surface;
 
 namespace platform {
 
 class Stage;
+class StageCanvas;
 
 // The desktop window: takes the pointer, touch, keys and focus changes to
 // the stage and presents what the stage draws, scaled to fit with bars.
@@ -37,12 +36,16 @@ class Window {
  private:
   Window(Stage& stage) : stage_(stage) {}
   void updateSize();
+  SDL_Surface* windowPixels();
 
   Stage& stage_;
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* texture_ = nullptr;
-  cairo_surface_t* surface_ = nullptr;
+  // The frame the window shows, drawn by changed regions, and the same
+  // pixels as SDL sees them.
+  std::unique_ptr<StageCanvas> canvas_;
+  SDL_Surface* canvasView_ = nullptr;
+  // The window's pixels are new and hold nothing of the canvas yet.
+  bool copyAll_ = true;
   int pixelW_ = 0, pixelH_ = 0;
   double pointScaleX_ = 1, pointScaleY_ = 1;
   bool exposed_ = true;

@@ -12,10 +12,28 @@ namespace platform {
 DisplayObject::DisplayObject() = default;
 
 DisplayObject::~DisplayObject() {
-  if (DisplayObject* m = mask_.get()) m->maskedBy_--;
+  // The mask is drawn as an object of its own from now on; what this masked
+  // is drawn whole.
+  if (DisplayObject* m = mask_.get()) {
+    m->stopMasking(this);
+    m->invalidate();
+  }
+  for (DisplayObject* masked : std::vector<DisplayObject*>(masking_)) {
+    masked->mask_.reset();
+    masked->invalidate();
+  }
+}
+
+void DisplayObject::stopMasking(DisplayObject* masked) {
+  masking_.erase(std::remove(masking_.begin(), masking_.end(), masked), masking_.end());
 }
 
 void DisplayObject::invalidate() {
+  appearanceChanged_ = true;
+  touch();
+}
+
+void DisplayObject::touch() {
   for (DisplayObject* n = this; n; n = n->parent_) ++n->revision_;
 }
 
@@ -105,12 +123,12 @@ void DisplayObject::setHeight(double h) {
 void DisplayObject::setMask(DisplayObject* m) {
   if (mask_.get() == m) return;
   if (DisplayObject* old = mask_.get()) {
-    old->maskedBy_--;
+    old->stopMasking(this);
     old->invalidate();
   }
   mask_ = WeakRef<DisplayObject>(m);
   if (m) {
-    m->maskedBy_++;
+    m->masking_.push_back(this);
     m->invalidate();
   }
   invalidate();

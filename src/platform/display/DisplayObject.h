@@ -19,7 +19,9 @@ using FilterList = std::vector<std::shared_ptr<BitmapFilter>>;
 // A node of the display list. Position, scale and rotation are stored as
 // components; the local matrix is cached behind a dirty flag. Any change that
 // alters what is drawn bumps the revision of the object and of every
-// ancestor, which is how the stage knows whether a frame has to be drawn.
+// ancestor, which is how the stage knows whether a frame has to be drawn,
+// and flags the object itself as changed, which is how the stage finds the
+// regions to draw again (see RegionWalk).
 // A container owns its children; everything else refers to display objects
 // through WeakRef or plain pointers that do not outlive the tree.
 class DisplayObject : public EventDispatcher {
@@ -64,7 +66,7 @@ class DisplayObject : public EventDispatcher {
   // The object whose shape clips this one. The mask is not drawn itself.
   DisplayObject* mask() const { return mask_.get(); }
   void setMask(DisplayObject* m);
-  bool isMask() const { return maskedBy_ > 0; }
+  bool isMask() const { return !masking_.empty(); }
   const std::optional<Rectangle>& scrollRect() const { return scrollRect_; }
   void setScrollRect(std::optional<Rectangle> r);
   const FilterList& filters() const { return filters_; }
@@ -107,8 +109,13 @@ class DisplayObject : public EventDispatcher {
 
   // Revision: bumped on every change that alters drawing, here or below.
   uint64_t revision() const { return revision_; }
-  // Marks this object (and its ancestors) as changed.
+  // Marks this object's own appearance as changed (and bumps the revisions
+  // of its ancestors).
   void invalidate();
+  // The stage area this object and its children painted when the stage last
+  // took its changes (empty for hidden objects; for a mask, the area it
+  // cuts). Only meaningful for objects on a stage.
+  const Rectangle& drawnArea() const { return drawnArea_; }
 
   // Draws own content (children are drawn by the renderer). The context's
   // cairo matrix is already this object's world matrix.
@@ -131,7 +138,12 @@ class DisplayObject : public EventDispatcher {
  private:
   friend class DisplayObjectContainer;
   friend class Stage;
+  friend class RegionWalk;
   void setParent(DisplayObjectContainer* p) { parent_ = p; }
+  void stopMasking(DisplayObject* masked);
+  // Bumps the revisions without flagging this object: something below it
+  // changed (a child went away), not its own look.
+  void touch();
 
   std::string name_;
   double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, alpha_ = 1;
@@ -139,13 +151,21 @@ class DisplayObject : public EventDispatcher {
   mutable Matrix matrix_;
   mutable bool matrixDirty_ = false;
   WeakRef<DisplayObject> mask_;
-  int maskedBy_ = 0;
+  // The objects this one masks (they must be drawn again when it goes).
+  std::vector<DisplayObject*> masking_;
   std::optional<Rectangle> scrollRect_;
   FilterList filters_;
   bool cacheAsBitmap_ = false;
   ColorTransform colorTransform_;
   DisplayObjectContainer* parent_ = nullptr;
   uint64_t revision_ = 1;
+  // Change tracking for redrawing by regions: whether the own look changed
+  // since the stage's last walk (a new object has), the revision seen then,
+  // the area painted then, and where children taken away had painted.
+  bool appearanceChanged_ = true;
+  uint64_t walkedRevision_ = 0;
+  Rectangle drawnArea_;
+  std::vector<Rectangle> vacated_;
 };
 
 }  // namespace platform

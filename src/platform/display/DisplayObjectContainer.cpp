@@ -69,7 +69,10 @@ std::unique_ptr<DisplayObject> DisplayObjectContainer::detach(int index) {
   std::unique_ptr<DisplayObject> out = std::move(children_[now]);
   children_.erase(children_.begin() + now);
   out->setParent(nullptr);
-  invalidate();
+  // Only where the child painted changes; the stage draws it again there.
+  if (!out->drawnArea_.isEmpty()) vacated_.push_back(out->drawnArea_);
+  out->drawnArea_ = {};
+  touch();
   childrenChanged();
   return out;
 }
@@ -154,7 +157,8 @@ bool DisplayObjectContainer::setChildIndex(DisplayObject* child, int index) {
   auto owned = std::move(children_[i]);
   children_.erase(children_.begin() + i);
   children_.insert(children_.begin() + index, std::move(owned));
-  invalidate();
+  // The order changes only where the moved child overlaps others.
+  child->invalidate();
   childrenChanged();
   return true;
 }
@@ -163,7 +167,8 @@ bool DisplayObjectContainer::swapChildren(DisplayObject* a, DisplayObject* b) {
   int i = getChildIndex(a), j = getChildIndex(b);
   if (i < 0 || j < 0) return false;
   std::swap(children_[i], children_[j]);
-  invalidate();
+  a->invalidate();
+  b->invalidate();
   childrenChanged();
   return true;
 }

@@ -273,6 +273,13 @@ void applyEffect(cairo_surface_t* surface, double scale, double blurX, double bl
 
 }  // namespace
 
+double BitmapFilter::totalMargin(const std::vector<std::shared_ptr<BitmapFilter>>& filters) {
+  double m = 0;
+  for (auto& f : filters)
+    if (f) m += f->margin();
+  return m;
+}
+
 ColorMatrixFilter::ColorMatrixFilter() : matrix{1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0} {}
 
 void ColorMatrixFilter::apply(cairo_surface_t* surface, double) const {

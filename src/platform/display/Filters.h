@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "platform/display/Geom.h"
 
@@ -24,6 +25,8 @@ class BitmapFilter {
   // Works in place on a premultiplied ARGB32 image surface (other formats
   // are left alone). Pixels beyond the surface count as transparent.
   virtual void apply(cairo_surface_t* surface, double scale) const = 0;
+  // How far a list of filters, applied one after the other, reaches.
+  static double totalMargin(const std::vector<std::shared_ptr<BitmapFilter>>& filters);
 };
 
 // 4x5 matrix on unpremultiplied RGBA (offsets in 0..255 units), row-major:

@@ -79,21 +79,23 @@ void Graphics::renderCached(cairo_t* cr, const Matrix& world, const ColorTransfo
   // so the picture is only reused at the same sub-pixel offset.
   double fx = world.tx - std::floor(world.tx), fy = world.ty - std::floor(world.ty);
   DrawKey key{world.a, world.b, world.c, world.d, fx, fy, ct};
-  bool same = lastKey_ && *lastKey_ == key;
-  if (!same) {
+  if (!lastKey_ || !(*lastKey_ == key)) {
     if (cache_) cairo_surface_destroy(cache_);
     cache_ = nullptr;
     lastKey_ = key;
-    render(cr, ct);
-    return;
   }
   double ox = std::floor(world.tx), oy = std::floor(world.ty);
   if (!cache_) {
-    // Second identical draw: keep a picture. Its origin is the drawing's
-    // device position less the whole-pixel translation.
+    // Even a first draw goes through the picture: drawn directly, the
+    // translucent and anti-aliased pixels would differ in the last bits from
+    // the picture's, and a frame drawn by regions must be the same image as
+    // a whole redraw whichever of them drew a drawing last. The picture's
+    // origin is the drawing's device position less the whole-pixel
+    // translation.
     int x0 = int(std::floor(dev.x - ox)) - 1, y0 = int(std::floor(dev.y - oy)) - 1;
     int w = int(std::ceil(dev.right() - ox)) + 1 - x0, h = int(std::ceil(dev.bottom() - oy)) + 1 - y0;
     cache_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    ++picturesMade_;
     cacheX_ = x0;
     cacheY_ = y0;
     cairo_t* pc = cairo_create(cache_);

@@ -10,10 +10,11 @@ typedef struct _cairo_surface cairo_surface_t;
 
 namespace platform {
 
-// Vector drawing commands of a Sprite or Shape, replayed on every render.
-// A drawing that comes out the same way twice in a row (same commands, same
-// scale and rotation on the device, same colour) is kept as a picture and
-// only copied from then on: rasterising curves and strokes is what costs.
+// Vector drawing commands of a Sprite or Shape. A drawing is drawn through a
+// picture of itself, kept while it comes out the same way (same commands,
+// same scale and rotation on the device, same sub-pixel offset, same
+// colour) and only copied from then on: rasterising curves and strokes is
+// what costs. Very large drawings are replayed on every render.
 // Fills collect the path drawn between beginFill and endFill (or the next
 // beginFill) and are filled even-odd; lines are stroked with the line style
 // current when they were drawn, above their fill.
@@ -45,6 +46,8 @@ class Graphics {
   // As render, where world is the cairo matrix; may draw from the picture cache.
   void renderCached(cairo_t* cr, const Matrix& world, const ColorTransform& ct) const;
   bool hasCachedPicture() const { return cache_ != nullptr; }
+  // Pictures made so far (diagnostics and tests).
+  uint64_t picturesMade() const { return picturesMade_; }
 
  private:
   enum class Op { Fill, EndFill, Line, Move, LineTo, Curve, Rect, RoundRect, Ellipse };
@@ -74,6 +77,7 @@ class Graphics {
   mutable std::optional<DrawKey> lastKey_;
   mutable cairo_surface_t* cache_ = nullptr;
   mutable int cacheX_ = 0, cacheY_ = 0;
+  mutable uint64_t picturesMade_ = 0;
 };
 
 }  // namespace platform

@@ -15,6 +15,8 @@ struct RenderContext {
   ColorTransform colour;
   // Device pixels per stage unit, for caches that render at device size.
   double deviceScale = 1;
+  // The device area of the whole frame being drawn (see Renderer::render).
+  const Rectangle* frame = nullptr;
   // Paints an ARGB surface whose pixel (0,0) sits at local (x, y), with
   // the colour transform applied (alpha cheaply, tints per pixel).
   void paintSurface(cairo_surface_t* surface, double x, double y, bool smoothing) const;

@@ -17,7 +17,29 @@ struct Walk {
   // Maps the space of the render root's top ancestor to device space, so
   // that masks elsewhere on the tree can be placed.
   Matrix topToDevice;
+  // The device area a whole frame covers. Layers are placed from it, not
+  // from the clip: a picture scaled into a layer samples its pixels a hair
+  // differently when the layer starts elsewhere (fixed-point positions), so
+  // a region must put its layers where a whole redraw puts them.
+  Rectangle frame;
+  // What to draw, in the stage's space; nullptr: everything.
+  const Rectangle* cull = nullptr;
 };
+
+Rectangle clipExtents(cairo_t* cr) {
+  cairo_save(cr);
+  cairo_identity_matrix(cr);
+  double x1, y1, x2, y2;
+  cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
+  cairo_restore(cr);
+  return {x1, y1, x2 - x1, y2 - y1};
+}
+
+Rectangle widened(const Rectangle& r, double by) { return {r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by}; }
+
+bool overlaps(const Rectangle& a, const Rectangle& b) {
+  return a.x < b.right() && b.x < a.right() && a.y < b.bottom() && b.y < a.bottom();
+}
 
 void setCairoMatrix(cairo_t* cr, const Matrix& m) {
   cairo_matrix_t cm{m.a, m.b, m.c, m.d, m.tx, m.ty};
@@ -47,23 +69,18 @@ void drawDirect(Walk& w, DisplayObject& obj, const Matrix& world, const ColorTra
   ctx.world = inner;
   ctx.colour = ct;
   ctx.deviceScale = deviceScaleOf(inner);
+  ctx.frame = &w.frame;
   obj.renderContent(ctx);
   if (obj.isContainer()) {
     auto& c = static_cast<DisplayObjectContainer&>(obj);
     for (int i = 0; i < c.numChildren(); ++i) {
       DisplayObject* child = c.getChildAt(i);
       if (!child->visible() || child->isMask()) continue;
+      if (w.cull && !overlaps(child->drawnArea(), *w.cull)) continue;
       renderNode(w, *child, child->matrix().then(inner), child->colorTransform().then(ct), false);
     }
   }
   if (clipped) cairo_restore(cr);
-}
-
-double filterMargin(const DisplayObject& obj) {
-  double m = 0;
-  for (auto& f : obj.filters())
-    if (f) m += f->margin();
-  return m;
 }
 
 // Draws obj into a layer of its own (for filters and masks), then composites
@@ -72,24 +89,30 @@ void drawLayered(Walk& w, DisplayObject& obj, const Matrix& world, const ColorTr
   cairo_t* cr = w.cr;
   double scale = deviceScaleOf(world);
   Rectangle dev = world.transformRect(obj.localBounds());
-  double margin = std::ceil(filterMargin(obj) * scale);
+  double margin = std::ceil(BitmapFilter::totalMargin(obj.filters()) * scale);
   dev = {dev.x - margin, dev.y - margin, dev.width + 2 * margin, dev.height + 2 * margin};
-  // Only the part that can be seen.
-  cairo_save(cr);
-  cairo_identity_matrix(cr);
-  double cx1, cy1, cx2, cy2;
-  cairo_clip_extents(cr, &cx1, &cy1, &cx2, &cy2);
-  cairo_restore(cr);
-  Rectangle visible = dev.intersection({cx1 - margin, cy1 - margin, cx2 - cx1 + 2 * margin, cy2 - cy1 + 2 * margin});
+  // Only the part that can be seen is drawn and filtered; the layer starts
+  // where it would in a whole frame.
+  Rectangle visible = dev.intersection(widened(clipExtents(cr), margin));
   if (visible.isEmpty()) return;
-  int lx = int(std::floor(visible.x)), ly = int(std::floor(visible.y));
+  Rectangle placed = dev.intersection(widened(w.frame, margin));
+  int lx = int(std::floor(std::min(placed.isEmpty() ? visible.x : placed.x, visible.x)));
+  int ly = int(std::floor(std::min(placed.isEmpty() ? visible.y : placed.y, visible.y)));
+  int vx = int(std::floor(visible.x)), vy = int(std::floor(visible.y));
   int lw = int(std::ceil(visible.right())) - lx, lh = int(std::ceil(visible.bottom())) - ly;
+  int vw = lw - (vx - lx), vh = lh - (vy - ly);
   if (lw <= 0 || lh <= 0 || lw > 8192 || lh > 8192) return;
 
   cairo_surface_t* layer = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, lw, lh);
+  if (cairo_surface_status(layer) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(layer);
+    return;
+  }
   cairo_t* lcr = cairo_create(layer);
+  cairo_rectangle(lcr, vx - lx, vy - ly, vw, vh);
+  cairo_clip(lcr);
   Matrix shift = Matrix::translation(-lx, -ly);
-  Walk lw2{lcr, w.topToDevice.then(shift)};
+  Walk lw2{lcr, w.topToDevice.then(shift), {w.frame.x - lx, w.frame.y - ly, w.frame.width, w.frame.height}};
   ColorTransform inner = ct;
   double alpha = inner.alphaMultiplier;
   inner.alphaMultiplier = 1;
@@ -97,8 +120,17 @@ void drawLayered(Walk& w, DisplayObject& obj, const Matrix& world, const ColorTr
   cairo_destroy(lcr);
   cairo_surface_flush(layer);
 
-  for (auto& f : obj.filters())
-    if (f) f->apply(layer, scale);
+  if (!obj.filters().empty()) {
+    // Filters see the visible part only, as if the layer ended there.
+    int stride = cairo_image_surface_get_stride(layer);
+    cairo_surface_t* part = cairo_image_surface_create_for_data(
+        cairo_image_surface_get_data(layer) + ptrdiff_t(vy - ly) * stride + ptrdiff_t(vx - lx) * 4, CAIRO_FORMAT_ARGB32,
+        vw, vh, stride);
+    for (auto& f : obj.filters())
+      if (f) f->apply(part, scale);
+    cairo_surface_flush(part);
+    cairo_surface_destroy(part);
+  }
   cairo_surface_mark_dirty(layer);
 
   cairo_save(cr);
@@ -109,10 +141,14 @@ void drawLayered(Walk& w, DisplayObject& obj, const Matrix& world, const ColorTr
     // The mask is drawn where it stands on the tree, opaque wherever it has content.
     cairo_surface_t* ms = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, lw, lh);
     cairo_t* mcr = cairo_create(ms);
-    Walk mw{mcr, lw2.topToDevice};
+    cairo_rectangle(mcr, vx - lx, vy - ly, vw, vh);
+    cairo_clip(mcr);
+    Walk mw{mcr, lw2.topToDevice, lw2.frame};
     Matrix maskWorld = mask->concatenatedMatrix().then(lw2.topToDevice);
     ColorTransform opaque;
-    drawDirect(mw, *mask, maskWorld, opaque);
+    // A mask flattened to nothing cuts everything away; drawn, its matrix
+    // would put the context in an error state (and text drawn there leaks).
+    if (maskWorld.invertible()) drawDirect(mw, *mask, maskWorld, opaque);
     cairo_destroy(mcr);
     cairo_surface_flush(ms);
     cairo_pattern_t* mp = cairo_pattern_create_for_surface(ms);
@@ -150,18 +186,19 @@ void renderNode(Walk& w, DisplayObject& obj, const Matrix& world, const ColorTra
 
 }  // namespace
 
-void Renderer::render(cairo_t* cr, DisplayObject& obj, const Matrix& parentToDevice,
-                      const ColorTransform& parentColour) {
+void Renderer::render(cairo_t* cr, DisplayObject& obj, const Matrix& parentToDevice, const ColorTransform& parentColour,
+                      const Rectangle* frame, const Rectangle* cull) {
   if (!obj.visible() || obj.isMask()) return;
+  if (cull && !overlaps(obj.drawnArea(), *cull)) return;
   Matrix parentTop = obj.parent() ? obj.parent()->concatenatedMatrix() : Matrix{};
-  Walk w{cr, parentTop.inverted().then(parentToDevice)};
+  Walk w{cr, parentTop.inverted().then(parentToDevice), frame ? *frame : clipExtents(cr), cull};
   cairo_save(cr);
   renderNode(w, obj, obj.matrix().then(parentToDevice), obj.colorTransform().then(parentColour), false);
   cairo_restore(cr);
 }
 
 void Renderer::renderRoot(cairo_t* cr, DisplayObject& obj, const Matrix& rootToDevice, const ColorTransform& colour) {
-  Walk w{cr, obj.concatenatedMatrix().inverted().then(rootToDevice)};
+  Walk w{cr, obj.concatenatedMatrix().inverted().then(rootToDevice), clipExtents(cr)};
   cairo_save(cr);
   renderNode(w, obj, rootToDevice, colour, true);
   cairo_restore(cr);

@@ -60,7 +60,7 @@ DisplayObject* SimpleButton::currentState() const {
 }
 
 void SimpleButton::renderContent(RenderContext& ctx) {
-  if (DisplayObject* s = currentState()) Renderer::render(ctx.cr, *s, ctx.world, ctx.colour);
+  if (DisplayObject* s = currentState()) Renderer::render(ctx.cr, *s, ctx.world, ctx.colour, ctx.frame);
 }
 
 Rectangle SimpleButton::contentBounds() const {

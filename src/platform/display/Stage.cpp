@@ -2,9 +2,12 @@
 
 #include <cairo.h>
 
+#include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "platform/app/Runtime.h"
+#include "platform/display/RegionWalk.h"
 #include "platform/display/Renderer.h"
 #include "platform/events/KeyboardEvent.h"
 #include "platform/events/MouseEvent.h"
@@ -125,10 +128,6 @@ StageFit Stage::computeFit(int ww, int wh) const {
   f.offsetX = has('L') ? 0 : has('R') ? ww - sw : (ww - sw) / 2;
   f.offsetY = has('T') ? 0 : has('B') ? wh - sh : (wh - sh) / 2;
   return f;
-}
-
-std::string Stage::fitKey() const {
-  return std::to_string(windowWidth_) + "x" + std::to_string(windowHeight_) + scaleMode_ + align_;
 }
 
 void Stage::childrenChanged() {
@@ -298,12 +297,94 @@ void Stage::textInput(const std::string& text) {
   if (proceed && wf.get()) wf.get()->defaultTextInput(text);
 }
 
-void Stage::renderTo(cairo_surface_t* target) {
-  cairo_t* cr = cairo_create(target);
+namespace {
+// How far anti-aliased edges, smoothed pictures and pixel snapping may paint
+// beyond an object's bounds, in device pixels.
+constexpr int kEdgePixels = 3;
+// Regions closer than this are drawn as one.
+constexpr int kNearPixels = 16;
+// Above this share of the stage's pixels, one whole redraw is cheaper.
+constexpr double kMostOfTheStage = 0.6;
+// A clip cuts the paths it meets where it runs, and edges so cut come out a
+// shade different in the pixels next to the cut: each region is drawn with
+// this much more around it, and the ring put back as it was.
+constexpr int kGuardPixels = 4;
+// Walks remembered for canvases that fall behind.
+constexpr size_t kKeptWalks = 16;
+// Beyond this many regions, their bounding box is drawn.
+constexpr size_t kMaxRegions = 48;
+
+// A stage area in canvas pixels, rounded out and widened by the edge reach,
+// within the clip. Empty when nothing of it is in the clip.
+PixelRect toPixels(const Rectangle& r, const StageFit& f, const PixelRect& clip) {
+  // fmax and fmin keep NaN out of the conversion.
+  double x0 = std::floor(r.x * f.scale + f.offsetX) - kEdgePixels;
+  double y0 = std::floor(r.y * f.scale + f.offsetY) - kEdgePixels;
+  double x1 = std::ceil(r.right() * f.scale + f.offsetX) + kEdgePixels;
+  double y1 = std::ceil(r.bottom() * f.scale + f.offsetY) + kEdgePixels;
+  x0 = std::fmax(x0, clip.x);
+  y0 = std::fmax(y0, clip.y);
+  x1 = std::fmin(x1, clip.right());
+  y1 = std::fmin(y1, clip.bottom());
+  if (!(x1 > x0 && y1 > y0)) return {};
+  return {int(x0), int(y0), int(x1 - x0), int(y1 - y0)};
+}
+
+bool near(const PixelRect& a, const PixelRect& b, int gap) {
+  return a.x - gap < b.right() && b.x - gap < a.right() && a.y - gap < b.bottom() && b.y - gap < a.bottom();
+}
+
+PixelRect bound(const PixelRect& a, const PixelRect& b) {
+  int x = std::min(a.x, b.x), y = std::min(a.y, b.y);
+  return {x, y, std::max(a.right(), b.right()) - x, std::max(a.bottom(), b.bottom()) - y};
+}
+
+// Joins regions that overlap or lie close until none do.
+void mergeRegions(std::vector<PixelRect>& rs) {
+  if (rs.size() > kMaxRegions) {
+    PixelRect all = rs.front();
+    for (const PixelRect& r : rs) all = bound(all, r);
+    rs.assign(1, all);
+    return;
+  }
+  for (bool merged = true; merged;) {
+    merged = false;
+    for (size_t i = 0; i < rs.size() && !merged; ++i)
+      for (size_t j = i + 1; j < rs.size(); ++j)
+        if (near(rs[i], rs[j], kNearPixels)) {
+          rs[i] = bound(rs[i], rs[j]);
+          rs.erase(rs.begin() + j);
+          merged = true;
+          break;
+        }
+  }
+}
+}  // namespace
+
+std::string Stage::fitKeyFor(int width, int height) const {
+  return std::to_string(width) + "x" + std::to_string(height) + scaleMode_ + align_;
+}
+
+void Stage::paintArea(cairo_t* cr, const StageFit& f, const PixelRect* region) {
+  cairo_save(cr);
+  if (region) {
+    cairo_rectangle(cr, region->x, region->y, region->width, region->height);
+    cairo_clip(cr);
+  }
   cairo_set_source_rgb(cr, 0, 0, 0);
   cairo_paint(cr);
-  StageFit f = fit();
   Matrix m{f.scale, 0, 0, f.scale, f.offsetX, f.offsetY};
+  // Layers are placed from the whole target, so that a region places them
+  // where a whole redraw does.
+  cairo_surface_t* target = cairo_get_target(cr);
+  Rectangle frame{0, 0, double(cairo_image_surface_get_width(target)), double(cairo_image_surface_get_height(target))};
+  // Objects that paint nothing in a region are skipped: the region back in
+  // stage units, widened by the reach of edges beyond bounds.
+  Rectangle cull;
+  if (region)
+    cull = {(region->x - kEdgePixels - f.offsetX) / f.scale, (region->y - kEdgePixels - f.offsetY) / f.scale,
+            (region->width + 2.0 * kEdgePixels) / f.scale, (region->height + 2.0 * kEdgePixels) / f.scale};
+  const Rectangle* only = region ? &cull : nullptr;
   // The game is clipped to the stage area; what lies outside is the bars.
   // The overlay layer is not: a border picture is made to fill the bars.
   cairo_save(cr);
@@ -312,9 +393,45 @@ void Stage::renderTo(cairo_surface_t* target) {
   cairo_set_source_rgb(cr, 1, 1, 1);
   cairo_paint(cr);
   for (int i = 0; i < numChildren(); ++i)
-    if (getChildAt(i) != overlay_) Renderer::render(cr, *getChildAt(i), m, ColorTransform{});
+    if (getChildAt(i) != overlay_) Renderer::render(cr, *getChildAt(i), m, ColorTransform{}, &frame, only);
   cairo_restore(cr);
-  if (overlay_) Renderer::render(cr, *overlay_, m, ColorTransform{});
+  if (overlay_) Renderer::render(cr, *overlay_, m, ColorTransform{}, &frame, only);
+  cairo_restore(cr);
+}
+
+void Stage::paintRegion(cairo_t* cr, const StageFit& f, const PixelRect& r, StageCanvas& canvas) {
+  PixelRect outer{std::max(0, r.x - kGuardPixels), std::max(0, r.y - kGuardPixels), 0, 0};
+  outer.width = std::min(canvas.width_, r.right() + kGuardPixels) - outer.x;
+  outer.height = std::min(canvas.height_, r.bottom() + kGuardPixels) - outer.y;
+  cairo_surface_t* s = canvas.surface_;
+  cairo_surface_flush(s);
+  uint8_t* data = cairo_image_surface_get_data(s);
+  const int stride = cairo_image_surface_get_stride(s);
+  // The ring: rows above and below the region, and columns beside it.
+  const PixelRect ring[] = {{outer.x, outer.y, outer.width, r.y - outer.y},
+                            {outer.x, r.bottom(), outer.width, outer.bottom() - r.bottom()},
+                            {outer.x, r.y, r.x - outer.x, r.height},
+                            {r.right(), r.y, outer.right() - r.right(), r.height}};
+  std::vector<uint8_t> kept;
+  for (const PixelRect& p : ring)
+    for (int y = p.y; y < p.bottom(); ++y) {
+      const uint8_t* row = data + ptrdiff_t(y) * stride + ptrdiff_t(p.x) * 4;
+      kept.insert(kept.end(), row, row + size_t(p.width) * 4);
+    }
+  paintArea(cr, f, &outer);
+  cairo_surface_flush(s);
+  size_t at = 0;
+  for (const PixelRect& p : ring)
+    for (int y = p.y; y < p.bottom(); ++y) {
+      std::memcpy(data + ptrdiff_t(y) * stride + ptrdiff_t(p.x) * 4, kept.data() + at, size_t(p.width) * 4);
+      at += size_t(p.width) * 4;
+    }
+  cairo_surface_mark_dirty(s);
+}
+
+void Stage::renderTo(cairo_surface_t* target) {
+  cairo_t* cr = cairo_create(target);
+  paintArea(cr, fit(), nullptr);
   cairo_destroy(cr);
   cairo_surface_flush(target);
   renderedRevision_ = revision();
@@ -332,12 +449,68 @@ void Stage::renderStageArea(cairo_surface_t* target) {
   ++renders_;
 }
 
+void Stage::takeChanges() {
+  if (walks_ > 0 && revision() == walkedRevision_ && !appearanceChanged_) return;
+  RegionWalk::Result found = RegionWalk::run(*this);
+  changes_.push_back({++walks_, std::move(found.areas), found.everything});
+  while (changes_.size() > kKeptWalks) changes_.pop_front();
+}
+
+bool Stage::hasChanges(const StageCanvas& canvas) const {
+  return revision() != walkedRevision_ || appearanceChanged_ || canvas.frame_ != walks_ ||
+         canvas.fitKey_ != fitKeyFor(canvas.width_, canvas.height_);
+}
+
+void Stage::draw(StageCanvas& canvas) {
+  canvas.drawn_.clear();
+  canvas.drewEverything_ = false;
+  if (cairo_surface_status(canvas.surface_) != CAIRO_STATUS_SUCCESS) return;
+  takeChanges();
+  std::string key = fitKeyFor(canvas.width_, canvas.height_);
+  bool everything =
+      canvas.frame_ == 0 || canvas.fitKey_ != key || changes_.empty() || canvas.frame_ + 1 < changes_.front().walk;
+  if (!everything && canvas.frame_ == walks_) return;
+  StageFit f = computeFit(canvas.width_, canvas.height_);
+  PixelRect whole{0, 0, canvas.width_, canvas.height_};
+  std::vector<PixelRect> regions;
+  if (!everything) {
+    // The bars count too: the overlay layer may paint over them.
+    const PixelRect& clip = whole;
+    for (const Changes& c : changes_) {
+      if (c.walk <= canvas.frame_) continue;
+      everything = everything || c.everything;
+      for (const Rectangle& r : c.areas) {
+        PixelRect p = toPixels(r, f, clip);
+        if (p.area() > 0) regions.push_back(p);
+      }
+    }
+    mergeRegions(regions);
+    long long drawn = 0;
+    for (const PixelRect& r : regions) drawn += r.area();
+    if (drawn >= kMostOfTheStage * std::max<double>(1, clip.area())) everything = true;
+  }
+  canvas.frame_ = walks_;
+  canvas.fitKey_ = key;
+  if (!everything && regions.empty()) return;
+  cairo_t* cr = cairo_create(canvas.surface_);
+  if (everything) {
+    paintArea(cr, f, nullptr);
+    canvas.drawn_.assign(1, whole);
+    canvas.drewEverything_ = true;
+  } else {
+    for (const PixelRect& r : regions) paintRegion(cr, f, r, canvas);
+    canvas.drawn_ = std::move(regions);
+  }
+  cairo_destroy(cr);
+  cairo_surface_flush(canvas.surface_);
+  ++renders_;
+}
+
 bool Stage::writePng(const std::string& path) {
-  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, stageWidth_, stageHeight_);
-  renderStageArea(s);
+  if (!screenshot_) screenshot_ = std::make_unique<StageCanvas>(stageWidth_, stageHeight_, true);
+  draw(*screenshot_);
   std::string tmp = path + ".tmp";
-  bool ok = cairo_surface_write_to_png(s, tmp.c_str()) == CAIRO_STATUS_SUCCESS;
-  cairo_surface_destroy(s);
+  bool ok = cairo_surface_write_to_png(screenshot_->surface(), tmp.c_str()) == CAIRO_STATUS_SUCCESS;
   if (ok) ok = std::rename(tmp.c_str(), path.c_str()) == 0;
   if (!ok) std::remove(tmp.c_str());
   return ok;

@@ -1,9 +1,14 @@
 #pragma once
+#include <deque>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/display/Sprite.h"
+#include "platform/display/StageCanvas.h"
 
 typedef struct _cairo_surface cairo_surface_t;
+typedef struct _cairo cairo_t;
 
 namespace platform {
 
@@ -78,15 +83,27 @@ class Stage : public DisplayObjectContainer {
   void keyUp(uint32_t keyCode, uint32_t charCode = 0);
   void textInput(const std::string& text);
 
-  // Whether anything changed since the last render.
+  // Whether anything changed since the last renderTo.
   bool needsRender() const { return revision() != renderedRevision_ || renderedFit_ != fitKey(); }
-  // Draws the stage with the window fit into an ARGB32 image surface of the
-  // window's size (bars black).
+  // Draws the whole stage with the window fit into an ARGB32 image surface
+  // of the window's size (bars black).
   void renderTo(cairo_surface_t* target);
-  // Draws the 960 by 640 stage area at scale 1 (headless screenshots).
+  // Draws the whole 960 by 640 stage area at scale 1.
   void renderStageArea(cairo_surface_t* target);
-  // PNG of the stage area; empty on failure.
+
+  // Brings a canvas up to date: draws again, clipped, only the regions that
+  // changed since the frame it holds (merged where they overlap or lie
+  // close), or everything when those cover most of the stage, when its size
+  // or the placement changed, or when it holds no frame. A frame in which
+  // nothing changed draws nothing. The window and the screenshots draw this
+  // way; the result is always what a whole redraw would draw.
+  void draw(StageCanvas& canvas);
+  // Whether anything changed since the frame the canvas holds.
+  bool hasChanges(const StageCanvas& canvas) const;
+  // PNG of the stage area, drawn like a frame of a window of the stage's
+  // size (only what changed since the last one); false on failure.
   bool writePng(const std::string& path);
+  // Times the stage was drawn, wholly or in part.
   uint64_t renders() const { return renders_; }
 
  protected:
@@ -95,7 +112,15 @@ class Stage : public DisplayObjectContainer {
  private:
   InteractiveObject* dispatchMouse(const char* type, double sx, double sy, InteractiveObject* target);
   void updateOver(InteractiveObject* target, double sx, double sy);
-  std::string fitKey() const;
+  std::string fitKey() const { return fitKeyFor(windowWidth_, windowHeight_); }
+  std::string fitKeyFor(int width, int height) const;
+  // Walks the display list for what changed since the last walk.
+  void takeChanges();
+  // Draws the stage placed by the fit into cr: everything (region null) or
+  // only the pixels of one region.
+  void paintArea(cairo_t* cr, const StageFit& fit, const PixelRect* region);
+  // Draws one region of a canvas, leaving every pixel outside it as it was.
+  void paintRegion(cairo_t* cr, const StageFit& fit, const PixelRect& region, StageCanvas& canvas);
 
   int stageWidth_, stageHeight_;
   int windowWidth_, windowHeight_;
@@ -112,6 +137,16 @@ class Stage : public DisplayObjectContainer {
   uint64_t renderedRevision_ = 0;
   std::string renderedFit_;
   uint64_t renders_ = 0;
+  // What the last walks found, newest last, so that canvases a few frames
+  // behind (a screenshot between window frames) catch up by regions too.
+  struct Changes {
+    uint64_t walk;
+    std::vector<Rectangle> areas;
+    bool everything;
+  };
+  std::deque<Changes> changes_;
+  uint64_t walks_ = 0;
+  std::unique_ptr<StageCanvas> screenshot_;
 };
 
 }  // namespace platform

@@ -193,7 +193,7 @@ TEST_F(DisplayList, OnlyAChangeMakesTheStageDrawAgain) {
   cairo_surface_destroy(surf);
 }
 
-TEST_F(DisplayList, VectorPictureCacheDrawsWhatDirectDrawingDraws) {
+TEST_F(DisplayList, VectorPicturesDrawWhatDirectDrawingDrawsAndStayWhileTheDrawingDoes) {
   auto* s = stage().addNew<Sprite>();
   s->setPosition(100.37, 50.6);
   s->setRotation(12);
@@ -203,10 +203,17 @@ TEST_F(DisplayList, VectorPictureCacheDrawsWhatDirectDrawingDraws) {
   s->graphics().lineStyle(0, 0xff0000);
   s->graphics().moveTo(0, 0);
   s->graphics().curveTo(60, 90, 120, 0);
-  auto direct = BitmapData::create(960, 640, false, 0);
+  auto direct = BitmapData::create(960, 640, false, 0xffffffff);
+  {
+    cairo_t* cr = cairo_create(direct->surface());
+    const Matrix& m = s->matrix();
+    cairo_matrix_t cm{m.a, m.b, m.c, m.d, m.tx, m.ty};
+    cairo_set_matrix(cr, &cm);
+    s->graphics().render(cr, ColorTransform{});
+    cairo_destroy(cr);
+  }
   auto cached = BitmapData::create(960, 640, false, 0);
-  stage().renderStageArea(direct->surface());
-  stage().renderStageArea(cached->surface());  // second identical draw: from the picture
+  stage().renderStageArea(cached->surface());
   EXPECT_TRUE(s->graphics().hasCachedPicture());
   direct->markChanged();
   cached->markChanged();
@@ -217,13 +224,16 @@ TEST_F(DisplayList, VectorPictureCacheDrawsWhatDirectDrawingDraws) {
       for (int sh = 0; sh < 24; sh += 8) worst = std::max(worst, std::abs(int((p >> sh) & 0xff) - int((q >> sh) & 0xff)));
     }
   EXPECT_LE(worst, 2);
-  // Any change of the drawing, its scale or its colour drops the picture.
+  // Drawn the same way again: the same picture.
+  stage().renderStageArea(cached->surface());
+  EXPECT_EQ(s->graphics().picturesMade(), 1u);
+  // Any change of the drawing, its scale or its colour makes a new one.
   s->graphics().drawCircle(10, 10, 5);
   EXPECT_FALSE(s->graphics().hasCachedPicture());
   stage().renderStageArea(cached->surface());
   stage().renderStageArea(cached->surface());
-  EXPECT_TRUE(s->graphics().hasCachedPicture());
+  EXPECT_EQ(s->graphics().picturesMade(), 2u);
   s->setAlpha(0.5);
   stage().renderStageArea(cached->surface());
-  EXPECT_FALSE(s->graphics().hasCachedPicture());
+  EXPECT_EQ(s->graphics().picturesMade(), 3u);
 }
