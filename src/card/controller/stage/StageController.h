@@ -19,6 +19,9 @@ class StageController : public ria::Controller<StageController> {
   // The campaign map screen, or none. The main clip owns it; this only
   // points at it.
   platform::WeakRef<ria::ViewComponent> stageView;
+  // The stage a battle just raised to one or three stars (its id as a
+  // number), for the map's unlock notices; -1 none.
+  static inline int curStageIdPassed = -1;
 
   // Disposes the map screen if there is one and gives the bottom bar the
   // lobby's buttons: menu, mall, card group and friend.
