@@ -342,8 +342,7 @@ void FightController::runeSkill(const ActionItem& action, const std::vector<Figh
   }
   RuneData& rune = *it->second;
   auto vo = factory::VoFactory::getRuneVo(rune.RuneId);
-  const bool activates =
-      rune.RemainSkillTimes > 0 && !rune.thisRoundIsActive && (!targets.empty() || action.Value > 0);
+  const bool activates = rune.RemainSkillTimes > 0 && !rune.thisRoundIsActive && (!targets.empty() || action.Value > 0);
   if (activates) rune.RemainSkillTimes -= 1;
   const double power = vo && vo->SkillTimes > 0 ? static_cast<double>(rune.RemainSkillTimes) / vo->SkillTimes : 0;
   const bool closed = action.Value < 0;

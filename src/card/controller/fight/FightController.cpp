@@ -43,14 +43,14 @@ struct DeviceRow {
   bool allowed;
 };
 constexpr DeviceRow kDevices[] = {
-    {"i386", true},       {"x86_64", true},     {"Windows 8", true},  {"iPod1,1", false},   {"iPod2,1", false},
-    {"iPod3,1", false},   {"iPod4,1", false},   {"iPod5,1", false},   {"iPhone1,1", false}, {"iPhone1,2", false},
-    {"iPhone2,1", false}, {"iPhone3,1", false}, {"iPhone4,1", true},  {"iPhone5,1", true},  {"iPhone5,2", true},
-    {"iPhone5,3", true},  {"iPhone5,4", true},  {"iPhone6,1", true},  {"iPhone6,2", true},  {"iPhone7,2", true},
-    {"iPhone7,1", true},  {"iPad1,1", false},   {"iPad2,1", true},    {"iPad2,2", true},    {"iPad2,3", true},
-    {"iPad2,4", true},    {"iPad3,1", true},    {"iPad3,2", true},    {"iPad3,3", true},    {"iPad3,4", true},
-    {"iPad3,5", true},    {"iPad3,6", true},    {"iPad2,5", true},    {"iPad2,6", true},    {"iPad2,7", true},
-    {"iPad4,1", true},    {"iPad4,2", true},    {"iPad4,4", true},    {"iPad4,5", true},
+    {"i386", true},       {"x86_64", true},     {"Windows 8", true}, {"iPod1,1", false},   {"iPod2,1", false},
+    {"iPod3,1", false},   {"iPod4,1", false},   {"iPod5,1", false},  {"iPhone1,1", false}, {"iPhone1,2", false},
+    {"iPhone2,1", false}, {"iPhone3,1", false}, {"iPhone4,1", true}, {"iPhone5,1", true},  {"iPhone5,2", true},
+    {"iPhone5,3", true},  {"iPhone5,4", true},  {"iPhone6,1", true}, {"iPhone6,2", true},  {"iPhone7,2", true},
+    {"iPhone7,1", true},  {"iPad1,1", false},   {"iPad2,1", true},   {"iPad2,2", true},    {"iPad2,3", true},
+    {"iPad2,4", true},    {"iPad3,1", true},    {"iPad3,2", true},   {"iPad3,3", true},    {"iPad3,4", true},
+    {"iPad3,5", true},    {"iPad3,6", true},    {"iPad2,5", true},   {"iPad2,6", true},    {"iPad2,7", true},
+    {"iPad4,1", true},    {"iPad4,2", true},    {"iPad4,4", true},   {"iPad4,5", true},
 };
 static_assert(sizeof(kDevices) / sizeof(kDevices[0]) == 39);
 }  // namespace
@@ -64,9 +64,7 @@ bool FightController::speedAllowedFor(const std::string& osText) {
   return true;
 }
 
-FightController::FightController() {
-  isSupportFightSpeed = speedAllowedFor(platform::Ports::deviceInfo().osText());
-}
+FightController::FightController() { isSupportFightSpeed = speedAllowedFor(platform::Ports::deviceInfo().osText()); }
 
 FightController::~FightController() = default;
 
@@ -167,8 +165,8 @@ void FightController::applyButtons() {
   if (!screen || !fightVo) return;
   const bool decided = fightVo->Win != FightVo::WIN_UNDECIDED;
   screen->setAutoFight(decided);
-  screen->setSkipEnable(decided && (CardMain::DEBUG_MODE || FightInfo::getInstance().type != FightInfo::FIGHT_TYPE_STAGE ||
-                                    isMonsterAttack));
+  screen->setSkipEnable(decided && (CardMain::DEBUG_MODE ||
+                                    FightInfo::getInstance().type != FightInfo::FIGHT_TYPE_STAGE || isMonsterAttack));
 }
 
 void FightController::initManualFightData(const Json& answer) {
@@ -231,9 +229,8 @@ void FightController::addListeners() {
   listeners_.push_back(screen->addEventListener(FightEvent::FIGHT_REQUEST_ROUND_DATA, [this](platform::Event& e) {
     if (auto* fe = e.as<FightEvent>()) requestRoundData(*fe);
   }));
-  listeners_.push_back(screen->addEventListener(FightEvent::FIGHT_CLICK_RESULT, [this](platform::Event& e) {
-    exitFight(e.as<FightEvent>());
-  }));
+  listeners_.push_back(screen->addEventListener(FightEvent::FIGHT_CLICK_RESULT,
+                                                [this](platform::Event& e) { exitFight(e.as<FightEvent>()); }));
 }
 
 void FightController::removeListeners() {
@@ -338,7 +335,13 @@ void FightController::disposeTimer() {
 }
 
 void FightController::changeSpeed() {
-  if (minuteTimer_) minuteTimer_->setDelay(tickDelay());
+  if (!minuteTimer_) return;
+  minuteTimer_->setDelay(tickDelay());
+  // The next tick comes after the new delay, not after the old one.
+  if (minuteTimer_->running()) {
+    minuteTimer_->stop();
+    minuteTimer_->start();
+  }
 }
 
 void FightController::nextSpeed() {

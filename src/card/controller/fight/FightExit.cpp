@@ -48,8 +48,7 @@ void FightController::requestRoundData(FightEvent& event) {
       dungeons::DungeonsModel::getInstance().manualMazeFight(manual, battleId, stage);
       break;
     case FightInfo::FIGHT_TYPE_MANUAL:
-      info.manualDealCard(battleId, stage, manual == 1,
-                          [this](const Json& answer) { initManualFightData(answer); });
+      info.manualDealCard(battleId, stage, manual == 1, [this](const Json& answer) { initManualFightData(answer); });
       break;
     default:
       sent = false;

@@ -222,7 +222,8 @@ void FightController::onActionHandler(FightEvent& event) {
     if (screen->isSelectCard && player.animationStatus == FightScreenRegion::ANIMATION_NONE) {
       roundStatus = STATE_ACTION_SELECT;
       actionStatus = STATE_ACTION_SELECT;
-      if (FightScreenCard* card = screen->tmp_Card.get()) player.addSelectCardToFightPos(*card, screen->select_EmptyIdx);
+      if (FightScreenCard* card = screen->tmp_Card.get())
+        player.addSelectCardToFightPos(*card, screen->select_EmptyIdx);
       screen->selectCardState = 1;
     } else if (bothIdle(*screen)) {
       roundStatus = STATE_ROUND_INIT;

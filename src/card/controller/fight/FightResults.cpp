@@ -195,8 +195,8 @@ void FightController::prepareResult(const Json& record, bool continuation) {
     fightVo->ExtData->AwardChips = member(extData, "AwardChips");
     fightVo->ExtData->Award = member(extData, "Award");
     setThiefRewardArray();
-    if (!continuation && (type == FightInfo::FIGHT_TYPE_CORPS_BATTLE_VIDEO || type == FightInfo::FIGHT_TYPE_FACTION_BATTLE ||
-                          type == FightInfo::FIGHT_TYPE_TSB_BATTLE)) {
+    if (!continuation && (type == FightInfo::FIGHT_TYPE_CORPS_BATTLE_VIDEO ||
+                          type == FightInfo::FIGHT_TYPE_FACTION_BATTLE || type == FightInfo::FIGHT_TYPE_TSB_BATTLE)) {
       Json notice;
       if (type != FightInfo::FIGHT_TYPE_CORPS_BATTLE_VIDEO)
         notice = Json{{"isWin", isWin ? 1 : 0},

@@ -27,9 +27,7 @@ int64_t numberAfter(const std::string& text, size_t skip) {
   return platform::toInt(Json(d));
 }
 
-void add(RewardArray& r, int slot, int64_t amount) {
-  r.slot(slot) = platform::toInt(r.slot(slot)) + amount;
-}
+void add(RewardArray& r, int slot, int64_t amount) { r.slot(slot) = platform::toInt(r.slot(slot)) + amount; }
 
 // Card chips other than the "0" placeholder.
 Json chipsOf(const Json& list) {
@@ -79,8 +77,10 @@ RewardArray FightRewards::maze(const ExtDatas& ext) {
   r.slot(RewardArray::EXP) = platform::toInt(member(award, "Exp"));
   r.slot(RewardArray::CASH) = platform::toInt(member(award, "Cash"));
   r.slot(RewardArray::TICKETS) = platform::toInt(member(award, "Ticket"));
-  if (presentNonZero(member(award, "CardId"))) r.slot(RewardArray::CARDS).push_back(platform::toInt(member(award, "CardId")));
-  if (presentNonZero(member(award, "Chip"))) r.slot(RewardArray::CHIPS).push_back(platform::toInt(member(award, "Chip")));
+  if (presentNonZero(member(award, "CardId")))
+    r.slot(RewardArray::CARDS).push_back(platform::toInt(member(award, "CardId")));
+  if (presentNonZero(member(award, "Chip")))
+    r.slot(RewardArray::CHIPS).push_back(platform::toInt(member(award, "Chip")));
   if (!ext.CardChip.is_null()) r.slot(RewardArray::CARD_CHIPS) = chipsOf(ext.CardChip);
   const Json& second = member(award, "SecondDropCard");
   if (second.is_array())
@@ -106,7 +106,8 @@ RewardArray FightRewards::list(const ExtDatas& ext) {
     for (const Json& e : ext.AwardCards)
       if (platform::toText(e) != "0") r.slot(RewardArray::CARDS).push_back(platform::toInt(e));
   r.slot(RewardArray::CARD_CHIPS) = chipsOf(ext.AwardChips);
-  if (presentNonZero(member(award, "Chip"))) r.slot(RewardArray::CHIPS).push_back(platform::toInt(member(award, "Chip")));
+  if (presentNonZero(member(award, "Chip")))
+    r.slot(RewardArray::CHIPS).push_back(platform::toInt(member(award, "Chip")));
   return r;
 }
 

@@ -31,9 +31,11 @@ FightInfo::AnswerCallback toContinuation() {
 }  // namespace
 
 void FightInfo::playStage(const std::string& stageId, int manual) {
+  // The stage id goes as a number here (as text in the continuation).
   double id = 0;
   platform::parseNumber(stageId, id);
-  post(UrlConfig::START_PLAY_STAGE, Json{{"MapStageDetailId", id}, {"isManual", manual}}, toEntry());
+  const Json number = id == static_cast<double>(platform::toInt(Json(id))) ? Json(platform::toInt(Json(id))) : Json(id);
+  post(UrlConfig::START_PLAY_STAGE, Json{{"MapStageDetailId", number}, {"isManual", manual}}, toEntry());
   type = FIGHT_TYPE_STAGE;
 }
 

@@ -73,8 +73,7 @@ class FightInfo : public ria::Model<FightInfo> {
   void playDungeonFight(int layer, int manual);
   // The stage continuation after the player's choice; the rounds go to the
   // continuation entry. The type stays as it is.
-  void manualSelectCard(const std::string& stageId, int manual, const std::string& battleId,
-                        const std::string& stage);
+  void manualSelectCard(const std::string& stageId, int manual, const std::string& battleId, const std::string& stage);
   // The friend duel.
   void startManualFight(const std::string& opponentId, AnswerCallback callback);
   void manualDealCard(const std::string& battleId, const std::string& stage, bool manual, AnswerCallback callback);

@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "card/vo/card/CardVo.h"
-#include "card/vo/card/RuneVo.h"
-#include "card/vo/fight/RewardArray.h"
 #include "card/view/fight/FightEvent.h"
 #include "card/view/fight/FightScreenCard.h"
 #include "card/view/fight/FightScreenRegion.h"
 #include "card/view/fight/FightTarget.h"
+#include "card/vo/card/CardVo.h"
+#include "card/vo/card/RuneVo.h"
+#include "card/vo/fight/RewardArray.h"
 #include "ria/view/ViewComponent.h"
 
 namespace card::fight {
@@ -69,8 +69,7 @@ class FightScreen : public ria::ViewComponent {
   // activation clip) ends with FIGHT_FINISH_ALL_SKILL_EFFECT.
   virtual void initEffects(const std::vector<std::shared_ptr<card::CardVo>>& cards,
                            const std::vector<RuneData*>& runes) = 0;
-  virtual void showSkillEffect(const std::string& name, const std::vector<FightTarget>& targets,
-                               bool wholeScreen) = 0;
+  virtual void showSkillEffect(const std::string& name, const std::vector<FightTarget>& targets, bool wholeScreen) = 0;
   virtual void showBuffEffect(int32_t buff, const std::vector<FightTarget>& targets) = 0;
   virtual void stopBuffEffect(int32_t buff, FightScreenCard& card) = 0;
   virtual void stopAllBuffEffect(FightScreenCard& card) = 0;

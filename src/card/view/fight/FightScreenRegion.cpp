@@ -4,8 +4,7 @@
 
 namespace card::fight {
 
-FightScreenRegion::FightScreenRegion()
-    : fightCardArea(FIELD_SLOTS_AT_START), fightReadyCardArea(HAND_SLOTS) {}
+FightScreenRegion::FightScreenRegion() : fightCardArea(FIELD_SLOTS_AT_START), fightReadyCardArea(HAND_SLOTS) {}
 
 int32_t FightScreenRegion::getLastEmptyIdxOfFightArea() {
   int32_t last = -1;

@@ -55,8 +55,8 @@ class FightTest : public testsupport::VirtualTest {
     };
     hooks.showRewards = [this](const Json& data, const Json& cards, const Json& runes, const Json& chips,
                                const Json& points, const Json& cardChips, std::function<void()> done) {
-      rewards = Json{{"data", data}, {"cards", cards}, {"runes", runes}, {"chips", chips}, {"points", points},
-                     {"cardChips", cardChips}};
+      rewards = Json{{"data", data},   {"cards", cards},   {"runes", runes},
+                     {"chips", chips}, {"points", points}, {"cardChips", cardChips}};
       if (done) done();
       if (closeRewardsAtOnce) FC::getInstance().rewardPopupClose();
     };

@@ -5,9 +5,9 @@
 #include "CardMain.h"
 #include "FightFixture.h"
 #include "card/config/UrlConfig.h"
-#include "card/vo/stage/StageVo.h"
 #include "card/controller/achievement/AchievementController.h"
 #include "card/view/fight/FightScreenRegion.h"
+#include "card/vo/stage/StageVo.h"
 
 namespace fight_test {
 namespace {
@@ -93,7 +93,8 @@ TEST_F(Playback, RecordedBattlePlaysToItsResult) {
       // Round 1 opens with the banner, then each move or effect runs and
       // closes; between rounds the regions regroup (2/-1, then 1/1 while
       // they move, 0/1 when they are done).
-      EXPECT_EQ(trace.rfind("1/0 1/4 1/6 1/0 1/1 1/6 1/0 1/1 1/6 1/0 1/1 1/6 1/0 1/1 1/6 1/0 1/1 1/6 2/-1 1/1 0/1 ", 0), 0u)
+      EXPECT_EQ(trace.rfind("1/0 1/4 1/6 1/0 1/1 1/6 1/0 1/1 1/6 1/0 1/1 1/6 1/0 1/1 1/6 1/0 1/1 1/6 2/-1 1/1 0/1 ", 0),
+                0u)
           << trace;
       // Round 3: the buff closes at once, the rune fires (its clip) and
       // acts again on its target, the regroup runs as its own state.
@@ -240,7 +241,7 @@ TEST_F(Playback, SkipButtonRules) {
     bool skip;
   };
   const Case cases[] = {
-      {FightInfo::FIGHT_TYPE_FREE, 1, false, false, true},  {FightInfo::FIGHT_TYPE_FREE, 0, false, false, false},
+      {FightInfo::FIGHT_TYPE_FREE, 1, false, false, true},   {FightInfo::FIGHT_TYPE_FREE, 0, false, false, false},
       {FightInfo::FIGHT_TYPE_STAGE, 1, false, false, false}, {FightInfo::FIGHT_TYPE_STAGE, 1, true, false, true},
       {FightInfo::FIGHT_TYPE_STAGE, 2, false, true, true},   {FightInfo::FIGHT_TYPE_STAGE, 0, true, true, false},
   };

@@ -125,10 +125,10 @@ class StandInRegion : public FightScreenRegion {
         if (auto* c = ref.get(); c && c->parent()) c->parent()->removeChild(c);
       fading_.clear();
     }
-    const char* name = status == ANIMATION_SINGLE_CARD_MOVE     ? FightEvent::FIGHT_FINISH_SINGLE_CARD_MOVE
-                       : status == ANIMATION_RESET_CARD_POS     ? FightEvent::FIGHT_FINISH_MULTI_CARD_MOVE
+    const char* name = status == ANIMATION_SINGLE_CARD_MOVE    ? FightEvent::FIGHT_FINISH_SINGLE_CARD_MOVE
+                       : status == ANIMATION_RESET_CARD_POS    ? FightEvent::FIGHT_FINISH_MULTI_CARD_MOVE
                        : status == ANIMATION_CHANGE_FIGHT_AREA ? FightEvent::FIGHT_AREA_CHANGED
-                                                                : FightEvent::FIGHT_CARD_REGION_ANIMATION_OVER;
+                                                               : FightEvent::FIGHT_CARD_REGION_ANIMATION_OVER;
     FightEvent e(name);
     dispatchEvent(e);
   }
@@ -234,7 +234,8 @@ class StandInFightScreen : public FightScreen {
     effectRunning_ = true;
     effectTicks_ = 0;
     std::string s = (wholeScreen ? "clip " : "effect ") + name;
-    for (const auto& t : targets) s += " " + (t.card.get() ? t.card->UUID : t.hpBallOf == player_ ? "lowhero" : "tophero");
+    for (const auto& t : targets)
+      s += " " + (t.card.get() ? t.card->UUID : t.hpBallOf == player_ ? "lowhero" : "tophero");
     note(s);
   }
   void showBuffEffect(int32_t buff, const std::vector<FightTarget>& targets) override {
