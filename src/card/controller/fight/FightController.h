@@ -2,10 +2,10 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "card/view/fight/FightEvent.h"
@@ -150,8 +150,8 @@ class FightController : public ria::Controller<FightController> {
   bool moveFightAreaPage = true;
   int32_t count = 0;
   bool runeEffectPlaying = false;
-  std::map<std::string, platform::WeakRef<FightScreenCard>> allFightCards;
-  std::map<std::string, std::shared_ptr<RuneData>> allFightRunes;
+  std::unordered_map<std::string, platform::WeakRef<FightScreenCard>> allFightCards;
+  std::unordered_map<std::string, std::shared_ptr<RuneData>> allFightRunes;
 
   // --- entries ---
   // A battle answer (the record under data; for the top-arena series the

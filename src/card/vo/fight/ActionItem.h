@@ -18,6 +18,10 @@ class ActionItem {
   int32_t Value = 0;
 
   static const ria::FieldTable<ActionItem>& fields();
+  // The declared keys of obj, with the table's conversions; a record holds
+  // thousands of actions, so they are read in one pass without the table's
+  // lookups.
+  void fill(const platform::Json& obj);
 };
 
 }  // namespace card::fight

@@ -20,9 +20,10 @@ std::shared_ptr<FightVo> FightVo::fromRecord(const platform::Json& record) {
 size_t FightVo::appendRounds(const platform::Json& battle) {
   if (!battle.is_array()) return 0;
   size_t added = 0;
+  Battle.reserve(Battle.size() + battle.size());
   for (const auto& entry : battle) {
     auto round = std::make_shared<RoundItem>();
-    RoundItem::fields().fill(*round, entry);
+    round->fill(entry);
     Battle.push_back(std::move(round));
     ++added;
   }

@@ -17,6 +17,8 @@ class RoundItem {
   std::vector<std::shared_ptr<ActionItem>> Opps;
 
   static const ria::FieldTable<RoundItem>& fields();
+  // As the table fills it, in one pass (see ActionItem::fill).
+  void fill(const platform::Json& obj);
 };
 
 }  // namespace card::fight

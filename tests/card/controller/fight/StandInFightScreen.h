@@ -35,11 +35,11 @@ class StandInCard : public FightScreenCard {
   void reset() override { posed = false; }
   void atkChanged(int32_t value) override {
     attackNow = std::max(0, attackNow + value);
-    note("atk " + UUID + " " + std::to_string(value));
+    if (log_) log_->push_back("atk " + UUID + " " + std::to_string(value));
   }
   void hpChanged(int32_t value) override {
     hpNow = std::max(0, hpNow + value);
-    note("hp " + UUID + " " + std::to_string(value));
+    if (log_) log_->push_back("hp " + UUID + " " + std::to_string(value));
   }
   void resetData() override {
     FightScreenCard::resetData();
@@ -48,9 +48,6 @@ class StandInCard : public FightScreenCard {
   }
 
  private:
-  void note(const std::string& s) {
-    if (log_) log_->push_back(s);
-  }
   Log* log_;
 };
 
@@ -60,40 +57,40 @@ class StandInRegion : public FightScreenRegion {
 
   void createCard(FightScreenCard& card) override {
     FightScreenRegion::createCard(card);
-    note("deck " + card.UUID);
+    note("deck", card.UUID);
   }
   void addCardToReadyPos(FightScreenCard& card, int32_t i) override {
     FightScreenRegion::addCardToReadyPos(card, i);
-    note("hand " + card.UUID + " " + std::to_string(i));
+    note("hand", card.UUID, std::to_string(i));
   }
   void addCardToFightPos(FightScreenCard& card, int32_t i) override {
     FightScreenRegion::addCardToFightPos(card, i);
-    note("field " + card.UUID + " " + std::to_string(i));
+    note("field", card.UUID, std::to_string(i));
   }
   void addSelectCardToFightPos(FightScreenCard& card, int32_t i) override {
     FightScreenRegion::addSelectCardToFightPos(card, i);
-    note("chosen " + card.UUID + " " + std::to_string(i));
+    note("chosen", card.UUID, std::to_string(i));
   }
   void cardToTomb(FightScreenCard& card) override {
     FightScreenRegion::cardToTomb(card);
-    note("tomb " + card.UUID);
+    note("tomb", card.UUID);
   }
   void cardToStack(FightScreenCard& card) override {
     FightScreenRegion::cardToStack(card);
-    note("stack " + card.UUID);
+    note("stack", card.UUID);
   }
   void callBackCard(FightScreenCard& card) override {
     FightScreenRegion::callBackCard(card);
-    note("revive " + card.UUID);
+    note("revive", card.UUID);
   }
   void cardDisappear(FightScreenCard& card) override {
     FightScreenRegion::cardDisappear(card);
     fading_.push_back(&card);
-    note("vanish " + card.UUID);
+    note("vanish", card.UUID);
   }
   void setFightCardCircle(int32_t first) override {
     FightScreenRegion::setFightCardCircle(first);
-    note("page " + std::to_string(first));
+    note("page", std::to_string(first));
   }
   void resetFightCardPos() override {
     FightScreenRegion::resetFightCardPos();
@@ -101,7 +98,7 @@ class StandInRegion : public FightScreenRegion {
   }
   void heroHpChanged(int32_t value) override {
     FightScreenRegion::heroHpChanged(value);
-    note("hero " + std::to_string(value));
+    note("hero", std::to_string(value));
   }
   void setRuneSkillEffect(const std::string& uuid, double power, bool active, bool grey) override {
     runePower[uuid] = power;
@@ -137,8 +134,14 @@ class StandInRegion : public FightScreenRegion {
   int regroups = 0;
 
  private:
-  void note(const std::string& s) {
-    if (log_) log_->push_back(side_ + " " + s);
+  // The side and the words, joined by spaces; nothing is built unless
+  // the log is on.
+  template <class... P>
+  void note(const P&... words) {
+    if (!log_) return;
+    std::string s = side_;
+    ((s += ' ', s += words), ...);
+    log_->push_back(std::move(s));
   }
   std::string side_;
   Log* log_;
@@ -233,22 +236,34 @@ class StandInFightScreen : public FightScreen {
   void showSkillEffect(const std::string& name, const std::vector<FightTarget>& targets, bool wholeScreen) override {
     effectRunning_ = true;
     effectTicks_ = 0;
-    std::string s = (wholeScreen ? "clip " : "effect ") + name;
-    for (const auto& t : targets)
-      s += " " + (t.card.get() ? t.card->UUID : t.hpBallOf == player_ ? "lowhero" : "tophero");
+    if (!logOn_) return;
+    std::string s = wholeScreen ? "clip " : "effect ";
+    s += name;
+    for (const auto& t : targets) {
+      s += ' ';
+      s += t.card.get() ? t.card->UUID : t.hpBallOf == player_ ? "lowhero" : "tophero";
+    }
     note(s);
   }
   void showBuffEffect(int32_t buff, const std::vector<FightTarget>& targets) override {
-    std::string s = "buff " + std::to_string(buff);
+    std::string s = "buff ";
+    s += std::to_string(buff);
     for (const auto& t : targets)
       if (t.card.get()) {
-        s += " " + t.card->UUID;
+        s += ' ';
+        s += t.card->UUID;
         buffs.push_back(t.card->UUID + ":" + std::to_string(buff));
       }
     note(s);
   }
   void stopBuffEffect(int32_t buff, FightScreenCard& card) override {
-    note("unbuff " + std::to_string(buff) + " " + card.UUID);
+    if (logOn_) {
+      std::string s = "unbuff ";
+      s += std::to_string(buff);
+      s += ' ';
+      s += card.UUID;
+      note(s);
+    }
     std::erase(buffs, card.UUID + ":" + std::to_string(buff));
   }
   void stopAllBuffEffect(FightScreenCard& card) override {
