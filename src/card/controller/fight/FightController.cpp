@@ -7,6 +7,7 @@
 #include "card/controller/arena/ArenaController.h"
 #include "card/controller/dialog/DialogController.h"
 #include "card/controller/stage/StageController.h"
+#include "card/controller/teamServerBattle/TeamServerBattleController.h"
 #include "card/factory/VoFactory.h"
 #include "card/model/fight/FightInfo.h"
 #include "card/model/settings/SettingsInfo.h"
@@ -127,6 +128,7 @@ void FightController::initFightData(const Json& answer) {
       isAttack = 1;
       break;
     case FightInfo::FIGHT_TYPE_TSB_BATTLE:
+      teamServerBattle::TeamServerBattleController::getInstance().dispose();
       isAttack = attackerUid == myUid + config::UrlConfig::HTTPROOT ? 1 : 0;
       break;
     case FightInfo::FIGHT_TYPE_MANUAL_VIDEO:

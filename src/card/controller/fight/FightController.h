@@ -76,12 +76,12 @@ class FightController : public ria::Controller<FightController> {
     // The screens a battle closes on arrival (campaign and arena screens).
     // Default: StageController.hideUI and ArenaController.hideUI.
     std::function<void()> hideFeatureScreens;
-    // The way back to the feature that started a battle of this type (the
-    // campaign, arena, thieves, maze, boss, replays, dungeon, PvP, faction,
-    // cross-server and team-maze screens). True when that feature shows the
-    // battle's rewards itself (the stage's after-battle dialogue). Default:
-    // nothing, the screen under the battle is seen again.
-    std::function<bool(int fightType)> wayBack;
+    // Told of each way back as it is taken, with the fight type. Default:
+    // nothing.
+    std::function<void(int fightType)> wayBack;
+    // Whether the player at that level levels up with that experience added
+    // (UserInfo.isUserLevelUp). Default: no.
+    std::function<bool(int32_t level, int32_t exp)> isUserLevelUp;
     // The tutorial: the pointer guide that led into the battle closes (at
     // entry), the in-battle guide starts (startFight), and the chain after
     // leaving runs for the current stage. Default: nothing.
@@ -99,10 +99,6 @@ class FightController : public ria::Controller<FightController> {
     std::function<void()> spendRankAttempt;
     // Analytics of a stage: "begin", "complete" or "failed". Default: nothing.
     std::function<void(const std::string& what, const std::string& stageId)> mission;
-    // A decided faction or cross-server map fight (17, 19) or corps-battle
-    // replay (11): the faction screen closes and the notice goes on its map.
-    // Default: nothing.
-    std::function<void(int fightType, const Json& notice)> factionResult;
     // The reward slideshow. Default: nothing to show, it closes at once.
     std::function<void(const Json& data, const Json& cards, const Json& runes, const Json& chips, const Json& points,
                        const Json& cardChips, std::function<void()> done)>
@@ -224,6 +220,10 @@ class FightController : public ria::Controller<FightController> {
   void runeSkill(const ActionItem& action, const std::vector<FightTarget>& targets);
   std::string hintText(const stage::StageVo* stage) const;
   void addListeners();
+  // The way back to the feature that started a battle of that type; true
+  // when that feature shows the battle's rewards itself.
+  bool returnToFeature(int type);
+  void updateMaze();
   void removeListeners();
 
   std::unique_ptr<platform::Timer> minuteTimer_;

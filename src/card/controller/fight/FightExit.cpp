@@ -89,7 +89,8 @@ void FightController::exitFight(FightEvent* event) {
   disposeTimer();
 
   const int type = info.type;
-  const bool ownerShowsRewards = hooks().wayBack ? hooks().wayBack(type) : false;
+  if (hooks().wayBack) hooks().wayBack(type);
+  const bool ownerShowsRewards = returnToFeature(type);
   if (!ownerShowsRewards) {
     if (rewardArray) {
       const RewardArray& r = *rewardArray;

@@ -6,6 +6,7 @@
 
 #include "card/config/LanConfig.h"
 #include "card/controller/dialog/DialogController.h"
+#include "card/controller/factionBattle/FactionBattleController.h"
 #include "card/controller/fight/FightController.h"
 #include "card/controller/fight/FightRewards.h"
 #include "card/controller/stage/StageController.h"
@@ -197,13 +198,17 @@ void FightController::prepareResult(const Json& record, bool continuation) {
     setThiefRewardArray();
     if (!continuation && (type == FightInfo::FIGHT_TYPE_CORPS_BATTLE_VIDEO ||
                           type == FightInfo::FIGHT_TYPE_FACTION_BATTLE || type == FightInfo::FIGHT_TYPE_TSB_BATTLE)) {
-      Json notice;
-      if (type != FightInfo::FIGHT_TYPE_CORPS_BATTLE_VIDEO)
-        notice = Json{{"isWin", isWin ? 1 : 0},
-                      {"opponentName", fightVo->DefendPlayer.NickName},
-                      {"point", member(extData, "Achieve")},
-                      {"stone", member(extData, "Stone")}};
-      if (hooks().factionResult) hooks().factionResult(type, notice);
+      auto& faction = factionBattle::FactionBattleController::getInstance();
+      faction.dispose();
+      if (type != FightInfo::FIGHT_TYPE_CORPS_BATTLE_VIDEO) {
+        const Json& stone = member(extData, "Stone");
+        const Json& achieve = member(extData, "Achieve");
+        if (platform::toNumber(stone) > 0) faction.rewardArray = {Json{{"stone", stone}, {"point", achieve}}};
+        faction.channelDataContainer.push_back(Json{{"isWin", isWin ? 1 : 0},
+                                                    {"opponentName", fightVo->DefendPlayer.NickName},
+                                                    {"point", achieve},
+                                                    {"stone", stone}});
+      }
     }
     resultText = type == FightInfo::FIGHT_TYPE_BOSS
                      ? _("honor") + ": +" + platform::toText(member(fightVo->ExtData->Award, "Honor"))

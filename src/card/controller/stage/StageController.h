@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 
 #include "platform/core/Trackable.h"
 #include "ria/controller/Controller.h"
@@ -26,6 +27,21 @@ class StageController : public ria::Controller<StageController> {
   // Disposes the map screen if there is one and gives the bottom bar the
   // lobby's buttons: menu, mall, card group and friend.
   void hideUI();
+  // The campaign screen rebuilt (hidden), filled with the current map's
+  // stages, shown and refreshed; there is no screen yet.
+  void init() {}
+  void setAllStageData() {}
+  void showUI() {}
+  void updateAllStageData() {}
+  // The stage panel shows the stage last entered again.
+  void showCurrentStage() {}
+  // Plays the stage's after-battle dialogue and runs done at its end; false
+  // (and done never runs) when there is none to play. No dialogue exists
+  // yet.
+  bool playDialogAfterStageFight(const std::function<void()>& done) {
+    (void)done;
+    return false;
+  }
   // Back to the first map.
   void reset() {
     selectedMapIndex = 0;

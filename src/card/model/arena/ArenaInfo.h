@@ -13,6 +13,9 @@ class ArenaInfo : public ria::Model<ArenaInfo> {
   // Posts the choice under the busy overlay; the continued rounds go to the
   // battle's continuation entry.
   void setFreeFightManual(int manual, const std::string& battleId, const std::string& stage);
+  // The competitor lists of the arena screen; they come with the arena.
+  void requestCompetitorsOfFreeFight() {}
+  void requestCompetitorsOfRankFight() {}
 };
 
 }  // namespace card::arena

@@ -10,6 +10,14 @@ namespace card::maze {
 // feature.
 class MazeInfo : public ria::Model<MazeInfo> {
  public:
+  // The open layer's record, as far as a won maze fight changes it.
+  struct MazeVo {
+    bool IsFinish = false;
+    int RemainBoxNum = 0;
+    int RemainMonsterNum = 0;
+  };
+  MazeVo mazeVo;
+
   // Posts the choice under the busy overlay; the continued rounds go to the
   // battle's continuation entry.
   void manualMazeFight(int manual, const std::string& battleId, const std::string& stage);

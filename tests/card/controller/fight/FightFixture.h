@@ -49,10 +49,7 @@ class FightTest : public testsupport::VirtualTest {
     hooks.makeScreen = [this] { return std::make_unique<StandInFightScreen>(delay); };
     hooks.mainMc = [this] { return &stage(); };
     hooks.hideFeatureScreens = [] {};
-    hooks.wayBack = [this](int type) {
-      wayBacks.push_back(type);
-      return false;
-    };
+    hooks.wayBack = [this](int type) { wayBacks.push_back(type); };
     hooks.showRewards = [this](const Json& data, const Json& cards, const Json& runes, const Json& chips,
                                const Json& points, const Json& cardChips, std::function<void()> done) {
       rewards = Json{{"data", data},   {"cards", cards},   {"runes", runes},

@@ -6,7 +6,12 @@
 #include "FightFixture.h"
 #include "card/config/UrlConfig.h"
 #include "card/controller/achievement/AchievementController.h"
+#include "card/controller/chat/ChatController.h"
+#include "card/controller/friends/FriendController.h"
+#include "card/controller/maze/MazeController.h"
+#include "card/model/maze/MazeInfo.h"
 #include "card/view/fight/FightScreenRegion.h"
+#include "card/view/maze/MazeGame.h"
 #include "card/vo/stage/StageVo.h"
 
 namespace fight_test {
@@ -391,6 +396,93 @@ TEST_F(Playback, TheRoundBannerTurnsOncePerRoundNumber) {
   EXPECT_GT(playOut(), 0);
   EXPECT_EQ(screen()->roundsTurned, 1);  // the second 1021 of round 1, and round 3 (not 2), turn nothing
   EXPECT_EQ(fc().preRound, 1);
+}
+
+}  // namespace
+}  // namespace fight_test
+
+namespace fight_test {
+namespace {
+
+class WayBack : public FightTest {
+ protected:
+  // Plays a decided record of the type to its result and taps it.
+  void leave(int type, int win, int viewerAttacks = 1) {
+    FightInfo::getInstance().type = type;
+    Json answer = loadJson("fight/battle_small.json");
+    answer["data"]["Win"] = win;
+    if (viewerAttacks == 0) answer["data"]["AttackPlayer"]["Uid"] = 99;
+    fc().initFightData(answer);
+    ASSERT_NE(screen(), nullptr);
+    fc().skipToResult();
+    screen()->tapResult();
+  }
+};
+
+// A maze fight updates the board and the maze record by how it ended and
+// by the item of the fight's cell.
+TEST_F(WayBack, AMazeFightUpdatesTheBoard) {
+  struct Case {
+    int item;
+    int win;
+    int itemAfter;
+    int boxes;
+    int monsters;
+    bool finished;
+    bool pathKept;
+  };
+  const Case cases[] = {
+      {3, 2, 3, 4, 5, false, false},  // lost: counters as they were, the walk stops
+      {5, 1, 5, 4, 5, true, true},    // won at the guarded stairs
+      {2, 1, 6, 3, 5, false, true},   // a chest
+      {3, 1, 6, 4, 4, false, true},   // a monster
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.item) + "/" + std::to_string(c.win));
+    TearDown();
+    SetUp();
+    card::maze::MazeGame board;
+    board.setPath({1, 2});
+    board.setTrigger(true);
+    board.setTriggerSpriteState(c.item);
+    card::maze::MazeController::getInstance().mazeGame = &board;
+    auto& mazeVo = card::maze::MazeInfo::getInstance().mazeVo;
+    mazeVo = {false, 4, 5};
+    leave(FightInfo::FIGHT_TYPE_MAZE, c.win);
+    EXPECT_EQ(board.getTriggerSpriteState(), c.itemAfter);
+    EXPECT_EQ(mazeVo.RemainBoxNum, c.boxes);
+    EXPECT_EQ(mazeVo.RemainMonsterNum, c.monsters);
+    EXPECT_EQ(mazeVo.IsFinish, c.finished);
+    EXPECT_EQ(board.isFinished, c.finished);
+    EXPECT_FALSE(board.trigger());
+    EXPECT_EQ(board.isWalking(), c.pathKept);
+    card::maze::MazeController::getInstance().mazeGame.reset();
+  }
+}
+
+TEST_F(WayBack, AFreeFightReturnsWhereItStarted) {
+  card::friends::FriendController::FRIEND_FREE = true;
+  card::chat::ChatController::getInstance().chatFight = true;
+  leave(FightInfo::FIGHT_TYPE_FREE, 1);
+  EXPECT_FALSE(card::friends::FriendController::FRIEND_FREE);
+  EXPECT_TRUE(card::chat::ChatController::getInstance().chatFight);  // the friend's page came first
+  leave(FightInfo::FIGHT_TYPE_FREE, 1);
+  EXPECT_FALSE(card::chat::ChatController::getInstance().chatFight);
+  EXPECT_EQ(wayBacks, (std::vector<int>{1, 1}));
+}
+
+// A battle closed by the program (at login) leaves at once and lets the
+// next battle in; nothing shows its rewards.
+TEST_F(WayBack, ABattleLeftAtLoginLetsTheNextOneIn) {
+  fc().initFightData(loadJson("fight/battle_small.json"));
+  for (int i = 0; i < 5; ++i) tick();
+  rewards = nullptr;
+  closeRewardsAtOnce = false;
+  fc().resetFight();
+  EXPECT_FALSE(fc().hasBattle());
+  EXPECT_FALSE(fc().hasTimer());
+  fc().initFightData(loadJson("fight/battle_small.json"));
+  EXPECT_NE(screen(), nullptr);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "FightFixture.h"
 #include "card/config/UrlConfig.h"
+#include "card/controller/factionBattle/FactionBattleController.h"
 #include "card/controller/fight/FightRewards.h"
 #include "card/controller/stage/StageController.h"
 #include "card/vo/stage/LevelVo.h"
@@ -79,7 +80,6 @@ class Results : public FightTest {
     auto hooks = FC::hooks();
     hooks.stageById = [this](const std::string& id) { return id == "12" ? &stageVo : nullptr; };
     hooks.spendRankAttempt = [this] { ++rankAttempts; };
-    hooks.factionResult = [this](int type, const Json& notice) { faction.push_back({{"type", type}, {"n", notice}}); };
     FC::setHooks(hooks);
     FightInfo::getInstance().curStageId = "12";
     card::user::UserInfo::getInstance().userInfoVo.Energy = 10;
@@ -93,7 +93,6 @@ class Results : public FightTest {
   int energy() { return card::user::UserInfo::getInstance().userInfoVo.Energy; }
   card::stage::StageVo stageVo;
   int rankAttempts = 0;
-  Json faction = Json::array();
 };
 
 TEST_F(Results, AStageResultRaisesTheStarsAndCostsEnergy) {
@@ -178,7 +177,10 @@ TEST_F(Results, OtherFightTypesKeepTheirOwnBooks) {
   SetUp();
   FightInfo::getInstance().type = FightInfo::FIGHT_TYPE_FACTION_BATTLE;
   fc().initFightData(record(1, Json{{"Stone", 3}, {"Achieve", 9}}));
-  EXPECT_EQ(faction, Json::parse(R"([{"type":17,"n":{"isWin":1,"opponentName":"Borin","point":9,"stone":3}}])"));
+  auto& faction = card::factionBattle::FactionBattleController::getInstance();
+  ASSERT_EQ(faction.channelDataContainer.size(), 1u);
+  EXPECT_EQ(faction.channelDataContainer[0], Json::parse(R"({"isWin":1,"opponentName":"Borin","point":9,"stone":3})"));
+  EXPECT_EQ(faction.rewardArray, std::vector<Json>{Json::parse(R"({"stone":3,"point":9})")});
 
   // A live-duel replay that the player defended and won shows the BonusWin
   // pair and no rewards.
