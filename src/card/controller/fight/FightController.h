@@ -67,8 +67,8 @@ class FightController : public ria::Controller<FightController> {
     // The battle screen of a new battle. Default: none, and a battle record
     // is then dropped with a warning.
     std::function<std::unique_ptr<FightScreen>()> makeScreen;
-    // The main display container the screen goes on. Default: none; the
-    // controller then keeps the screen itself.
+    // The main display container the screen goes on. Default: the dialogs'
+    // main clip; with none the controller keeps the screen itself.
     std::function<platform::DisplayObjectContainer*()> mainMc;
     // The player's stage record by MapStageDetailId (StageInfo.getStageVoById).
     // Default: no stage is found.
@@ -111,8 +111,9 @@ class FightController : public ria::Controller<FightController> {
   ~FightController() override;
 
   // --- the battle ---
-  // The battle screen, from a record's arrival until the reward slideshow
-  // after the battle closes; while it is set no new record is accepted.
+  // The battle screen, from a record's arrival until the battle is left
+  // (the slideshow's close forgets it); no new record is accepted while it
+  // or the battle (hasBattle) is there.
   platform::WeakRef<FightScreen> fightView;
   std::shared_ptr<FightVo> fightVo;
   // A battle holds the screen: set from a record's arrival until the reward
@@ -171,6 +172,8 @@ class FightController : public ria::Controller<FightController> {
   void nextSpeed();
   void changeSpeed();
   void onTick();
+  // The step of a live duel, once per rendered frame instead of the timer.
+  void enterFrame() { updateRoundHandler(); }
   bool isManualFight() const;
   // The skip button: playback stops where it is and the result shows.
   void skipToResult();
