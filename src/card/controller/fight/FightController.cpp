@@ -80,7 +80,11 @@ std::string FightController::getPlayerUuid() const {
 // --- entry ---
 
 void FightController::init() {
-  std::unique_ptr<FightScreen> screen = hooks().makeScreen();
+  std::unique_ptr<FightScreen> screen = hooks().makeScreen ? hooks().makeScreen() : nullptr;
+  if (!screen) {
+    platform::Log::warn(kLog, "no battle screen could be made");
+    return;
+  }
   screen->setVisible(false);
   screen->setContainer(this);
   fightView = screen.get();
@@ -116,6 +120,10 @@ void FightController::initFightData(const Json& answer) {
     arena::ArenaController::getInstance().hideUI();
   }
   init();
+  if (!fightView) {
+    dialog::DataLoading::hide();
+    return;
+  }
 
   const Json& record = info.type == FightInfo::FIGHT_TYPE_TOP_ARENA_VIDEO ? answer : member(answer, "data");
   const std::string attackerUid = platform::toText(member(member(record, "AttackPlayer"), "Uid"));

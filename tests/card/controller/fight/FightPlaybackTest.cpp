@@ -487,3 +487,25 @@ TEST_F(WayBack, ABattleLeftAtLoginLetsTheNextOneIn) {
 
 }  // namespace
 }  // namespace fight_test
+
+namespace fight_test {
+namespace {
+
+// Without a battle screen a record is dropped; the next one plays.
+TEST_F(FightTest, ARecordWithoutAScreenIsDropped) {
+  auto hooks = FC::hooks();
+  auto make = hooks.makeScreen;
+  hooks.makeScreen = [] { return std::unique_ptr<card::fight::FightScreen>(); };
+  FC::setHooks(hooks);
+  fc().initFightData(loadJson("fight/battle_small.json"));
+  EXPECT_EQ(screen(), nullptr);
+  EXPECT_FALSE(fc().hasBattle());
+  EXPECT_FALSE(card::dialog::DataLoading::isShown());
+  hooks.makeScreen = make;
+  FC::setHooks(hooks);
+  fc().initFightData(loadJson("fight/battle_small.json"));
+  EXPECT_NE(screen(), nullptr);
+}
+
+}  // namespace
+}  // namespace fight_test
