@@ -186,6 +186,11 @@ class FightController : public ria::Controller<FightController> {
   // Leaves a battle that is on screen at once; nothing without one.
   void resetFight();
 
+  // The top-arena replay series: the answer's data list is played battle
+  // after battle (fight type 21); leaving one starts the next.
+  void getTopArenaFightDatas(const Json& answer);
+  void initTopArenaFight();
+
   // The reward slideshow (closes any open one); done runs when it ends.
   void showRewards(const Json& data, const Json& cards, const Json& runes, const Json& chips, const Json& points,
                    const Json& cardChips, std::function<void()> done = {});
@@ -239,6 +244,8 @@ class FightController : public ria::Controller<FightController> {
   // The screen while it is not on a display container.
   std::unique_ptr<FightScreen> heldScreen_;
   std::vector<uint64_t> listeners_;
+  // The records of the top-arena series still to play.
+  std::vector<Json> topArenaFights_;
 };
 
 }  // namespace card::fight

@@ -11,6 +11,7 @@
 #include "card/vo/stage/StageVo.h"
 #include "platform/app/Runtime.h"
 #include "platform/core/Log.h"
+#include "platform/core/Value.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Stage.h"
 #include "platform/time/Timer.h"
@@ -105,6 +106,23 @@ void FightController::exitFight(FightEvent* event) {
   resource::Sounds::stopSounds();
   resource::Sounds::playMusic(resource::Sounds::STAGE_MUSIC, -1);
   achievement::AchievementController::getInstance().fightOver();
+  if (type == FightInfo::FIGHT_TYPE_TOP_ARENA_VIDEO) initTopArenaFight();
+}
+
+void FightController::getTopArenaFightDatas(const Json& answer) {
+  topArenaFights_.clear();
+  const Json& list = platform::member(answer, "data");
+  if (list.is_array())
+    for (const Json& entry : list) topArenaFights_.push_back(platform::member(entry, "data"));
+  FightInfo::getInstance().type = FightInfo::FIGHT_TYPE_TOP_ARENA_VIDEO;
+  initTopArenaFight();
+}
+
+void FightController::initTopArenaFight() {
+  if (topArenaFights_.empty()) return;
+  Json next = std::move(topArenaFights_.front());
+  topArenaFights_.erase(topArenaFights_.begin());
+  initFightData(next);
 }
 
 void FightController::resetFight() {

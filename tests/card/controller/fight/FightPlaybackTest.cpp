@@ -509,3 +509,27 @@ TEST_F(FightTest, ARecordWithoutAScreenIsDropped) {
 
 }  // namespace
 }  // namespace fight_test
+
+namespace fight_test {
+namespace {
+
+// The top-arena series plays its records one after the other.
+TEST_F(FightTest, TheTopArenaSeriesPlaysBattleAfterBattle) {
+  Json first = loadJson("fight/battle_small.json")["data"];
+  Json second = first;
+  second["BattleId"] = "b-small-2";
+  fc().getTopArenaFightDatas(Json{{"status", 1}, {"data", {Json{{"data", first}}, Json{{"data", second}}}}});
+  EXPECT_EQ(FightInfo::getInstance().type, FightInfo::FIGHT_TYPE_TOP_ARENA_VIDEO);
+  ASSERT_NE(screen(), nullptr);
+  EXPECT_EQ(fc().fightVo->BattleId, "b-small-1");
+  ASSERT_GT(playOut(), 0);
+  screen()->tapResult();
+  ASSERT_NE(screen(), nullptr);
+  EXPECT_EQ(fc().fightVo->BattleId, "b-small-2");
+  ASSERT_GT(playOut(), 0);
+  screen()->tapResult();
+  EXPECT_FALSE(fc().hasBattle());
+}
+
+}  // namespace
+}  // namespace fight_test
