@@ -95,6 +95,12 @@ struct World {
     hooks.makeScreen = [] { return std::make_unique<fight_standin::StandInFightScreen>(0, false); };
     hooks.mainMc = [this] { return &main; };
     hooks.hideFeatureScreens = [] {};
+    // No reward widgets here: the slideshow closes at once.
+    hooks.showRewards = [](const Json&, const Json&, const Json&, const Json&, const Json&, const Json&,
+                           std::function<void()> done) {
+      if (done) done();
+      FightController::getInstance().rewardPopupClose();
+    };
     FightController::setHooks(hooks);
     FightInfo::getInstance().type = FightInfo::FIGHT_TYPE_FREE;
   }

@@ -37,6 +37,12 @@ struct World {
     hooks.makeScreen = [] { return std::make_unique<fight_standin::StandInFightScreen>(animationTicks, false); };
     hooks.mainMc = [this] { return &main; };
     hooks.hideFeatureScreens = [] {};
+    // No reward widgets here: the slideshow closes at once.
+    hooks.showRewards = [](const Json&, const Json&, const Json&, const Json&, const Json&, const Json&,
+                           std::function<void()> done) {
+      if (done) done();
+      FightController::getInstance().rewardPopupClose();
+    };
     FightController::setHooks(hooks);
   }
   platform::Runtime runtime;

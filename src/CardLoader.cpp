@@ -18,11 +18,18 @@ CardLoader::CardLoader() {
 
 CardLoader::~CardLoader() {
   if (loadTimeout_) platform::clearTimeout(loadTimeout_);
+  if (platform::Stage* s = resizeSource_.get()) s->removeListenersOf(this);
 }
 
 void CardLoader::onStage() {
   removeEventListeners(platform::Event::ADDED_TO_STAGE);
-  if (platform::Stage* s = stage()) StageLayout::apply(*s, "best");
+  if (platform::Stage* s = stage()) {
+    StageLayout::apply(*s, "best");
+    // Until the main clip takes over, the alignment follows the window.
+    resizeSource_ = s;
+    s->addEventListener(
+        platform::Event::RESIZE, [s](platform::Event&) { StageLayout::align(*s); }, false, 0, this);
+  }
   // The splash is a portrait picture: turned a quarter counter-clockwise
   // and moved down by the area's height it covers the landscape area.
   auto pic = start::StartPictures::get(start::StartPictures::SPLASH);
@@ -45,6 +52,8 @@ void CardLoader::onStage() {
 void CardLoader::loadMain() {
   // The module's document object is made (and reports the start) before it
   // is on the display.
+  if (platform::Stage* s = resizeSource_.get()) s->removeListenersOf(this);
+  resizeSource_.reset();
   auto main = std::make_unique<CardMain>();
   if (platform::Bitmap* splash = splash_.get()) {
     if (auto data = splash->bitmapData()) data->dispose();

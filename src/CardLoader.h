@@ -5,6 +5,7 @@
 
 namespace platform {
 class Bitmap;
+class Stage;
 }
 
 namespace card {
@@ -32,6 +33,7 @@ class CardLoader : public platform::Sprite {
 
   platform::WeakRef<platform::Bitmap> splash_;
   platform::WeakRef<CardMain> main_;
+  platform::WeakRef<platform::Stage> resizeSource_;
   uint64_t loadTimeout_ = 0;
 };
 

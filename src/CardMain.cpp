@@ -27,8 +27,6 @@
 #include "platform/display/Bitmap.h"
 #include "platform/display/Stage.h"
 #include "platform/net/HttpClient.h"
-#include "platform/ports/DeviceInfo.h"
-#include "platform/ports/Ports.h"
 #include "ria/utils/loader/HttpLoader.h"
 #include "ria/utils/managers/ShareObjManager.h"
 #include "ria/utils/managers/SoundManager.h"
@@ -64,6 +62,8 @@ CardMain::CardMain() {
 }
 
 CardMain::~CardMain() {
+  if (platform::Stage* s = resizeSource_.get()) s->removeListenersOf(this);
+  if (platform::Bitmap* b = border_.get(); b && b->parent()) b->parent()->removeChild(b);
   if (handlersInstalled_) {
     if (auto* rt = platform::Runtime::currentOrNull()) rt->application().removeListenersOf(this);
   }
@@ -130,21 +130,38 @@ void CardMain::onStage() {
   }
 
   dialog::DataLoading::setRes(nullptr, s);
-  showBorder();
+  updateBorder();
+  if (s && !resizeSource_) {
+    // A window may be resized at any time: the alignment and the border
+    // follow its proportions.
+    resizeSource_ = s;
+    s->addEventListener(
+        platform::Event::RESIZE, [this](platform::Event&) { onStageResize(); }, false, 0, this);
+  }
   logo_ = addChild(std::make_unique<LogoView>(this));
 }
 
-void CardMain::showBorder() {
+void CardMain::onStageResize() {
+  if (platform::Stage* s = stage()) StageLayout::align(*s);
+  updateBorder();
+}
+
+void CardMain::updateBorder() {
   platform::Stage* s = stage();
-  platform::ScreenSize screen = platform::Ports::deviceInfo().screenSize();
-  if (!s || !StageLayout::needsBorder(screen.width, screen.height)) return;
+  const bool wanted = s && StageLayout::needsBorder(*s);
+  if (platform::Bitmap* shown = border_.get(); shown && !wanted) {
+    shown->removeListenersOf(this);
+    if (shown->parent()) shown->parent()->removeChild(shown);
+    border_.reset();
+  }
+  if (!wanted || border_) return;
   auto pic = start::StartPictures::get(start::StartPictures::BORDER);
   if (!pic) return;
   auto bitmap = std::make_unique<platform::Bitmap>(pic);
   bitmap->setName("border");
   bitmap->setPosition(-(pic->width() - StageLayout::kWidth) / 2.0, -(pic->height() - StageLayout::kHeight) / 2.0);
-  // The stage's overlay layer stays above everything else on the stage;
-  // the border stays above everything in that layer.
+  // The stage's overlay layer stays above everything else on the stage and
+  // lets taps through; the border stays above everything in that layer.
   border_ = s->overlay()->addChild(std::move(bitmap));
   border_.get()->addEventListener(
       platform::Event::ENTER_FRAME, [this](platform::Event&) { keepBorderOnTop(); }, false, 0, this);

@@ -7,6 +7,7 @@
 
 namespace platform {
 class Bitmap;
+class Stage;
 }
 
 namespace card {
@@ -49,13 +50,17 @@ class CardMain : public platform::Sprite {
 
  private:
   void onStage();
-  void showBorder();
+  // Shows or takes down the border for the area the stage is fitted into;
+  // run at set-up and on every resize of the stage.
+  void updateBorder();
+  void onStageResize();
   void keepBorderOnTop();
   void onDeactivate();
   void onActivate();
 
   platform::WeakRef<LogoView> logo_;
   platform::WeakRef<platform::Bitmap> border_;
+  platform::WeakRef<platform::Stage> resizeSource_;
   std::vector<std::string> sounds_;
   double deactivatedAt_ = 0;
   double activatedAt_ = 0;

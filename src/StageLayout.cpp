@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "platform/display/Stage.h"
-#include "platform/ports/DeviceInfo.h"
-#include "platform/ports/Ports.h"
 
 namespace card {
 
@@ -20,9 +18,14 @@ bool StageLayout::needsBorder(int screenWidth, int screenHeight) {
   return longSide / kWidth != shortSide / kHeight;
 }
 
+bool StageLayout::needsBorder(const platform::Stage& stage) {
+  return needsBorder(stage.windowWidth(), stage.windowHeight());
+}
+
+void StageLayout::align(platform::Stage& stage) { stage.setAlign(alignFor(stage.windowWidth(), stage.windowHeight())); }
+
 void StageLayout::apply(platform::Stage& stage, const std::string& quality) {
-  platform::ScreenSize screen = platform::Ports::deviceInfo().screenSize();
-  stage.setAlign(alignFor(screen.width, screen.height));
+  align(stage);
   stage.setScaleMode("showAll");
   stage.setQuality(quality);
 }

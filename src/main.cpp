@@ -10,13 +10,17 @@
 #include "card/config/EditionSettings.h"
 #include "card/config/UrlConfig.h"
 #include "card/controller/app/Application.h"
+#include "card/util/AndroidANE.h"
+#include "card/util/FlashAndroidNativeExtension.h"
 #include "card/view/update/UpdateView.h"
 #include "platform/app/Host.h"
+#include "platform/core/Quote.h"
 #include "platform/core/Settings.h"
 #include "platform/display/Stage.h"
 #include "platform/ports/Ports.h"
 #include "platform/ports/SystemBrowser.h"
 #include "platform/storage/SharedObject.h"
+#include "ria/utils/loader/HttpLoader.h"
 #include "ria/utils/managers/ShareObjManager.h"
 
 extern char** environ;
@@ -36,7 +40,8 @@ const char* kUsage =
     "\n"
     "Script lines: wait MS | idle MAX_MS | tap X Y | down X Y | move X Y | up X Y |\n"
     "  drag X1 Y1 X2 Y2 MS | key back | deactivate | activate | screenshot FILE |\n"
-    "  tapname NAME | expect NAME | dump FILE | quit      ('#' starts a comment)\n";
+    "  tapname NAME | expect NAME | waitfor MS NAME | dump FILE | quit\n"
+    "  ('#' starts a comment)\n";
 
 // A run without a display opens no browser on the machine: pages the client
 // would show are refused, and the client goes on as with a page that fails.
@@ -46,6 +51,40 @@ class NoBrowser : public platform::SystemBrowser {
     return platform::PortResult::failure("no browser in a headless run");
   }
 };
+
+// Every setting the client reads, so that a mistyped name given on the
+// command line, in the environment or in a settings file is pointed out.
+void declareSettings(platform::Settings& settings) {
+  using card::config::EditionSettings;
+  for (const char* name : {"storage_dir",
+                           "assets_dir",
+                           "audio",
+                           "frame_rate",
+                           "http_root",
+                           "cdn_root",
+                           "chat_host",
+                           "chat_port",
+                           "chat_key",
+                           "pay_passport_root",
+                           EditionSettings::kForumUrl,
+                           EditionSettings::kFanPageUrl,
+                           EditionSettings::kPassportRoot,
+                           EditionSettings::kAgreementUrl,
+                           EditionSettings::kTrackerAdvertiserId,
+                           EditionSettings::kTrackerConversionKey,
+                           EditionSettings::kFacebookAppId,
+                           EditionSettings::kBillingPublicKey,
+                           EditionSettings::kBillingProductIds,
+                           EditionSettings::kSignModuleKey,
+                           EditionSettings::kSignKeyClip,
+                           ria::HttpLoader::kPackFieldName,
+                           ria::HttpLoader::kPackFieldValue,
+                           ria::HttpLoader::kPackKeyCodes,
+                           ria::HttpLoader::kPackKeyText,
+                           card::util::AndroidANE::UPLOAD_HOST_SETTING,
+                           card::util::FlashAndroidNativeExtension::FUNCTION_SETTING})
+    settings.declare(name);
+}
 
 std::string defaultStorage() {
   const char* xdg = std::getenv("XDG_DATA_HOME");
@@ -113,6 +152,10 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
+  declareSettings(settings);
+  for (const std::string& name : settings.unknownNames())
+    std::fprintf(stderr, "card-client: warning: unknown setting %s is ignored\n",
+                 platform::quoteForMessage(name).c_str());
   if (!storage.empty()) settings.set("storage_dir", storage);
   if (!settings.has("storage_dir")) settings.set("storage_dir", defaultStorage());
   std::error_code ec;

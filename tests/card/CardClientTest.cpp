@@ -117,3 +117,37 @@ TEST_F(CardClient, HelpVersionAndBadOptions) {
   auto badSet = testsupport::runProcess({CARD_CLIENT_PATH, "--headless", "--set", "novalue"});
   EXPECT_EQ(badSet.exitCode, 2);
 }
+
+TEST_F(CardClient, FoldersAreNoFilesAndBadNumbersNoValues) {
+  const std::string storage = dir_ + "/storage";
+  const std::string script = write("ok.script", "wait 100\nquit\n");
+  // A folder given as the settings file or the script: a clear error.
+  auto config = testsupport::runProcess(
+      {CARD_CLIENT_PATH, "--headless", "--storage", storage, "--config", dir_, "--script", script}, 20000);
+  EXPECT_EQ(config.exitCode, 2) << config.output;
+  EXPECT_NE(config.output.find(dir_ + " is a folder, not a file"), std::string::npos) << config.output;
+  auto folderScript =
+      testsupport::runProcess({CARD_CLIENT_PATH, "--headless", "--storage", storage, "--script", dir_}, 20000);
+  EXPECT_NE(folderScript.exitCode, 0) << folderScript.output;
+  EXPECT_NE(folderScript.output.find("is a folder, not a file"), std::string::npos) << folderScript.output;
+
+  // A wait no run could reach ends the run at once, naming the line.
+  for (const char* bad : {"wait 99999999999999999999\n", "wait 1e999\n", "drag 0 0 100 100 1e999\n"}) {
+    auto r = run(std::string("wait 10\n") + bad);
+    EXPECT_EQ(r.exitCode, 1) << bad << r.output;
+    EXPECT_NE(r.output.find("line 2 '"), std::string::npos) << bad << r.output;
+  }
+
+  // A frame rate no integer holds is no frame rate; a mistyped name is
+  // pointed out once, wherever it came from.
+  write("settings.txt", "fram_rate=30\n");
+  auto r =
+      testsupport::runProcess({CARD_CLIENT_PATH, "--headless", "--storage", storage, "--config", dir_ + "/settings.txt",
+                               "--set", "frame_rate=1e30", "--set", "fram_rate=31", "--script", script},
+                              20000, {{"CARD_SET_fram_rate", "32"}});
+  EXPECT_EQ(r.exitCode, 0) << r.output;
+  const std::string warning = "unknown setting 'fram_rate' is ignored";
+  ASSERT_NE(r.output.find(warning), std::string::npos) << r.output;
+  EXPECT_EQ(r.output.find(warning, r.output.find(warning) + 1), std::string::npos) << r.output;
+  EXPECT_EQ(r.output.find("frame_rate'"), std::string::npos) << r.output;
+}

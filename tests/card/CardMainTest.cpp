@@ -8,6 +8,7 @@
 #include "card/controller/teamServerBattle/TeamServerBattleController.h"
 #include "card/model/user/UserInfo.h"
 #include "card/resource/Sounds.h"
+#include "platform/app/DisplayDump.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Sprite.h"
 #include "platform/net/HttpClient.h"
@@ -134,8 +135,10 @@ TEST(StageLayoutTest, OnlyTheTwoLandscapeRotationsPass) {
     EXPECT_FALSE(StageLayout::acceptsOrientation(o)) << o;
 }
 
-TEST_F(CardMainTest, AWideScreenGetsTheBorderCentredOnTheGameAreaAndKeptOnTop) {
-  device->setScreenSize({1920, 1080});
+TEST_F(CardMainTest, AWideWindowGetsTheBorderCentredOnTheGameAreaAndKeptOnTop) {
+  // The device's screen does not count on the desktop: the window does.
+  device->setScreenSize({960, 640});
+  stage().setWindowSize(1920, 1080);
   start();
   EXPECT_EQ(stage().align(), "T");
   platform::Bitmap* border = main()->border();
@@ -154,14 +157,54 @@ TEST_F(CardMainTest, AWideScreenGetsTheBorderCentredOnTheGameAreaAndKeptOnTop) {
   EXPECT_EQ(layer->getChildAt(layer->numChildren() - 1), border);
 
   restart();
-  device->setScreenSize({1024, 768});
+  stage().setWindowSize(1024, 768);
   start();
   EXPECT_EQ(stage().align(), "L");
   EXPECT_NE(main()->border(), nullptr);
   restart();
-  device->setScreenSize({1440, 960});
+  device->setScreenSize({1920, 1080});
+  stage().setWindowSize(1440, 960);
   start();
   EXPECT_EQ(main()->border(), nullptr);
+}
+
+TEST_F(CardMainTest, TheBorderAndAlignmentFollowTheWindowWhenItIsResized) {
+  stage().setWindowSize(960, 640);
+  start();
+  EXPECT_EQ(main()->border(), nullptr);
+  struct Step {
+    int w, h;
+    const char* align;
+    bool border;
+  } steps[] = {{1920, 1080, "T", true}, {1440, 900, "T", true},  {1024, 768, "L", true},
+               {1440, 960, "T", false}, {1920, 1200, "T", true}, {960, 640, "T", false}};
+  for (const Step& st : steps) {
+    stage().setWindowSize(st.w, st.h);
+    h.frame();
+    EXPECT_EQ(stage().align(), st.align) << st.w << "x" << st.h;
+    EXPECT_EQ(main()->border() != nullptr, st.border) << st.w << "x" << st.h;
+    // Never more than one border in the overlay layer.
+    EXPECT_EQ(stage().overlay()->numChildren(), st.border ? 1 : 0) << st.w << "x" << st.h;
+  }
+}
+
+TEST_F(CardMainTest, TapsOnTheGameReachItThroughTheBorder) {
+  for (auto [w, h2] : {std::pair{1920, 1080}, {1440, 900}, {1024, 768}}) {
+    stage().setWindowSize(w, h2);
+    start();
+    ASSERT_NE(main()->border(), nullptr) << w << "x" << h2;
+    // Over the logo screen, the border in the overlay layer covers the
+    // whole stage; the logo screen is what a tap finds.
+    platform::InteractiveObject* target = stage().hitTarget(480, 320);
+    ASSERT_NE(target, nullptr);
+    EXPECT_NE(target, stage().overlay());
+    EXPECT_NE(static_cast<platform::DisplayObject*>(target), main()->border());
+    waitForLogo();
+    h.tap(480, 320);
+    h.frame();
+    EXPECT_NE(platform::findVisibleByName(stage(), "btn_agree"), nullptr) << w << "x" << h2;
+    restart();
+  }
 }
 
 TEST_F(CardMainTest, BackFromTheBackgroundTheMusicPlaysAgainButNoEffect) {

@@ -105,6 +105,9 @@ FakeHttpServer::FakeHttpServer() : server_(std::make_unique<httplib::Server>()) 
   // One request per connection: a client that keeps a connection open can
   // then never hold up stop().
   server_->set_keep_alive_max_count(1);
+  // Enough workers that the client's widest fan-out (twenty picture loads
+  // at a time) is all in flight at once, whatever the machine's core count.
+  server_->new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
   server_->set_read_timeout(2, 0);
   server_->set_write_timeout(2, 0);
 

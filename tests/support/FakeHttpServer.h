@@ -57,6 +57,8 @@ class FakeHttpServer {
   };
 
   using Handler = std::function<Answer(const Request&)>;
+  // Requests the server handles at the same time.
+  static constexpr size_t kWorkers = 48;
 
   FakeHttpServer();
   ~FakeHttpServer();

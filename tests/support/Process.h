@@ -1,4 +1,7 @@
 #pragma once
+#include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,8 +12,45 @@ struct ProcessResult {
   std::string output;  // standard output and standard error together
 };
 
-// Runs a program with an argument vector (no shell), waits at most
-// timeoutMs and kills it after that.
-ProcessResult runProcess(const std::vector<std::string>& argv, int timeoutMs = 60000);
+// Changes to the environment a child gets: a value sets the variable, none
+// removes it; everything else is inherited.
+using EnvChanges = std::map<std::string, std::optional<std::string>>;
+
+// Runs a program with an argument vector (no shell; argv[0] is looked up on
+// PATH when it has no '/'), waits at most timeoutMs and kills it after that.
+ProcessResult runProcess(const std::vector<std::string>& argv, int timeoutMs = 60000, const EnvChanges& env = {});
+
+// A program running beside the test: in a process group of its own, which
+// stop() and the destructor end (SIGTERM, then SIGKILL after a grace time),
+// and killed by the system if the test process dies first.
+class ChildProcess {
+ public:
+  struct Options {
+    std::vector<std::string> argv;
+    EnvChanges env;
+    // Standard output and error go here (appended); /dev/null when empty.
+    std::string logPath;
+    // A descriptor the child keeps open under the same number.
+    int passFd = -1;
+  };
+  // nullptr with error set when the program cannot be started.
+  static std::unique_ptr<ChildProcess> spawn(const Options& options, std::string& error);
+  ~ChildProcess();
+  ChildProcess(const ChildProcess&) = delete;
+  ChildProcess& operator=(const ChildProcess&) = delete;
+
+  int pid() const { return pid_; }
+  bool running();
+  // Waits at most timeoutMs for the child to end by itself; its exit code
+  // (128 + signal when killed), or nullopt while it still runs.
+  std::optional<int> wait(int timeoutMs);
+  // Ends the child and everything it started; returns its exit code.
+  int stop(int graceMs = 5000);
+
+ private:
+  explicit ChildProcess(int pid) : pid_(pid) {}
+  int pid_;
+  std::optional<int> exitCode_;
+};
 
 }  // namespace testsupport

@@ -1,10 +1,12 @@
 #pragma once
+#include <memory>
 #include <optional>
 #include <string>
 
 namespace platform {
+class BitmapData;
 class TextField;
-}
+}  // namespace platform
 
 namespace card::util {
 
@@ -24,6 +26,13 @@ class ExtraTools {
   // without a parent, is left alone.
   static void setTextField(platform::TextField* field, const std::optional<std::string>& text,
                            const std::string& fontName = "");
+
+  // A new bitmap (the caller's) showing the characters of str as the
+  // embedded pictures named prefix + character, colspan pixels apart (a
+  // negative colspan overlaps them); characters without a picture are
+  // skipped. Without any picture the result is an empty 1 by 1 bitmap.
+  static std::shared_ptr<platform::BitmapData> getNumberBitmapData(
+      const std::string& str, const std::string& numberBitmapDataPrefixion = "FontStyle4_", double colspan = 0);
 };
 
 }  // namespace card::util

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/Stage.h"
 
 namespace platform {
 
@@ -15,6 +16,14 @@ Json node(const DisplayObject& o, const DisplayObject& root) {
   j["bounds"] = {b.x, b.y, b.width, b.height};
   j["visible"] = o.visible();
   if (const std::string* t = o.diagnosticText()) j["text"] = *t;
+  if (&o == &root && std::string(o.className()) == "Stage") {
+    // Where the stage sits in its window, for tools that click on it.
+    auto& s = static_cast<const Stage&>(o);
+    StageFit f = s.fit();
+    j["window"] = {s.windowWidth(), s.windowHeight()};
+    j["fit"] = {f.scale, f.offsetX, f.offsetY};
+    j["align"] = s.align();
+  }
   if (o.isContainer()) {
     auto& c = static_cast<const DisplayObjectContainer&>(o);
     Json kids = Json::array();

@@ -109,7 +109,7 @@ int Host::run() {
     script = ScriptRunner::load(options_.scriptPath, error);
     if (!script) {
       scriptError_ = error;
-      std::fprintf(stderr, "card-client: %s: %s\n", options_.scriptPath.c_str(), error.c_str());
+      std::fprintf(stderr, "card-client: %s\n", error.c_str());
       return 1;
     }
   }

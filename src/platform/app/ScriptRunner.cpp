@@ -1,29 +1,40 @@
 #include "platform/app/ScriptRunner.h"
 
+#include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "platform/app/DisplayDump.h"
 #include "platform/app/Runtime.h"
+#include "platform/core/Quote.h"
 #include "platform/core/Value.h"
 #include "platform/display/Stage.h"
 #include "platform/events/KeyboardEvent.h"
+#include "platform/storage/RegularFile.h"
 
 namespace platform {
 
 namespace {
+// What each number of a command is: 'T' a time in milliseconds, 'X' and 'Y'
+// a position on the stage.
 struct Syntax {
   const char* verb;
-  int nums;      // how many numbers follow
-  bool hasArg;   // a free text argument (file or name) follows
+  const char* nums;  // one letter per number that follows
+  bool hasArg;       // a free text argument (file or name) follows
 };
 const Syntax kSyntax[] = {
-    {"wait", 1, false},   {"idle", 1, false},     {"tap", 2, false},     {"down", 2, false},
-    {"move", 2, false},   {"up", 2, false},       {"drag", 5, false},    {"key", 0, true},
-    {"deactivate", 0, false}, {"activate", 0, false}, {"screenshot", 0, true}, {"tapname", 0, true},
-    {"expect", 0, true},  {"dump", 0, true},      {"quit", 0, false},
+    {"wait", "T", false},      {"idle", "T", false},    {"tap", "XY", false},     {"down", "XY", false},
+    {"move", "XY", false},     {"up", "XY", false},     {"drag", "XYXYT", false}, {"key", "", true},
+    {"deactivate", "", false}, {"activate", "", false}, {"screenshot", "", true}, {"tapname", "", true},
+    {"expect", "", true},      {"dump", "", true},      {"quit", "", false},      {"waitfor", "T", true},
 };
+
+// A headless run steps the virtual clock frame by frame up to the end of a
+// wait, so times are kept to a day; positions to a few stage sizes.
+constexpr double kMaxMs = 24.0 * 3600 * 1000;
+constexpr double kMaxX = 4 * 960;
+constexpr double kMaxY = 4 * 640;
 
 std::string trim(const std::string& s) {
   size_t b = s.find_first_not_of(" \t\r");
@@ -31,7 +42,18 @@ std::string trim(const std::string& s) {
   size_t e = s.find_last_not_of(" \t\r");
   return s.substr(b, e - b + 1);
 }
+
+std::string numberRule(char kind) {
+  char buf[96];
+  if (kind == 'T')
+    std::snprintf(buf, sizeof buf, "a time from 0 to %.0f ms", kMaxMs);
+  else
+    std::snprintf(buf, sizeof buf, "a position from 0 to %.0f", kind == 'X' ? kMaxX : kMaxY);
+  return buf;
+}
 }  // namespace
+
+std::string ScriptRunner::quoteLine(const std::string& text) { return quoteForMessage(trim(text)); }
 
 std::optional<ScriptRunner> ScriptRunner::parse(const std::string& text, std::string& error) {
   ScriptRunner r;
@@ -44,43 +66,38 @@ std::optional<ScriptRunner> ScriptRunner::parse(const std::string& text, std::st
     if (auto hash = l.find('#'); hash != std::string::npos) l = l.substr(0, hash);
     l = trim(l);
     if (l.empty()) continue;
+    auto bad = [&](const std::string& why) {
+      error = "line " + std::to_string(line) + " " + quoteLine(l) + ": " + why;
+      return std::nullopt;
+    };
     std::istringstream words(l);
     std::string verb;
     words >> verb;
     const Syntax* syn = nullptr;
     for (auto& s : kSyntax)
       if (verb == s.verb) syn = &s;
-    if (!syn) {
-      error = "line " + std::to_string(line) + ": unknown command '" + verb + "'";
-      return std::nullopt;
-    }
-    Command c{line, verb, {}, {}};
-    for (int i = 0; i < syn->nums; ++i) {
+    if (!syn) return bad("unknown command");
+    Command c{line, verb, {}, {}, quoteLine(l)};
+    const std::string kinds = syn->nums;
+    for (char kind : kinds) {
       std::string w;
       double d = 0;
-      if (!(words >> w) || !parseNumber(w, d) || d < 0 || w.empty()) {
-        error = "line " + std::to_string(line) + ": '" + verb + "' needs " + std::to_string(syn->nums) +
-                " non-negative numbers";
-        return std::nullopt;
-      }
+      const double max = kind == 'T' ? kMaxMs : kind == 'X' ? kMaxX : kMaxY;
+      // Not a number, not finite (1e999), negative or beyond the bound.
+      if (!(words >> w) || !parseNumber(w, d) || !(d >= 0 && d <= max))
+        return bad("'" + verb + "' needs " + std::to_string(kinds.size()) + " numbers; " + numberRule(kind) +
+                   " is expected where " + (w.empty() ? std::string("nothing") : quoteLine(w)) + " stands");
       c.nums.push_back(d);
     }
     std::string rest;
     std::getline(words, rest);
     rest = trim(rest);
     if (syn->hasArg) {
-      if (rest.empty()) {
-        error = "line " + std::to_string(line) + ": '" + verb + "' needs an argument";
-        return std::nullopt;
-      }
-      if (verb == "key" && rest != "back") {
-        error = "line " + std::to_string(line) + ": only 'key back' is known";
-        return std::nullopt;
-      }
+      if (rest.empty()) return bad("'" + verb + "' needs an argument");
+      if (verb == "key" && rest != "back") return bad("only 'key back' is known");
       c.arg = rest;
     } else if (!rest.empty()) {
-      error = "line " + std::to_string(line) + ": unexpected '" + rest + "'";
-      return std::nullopt;
+      return bad("unexpected " + quoteLine(rest));
     }
     r.commands_.push_back(std::move(c));
   }
@@ -88,18 +105,18 @@ std::optional<ScriptRunner> ScriptRunner::parse(const std::string& text, std::st
 }
 
 std::optional<ScriptRunner> ScriptRunner::load(const std::string& path, std::string& error) {
-  std::ifstream f(path, std::ios::binary);
-  if (!f) {
-    error = "cannot read script " + path;
+  ErrorOr<std::string> text = readRegularFile(path);
+  if (!text) {
+    error = "script: " + text.error();
     return std::nullopt;
   }
-  std::stringstream ss;
-  ss << f.rdbuf();
-  return parse(ss.str(), error);
+  auto parsed = parse(*text, error);
+  if (!parsed) error = "script " + path + ": " + error;
+  return parsed;
 }
 
 ScriptRunner::Status ScriptRunner::fail(const Command& c, const std::string& why) {
-  error_ = "line " + std::to_string(c.line) + ": " + why;
+  error_ = "line " + std::to_string(c.line) + " " + c.text + ": " + why;
   return Status::Failed;
 }
 
@@ -123,6 +140,15 @@ ScriptRunner::Status ScriptRunner::step(ScriptHost& host) {
         if (rt.networkBusy() && realMonotonicMs() < idleDeadlineReal_) return Status::Running;
         state_ = State::Ready;
         break;
+      case State::WaitingFor: {
+        DisplayObject* o = findVisibleByName(stage, waitName_);
+        if (!o || !isReallyVisible(*o)) {
+          if (rt.now() < waitUntil_) return Status::Running;
+          return fail(commands_[next_ - 1], "no visible object of that name in time");
+        }
+        state_ = State::Ready;
+        break;
+      }
       case State::FrameGap:
         if (rt.frameCount() <= gapFrame_) return Status::Running;
         if (pendingUp_) {
@@ -156,6 +182,10 @@ ScriptRunner::Status ScriptRunner::step(ScriptHost& host) {
     if (c.verb == "wait") {
       waitUntil_ = rt.now() + n[0];
       state_ = State::Waiting;
+    } else if (c.verb == "waitfor") {
+      waitUntil_ = rt.now() + n[0];
+      waitName_ = c.arg;
+      state_ = State::WaitingFor;
     } else if (c.verb == "idle") {
       idleDeadlineReal_ = realMonotonicMs() + n[0];
       state_ = State::Idle;
@@ -166,7 +196,7 @@ ScriptRunner::Status ScriptRunner::step(ScriptHost& host) {
         y = n[1];
       } else {
         DisplayObject* o = findVisibleByName(stage, c.arg);
-        if (!o || !isReallyVisible(*o) || o->stage() != &stage) return fail(c, "no visible object named '" + c.arg + "'");
+        if (!o || !isReallyVisible(*o) || o->stage() != &stage) return fail(c, "no visible object of that name");
         Rectangle b = o->getBounds(&stage);
         x = b.x + b.width / 2;
         y = b.y + b.height / 2;
@@ -223,12 +253,23 @@ ScriptRunner::Status ScriptRunner::step(ScriptHost& host) {
       if (!host.screenshot(c.arg)) return fail(c, "cannot write screenshot " + c.arg);
     } else if (c.verb == "expect") {
       DisplayObject* o = findVisibleByName(stage, c.arg);
-      if (!o || !isReallyVisible(*o)) return fail(c, "no visible object named '" + c.arg + "'");
+      if (!o || !isReallyVisible(*o)) return fail(c, "no visible object of that name");
     } else if (c.verb == "dump") {
-      std::ofstream f(c.arg, std::ios::binary | std::ios::trunc);
-      if (!f) return fail(c, "cannot write " + c.arg);
-      f << dumpDisplayTree(stage).dump(2) << "\n";
-      if (!f) return fail(c, "cannot write " + c.arg);
+      // Written aside and renamed, so that a program watching for the file
+      // never reads half of it.
+      const std::string tmp = c.arg + ".tmp";
+      {
+        std::ofstream f(tmp, std::ios::binary | std::ios::trunc);
+        if (f) f << dumpDisplayTree(stage).dump(2) << "\n";
+        if (!f) {
+          std::remove(tmp.c_str());
+          return fail(c, "cannot write " + c.arg);
+        }
+      }
+      if (std::rename(tmp.c_str(), c.arg.c_str()) != 0) {
+        std::remove(tmp.c_str());
+        return fail(c, "cannot write " + c.arg);
+      }
     } else if (c.verb == "quit") {
       quit_ = true;
       return Status::Done;

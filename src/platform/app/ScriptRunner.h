@@ -31,9 +31,13 @@ class ScriptHost {
 //   screenshot FILE | dump FILE
 //   tapname NAME        tap the centre of the topmost visible object so named
 //   expect NAME         fail unless a visible object so named is on the stage
+//   waitfor MS NAME     let time pass until a visible object so named is on
+//                       the stage; fail when MS milliseconds pass first
 //   quit
 // '#' starts a comment. The whole script is checked before it runs; a bad
 // line, or a tapname/expect that finds nothing, stops the run naming the line.
+// Times are from 0 to a day, positions from 0 to four stage sizes: a headless
+// run steps its virtual clock through every frame of a wait.
 class ScriptRunner {
  public:
   enum class Status { Running, Done, Failed };
@@ -41,6 +45,8 @@ class ScriptRunner {
   // Parses a script; on a bad line returns nullopt and sets error.
   static std::optional<ScriptRunner> parse(const std::string& text, std::string& error);
   static std::optional<ScriptRunner> load(const std::string& path, std::string& error);
+  // A script line as messages quote it (quoteForMessage, blanks trimmed).
+  static std::string quoteLine(const std::string& text);
 
   // Runs commands until one needs time to pass or the script ends. Call
   // again after the frame loop has moved on.
@@ -58,8 +64,9 @@ class ScriptRunner {
     std::string verb;
     std::vector<double> nums;
     std::string arg;
+    std::string text;  // the line as error messages quote it
   };
-  enum class State { Ready, Waiting, Idle, Dragging, FrameGap };
+  enum class State { Ready, Waiting, WaitingFor, Idle, Dragging, FrameGap };
 
   Status fail(const Command& c, const std::string& why);
 
@@ -67,6 +74,7 @@ class ScriptRunner {
   size_t next_ = 0;
   State state_ = State::Ready;
   double waitUntil_ = 0;
+  std::string waitName_;
   double idleDeadlineReal_ = 0;
   uint64_t gapFrame_ = 0;
   // Drag in progress.

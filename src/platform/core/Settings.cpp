@@ -1,12 +1,11 @@
 #include "platform/core/Settings.h"
 
 #include <cstring>
-#include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
-#include <nlohmann/json.hpp>
-
 #include "platform/core/Value.h"
+#include "platform/storage/RegularFile.h"
 
 namespace platform {
 
@@ -25,6 +24,9 @@ int64_t Settings::getInt(const std::string& name, int64_t fallback) const {
   if (it == values_.end()) return fallback;
   double d = 0;
   if (!parseNumber(it->second, d) || it->second.empty()) return fallback;
+  // A value no 64-bit integer holds (1e30, inf, NaN) is no value at all:
+  // converting it would be undefined.
+  if (!(d > -9.2e18 && d < 9.2e18)) return fallback;
   return static_cast<int64_t>(d);
 }
 
@@ -42,11 +44,15 @@ bool Settings::setAssignment(const std::string& assignment) {
   return true;
 }
 
-std::string Settings::loadText(const std::string& text) {
+std::string Settings::loadText(const std::string& fileText) {
+  // Editors on some systems begin a UTF-8 file with a byte-order mark.
+  static const std::string kBom = "\xEF\xBB\xBF";
+  const std::string text = fileText.rfind(kBom, 0) == 0 ? fileText.substr(kBom.size()) : fileText;
   size_t first = text.find_first_not_of(" \t\r\n");
-  if (first != std::string::npos && text[first] == '{') {
+  if (first != std::string::npos && (text[first] == '{' || text[first] == '[')) {
     nlohmann::ordered_json j = nlohmann::ordered_json::parse(text, nullptr, false);
-    if (j.is_discarded() || !j.is_object()) return "settings file is not a JSON object";
+    if (j.is_discarded()) return "settings file is not valid JSON";
+    if (!j.is_object()) return "settings file is JSON but not an object of names to values";
     for (auto& [k, v] : j.items()) set(k, toText(v));
     return "";
   }
@@ -64,11 +70,22 @@ std::string Settings::loadText(const std::string& text) {
 }
 
 std::string Settings::loadFile(const std::string& path) {
-  std::ifstream f(path, std::ios::binary);
-  if (!f) return "cannot read settings file " + path;
-  std::stringstream ss;
-  ss << f.rdbuf();
-  return loadText(ss.str());
+  ErrorOr<std::string> text = readRegularFile(path);
+  if (!text) return "settings file: " + text.error();
+  std::string error = loadText(*text);
+  return error.empty() ? error : path + ": " + error;
+}
+
+void Settings::declare(const std::string& name) { known_.insert(name); }
+
+std::vector<std::string> Settings::unknownNames() {
+  std::vector<std::string> out;
+  for (const auto& [name, value] : values_) {
+    if (known_.count(name) || warned_.count(name)) continue;
+    warned_.insert(name);
+    out.push_back(name);
+  }
+  return out;
 }
 
 void Settings::loadEnvironment(char** envp) {

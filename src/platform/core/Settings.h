@@ -3,6 +3,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -27,7 +28,9 @@ class Settings {
   bool isSecret(const std::string& name) const;
 
   // A settings file is a JSON object of names to values, or lines of
-  // NAME=VALUE ('#' starts a comment). Returns an error text, empty on success.
+  // NAME=VALUE ('#' starts a comment); a leading byte-order mark is skipped,
+  // and a text that begins with '{' or '[' is JSON. Returns an error text,
+  // empty on success.
   std::string loadFile(const std::string& path);
   std::string loadText(const std::string& text);
   void loadEnvironment(char** envp);
@@ -37,9 +40,16 @@ class Settings {
   // All settings as "name=value" lines, secrets masked; for diagnostics.
   std::string describe() const;
 
+  // The names the program reads, so that a mistyped one can be pointed out.
+  void declare(const std::string& name);
+  // Names set by a source but never declared, each given once per process.
+  std::vector<std::string> unknownNames();
+
  private:
   std::map<std::string, std::string> values_;
   std::set<std::string> secrets_;
+  std::set<std::string> known_;
+  std::set<std::string> warned_;
 };
 
 }  // namespace platform

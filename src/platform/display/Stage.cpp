@@ -44,9 +44,7 @@ static Hit targetAtLocal(DisplayObject* obj, Point p) {
       if (c->mouseEnabled()) return {true, c};
     }
     struct Access : DisplayObject {
-      static bool content(const DisplayObject* o, const Point& q) {
-        return (o->*(&Access::hitTestContent))(q);
-      }
+      static bool content(const DisplayObject* o, const Point& q) { return (o->*(&Access::hitTestContent))(q); }
     };
     if (Access::content(c, p)) return c->mouseEnabled() ? Hit{true, c} : kMiss;
     return kMiss;
@@ -76,6 +74,10 @@ static Hit targetAt(DisplayObject* obj, const Point& parentPt) {
 Stage::Stage(int w, int h) : stageWidth_(w), stageHeight_(h), windowWidth_(w), windowHeight_(h) {
   auto layer = std::make_unique<Sprite>();
   layer->setName("overlay");
+  // Pictures laid over the whole stage (the border) must let taps through to
+  // the game beneath; only objects in the layer that take events of their
+  // own receive them.
+  layer->setMouseEnabled(false);
   overlay_ = addChild(std::move(layer));
 }
 
@@ -101,9 +103,14 @@ void Stage::setFrameRate(double fps) {
 }
 
 void Stage::setWindowSize(int width, int height) {
-  windowWidth_ = std::max(1, width);
-  windowHeight_ = std::max(1, height);
+  width = std::max(1, width);
+  height = std::max(1, height);
+  if (width == windowWidth_ && height == windowHeight_) return;
+  windowWidth_ = width;
+  windowHeight_ = height;
   invalidate();
+  Event e(Event::RESIZE);
+  dispatchEvent(e);
 }
 
 StageFit Stage::computeFit(int ww, int wh) const {
@@ -297,12 +304,17 @@ void Stage::renderTo(cairo_surface_t* target) {
   cairo_paint(cr);
   StageFit f = fit();
   Matrix m{f.scale, 0, 0, f.scale, f.offsetX, f.offsetY};
-  // Everything is clipped to the stage area; what lies outside is the bars.
+  // The game is clipped to the stage area; what lies outside is the bars.
+  // The overlay layer is not: a border picture is made to fill the bars.
+  cairo_save(cr);
   cairo_rectangle(cr, f.offsetX, f.offsetY, stageWidth_ * f.scale, stageHeight_ * f.scale);
   cairo_clip(cr);
   cairo_set_source_rgb(cr, 1, 1, 1);
   cairo_paint(cr);
-  Renderer::renderRoot(cr, *this, m, ColorTransform{});
+  for (int i = 0; i < numChildren(); ++i)
+    if (getChildAt(i) != overlay_) Renderer::render(cr, *getChildAt(i), m, ColorTransform{});
+  cairo_restore(cr);
+  if (overlay_) Renderer::render(cr, *overlay_, m, ColorTransform{});
   cairo_destroy(cr);
   cairo_surface_flush(target);
   renderedRevision_ = revision();

@@ -47,13 +47,16 @@ class Stage : public DisplayObjectContainer {
   double frameRate() const;
   void setFrameRate(double fps);
 
+  // The area the stage is fitted into (the window, or the device's screen).
+  // A change is announced with a "resize" event on the stage.
   void setWindowSize(int width, int height);
   int windowWidth() const { return windowWidth_; }
   int windowHeight() const { return windowHeight_; }
   StageFit fit() const { return computeFit(windowWidth_, windowHeight_); }
   StageFit computeFit(int windowWidth, int windowHeight) const;
 
-  // A layer kept above everything else on the stage, for overlays.
+  // A layer kept above everything else on the stage, for overlays. It takes
+  // no taps itself, and it is drawn over the whole window, bars included.
   Sprite* overlay() const { return overlay_; }
 
   InteractiveObject* focus() const { return focus_.get(); }

@@ -441,6 +441,11 @@ double TextField::textHeight() const {
   return textH_;
 }
 
+int TextField::unknownGlyphs() const {
+  update();
+  return layout_ ? pango_layout_get_unknown_glyphs_count(layout_) : 0;
+}
+
 int TextField::numLines() const {
   update();
   return static_cast<int>(lines_.size());

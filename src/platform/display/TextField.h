@@ -93,6 +93,9 @@ class TextField : public InteractiveObject {
   double textWidth() const;
   double textHeight() const;
   int numLines() const;
+  // Characters of the laid-out text that no installed font could draw
+  // (shown as boxes): 0 when the fallback fonts cover the text.
+  int unknownGlyphs() const;
   // 1-based first visible line.
   int scrollV() const;
   void setScrollV(int line);

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -113,17 +114,26 @@ KeyValueStore::Opened KeyValueStore::openFile(std::string& why) {
   closeDatabase();
   bool memory = inMemory_ || fallback_;
   // What a failing SQLite code says about the file.
+  // Only a file SQLite reads and finds to be no database, or malformed, is
+  // damaged. One it cannot open at all (no permission, a folder in its
+  // place, locked, a folder that cannot be written) may hold a good store:
+  // it is left alone.
   auto verdict = [&](int code) {
-    closeDatabase();
-    if (isDamage(code)) return Opened::Damaged;
-    // A path that exists but cannot be opened (a folder, an unreadable
-    // file) is as good as damaged: there is no store in it to keep.
-    std::error_code ec;
-    if ((code & 0xff) == SQLITE_CANTOPEN && !memory && fs::exists(fs::symlink_status(path_, ec))) {
-      return Opened::Damaged;
+    if (db_) {
+      if (int sys = sqlite3_system_errno(db_); sys != 0) why += std::string(" (") + std::strerror(sys) + ")";
     }
-    return Opened::Unusable;
+    closeDatabase();
+    return isDamage(code) ? Opened::Damaged : Opened::Unusable;
   };
+  if (!memory) {
+    // A missing or empty file is simply a new store, nothing to report.
+    std::error_code ec;
+    const auto status = fs::symlink_status(path_, ec);
+    if (!fs::exists(status))
+      Log::info(kCategory, "no database at " + path_ + " yet: starting a new store");
+    else if (fs::is_regular_file(status) && fs::file_size(path_, ec) == 0 && !ec)
+      Log::info(kCategory, "database " + path_ + " is empty: starting a new store");
+  }
   int rc = sqlite3_open_v2(memory ? ":memory:" : path_.c_str(), &db_,
                            SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
   if (rc != SQLITE_OK) {
@@ -146,6 +156,13 @@ KeyValueStore::Opened KeyValueStore::openFile(std::string& why) {
   // A replaced or removed value is overwritten, not left in free space of
   // the file: saved credentials are rewritten sealed in place of plain ones.
   if ((rc = exec("PRAGMA secure_delete=ON")) != SQLITE_OK) return verdict(rc);
+  if (!memory && sqlite3_db_readonly(db_, "main") == 1) {
+    // SQLite opens a file it may not write read-only without a word; every
+    // write would then fail.
+    why = "the file cannot be written";
+    closeDatabase();
+    return Opened::Unusable;
+  }
   if (!memory) {
     // Rollback journal and a full sync on every commit: each write is on
     // disk when it returns, and the folder holds one file between writes.
@@ -296,7 +313,9 @@ void KeyValueStore::setAsideValue(const std::string& name, const std::string& te
 
 ErrorOr<void> KeyValueStore::write(const std::string& name, const Json& object) {
   if (!object.is_object()) {
-    return ErrorText{"store " + quoted(name) + ": only a JSON object can be stored, not " + object.type_name()};
+    std::string problem = "store " + quoted(name) + ": only a JSON object can be stored, not " + object.type_name();
+    report(problem);
+    return ErrorText{problem};
   }
   // Replacement instead of an exception for texts that are not UTF-8.
   std::string text = object.dump(-1, ' ', false, Json::error_handler_t::replace);
@@ -315,6 +334,7 @@ ErrorOr<void> KeyValueStore::runWrite(const std::string& what, const std::string
     sqlite3_reset(st);
     sqlite3_clear_bindings(st);
     if (rc == SQLITE_DONE) {
+      // Said once, when the file could not be used; not again per write.
       if (fallback_)
         return ErrorText{"store " + quoted(name) + " was " + what + " in memory only: storage is unusable"};
       return {};

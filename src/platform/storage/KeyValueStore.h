@@ -14,15 +14,18 @@ namespace platform {
 // file. Every write is its own transaction in rollback-journal mode with full
 // sync, so it is on disk when write() returns and the next process sees it.
 //
-// Damage never stops the client. A database file that is not a database, has
-// corrupt pages or cannot be opened is renamed next to itself with a
+// Damage never stops the client. A database file that SQLite finds is not a
+// database, or malformed, is renamed next to itself with a
 // ".damaged-<timestamp>" suffix (its journal with it), reported through
 // problems() and Log::error, and a fresh empty database takes its place; this
-// is checked on open and again whenever SQLite reports damage later. A stored
-// value that does not parse as a JSON object reads as an empty object; its
-// text is kept aside in the same database (table damaged_values) and reported.
-// If even a fresh file cannot be made, the store goes on in memory and every
-// write returns an error saying it was not saved.
+// is checked on open and again whenever SQLite reports damage later. A file
+// that cannot be opened at all (no permission, not writable, locked, a folder
+// in its place) may well hold a good store: it is reported with its cause and
+// left alone, and the store goes on in memory. A stored value that does not
+// parse as a JSON object reads as an empty object; its text is kept aside in
+// the same database (table damaged_values) and reported. In memory, every
+// write returns an error saying it was not saved. Each problem is logged
+// once, here; callers need not log the errors they get back again.
 //
 // Store names are only ever bound as parameters, never put into SQL text.
 class KeyValueStore {

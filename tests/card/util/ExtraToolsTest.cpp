@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
+#include "card/res/pictures/EmbeddedPictures.h"
 #include "card/util/ExtraTools.h"
 #include "card/util/FontUtil.h"
+#include "platform/display/BitmapData.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
 
@@ -120,6 +123,24 @@ TEST_F(ExtraToolsTest, TheNamedFontIsChosenForTheText) {
   ExtraTools::setTextField(f, std::string("Gold \xE9\xBE\x8D"), "MicroBlack_EN");
   EXPECT_FALSE(f->embedFonts());
   EXPECT_EQ(f->getTextFormat().font, std::optional<std::string>("_sans"));
+}
+
+TEST(NumberBitmapTest, DigitPicturesAreSetSideBySideColspanApart) {
+  auto one = card::res::EmbeddedPictures::make("FontStyle3_1");
+  auto two = card::res::EmbeddedPictures::make("FontStyle3_2");
+  ASSERT_TRUE(one && two);
+  auto joined = ExtraTools::getNumberBitmapData("12", "FontStyle3_", -4);
+  EXPECT_EQ(joined->width(), one->width() + two->width() - 4);
+  EXPECT_EQ(joined->height(), std::max(one->height(), two->height()));
+  auto spaced = ExtraTools::getNumberBitmapData("12?", "FontStyle4_", 3);
+  auto a = card::res::EmbeddedPictures::make("FontStyle4_1");
+  auto b = card::res::EmbeddedPictures::make("FontStyle4_2");
+  // The character without a picture is skipped; the gap follows each drawn
+  // character but the last character of the text.
+  EXPECT_EQ(spaced->width(), a->width() + 3 + b->width() + 3);
+  EXPECT_EQ(ExtraTools::getNumberBitmapData("1?2", "FontStyle4_", 3)->width(), a->width() + 3 + b->width());
+  auto none = ExtraTools::getNumberBitmapData("", "FontStyle4_");
+  EXPECT_EQ(none->width(), 1);
 }
 
 }  // namespace

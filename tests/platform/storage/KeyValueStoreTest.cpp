@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Log.h"
@@ -197,7 +200,6 @@ TEST_F(KeyValueStoreTest, DamagedFileIsSetAsideAndReplaced) {
          bytes.replace(0, 16, "SQLite format 2\0", 16);
          spit(p, bytes);
        }},
-      {"a folder in the way", [](const std::string& p) { fs::create_directories(p + "/inside"); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -228,6 +230,119 @@ TEST_F(KeyValueStoreTest, DamagedFileIsSetAsideAndReplaced) {
     EXPECT_FALSE(reopened.recoveredFromDamage()) << reopened.lastProblem();
     EXPECT_EQ(reopened.read("after"), (Json{{"ok", true}}));
   }
+}
+
+namespace {
+// The system's files, except that the database itself cannot be opened, as
+// with a file the user may not read (which a test running as root cannot
+// make with permissions).
+struct RefusingVfs {
+  sqlite3_vfs vfs{};
+  RefusingVfs() {
+    vfs = *sqlite3_vfs_find(nullptr);
+    vfs.zName = "refusing";
+    vfs.xOpen = [](sqlite3_vfs*, sqlite3_filename, sqlite3_file* file, int, int*) {
+      file->pMethods = nullptr;
+      return SQLITE_CANTOPEN;
+    };
+    vfs.xGetLastError = [](sqlite3_vfs*, int, char*) { return EACCES; };
+    sqlite3_vfs_register(&vfs, 1);
+  }
+  ~RefusingVfs() { sqlite3_vfs_unregister(&vfs); }
+};
+}  // namespace
+
+TEST_F(KeyValueStoreTest, AFileThatCannotBeOpenedIsLeftAloneNotSetAside) {
+  struct Case {
+    const char* what;
+    std::function<void()> spoil, mend;
+    const char* cause;
+    bool asRoot;  // whether the case can be made when running as root
+  };
+  const Case cases[] = {
+      {"a folder in its place",
+       [&] {
+         fs::rename(path_, dir_ + "/kept.db");
+         fs::create_directories(path_ + "/inside");
+       },
+       [&] {
+         fs::remove_all(path_);
+         fs::rename(dir_ + "/kept.db", path_);
+       },
+       "unable to open", true},
+      {"no read permission", [&] { fs::permissions(path_, fs::perms::none); },
+       [&] { fs::permissions(path_, fs::perms::owner_read | fs::perms::owner_write); }, "Permission denied", false},
+      {"no write permission", [&] { fs::permissions(path_, fs::perms::owner_read); },
+       [&] { fs::permissions(path_, fs::perms::owner_read | fs::perms::owner_write); }, "cannot be written", false},
+  };
+  {
+    KeyValueStore create(path_);
+    ASSERT_TRUE(create.write("kept", Json{{"v", 1}}).ok());
+  }
+  const std::string original = slurp(path_);
+  auto checkLeftAlone = [&](KeyValueStore& store, const std::string& cause) {
+    EXPECT_FALSE(store.recoveredFromDamage());
+    EXPECT_TRUE(damagedFiles().empty());
+    ASSERT_EQ(store.problems().size(), 1u);
+    EXPECT_NE(store.lastProblem().find("could not be opened"), std::string::npos) << store.lastProblem();
+    EXPECT_NE(store.lastProblem().find(cause), std::string::npos) << store.lastProblem();
+    EXPECT_NE(store.lastProblem().find("in memory only"), std::string::npos) << store.lastProblem();
+    auto r = store.write("kept", Json{{"v", 2}});
+    EXPECT_FALSE(r.ok());
+    EXPECT_EQ(store.read("kept"), (Json{{"v", 2}}));
+    // The cause is logged once; writes in memory add nothing to it.
+    EXPECT_EQ(errors_.size(), 1u);
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (!c.asRoot && geteuid() == 0) continue;
+    errors_.clear();
+    c.spoil();
+    {
+      KeyValueStore store(path_);
+      checkLeftAlone(store, c.cause);
+    }
+    c.mend();
+    EXPECT_EQ(slurp(path_), original);
+    KeyValueStore after(path_);
+    EXPECT_EQ(after.read("kept"), (Json{{"v", 1}}));
+  }
+  {
+    SCOPED_TRACE("refused by the system");
+    errors_.clear();
+    {
+      RefusingVfs refusing;
+      KeyValueStore store(path_);
+      checkLeftAlone(store, "Permission denied");
+    }
+    EXPECT_EQ(slurp(path_), original);
+    KeyValueStore after(path_);
+    EXPECT_EQ(after.read("kept"), (Json{{"v", 1}}));
+  }
+}
+
+TEST_F(KeyValueStoreTest, AnEmptyFileIsANewStoreAndAWriteErrorIsLoggedOnce) {
+  std::vector<std::string> infos;
+  Log::setEnabled("store");
+  Log::setSink([&](Log::Level level, const std::string&, const std::string& message) {
+    (level == Log::Level::Error ? errors_ : infos).push_back(message);
+  });
+  spit(path_, "");
+  {
+    KeyValueStore store(path_);
+    EXPECT_TRUE(store.problems().empty()) << store.lastProblem();
+    EXPECT_FALSE(store.recoveredFromDamage());
+    ASSERT_TRUE(store.write("a", Json{{"v", 1}}).ok());
+    // A write that fails is logged once, here.
+    EXPECT_FALSE(store.write("a", Json::array()).ok());
+    EXPECT_EQ(errors_.size(), 1u);
+  }
+  Log::setEnabled("");
+  ASSERT_EQ(infos.size(), 1u);
+  EXPECT_EQ(infos[0], "database " + path_ + " is empty: starting a new store");
+  EXPECT_TRUE(errors_.size() == 1u);
+  KeyValueStore reopened(path_);
+  EXPECT_EQ(reopened.read("a"), (Json{{"v", 1}}));
 }
 
 TEST_F(KeyValueStoreTest, DamageFoundLaterKeepsTheNewWrite) {

@@ -54,39 +54,36 @@ bool DialogController::isRepeated(const std::string& text) {
   return false;
 }
 
-void DialogController::remember(const std::string& text, ria::ViewComponent* view) {
+void DialogController::remember(const std::string& text, ria::ViewComponent* view, bool hasHandler) {
   _oldmessage = text;
   shownView_ = view;
+  shownHasHandler_ = hasHandler;
 }
 
 void DialogController::forget() {
   _oldmessage.reset();
   shownView_.reset();
+  shownHasHandler_ = false;
 }
 
 void DialogController::hold(InfoHandler handler) {
   ria::ViewComponent* view = shownView_.get();
-  if (!handler || !view) return;
+  if (!handler || !view || shownHasHandler_) return;
   held_.erase(std::remove_if(held_.begin(), held_.end(), [](const Held& h) { return h.view.expired(); }), held_.end());
-  for (Held& h : held_) {
-    if (h.view.refersTo(view)) {
-      h.handlers.push_back(std::move(handler));
-      return;
-    }
-  }
-  held_.push_back(Held{platform::WeakRef<ria::ViewComponent>(view), {std::move(handler)}});
+  for (const Held& h : held_)
+    if (h.view.refersTo(view)) return;  // the first dropped one only
+  held_.push_back(Held{platform::WeakRef<ria::ViewComponent>(view), std::move(handler)});
 }
 
-std::vector<InfoHandler> DialogController::takeHeld(const ria::ViewComponent* view) {
-  std::vector<InfoHandler> out;
+InfoHandler DialogController::takeHeld(const ria::ViewComponent* view) {
   for (auto it = held_.begin(); it != held_.end(); ++it) {
     if (it->view.refersTo(view) && !it->view.expired()) {
-      out = std::move(it->handlers);
+      InfoHandler out = std::move(it->handler);
       held_.erase(it);
-      break;
+      return out;
     }
   }
-  return out;
+  return nullptr;
 }
 
 // ---- boxes and tips ----
@@ -112,7 +109,7 @@ void DialogController::showInfo(const std::string& message, std::optional<std::v
   auto made = std::make_unique<InfoView>();
   made->setContainer(this);
   InfoView* view = target->addChild(std::move(made));
-  remember(message, view);
+  remember(message, view, handler != nullptr);
   view->setMessage(message, *buttons, std::move(handler));
   ria::WindowManager::setFront(view, target);
 }
@@ -132,29 +129,30 @@ void DialogController::showTip(const std::optional<std::string>& message, TipCal
   auto made = std::make_unique<TipView>();
   made->setContainer(this);
   TipView* view = target->addChild(std::move(made));
-  remember(*message, view);
+  remember(*message, view, callback != nullptr);
   view->setMessage(*message, std::move(callback));
   ria::WindowManager::setFront(view, target);
 }
 
 void DialogController::infookAction(InfoView* view, const std::string& button, const InfoHandler& handler) {
   if (!view) return;
-  std::vector<InfoHandler> held = takeHeld(view);
+  // At most one of the two: a handler is only kept for a box without one.
+  InfoHandler held = takeHeld(view);
   // Kept alive to the end of the frame: this runs inside the box's own tap.
   view->removeFromParentLater();
   forget();
   if (handler) handler(button);
-  for (const InfoHandler& h : held) h(button);
+  if (held) held(button);
 }
 
 void DialogController::tipclickAction(TipView* view) {
   if (!view || !view->parent()) return;
-  std::vector<InfoHandler> held = takeHeld(view);
+  InfoHandler held = takeHeld(view);
   TipCallback callback = view->takeCallback();
   forget();
   view->removeFromParentLater();
   if (callback) callback();
-  for (const InfoHandler& h : held) h("OK");
+  if (held) held("OK");
 }
 
 // ---- the prompt ----

@@ -22,10 +22,13 @@ class PromptMc;
 //
 // The service remembers the text of the last box or tip it put up and does
 // not put up a request with that text again until any box or tip closes;
-// only one text is remembered. A dropped request's handler is not lost: it
-// is kept with the box or tip that shows the text and runs, after that
-// one's own handler, when it closes (a failure handler whose message is
-// already on the screen still runs once the player has read it).
+// only one text is remembered. A dropped request is dropped with its
+// handler, so that a box raised twice (the back key pressed twice, a
+// purchase tapped twice) runs its action once. One narrow exception keeps a
+// flow from waiting for ever: when the box or tip on screen has no handler
+// of its own, the first dropped request's handler takes its place (a
+// download's failure box whose text a plain tip already shows still answers
+// the download). Either way one close runs at most one handler.
 class DialogController : public ria::Controller<DialogController> {
  public:
   using Action = std::function<void()>;
@@ -75,19 +78,21 @@ class DialogController : public ria::Controller<DialogController> {
   // there; a remembered text whose box was destroyed without a tap is
   // forgotten, so that the text cannot be shut out for good.
   bool isRepeated(const std::string& text);
-  void remember(const std::string& text, ria::ViewComponent* view);
+  void remember(const std::string& text, ria::ViewComponent* view, bool hasHandler);
   void forget();
-  // Keeps a dropped request's handler with the box or tip that shows its text.
+  // A dropped request's handler, kept only when the box or tip on screen
+  // has none of its own and none was kept for it yet.
   void hold(InfoHandler handler);
-  std::vector<InfoHandler> takeHeld(const ria::ViewComponent* view);
+  InfoHandler takeHeld(const ria::ViewComponent* view);
   platform::DisplayObjectContainer* parentOrMain(platform::DisplayObjectContainer* parent) const;
   void promptTapped(bool ok);
 
   std::optional<std::string> _oldmessage;
   platform::WeakRef<ria::ViewComponent> shownView_;
+  bool shownHasHandler_ = false;
   struct Held {
     platform::WeakRef<ria::ViewComponent> view;
-    std::vector<InfoHandler> handlers;
+    InfoHandler handler;
   };
   std::vector<Held> held_;
 

@@ -6,6 +6,7 @@
 #include "card/config/UrlConfig.h"
 #include "card/controller/arena/ArenaController.h"
 #include "card/controller/dialog/DialogController.h"
+#include "card/controller/fight/RewardSlideshow.h"
 #include "card/controller/stage/StageController.h"
 #include "card/controller/teamServerBattle/TeamServerBattleController.h"
 #include "card/factory/VoFactory.h"

@@ -99,7 +99,8 @@ class FightController : public ria::Controller<FightController> {
     std::function<void()> spendRankAttempt;
     // Analytics of a stage: "begin", "complete" or "failed". Default: nothing.
     std::function<void(const std::string& what, const std::string& stageId)> mission;
-    // The reward slideshow. Default: nothing to show, it closes at once.
+    // Shows the reward slideshow instead of RewardSlideshow (tests and
+    // tools without the widgets). Default: RewardSlideshow.
     std::function<void(const Json& data, const Json& cards, const Json& runes, const Json& chips, const Json& points,
                        const Json& cardChips, std::function<void()> done)>
         showRewards;
@@ -191,11 +192,13 @@ class FightController : public ria::Controller<FightController> {
   void getTopArenaFightDatas(const Json& answer);
   void initTopArenaFight();
 
-  // The reward slideshow (closes any open one); done runs when it ends.
+  // The reward slideshow (RewardSlideshow; an open one is taken down
+  // without its callback); done runs first when it closes.
   void showRewards(const Json& data, const Json& cards, const Json& runes, const Json& chips, const Json& points,
                    const Json& cardChips, std::function<void()> done = {});
-  // The slideshow closed: the record and the screen are forgotten, so the
-  // next battle can come in.
+  // The slideshow closed: the screen and the battle are forgotten, so the
+  // next battle record starts a battle; the record stays after a maze fight
+  // that cleared the maze, for the maze-clear slideshow.
   void rewardPopupClose();
 
   // --- results ---

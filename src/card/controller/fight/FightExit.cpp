@@ -3,6 +3,7 @@
 
 #include "card/controller/achievement/AchievementController.h"
 #include "card/controller/fight/FightController.h"
+#include "card/controller/fight/RewardSlideshow.h"
 #include "card/model/arena/ArenaInfo.h"
 #include "card/model/dungeons/DungeonsModel.h"
 #include "card/model/fight/FightInfo.h"
@@ -138,13 +139,13 @@ void FightController::showRewards(const Json& data, const Json& cards, const Jso
     hooks().showRewards(data, cards, runes, chips, points, cardChips, std::move(done));
     return;
   }
-  // No slideshow yet: nothing is shown and it closes at once.
-  if (done) done();
-  rewardPopupClose();
+  RewardSlideshow::show(data, cards, runes, chips, points, cardChips, std::move(done));
 }
 
 void FightController::rewardPopupClose() {
-  fightVo.reset();
+  const bool mazeCleared = FightInfo::getInstance().type == FightInfo::FIGHT_TYPE_MAZE && fightVo && fightVo->ExtData &&
+                           platform::toInt32(platform::member(fightVo->ExtData->Clear, "IsClear")) != 0;
+  if (!mazeCleared) fightVo.reset();
   fightView.reset();
   battleOpen_ = false;
 }

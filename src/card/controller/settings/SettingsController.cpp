@@ -15,7 +15,10 @@ const ria::ActionTable<SettingsController>& SettingsController::actions() {
   return table;
 }
 
-void SettingsController::init() { settingsInfo().load(ria::ShareObjManager::getInstance().loadSettingsInfo()); }
+void SettingsController::init() {
+  const platform::Json* stored = ria::ShareObjManager::getInstance().loadSettingsInfo();
+  settingsInfo().load(stored ? *stored : platform::Json());
+}
 
 void SettingsController::saveSettingsAction(int kind) {
   SettingsInfo& info = settingsInfo();

@@ -57,6 +57,7 @@ bool listHasPic(const Json& list, const std::string& pic) {
 // null). Kept for the life of the instance.
 struct ShareObjManager::Memory {
   std::map<std::string, std::string> httpVersions;  // by key
+  Json settings;
   Json mainBg;
   Json actionItems;
   Json advertisements;
@@ -84,9 +85,33 @@ ShareObjManager::~ShareObjManager() = default;
 
 SharedObject& ShareObjManager::store(const char* name) { return SharedObject::getLocal(name); }
 
+void ShareObjManager::putKept(const char* storeName) {
+  // The records handed out in place, and where each lives.
+  struct KeptRecord {
+    Json Memory::*kept;
+    const char* storeName;
+    const char* key;
+  };
+  static const KeptRecord kRecords[] = {
+      {&Memory::settings, STORE_GAME, KEY_SETTINGS_INFO},
+      {&Memory::mainBg, STORE_MAIN_BG, KEY_MAIN_BG_INFO},
+      {&Memory::cardGuide, STORE_CARD_GUIDE, KEY_GUIDE_INFO},
+      {&Memory::strengGuide, STORE_STRENG_GUIDE, KEY_GUIDE_INFO},
+      {&Memory::runeGuide, STORE_RUNE_GUIDE, KEY_GUIDE_INFO},
+      {&Memory::actionItems, STORE_ACTION_ITEMS, STORE_ACTION_ITEMS},
+      {&Memory::advertisements, STORE_ADVERTISEMENTS, STORE_ADVERTISEMENTS},
+  };
+  for (const KeptRecord& r : kRecords) {
+    const Json& kept = (*memory_).*r.kept;
+    if (std::string_view(r.storeName) == storeName && !kept.is_null()) put(r.storeName, r.key, kept);
+  }
+}
+
 void ShareObjManager::flush(const char* name) {
-  auto written = store(name).flush();
-  if (!written) platform::Log::error(kLog, std::string("store \"") + name + "\" not written: " + written.error());
+  putKept(name);
+  // A failed write is ignored, as the stores have always done; the store
+  // has logged it already.
+  (void)store(name).flush();
 }
 
 Json ShareObjManager::value(const char* storeName, const char* key) {
@@ -187,8 +212,10 @@ void ShareObjManager::clearUserLoginInfo() {
 
 void ShareObjManager::clearShareObj() {
   memory_->unsealed.clear();
-  auto cleared = store(STORE_GAME).clear();
-  if (!cleared) platform::Log::error(kLog, "store \"game\" not cleared: " + cleared.error());
+  // The settings record lives in this store: it goes with it.
+  memory_->settings = nullptr;
+  // A failure is logged by the store.
+  (void)store(STORE_GAME).clear();
 }
 
 // --- versions and settings -----------------------------------------------------
@@ -212,11 +239,13 @@ std::optional<std::string> ShareObjManager::loadHttpVersion() {
 }
 
 void ShareObjManager::saveSettingsInfo(const Json& settings) {
+  // settings may be the kept record itself; assignment copes.
+  memory_->settings = settings;
   put(STORE_GAME, KEY_SETTINGS_INFO, settings);
   flush(STORE_GAME);
 }
 
-Json ShareObjManager::loadSettingsInfo() { return value(STORE_GAME, KEY_SETTINGS_INFO); }
+Json* ShareObjManager::loadSettingsInfo() { return inPlace(memory_->settings, STORE_GAME, KEY_SETTINGS_INFO); }
 
 bool ShareObjManager::getIsUpdate(const std::string& version) {
   Json stored = value(STORE_IS_UPDATE, KEY_VERSION);
@@ -255,10 +284,7 @@ void ShareObjManager::saveMainBgInfo(const std::string& id, uint32_t size) {
   flush(STORE_MAIN_BG);
 }
 
-Json ShareObjManager::loadMainBgInfo() {
-  if (!memory_->mainBg.is_null()) return memory_->mainBg;
-  return value(STORE_MAIN_BG, KEY_MAIN_BG_INFO);
-}
+Json* ShareObjManager::loadMainBgInfo() { return inPlace(memory_->mainBg, STORE_MAIN_BG, KEY_MAIN_BG_INFO); }
 
 void ShareObjManager::setGuide(Json& kept, const char* storeName, const Json& record) {
   // record may be the kept record itself; assignment copes.
@@ -267,19 +293,21 @@ void ShareObjManager::setGuide(Json& kept, const char* storeName, const Json& re
   flush(storeName);
 }
 
-Json* ShareObjManager::getGuide(Json& kept, const char* storeName) {
-  if (kept.is_null()) kept = value(storeName, KEY_GUIDE_INFO);
+Json* ShareObjManager::inPlace(Json& kept, const char* storeName, const char* key) {
+  if (kept.is_null()) kept = value(storeName, key);
   return kept.is_null() ? nullptr : &kept;
 }
 
 void ShareObjManager::setCardGuideInfo(const Json& record) { setGuide(memory_->cardGuide, STORE_CARD_GUIDE, record); }
-Json* ShareObjManager::getCardGuideInfo() { return getGuide(memory_->cardGuide, STORE_CARD_GUIDE); }
+Json* ShareObjManager::getCardGuideInfo() { return inPlace(memory_->cardGuide, STORE_CARD_GUIDE, KEY_GUIDE_INFO); }
 void ShareObjManager::setStrengGuideProgressInfo(const Json& record) {
   setGuide(memory_->strengGuide, STORE_STRENG_GUIDE, record);
 }
-Json* ShareObjManager::getStrengGuideInfo() { return getGuide(memory_->strengGuide, STORE_STRENG_GUIDE); }
+Json* ShareObjManager::getStrengGuideInfo() {
+  return inPlace(memory_->strengGuide, STORE_STRENG_GUIDE, KEY_GUIDE_INFO);
+}
 void ShareObjManager::setRuneGuideInfo(const Json& record) { setGuide(memory_->runeGuide, STORE_RUNE_GUIDE, record); }
-Json* ShareObjManager::getRuneGuideInfo() { return getGuide(memory_->runeGuide, STORE_RUNE_GUIDE); }
+Json* ShareObjManager::getRuneGuideInfo() { return inPlace(memory_->runeGuide, STORE_RUNE_GUIDE, KEY_GUIDE_INFO); }
 
 void ShareObjManager::setUserAgreement() {
   put(STORE_USER_AGREEMENT, KEY_AGREEMENT, 1);
@@ -302,32 +330,26 @@ void ShareObjManager::setRating(bool done) {
 bool ShareObjManager::showRating() { return !platform::toFlag(value(STORE_RATING, KEY_PROGRESS)); }
 
 void ShareObjManager::addPicture(Json& kept, const char* storeName, const std::string& pic, int64_t size) {
-  // The key of each list is its store's name.
-  Json stored = value(storeName, storeName);
-  if (!stored.is_array()) stored = Json::array();
-  Json entry{{"pic", pic}, {"size", size}};
-  // The memory copy starts from the stored list: started empty, it would
-  // hide every entry of earlier runs from the next load.
-  if (!kept.is_array()) kept = stored;
-  if (!listHasPic(kept, pic)) kept.push_back(entry);
-  if (!listHasPic(stored, pic)) stored.push_back(entry);
-  put(storeName, storeName, stored);
+  // The key of each list is its store's name. The kept list starts from the
+  // stored one: started empty, it would hide every entry of earlier runs.
+  if (kept.is_null()) kept = value(storeName, storeName);
+  if (!kept.is_array()) kept = Json::array();
+  if (!listHasPic(kept, pic)) kept.push_back(Json{{"pic", pic}, {"size", size}});
   flush(storeName);
-}
-
-Json ShareObjManager::loadPictures(Json& kept, const char* storeName) {
-  if (!kept.is_null()) return kept;
-  return value(storeName, storeName);
 }
 
 void ShareObjManager::saveActionItemsData(const std::string& pic, int64_t size) {
   addPicture(memory_->actionItems, STORE_ACTION_ITEMS, pic, size);
 }
-Json ShareObjManager::loadActionItemsData() { return loadPictures(memory_->actionItems, STORE_ACTION_ITEMS); }
+Json* ShareObjManager::loadActionItemsData() {
+  return inPlace(memory_->actionItems, STORE_ACTION_ITEMS, STORE_ACTION_ITEMS);
+}
 void ShareObjManager::saveAdvertisementsData(const std::string& pic, int64_t size) {
   addPicture(memory_->advertisements, STORE_ADVERTISEMENTS, pic, size);
 }
-Json ShareObjManager::loadAdvertisementsData() { return loadPictures(memory_->advertisements, STORE_ADVERTISEMENTS); }
+Json* ShareObjManager::loadAdvertisementsData() {
+  return inPlace(memory_->advertisements, STORE_ADVERTISEMENTS, STORE_ADVERTISEMENTS);
+}
 
 bool ShareObjManager::isShowTimeAD() {
   platform::Runtime* runtime = platform::Runtime::currentOrNull();
@@ -381,13 +403,8 @@ void ShareObjManager::saveStartGamePromptNum(double n) {
 double ShareObjManager::getStartGamePromptNum() { return platform::toNumber(value(STORE_GAME, KEY_DIRECT_START_GAME)); }
 
 void ShareObjManager::flushAll() {
-  const std::pair<Json*, const char*> guides[] = {{&memory_->cardGuide, STORE_CARD_GUIDE},
-                                                  {&memory_->strengGuide, STORE_STRENG_GUIDE},
-                                                  {&memory_->runeGuide, STORE_RUNE_GUIDE}};
-  for (const auto& [kept, storeName] : guides) {
-    if (!kept->is_null()) put(storeName, KEY_GUIDE_INFO, *kept);
-  }
   for (const char* name : kStores) {
+    putKept(name);
     // Only stores with changes not yet on the device are written.
     if (store(name).data() != SharedObject::store().read(name)) flush(name);
   }

@@ -117,7 +117,8 @@ class ShareObjManager {
   void saveHttpVersion(const std::string& version);
   std::optional<std::string> loadHttpVersion();
   void saveSettingsInfo(const platform::Json& settings);
-  platform::Json loadSettingsInfo();
+  // In place, as the records below.
+  platform::Json* loadSettingsInfo();
   // True when a version was stored before and its text sorts before the
   // given one (character by character, so "1.10.0" sorts before "1.8.0");
   // the given version is stored either way.
@@ -133,12 +134,14 @@ class ShareObjManager {
 
   // Screens and tutorials.
   void saveMainBgInfo(const std::string& id, uint32_t size);
-  // {id, size}, or null.
-  platform::Json loadMainBgInfo();
-  // The tutorial records are handed out as the kept record itself, not a
-  // copy: a caller may change it in place, and the change reaches the device
-  // with the next set...() of that record or flushAll(). Null when there is
-  // none; the pointer stays valid for the life of the instance.
+  // {id, size}, in place.
+  platform::Json* loadMainBgInfo();
+  // The records (settings, lobby background, tutorial progress, picture
+  // lists) are handed out as the kept record itself, not a copy: a caller
+  // may change it in place, and the change reaches the device with the next
+  // write of that record's store (any setter of that store, or flushAll()).
+  // Null when there is none; the pointer stays valid for the life of the
+  // instance.
   void setCardGuideInfo(const platform::Json& record);
   platform::Json* getCardGuideInfo();
   void setStrengGuideProgressInfo(const platform::Json& record);
@@ -155,9 +158,9 @@ class ShareObjManager {
   bool showRating();
   // Adds {pic, size} unless an entry with that pic is there.
   void saveActionItemsData(const std::string& pic, int64_t size);
-  platform::Json loadActionItemsData();
+  platform::Json* loadActionItemsData();
   void saveAdvertisementsData(const std::string& pic, int64_t size);
-  platform::Json loadAdvertisementsData();
+  platform::Json* loadAdvertisementsData();
   // The advertisement gate: shut for the first 15 s of the run, then open
   // while the tag is 0.
   bool isShowTimeAD();
@@ -173,8 +176,8 @@ class ShareObjManager {
   // 0 when unset.
   double getStartGamePromptNum();
 
-  // Writes the kept tutorial records back and every store to the device;
-  // for the application's close.
+  // Writes the kept records back and every store to the device; for the
+  // application's close.
   void flushAll();
 
  private:
@@ -182,8 +185,11 @@ class ShareObjManager {
   ShareObjManager();
 
   static platform::SharedObject& store(const char* name);
-  // Writes the store now; a failure is logged, never passed on.
-  static void flush(const char* name);
+  // Writes the store now, with the kept records that live in it; a failure
+  // is logged, never passed on.
+  void flush(const char* name);
+  // Puts the kept records that live in the store into it.
+  void putKept(const char* storeName);
   // The value at key in a store; null when unset.
   static platform::Json value(const char* storeName, const char* key);
   static void put(const char* storeName, const char* key, const platform::Json& v);
@@ -193,9 +199,9 @@ class ShareObjManager {
   void saveCredential(const char* key, const platform::Json& v);
   platform::Json loadCredential(const char* key);
   void setGuide(platform::Json& kept, const char* storeName, const platform::Json& record);
-  platform::Json* getGuide(platform::Json& kept, const char* storeName);
+  // The kept record, read from the store first when there is none yet.
+  platform::Json* inPlace(platform::Json& kept, const char* storeName, const char* key);
   void addPicture(platform::Json& kept, const char* storeName, const std::string& pic, int64_t size);
-  platform::Json loadPictures(platform::Json& kept, const char* storeName);
 
   std::unique_ptr<Memory> memory_;
 };

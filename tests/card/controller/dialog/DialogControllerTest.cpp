@@ -199,7 +199,7 @@ TEST_F(RepeatedText, TheSameTipTwiceGivesOneTipAndShowsAgainOnceClosed) {
   EXPECT_EQ(viewsIn<TipView>(main).size(), 1u);
 }
 
-TEST_F(RepeatedText, ABoxWithAnOpenTipsTextShowsNothingAndItsHandlerWaitsForTheTip) {
+TEST_F(RepeatedText, ABoxWithAnOpenTipsTextShowsNothingAndIsDroppedWithItsHandler) {
   std::vector<std::string> order;
   dialogs().showTip(std::string("Connection lost."), [&] { order.push_back("tip"); });
   dialogs().showInfo("Connection lost.", Names{"OK", "CANCEL"}, [&](const std::string& b) { order.push_back(b); });
@@ -207,33 +207,58 @@ TEST_F(RepeatedText, ABoxWithAnOpenTipsTextShowsNothingAndItsHandlerWaitsForTheT
   EXPECT_TRUE(order.empty());
   h.tap(480, 320);
   h.frame();
-  // The dropped box never showed; its handler runs once, after the tip's own.
-  EXPECT_EQ(order, (Names{"tip", "OK"}));
+  // The dropped box never showed and its handler never runs.
+  EXPECT_EQ(order, (Names{"tip"}));
   EXPECT_TRUE(viewsIn<InfoView>(main).empty());
   h.tap(480, 320);
-  EXPECT_EQ(order.size(), 2u);
+  EXPECT_EQ(order.size(), 1u);
 }
 
-TEST_F(RepeatedText, ADownloadFailureWhoseTipIsAlreadyUpStillRunsItsHandler) {
-  int retries = 0, failures = 0;
-  dialogs().showInfo("Download failed.", std::nullopt, [&](const std::string&) { ++retries; });
-  dialogs().showTip(std::string("Download failed."), [&] { ++failures; });
+TEST_F(RepeatedText, ABoxRaisedTwiceRunsItsActionOnce) {
+  // The back key pressed twice, or a purchase tapped twice: the same box
+  // with the same action each time.
+  int exits = 0, purchases = 0;
+  auto leave = [&](const std::string& b) { exits += b == "OK"; };
+  dialogs().showInfo("Do you want to leave the game?", Names{"OK", "CANCEL"}, leave);
+  dialogs().showInfo("Do you want to leave the game?", Names{"OK", "CANCEL"}, leave);
+  auto boxes = viewsIn<InfoView>(main);
+  ASSERT_EQ(boxes.size(), 1u);
+  tapOn(boxes[0]->box()->getChildByName("OK"));
+  h.frame();
+  EXPECT_EQ(exits, 1);
+  for (int i = 0; i < 3; ++i)
+    dialogs().showInfo("Buy the pack?", Names{"OK", "CANCEL"}, [&](const std::string& b) { purchases += b == "OK"; });
+  boxes = viewsIn<InfoView>(main);
+  ASSERT_EQ(boxes.size(), 1u);
+  tapOn(boxes[0]->box()->getChildByName("OK"));
+  h.frame();
+  EXPECT_EQ(purchases, 1);
+}
+
+TEST_F(RepeatedText, ADownloadFailureWhoseTextAPlainTipShowsStillRunsItsHandler) {
+  // A tip without a callback is up; the download's failure box with the
+  // same text is dropped, and its handler takes the tip's empty place.
+  int retries = 0, others = 0;
+  dialogs().showTip(std::string("Download failed."));
+  dialogs().showInfo("Download failed.", std::nullopt, [&](const std::string& b) { retries += b == "OK"; });
+  dialogs().showInfo("Download failed.", std::nullopt, [&](const std::string&) { ++others; });
   EXPECT_EQ(viewsIn<TipView>(main).size(), 1u);
   h.tap(100, 100);
   h.frame();
   EXPECT_EQ(retries, 1);
-  EXPECT_EQ(failures, 1);
+  EXPECT_EQ(others, 0);
 }
 
-TEST_F(RepeatedText, ADroppedBoxHandlerGetsTheButtonTappedOnTheShownBox) {
+TEST_F(RepeatedText, ABoxWithoutAHandlerPassesTheTappedButtonToTheFirstDroppedOne) {
   Names first, second;
+  dialogs().showInfo("Buy the pack?", Names{"OK", "CANCEL"});
   dialogs().showInfo("Buy the pack?", Names{"OK", "CANCEL"}, [&](const std::string& b) { first.push_back(b); });
   dialogs().showInfo("Buy the pack?", Names{"OK", "CANCEL"}, [&](const std::string& b) { second.push_back(b); });
   auto boxes = viewsIn<InfoView>(main);
   ASSERT_EQ(boxes.size(), 1u);
   tapOn(boxes[0]->box()->getChildByName("CANCEL"));
   EXPECT_EQ(first, Names{"CANCEL"});
-  EXPECT_EQ(second, Names{"CANCEL"});
+  EXPECT_TRUE(second.empty());
 }
 
 TEST_F(RepeatedText, OnlyTheLastTextIsRemembered) {

@@ -186,7 +186,8 @@ TEST_F(Choice, TheStageTextListsTheChosenCardsInOrder) {
   FightInfo::getInstance().type = FightInfo::FIGHT_TYPE_FREE;
   fc().initFightData(undecided());
   ASSERT_GT(playOut(), 0);
-  screen()->request(1);  // the end button with nothing chosen
+  screen()->request(1);           // the end button with nothing chosen
+  ASSERT_TRUE(waitForAnswers());  // one at a time, so they arrive in order
   screen()->selectReadyCard = {fc().allFightCards["atk_c1"], fc().allFightCards["atk_c2"]};
   screen()->request(1);
   ASSERT_TRUE(waitForAnswers());

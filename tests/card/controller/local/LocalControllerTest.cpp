@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <map>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
@@ -152,15 +154,19 @@ class LocalControllerTest : public testsupport::VirtualTest {
     server.answerWith("/rune.php", [this](const FakeHttpServer::Request&) { return tableAnswers[1]; });
     server.answerWith("/mapstage.php", [this](const FakeHttpServer::Request&) { return tableAnswers[3]; });
   }
-  // Pictures on the content server, counting how many load at once.
-  void servePictures(const std::vector<std::string>& paths) {
+  // Pictures on the content server, counting how many load at once. With
+  // holdFor, the first answers are held until that many requests are in
+  // flight together (bounded), then every answer goes out.
+  void servePictures(const std::vector<std::string>& paths, int holdFor = 0) {
     for (const std::string& p : paths) {
-      server.answerWith(kPictures + p, [this](const FakeHttpServer::Request&) {
+      server.answerWith(kPictures + p, [this, holdFor](const FakeHttpServer::Request&) {
+        std::unique_lock<std::mutex> lock(gateMutex);
         int now = ++inFlight;
-        int seen = maxInFlight.load();
-        while (now > seen && !maxInFlight.compare_exchange_weak(seen, now)) {
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        maxInFlight = std::max(maxInFlight.load(), now);
+        if (now >= holdFor) released = true;
+        gate.notify_all();
+        gate.wait_for(lock, std::chrono::seconds(10), [this] { return released; });
+        released = true;
         --inFlight;
         return Answer::bytes(png, "image/png");
       });
@@ -210,6 +216,12 @@ class LocalControllerTest : public testsupport::VirtualTest {
     server.clearRequests();
   }
 
+  // Before the server: its workers may use them until it stops.
+  std::mutex gateMutex;
+  std::condition_variable gate;
+  bool released = false;
+  std::atomic<int> inFlight{0};
+  std::atomic<int> maxInFlight{0};
   FakeHttpServer server;
   std::string dir_;
   std::string cdnUrl;
@@ -218,8 +230,6 @@ class LocalControllerTest : public testsupport::VirtualTest {
   std::vector<Answer> tableAnswers;
   std::set<std::string> installed;
   Shown shown;
-  std::atomic<int> inFlight{0};
-  std::atomic<int> maxInFlight{0};
 };
 
 // What the download must fetch for the tables above, with the photo of card
@@ -254,7 +264,9 @@ TEST_F(LocalControllerTest, ADownloadWritesTheFilesStoresTheVersionAndFetchesExa
   auto cached = platform::BitmapData::create(2, 2, true, 0xFF000000);
   ASSERT_TRUE(FileCache::getInstance().savePicture("card/110_110/img_photoCard_1.jpg", *cached));
   installed = {"map/2.jpg"};
-  servePictures(kExpectedPictures);
+  // More pictures than load at a time: twenty must be in flight together.
+  ASSERT_GT(kExpectedPictures.size(), size_t(LocalController::PICTURE_LOADS));
+  servePictures(kExpectedPictures, LocalController::PICTURE_LOADS);
   cdnUrl = server.url("/cdn/");
 
   int called = 0;
@@ -275,10 +287,10 @@ TEST_F(LocalControllerTest, ADownloadWritesTheFilesStoresTheVersionAndFetchesExa
   ASSERT_TRUE(VoFactory::getInstance().getMapVo("3"));
 
   // Exactly the missing pictures of the eleven cards and maps 1 and 2, each
-  // once, twenty at most at a time, each saved raw under its local name.
+  // once, twenty at a time, each saved raw under its local name.
   auto requested = pictureRequests();
   EXPECT_EQ(requested, std::multiset<std::string>(kExpectedPictures.begin(), kExpectedPictures.end()));
-  EXPECT_LE(maxInFlight.load(), LocalController::PICTURE_LOADS);
+  EXPECT_EQ(maxInFlight.load(), LocalController::PICTURE_LOADS);
   for (const std::string& p : kExpectedPictures) {
     auto picture = FileCache::getInstance().readPicture(p);
     ASSERT_TRUE(picture) << p;

@@ -107,7 +107,7 @@ TEST_F(ShareObjManagerTest, EveryStoreKeyRoundTripsAcrossRuns) {
       {"data version", [](auto& m) { m.saveHttpVersion("v42"); }, "game", "httpversion1.8.02016-07-04 17:42:06", "v42",
        [&](auto& m) { return opt(m.loadHttpVersion()); }, "v42"},
       {"settings", [&](auto& m) { m.saveSettingsInfo(settings); }, "game", "settingsInfo", settings,
-       [](auto& m) { return m.loadSettingsInfo(); }, settings},
+       [](auto& m) { return *m.loadSettingsInfo(); }, settings},
       {"effect file", [](auto& m) { m.saveEffectswf("fx.swf"); }, "game", "EFFECTSWFFILE", "fx.swf",
        [&](auto& m) { return opt(m.getEffectswf()); }, "fx.swf"},
       {"effect file, own key", [](auto& m) { m.saveEffectswf("b.swf", "battle"); }, "game", "battle", "b.swf",
@@ -120,7 +120,7 @@ TEST_F(ShareObjManagerTest, EveryStoreKeyRoundTripsAcrossRuns) {
        [&](auto& m) { return opt(m.getIDFA()); }, "idfa-1"},
       {"lobby background", [](auto& m) { m.saveMainBgInfo("http://cdn/bg.jpg", 4000000000u); }, "mainBgInfo",
        "mainBgInfo", Json{{"id", "http://cdn/bg.jpg"}, {"size", 4000000000u}},
-       [](auto& m) { return m.loadMainBgInfo(); }, Json{{"id", "http://cdn/bg.jpg"}, {"size", 4000000000u}}},
+       [](auto& m) { return *m.loadMainBgInfo(); }, Json{{"id", "http://cdn/bg.jpg"}, {"size", 4000000000u}}},
       {"card guide",
        [](auto& m) {
          m.setCardGuideInfo(Json{{"cards", 501}});
@@ -150,9 +150,9 @@ TEST_F(ShareObjManagerTest, EveryStoreKeyRoundTripsAcrossRuns) {
       {"rating", [](auto& m) { m.setRating(true); }, "rating", "progress", true,
        [](auto& m) { return Json(m.showRating()); }, false},
       {"adverts", [](auto& m) { m.saveAdvertisementsData("a.png", 12); }, "advertisements", "advertisements", banner,
-       [](auto& m) { return m.loadAdvertisementsData(); }, banner},
+       [](auto& m) { return *m.loadAdvertisementsData(); }, banner},
       {"activity pictures", [](auto& m) { m.saveActionItemsData("a.png", 12); }, "actionItems", "actionItems", banner,
-       [](auto& m) { return m.loadActionItemsData(); }, banner},
+       [](auto& m) { return *m.loadActionItemsData(); }, banner},
       {"new device", [](auto& m) { m.getIsNewDevice(); }, "newDevice", "newDevice", true,
        [](auto& m) { return Json(m.getIsNewDevice()); }, true},
       {"last version", [](auto& m) { m.getIsUpdate("1.8.0"); }, "isUpate", "version", "1.8.0",
@@ -185,18 +185,18 @@ TEST_F(ShareObjManagerTest, KeysNeverWrittenReadAsNone) {
   EXPECT_TRUE(m.getPassportResult().is_null());
   EXPECT_TRUE(m.getSPPResult().is_null());
   EXPECT_FALSE(m.loadHttpVersion());
-  EXPECT_TRUE(m.loadSettingsInfo().is_null());
+  EXPECT_EQ(m.loadSettingsInfo(), nullptr);
   EXPECT_FALSE(m.getMac());
   EXPECT_FALSE(m.getIDFA());
-  EXPECT_TRUE(m.loadMainBgInfo().is_null());
+  EXPECT_EQ(m.loadMainBgInfo(), nullptr);
   EXPECT_EQ(m.getCardGuideInfo(), nullptr);
   EXPECT_EQ(m.getStrengGuideInfo(), nullptr);
   EXPECT_EQ(m.getRuneGuideInfo(), nullptr);
   EXPECT_EQ(m.getUserAgreement(), 0);
   EXPECT_FALSE(m.getStoryStep());
   EXPECT_TRUE(m.showRating());
-  EXPECT_TRUE(m.loadActionItemsData().is_null());
-  EXPECT_TRUE(m.loadAdvertisementsData().is_null());
+  EXPECT_EQ(m.loadActionItemsData(), nullptr);
+  EXPECT_EQ(m.loadAdvertisementsData(), nullptr);
   EXPECT_TRUE(m.getGameTimeoutTag().is_null());
   EXPECT_EQ(m.getDeviceRevenue(), 0);
   EXPECT_FALSE(m.getEffectswf());
@@ -295,6 +295,46 @@ TEST_F(ShareObjManagerTest, TutorialRecordsAreHandedOutInPlace) {
   EXPECT_EQ((*mgr().getStrengGuideInfo())["strengCard"], 10);
 }
 
+TEST_F(ShareObjManagerTest, RecordsAreHandedOutInPlaceAndAChangeReachesTheDeviceWithTheStoresNextWrite) {
+  mgr().saveSettingsInfo(Json{{"isMusicOpen", true}, {"headIconIdx", 1}});
+  mgr().saveMainBgInfo("http://cdn/bg.jpg", 10);
+  mgr().saveActionItemsData("a.png", 12);
+  restart();
+  // Read back in a later run: each reader gives the kept record itself.
+  Json* settings = mgr().loadSettingsInfo();
+  ASSERT_NE(settings, nullptr);
+  EXPECT_EQ(mgr().loadSettingsInfo(), settings);
+  (*settings)["isMusicOpen"] = false;
+  EXPECT_EQ((*mgr().loadSettingsInfo())["isMusicOpen"], false);
+  Json* background = mgr().loadMainBgInfo();
+  ASSERT_NE(background, nullptr);
+  (*background)["size"] = 20;
+  Json* pictures = mgr().loadActionItemsData();
+  ASSERT_NE(pictures, nullptr);
+  (*pictures)[0]["size"] = 13;
+  // Not on the device until the store writes.
+  EXPECT_EQ(stored("game", "settingsInfo")["isMusicOpen"], true);
+
+  // Any write of the store takes the change along: here another key of
+  // "game", a new picture of the list.
+  mgr().saveHttpVersion("v7");
+  mgr().saveActionItemsData("b.png", 30);
+  EXPECT_EQ(stored("game", "settingsInfo"), (Json{{"isMusicOpen", false}, {"headIconIdx", 1}}));
+  EXPECT_EQ(stored("actionItems", "actionItems"),
+            Json::array({{{"pic", "a.png"}, {"size", 13}}, {{"pic", "b.png"}, {"size", 30}}}));
+  EXPECT_EQ(stored("mainBgInfo", "mainBgInfo")["size"], 10);
+  // The close writes the rest.
+  mgr().flushAll();
+  restart();
+  EXPECT_EQ(*mgr().loadMainBgInfo(), (Json{{"id", "http://cdn/bg.jpg"}, {"size", 20}}));
+  EXPECT_EQ((*mgr().loadSettingsInfo())["isMusicOpen"], false);
+  // Emptying the "game" store takes the settings record with it.
+  mgr().clearShareObj();
+  EXPECT_EQ(mgr().loadSettingsInfo(), nullptr);
+  mgr().saveHttpVersion("v8");
+  EXPECT_TRUE(stored("game", "settingsInfo").is_null());
+}
+
 TEST_F(ShareObjManagerTest, StoryStepIsReadableAtOnceAndWrittenLater) {
   mgr().setStoryStep("1203");
   EXPECT_EQ(mgr().getStoryStep(), std::optional<std::string>("1203"));
@@ -309,16 +349,16 @@ TEST_F(ShareObjManagerTest, PictureListsKeepOneEntryPerPicture) {
   mgr().saveActionItemsData("a.png", 200);
   mgr().saveActionItemsData("b.png", 300);
   const Json both = Json::array({{{"pic", "a.png"}, {"size", 100}}, {{"pic", "b.png"}, {"size", 300}}});
-  EXPECT_EQ(mgr().loadActionItemsData(), both);
+  EXPECT_EQ(*mgr().loadActionItemsData(), both);
   EXPECT_EQ(stored("actionItems", "actionItems"), both);
   // In a later run the first save must not hide the entries of earlier runs.
   restart();
   mgr().saveActionItemsData("c.png", 400);
   Json all = both;
   all.push_back({{"pic", "c.png"}, {"size", 400}});
-  EXPECT_EQ(mgr().loadActionItemsData(), all);
+  EXPECT_EQ(*mgr().loadActionItemsData(), all);
   EXPECT_EQ(stored("actionItems", "actionItems"), all);
-  EXPECT_TRUE(mgr().loadAdvertisementsData().is_null());
+  EXPECT_EQ(mgr().loadAdvertisementsData(), nullptr);
 }
 
 TEST_F(ShareObjManagerTest, AdvertisementGateOpensFifteenSecondsAfterStart) {

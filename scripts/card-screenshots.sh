@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Writes the headless pictures of the card and rune widgets in every size,
+# the detail popup and the reward slideshow to docs/screenshots/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+if [ ! -x build-test/card_tests ]; then
+  cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCARD_SANITIZE=ON
+fi
+cmake --build build-test --target card_tests
+mkdir -p docs/screenshots
+CARD_SCREENSHOT_DIR="$PWD/docs/screenshots" ./build-test/card_tests --gtest_filter='WidgetScreenshots.*'
+ls docs/screenshots

@@ -1,0 +1,138 @@
+#include "card/controller/fight/RewardSlideshow.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "card/controller/fight/FightController.h"
+#include "card/model/arena/ThiefInfo.h"
+#include "card/model/user/UserInfo.h"
+#include "card/view/award/AwardPopUp.h"
+#include "platform/core/Value.h"
+
+namespace card::fight {
+
+namespace {
+
+RewardSlideshow::Hooks& hookStore() {
+  static RewardSlideshow::Hooks h;
+  return h;
+}
+
+platform::WeakRef<award::AwardPopUp>& current() {
+  static platform::WeakRef<award::AwardPopUp> popup;
+  return popup;
+}
+
+platform::WeakRef<award::AwardPopUp>& mazeSlot() {
+  static platform::WeakRef<award::AwardPopUp> popup;
+  return popup;
+}
+
+void mazeFinalRewardPopUpClose() {
+  if (hookStore().mazeFinished) hookStore().mazeFinished();
+  mazeSlot().reset();
+}
+
+void cooldownBought(const platform::Json& answer, const std::string& event) {
+  arena::ThiefInfo::getInstance().Countdown2 = 0;
+  if (hookStore().arenaSetTime) hookStore().arenaSetTime(0);
+  const int64_t spent = platform::toInt(platform::member(platform::member(answer, "data"), "Cash"));
+  auto& profile = user::UserInfo::getInstance();
+  const int64_t left = int64_t{profile.userInfoVo.Cash} - spent;
+  if (hookStore().expense) hookStore().expense(event, spent);
+  profile.updateUserCash(static_cast<int32_t>(std::clamp<int64_t>(left, 0, INT32_MAX)));
+}
+
+void closed() {
+  if (hookStore().afterClose) hookStore().afterClose();
+  current().reset();
+  // From now on a battle record starts a battle again.
+  FightController::getInstance().rewardPopupClose();
+}
+
+}  // namespace
+
+void RewardSlideshow::setHooks(Hooks hooks) { hookStore() = std::move(hooks); }
+
+award::AwardPopUp* RewardSlideshow::awardPopUp() { return current().get(); }
+
+void RewardSlideshow::reset() {
+  for (auto* slot : {&current(), &mazeSlot()}) {
+    if (auto* old = slot->get()) {
+      old->removeListenersOf(&hookStore());
+      old->dispose();
+    }
+    slot->reset();
+  }
+}
+
+award::AwardPopUp* RewardSlideshow::mazeFinalAwardPopUp() { return mazeSlot().get(); }
+
+void RewardSlideshow::showMazeExtraRewards(const Json& extData) {
+  if (auto* old = mazeSlot().get()) {
+    old->removeListenersOf(&hookStore());
+    old->dispose();
+  }
+  award::AwardPopUp* popup = award::AwardPopUp::make();
+  mazeSlot() = popup;
+  popup->init();
+  popup->isMazeFinishedReward = true;
+  const Json& clear = platform::member(extData, "Clear");
+  const int64_t coins = platform::toInt(platform::member(clear, "Coins"));
+  popup->setDataReward(Json::array({coins > 0 ? coins : 0}));
+  Json cards = Json::array();
+  const int64_t first = platform::toInt(platform::member(clear, "CardId"));
+  if (first > 0) cards.push_back(first);
+  const Json& second = platform::member(clear, "SecondDropCard");
+  if (second.is_array())
+    for (const Json& entry : second) cards.push_back(platform::toInt(platform::member(entry, "CardId")));
+  popup->setCardReward(cards);
+  popup->setRuneReward(Json::array());
+  popup->setCallBack([popup, extData] {
+    if (hookStore().mazeExperience) hookStore().mazeExperience(extData);
+    if (hookStore().levelRose && hookStore().levelRose() && hookStore().afterLevelBanner) {
+      hookStore().afterLevelBanner([] { mazeFinalRewardPopUpClose(); });
+    } else {
+      popup->addEventListener(
+          award::AwardPopUp::REWARD_POPUP_CLOSE, [](platform::Event&) { mazeFinalRewardPopUpClose(); }, false, 0,
+          &hookStore());
+    }
+    if (hookStore().socialAsk) hookStore().socialAsk();
+  });
+  popup->show();
+}
+
+void RewardSlideshow::showThievesReward(const Json& answer) {
+  show(Json::array(), platform::member(platform::member(answer, "data"), "AwardCards"), Json::array(), Json::array(),
+       Json::array(), Json::array());
+}
+
+void RewardSlideshow::updateTime(const Json& answer) { cooldownBought(answer, "清除盗贼冷却时间"); }
+
+void RewardSlideshow::updateGveFightTime(const Json& answer) { cooldownBought(answer, "清除GVE战斗冷却时间"); }
+
+void RewardSlideshow::show(const Json& data, const Json& cards, const Json& runes, const Json& chips,
+                           const Json& points, const Json& cardChips, std::function<void()> done) {
+  reset();
+  award::AwardPopUp* popup = award::AwardPopUp::make();
+  current() = popup;
+  popup->init();
+  popup->setDataReward(data);
+  popup->setCardReward(cards);
+  popup->setRuneReward(runes);
+  popup->setChipReward(chips);
+  popup->setPointLevel(points);
+  popup->setCardChipRewards(cardChips);
+  const bool chipsGiven = chips.is_array() && !chips.empty();
+  popup->setCallBack([popup, done = std::move(done), chipsGiven] {
+    if (done) done();
+    if (hookStore().battleExperience) hookStore().battleExperience();
+    if (chipsGiven && hookStore().magicFragmentGuide) hookStore().magicFragmentGuide();
+    // The close event follows at once.
+    popup->addEventListener(
+        award::AwardPopUp::REWARD_POPUP_CLOSE, [](platform::Event&) { closed(); }, false, 0, &hookStore());
+  });
+  popup->show();
+}
+
+}  // namespace card::fight

@@ -1,0 +1,21 @@
+#pragma once
+#include <memory>
+#include <string>
+
+namespace platform {
+class BitmapData;
+}
+
+namespace card::res {
+
+// The library bitmaps of the widgets and the reward slideshow that the
+// embedded pictures do not hold: the chip marks (bmd_chipsBmd and its photo
+// variant bmd_dungeonChipMaskBmd), the magic-chip picture (mc_ChipIcon) and
+// the two item pictures (bmd_Award_Item_0, bmd_Award_Item_1). Each call
+// draws a new bitmap; the callers keep one.
+class CardPictures {
+ public:
+  static std::shared_ptr<platform::BitmapData> make(const std::string& name);
+};
+
+}  // namespace card::res

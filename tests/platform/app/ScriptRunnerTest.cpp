@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/app/ScriptRunner.h"
+#include "platform/display/Sprite.h"
+#include "platform/time/Timer.h"
+#include "support/Fixtures.h"
+#include "support/Harness.h"
+
+using platform::ScriptRunner;
+
+namespace {
+class Host : public platform::ScriptHost {
+ public:
+  explicit Host(testsupport::VirtualHarness& h) : h_(h) {}
+  platform::Runtime& runtime() override { return h_.runtime(); }
+  platform::Stage& stage() override { return h_.stage(); }
+  bool screenshot(const std::string&) override { return true; }
+  void deactivate() override {}
+  void activate() override {}
+
+ private:
+  testsupport::VirtualHarness& h_;
+};
+
+// Runs a script to its end, bounded; the final status.
+ScriptRunner::Status run(ScriptRunner& s, Host& host, int maxSteps = 100000) {
+  for (int i = 0; i < maxSteps; ++i) {
+    ScriptRunner::Status st = s.step(host);
+    if (st != ScriptRunner::Status::Running) return st;
+    host.runtime().advance(s.suggestedAdvanceMs(host));
+  }
+  return ScriptRunner::Status::Running;
+}
+}  // namespace
+
+TEST(ScriptRunnerTest, NumbersMustBeFiniteAndWithinBounds) {
+  struct Case {
+    const char* line;
+    const char* says;  // empty: the line is accepted
+  } cases[] = {
+      {"wait 86400000", ""},  // a day
+      {"tap 3840 2560", ""},  // four stage sizes
+      {"drag 0 0 100 100 86400000", ""},
+      {"waitfor 500 btn_ok", ""},
+      {"wait 99999999999999999999", "a time from 0 to 86400000 ms"},
+      {"wait 1e999", "a time from 0 to 86400000 ms"},
+      {"wait 86400001", "a time from 0 to 86400000 ms"},
+      {"wait -1", "a time from 0 to 86400000 ms"},
+      {"idle 1e999", "a time from 0 to 86400000 ms"},
+      {"drag 0 0 100 100 1e999", "a time from 0 to 86400000 ms"},
+      {"tap 3841 0", "a position from 0 to 3840"},
+      {"tap 0 1e999", "a position from 0 to 2560"},
+      {"move 0x7fffffffffffffff 0", "a position from 0 to 3840"},
+      {"waitfor 1e999 btn_ok", "a time from 0 to 86400000 ms"},
+      {"wait", "where nothing stands"},
+      {"wait soon", "where 'soon' stands"},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    auto s = ScriptRunner::parse(std::string("# first\n") + c.line + "\n", error);
+    if (*c.says == 0) {
+      EXPECT_TRUE(s) << c.line << ": " << error;
+      continue;
+    }
+    EXPECT_FALSE(s) << c.line;
+    EXPECT_EQ(error.rfind("line 2 '" + std::string(c.line) + "': ", 0), 0u) << error;
+    EXPECT_NE(error.find(c.says), std::string::npos) << error;
+  }
+}
+
+TEST(ScriptRunnerTest, ErrorsQuoteTheBadLineCutShortWithUnprintableBytesEscaped) {
+  std::string error;
+  std::string junk = "jump\x01\x1b[2J" + std::string(300, 'x');
+  EXPECT_FALSE(ScriptRunner::parse(junk, error));
+  EXPECT_EQ(error.rfind("line 1 'jump\\x01\\x1B[2J", 0), 0u) << error;
+  EXPECT_EQ(error.find('\x1b'), std::string::npos);
+  EXPECT_LT(error.size(), 120u) << error;
+  EXPECT_NE(error.find("...': unknown command"), std::string::npos) << error;
+  EXPECT_FALSE(ScriptRunner::parse("key \xff\xfe", error));
+  EXPECT_EQ(error, "line 1 'key \\xFF\\xFE': only 'key back' is known");
+}
+
+TEST(ScriptRunnerTest, AFolderOrAMissingFileIsNoScript) {
+  std::string dir = testsupport::makeTempDir("script");
+  std::string error;
+  EXPECT_FALSE(ScriptRunner::load(dir, error));
+  EXPECT_EQ(error, "script: " + dir + " is a folder, not a file");
+  EXPECT_FALSE(ScriptRunner::load(dir + "/none", error));
+  EXPECT_EQ(error.rfind("script: cannot open " + dir + "/none", 0), 0u) << error;
+  EXPECT_FALSE(ScriptRunner::load("/dev/null", error));
+  EXPECT_EQ(error, "script: /dev/null is not a regular file");
+  testsupport::removeTree(dir);
+}
+
+TEST(ScriptRunnerTest, WaitforWaitsForTheObjectOrFailsInTime) {
+  testsupport::VirtualHarness h;
+  Host host(h);
+  std::string error;
+  auto s = ScriptRunner::parse("waitfor 2000 late\nwaitfor 300 never\n", error);
+  ASSERT_TRUE(s) << error;
+  platform::setTimeout(
+      [&h] {
+        auto* late = h.stage().addNew<platform::Sprite>();
+        late->setName("late");
+      },
+      700);
+  const double start = h.runtime().now();
+  EXPECT_EQ(run(*s, host), ScriptRunner::Status::Failed);
+  // The first came at 700 ms; the second gave up 300 ms later.
+  EXPECT_NEAR(h.runtime().now() - start, 1000, 40);
+  EXPECT_EQ(s->error(), "line 2 'waitfor 300 never': no visible object of that name in time");
+}

@@ -1,0 +1,68 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+typedef struct _XDisplay Display;
+
+namespace testsupport {
+
+class ChildProcess;
+
+// A virtual X server (Xvfb) with one screen of a given size, on a display
+// number the server picks itself, so that parallel tests never collide.
+// The server ends with this object.
+class VirtualDisplay {
+ public:
+  // nullptr with the reason when no X server can be started here.
+  static std::unique_ptr<VirtualDisplay> start(int width, int height, std::string& why, int timeoutMs = 15000);
+  ~VirtualDisplay();
+
+  // ":N", for DISPLAY.
+  const std::string& name() const { return name_; }
+  int width() const { return width_; }
+  int height() const { return height_; }
+
+  struct Rect {
+    int x = 0, y = 0, width = 0, height = 0;
+  };
+  // Pixels as 0xRRGGBB, row by row.
+  struct Image {
+    int width = 0, height = 0;
+    std::vector<uint32_t> pixels;
+    uint32_t at(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+  };
+
+  // The first top-level window that is shown with this title, waiting for
+  // it at most timeoutMs; 0 when none came.
+  unsigned long findWindow(const std::string& title, int timeoutMs);
+  // Where the window is on the screen (its inside, without decorations).
+  std::optional<Rect> geometry(unsigned long window);
+  // Moves and resizes the window as a user (or a window manager) would,
+  // and waits at most timeoutMs until the server reports the new size.
+  bool moveResize(unsigned long window, const Rect& to, int timeoutMs = 5000);
+  // What the screen shows in a rectangle (a window's pixels as seen).
+  std::optional<Image> capture(const Rect& area);
+
+ private:
+  VirtualDisplay() = default;
+  Display* connection();
+
+  std::unique_ptr<ChildProcess> server_;
+  std::string name_;
+  int width_ = 0, height_ = 0;
+  Display* x_ = nullptr;
+};
+
+// Real pointer input through xdotool (the XTEST extension), as a user's
+// mouse gives it: move to a screen point, then press and release the left
+// button. False with the tool's output in error when it fails.
+bool clickAt(const VirtualDisplay& display, int screenX, int screenY, std::string& error);
+
+// Whether this run must not skip a test for want of an X server: under CI
+// (CI=true, as the CI run sets) a skip is a failure.
+bool skipsAreFailures();
+
+}  // namespace testsupport

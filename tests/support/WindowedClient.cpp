@@ -1,0 +1,181 @@
+#include "support/WindowedClient.h"
+
+#include <sys/stat.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "support/Fixtures.h"
+
+namespace testsupport {
+
+namespace {
+bool writeFile(const std::string& path, const std::string& text, bool executable = false) {
+  std::ofstream f(path, std::ios::binary | std::ios::trunc);
+  f << text;
+  f.close();
+  if (!f) return false;
+  return !executable || chmod(path.c_str(), 0755) == 0;
+}
+
+const nlohmann::json* topmost(const nlohmann::json& node, const std::string& name) {
+  if (!node.is_object() || !node.value("visible", true)) return nullptr;
+  if (auto kids = node.find("children"); kids != node.end() && kids->is_array())
+    for (auto it = kids->rbegin(); it != kids->rend(); ++it)
+      if (const nlohmann::json* f = topmost(*it, name)) return f;
+  return node.value("name", "") == name ? &node : nullptr;
+}
+}  // namespace
+
+WindowedClient::WindowedClient() : dir_(makeTempDir("windowed")) {}
+
+WindowedClient::~WindowedClient() {
+  if (client_) client_->stop();
+  client_.reset();
+  display_.reset();
+  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+  const bool failed = info && info->result() && info->result()->Failed();
+  if (!failed && !dir_.empty()) removeTree(dir_);
+}
+
+std::string WindowedClient::startDisplay(int width, int height) {
+  if (dir_.empty()) return "cannot make a temporary folder";
+  std::string why;
+  display_ = VirtualDisplay::start(width, height, why);
+  return display_ ? "" : why;
+}
+
+bool WindowedClient::start(const std::vector<std::string>& args, const std::string& script, std::string& error,
+                           int timeoutMs) {
+  if (!display_) {
+    error = "no display: call startDisplay first";
+    return false;
+  }
+  std::filesystem::create_directories(path("storage"));
+  std::filesystem::create_directories(path("bin"));
+  // A page the client hands to the system browser is never opened on the
+  // machine that runs the tests.
+  if (!writeFile(path("bin/xdg-open"), "#!/bin/sh\nexit 0\n", true) || !writeFile(path("run.script"), script)) {
+    error = "cannot write into " + dir_;
+    return false;
+  }
+  ChildProcess::Options o;
+  o.argv = {CARD_CLIENT_PATH, "--storage", path("storage"), "--set", "audio=off", "--script", path("run.script")};
+  o.argv.insert(o.argv.end(), args.begin(), args.end());
+  const char* pathVar = std::getenv("PATH");
+  // Memory errors still stop the client; its leak check does not run here:
+  // the window system's libraries (D-Bus, the X and GL drivers loaded at
+  // run time) keep blocks to the end of the process whose owners the check
+  // cannot name. The headless and in-process tests check the client's own.
+  const char* asan = std::getenv("ASAN_OPTIONS");
+  std::string asanOptions = std::string(asan && *asan ? std::string(asan) + ":" : "") + "detect_leaks=0";
+  o.env = {{"DISPLAY", display_->name()},
+           {"WAYLAND_DISPLAY", std::nullopt},
+           {"SDL_VIDEODRIVER", "x11"},
+           {"SDL_AUDIODRIVER", "dummy"},
+           {"ASAN_OPTIONS", asanOptions},
+           {"XDG_DATA_HOME", path("data")},
+           {"PATH", path("bin") + ":" + (pathVar ? pathVar : "/usr/bin:/bin")}};
+  o.logPath = path("client.log");
+  client_ = ChildProcess::spawn(o, error);
+  if (!client_) return false;
+  auto started = std::chrono::steady_clock::now();
+  for (;;) {
+    window_ = display_->findWindow("card-client", 200);
+    if (window_) return true;
+    if (!client_->running()) {
+      error = "the client ended before its window showed";
+      return false;
+    }
+    if (std::chrono::steady_clock::now() - started > std::chrono::milliseconds(timeoutMs)) {
+      error = "no client window within " + std::to_string(timeoutMs) + " ms";
+      return false;
+    }
+  }
+}
+
+unsigned long WindowedClient::window() {
+  // SDL may replace the first window it shows with another when it sets up
+  // drawing; the client's window is whichever one shows now.
+  if (display_) {
+    if (unsigned long now = display_->findWindow("card-client", 2000)) window_ = now;
+  }
+  return window_;
+}
+
+std::optional<WindowedClient::Rect> WindowedClient::windowRect() {
+  if (!display_ || !window()) return std::nullopt;
+  return display_->geometry(window_);
+}
+
+bool WindowedClient::resizeWindow(const Rect& to) {
+  for (int attempt = 0; attempt < 3; ++attempt)
+    if (display_ && window() && display_->moveResize(window_, to)) return true;
+  return false;
+}
+
+nlohmann::json WindowedClient::waitForDump(const std::string& name, int timeoutMs) {
+  const std::string file = path(name + ".json");
+  auto started = std::chrono::steady_clock::now();
+  for (;;) {
+    // The client writes the dump aside and renames it: once it is there it
+    // is whole.
+    if (std::filesystem::exists(file)) {
+      std::ifstream f(file);
+      nlohmann::json tree = nlohmann::json::parse(f, nullptr, false);
+      if (!tree.is_discarded()) return tree;
+    }
+    if (!client_ || !client_->running()) return nullptr;
+    if (std::chrono::steady_clock::now() - started > std::chrono::milliseconds(timeoutMs)) return nullptr;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+}
+
+std::optional<WindowedClient::Box> WindowedClient::boundsOf(const nlohmann::json& tree, const std::string& name) {
+  const nlohmann::json* n = topmost(tree, name);
+  if (!n || !n->contains("bounds") || !(*n)["bounds"].is_array() || (*n)["bounds"].size() != 4) return std::nullopt;
+  const auto& b = (*n)["bounds"];
+  return Box{b[0].get<double>(), b[1].get<double>(), b[2].get<double>(), b[3].get<double>()};
+}
+
+std::optional<platform::StageFit> WindowedClient::fit(const std::string& align) {
+  auto r = windowRect();
+  if (!r) return std::nullopt;
+  platform::Stage stage;
+  stage.setAlign(align);
+  return stage.computeFit(r->width, r->height);
+}
+
+bool WindowedClient::clickStage(double stageX, double stageY, std::string& error, const std::string& align) {
+  auto r = windowRect();
+  auto f = fit(align);
+  if (!r || !f) {
+    error = "the client's window is gone";
+    return false;
+  }
+  platform::Point p = f->stageToWindow(stageX, stageY);
+  return clickAt(*display_, r->x + static_cast<int>(p.x), r->y + static_cast<int>(p.y), error);
+}
+
+std::optional<WindowedClient::Image> WindowedClient::captureWindow() {
+  auto r = windowRect();
+  if (!r) return std::nullopt;
+  return display_->capture(*r);
+}
+
+int WindowedClient::stopClient() {
+  if (!client_) return -1;
+  return client_->stop();
+}
+
+std::string WindowedClient::log() const {
+  std::ifstream f(dir_ + "/client.log");
+  std::stringstream ss;
+  ss << f.rdbuf();
+  return "\n--- client output ---\n" + ss.str();
+}
+
+}  // namespace testsupport

@@ -1,0 +1,117 @@
+#pragma once
+// Windowed tests: the real card-client in a virtual X server, driven by real
+// pointer events, seen through the window's real pixels.
+//
+// Adding one: put a .cpp file under tests/windowed/ (it joins the
+// windowed_tests binary, which CTest runs):
+//
+//   TEST(MyScreenWindow, AClickOnTheButtonOpensThePanel) {
+//     testsupport::WindowedClient client;
+//     CARD_START_DISPLAY(client, 1920, 1080);  // skip (a failure under CI) without X
+//     std::string error;
+//     ASSERT_TRUE(client.start({"--set", "http_root=" + server.url("/game/")},
+//                              "waitfor 20000 btn_open\n" + client.dumpLine("ready"), error))
+//         << error << client.log();
+//     nlohmann::json tree = client.waitForDump("ready");
+//     auto box = testsupport::WindowedClient::boundsOf(tree, "btn_open");
+//     ASSERT_TRUE(client.clickStage(box->centreX(), box->centreY(), error)) << error;
+//     ...
+//   }
+//
+// The client runs its --script alongside the test: "waitfor MS NAME" lets it
+// wait for a screen, "dump FILE" tells the test that it is up and where
+// everything is (stage coordinates, the window size and the stage's fit).
+// The script itself never taps: the test clicks with xdotool at the window
+// point that the stage fit gives. Time is real here, so every wait is
+// bounded; the client and the X server end with the WindowedClient object,
+// and a browser the client would open is a stub that does nothing. Talk to
+// the fake servers on 127.0.0.1 only, as every test does.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/display/Stage.h"
+#include "support/Process.h"
+#include "support/VirtualDisplay.h"
+
+// Starts the virtual X server of a test, or skips the test with the reason
+// when none can be started here (under CI, where a skip is a failure, it
+// fails instead).
+#define CARD_START_DISPLAY(client, width, height)                                                   \
+  do {                                                                                              \
+    std::string why_ = (client).startDisplay((width), (height));                                    \
+    if (!why_.empty()) {                                                                            \
+      if (::testsupport::skipsAreFailures()) FAIL() << "no X server can be started (CI): " << why_; \
+      GTEST_SKIP() << "no X server can be started, windowed test skipped: " << why_;                \
+    }                                                                                               \
+  } while (0)
+
+namespace testsupport {
+
+class WindowedClient {
+ public:
+  using Rect = VirtualDisplay::Rect;
+  using Image = VirtualDisplay::Image;
+  struct Box {
+    double x = 0, y = 0, width = 0, height = 0;
+    double centreX() const { return x + width / 2; }
+    double centreY() const { return y + height / 2; }
+  };
+
+  WindowedClient();
+  ~WindowedClient();
+  WindowedClient(const WindowedClient&) = delete;
+  WindowedClient& operator=(const WindowedClient&) = delete;
+
+  // An X server with one screen of this size; the reason when it cannot start.
+  std::string startDisplay(int width, int height);
+  VirtualDisplay& display() { return *display_; }
+
+  // The test's own folder (kept when the test fails) and paths in it.
+  const std::string& dir() const { return dir_; }
+  std::string path(const std::string& name) const { return dir_ + "/" + name; }
+  // The script line that writes the dump waitForDump(name) waits for.
+  std::string dumpLine(const std::string& name) const { return "dump " + path(name + ".json") + "\n"; }
+
+  // Starts the client in a window on the display, with a fresh storage
+  // folder, these extra arguments and the script, and waits at most
+  // timeoutMs for its window to show.
+  bool start(const std::vector<std::string>& args, const std::string& script, std::string& error,
+             int timeoutMs = 30000);
+  // The client's window as it is now.
+  unsigned long window();
+  std::optional<Rect> windowRect();
+  // As a user dragging the window's edges.
+  bool resizeWindow(const Rect& to);
+
+  // The dump the script writes with dumpLine(name), once it is there; a
+  // null value when the client ends or timeoutMs pass first.
+  nlohmann::json waitForDump(const std::string& name, int timeoutMs = 30000);
+  // The bounds (stage coordinates) of the topmost visible object so named.
+  static std::optional<Box> boundsOf(const nlohmann::json& tree, const std::string& name);
+
+  // How the 960 by 640 stage sits in the window as it is now, with the
+  // stage's alignment ("T", "L", or "" for centred).
+  std::optional<platform::StageFit> fit(const std::string& align = "");
+  // A real click at a stage point, through the window's current fit.
+  bool clickStage(double stageX, double stageY, std::string& error, const std::string& align = "");
+  // The window's pixels as the screen shows them.
+  std::optional<Image> captureWindow();
+
+  // Ends the client as closing its window would; its exit code.
+  int stopClient();
+  // What the client printed.
+  std::string log() const;
+
+ private:
+  std::string dir_;
+  std::unique_ptr<VirtualDisplay> display_;
+  std::unique_ptr<ChildProcess> client_;
+  unsigned long window_ = 0;
+};
+
+}  // namespace testsupport
