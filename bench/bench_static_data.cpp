@@ -1,13 +1,16 @@
 // Loading the static game data from its four cached files into the tables,
-// against a bare JSON parse of the same files, on a large synthetic data set
-// in the answer format: 3,000 cards, 2,000 skills, 600 runes and 300 maps of
-// 20 stages. Goals: the load costs at most 1.5 times the bare parse, and its
-// peak memory stays under three times the files' size.
+// against bare parses of the same files (simdjson, which the load reads
+// with, and nlohmann-json, the answers' parser), on a large synthetic data
+// set in the answer format: 3,000 cards, 2,000 skills, 600 runes and 300
+// maps of 20 stages. Goals: the load costs at most 5 times the bare
+// simdjson parse, and its peak memory stays at most twice the files' size.
 //
 // Memory is counted by this program's own operator new and delete, which
-// keep the bytes in use and their peak.
+// keep the bytes in use and their peak, while a step's peak is measured;
+// timed rounds do not count, so that the counting costs them nothing.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
+#include <simdjson.h>
 
 #include <atomic>
 #include <chrono>
@@ -26,13 +29,17 @@
 
 namespace {
 
-std::atomic<size_t> inUse{0};
-std::atomic<size_t> peak{0};
+// Signed: what was made while nothing was counted may be let go while
+// something is. Only differences are ever read.
+std::atomic<int64_t> inUse{0};
+std::atomic<int64_t> peak{0};
+std::atomic<bool> counting{false};
 
 void counted(void* p) {
-  if (!p) return;
-  size_t now = inUse.fetch_add(malloc_usable_size(p), std::memory_order_relaxed) + malloc_usable_size(p);
-  size_t seen = peak.load(std::memory_order_relaxed);
+  if (!p || !counting.load(std::memory_order_relaxed)) return;
+  auto size = static_cast<int64_t>(malloc_usable_size(p));
+  int64_t now = inUse.fetch_add(size, std::memory_order_relaxed) + size;
+  int64_t seen = peak.load(std::memory_order_relaxed);
   while (now > seen && !peak.compare_exchange_weak(seen, now, std::memory_order_relaxed)) {
   }
 }
@@ -53,7 +60,8 @@ void* allocateAligned(size_t n, std::align_val_t a) {
 
 void release(void* p) {
   if (!p) return;
-  inUse.fetch_sub(malloc_usable_size(p), std::memory_order_relaxed);
+  if (counting.load(std::memory_order_relaxed))
+    inUse.fetch_sub(static_cast<int64_t>(malloc_usable_size(p)), std::memory_order_relaxed);
   std::free(p);
 }
 
@@ -288,13 +296,38 @@ size_t bareParse(std::vector<Json>* keep) {
   return values;
 }
 
+// Each file read as the load reads it, into a padded buffer, and parsed
+// whole by simdjson's own document parser: a parser made for the round
+// (the load too makes its parsers afresh and keeps none), or a warm one
+// kept from round to round.
+size_t bareSimdjsonParse(simdjson::dom::parser& parser) {
+  size_t values = 0;
+  for (StaticTable table : card::factory::kStaticTables) {
+    auto text =
+        ria::FileCache::getInstance().readPadded(card::factory::cacheFileName(table), simdjson::SIMDJSON_PADDING);
+    simdjson::dom::element root;
+    if (!text || parser.parse(text->data.get(), text->size, false).get(root)) return 0;
+    simdjson::dom::object answer;
+    if (root.get_object().get(answer)) return 0;
+    values += answer.size();
+  }
+  return values;
+}
+
+size_t bareSimdjsonParse() {
+  simdjson::dom::parser parser;
+  return bareSimdjsonParse(parser);
+}
+
 // The most memory a step holds at once beyond what was in use before it.
 template <class F>
 size_t peakOf(F&& step) {
-  size_t before = inUse.load();
+  counting = true;
+  int64_t before = inUse.load();
   peak.store(before);
   step();
-  return peak.load() - before;
+  counting = false;
+  return static_cast<size_t>(std::max<int64_t>(peak.load() - before, 0));
 }
 
 void BM_BareJsonParse(benchmark::State& state) {
@@ -311,6 +344,24 @@ void BM_BareJsonParse(benchmark::State& state) {
 }
 BENCHMARK(BM_BareJsonParse)->Unit(benchmark::kMillisecond);
 
+void BM_BareSimdjsonParse(benchmark::State& state) {
+  DataSet& d = dataSet();
+  for (auto _ : state) benchmark::DoNotOptimize(bareSimdjsonParse());
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * d.bytes));
+  size_t held = peakOf([] { bareSimdjsonParse(); });
+  state.counters["files_MB"] = static_cast<double>(d.bytes) / 1e6;
+  state.counters["peak_x_files"] = static_cast<double>(held) / d.bytes;
+}
+BENCHMARK(BM_BareSimdjsonParse)->Unit(benchmark::kMillisecond);
+
+void BM_BareSimdjsonParseWarm(benchmark::State& state) {
+  DataSet& d = dataSet();
+  simdjson::dom::parser parser;
+  for (auto _ : state) benchmark::DoNotOptimize(bareSimdjsonParse(parser));
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * d.bytes));
+}
+BENCHMARK(BM_BareSimdjsonParseWarm)->Unit(benchmark::kMillisecond);
+
 void BM_LoadIntoVoFactory(benchmark::State& state) {
   DataSet& d = dataSet();
   // Every round after the first replaces every record, as a new data
@@ -320,9 +371,9 @@ void BM_LoadIntoVoFactory(benchmark::State& state) {
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * d.bytes));
   VoFactory::resetForTests();
-  size_t tables = 0;
+  int64_t tables = 0;
   size_t held = peakOf([&] {
-    size_t before = inUse.load();
+    int64_t before = inUse.load();
     load();
     tables = inUse.load() - before;
   });
@@ -337,11 +388,14 @@ void BM_LoadIntoVoFactory(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadIntoVoFactory)->Unit(benchmark::kMillisecond);
 
-// Both in turn within each round, so that a busy machine slows both alike:
-// the load's time as a share of the bare parse's.
+// All three in turn within each round, so that a busy machine slows them
+// alike: the load's time as a multiple of each bare parse's.
 void BM_LoadAgainstBareParse(benchmark::State& state) {
   dataSet();
-  double parseMs = 0;
+  double simdMs = 0;
+  double warmMs = 0;
+  double nlohmannMs = 0;
+  simdjson::dom::parser warm;
   double loadMs = 0;
   auto timed = [](auto&& step) {
     auto start = std::chrono::steady_clock::now();
@@ -349,10 +403,19 @@ void BM_LoadAgainstBareParse(benchmark::State& state) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   };
   for (auto _ : state) {
-    parseMs += timed([] { benchmark::DoNotOptimize(bareParse(nullptr)); });
+    simdMs += timed([] { benchmark::DoNotOptimize(bareSimdjsonParse()); });
+    warmMs += timed([&warm] { benchmark::DoNotOptimize(bareSimdjsonParse(warm)); });
+    nlohmannMs += timed([] { benchmark::DoNotOptimize(bareParse(nullptr)); });
     loadMs += timed([] { benchmark::DoNotOptimize(load()); });
   }
-  state.counters["load_x_parse"] = loadMs / parseMs;
+  auto n = static_cast<double>(state.iterations());
+  state.counters["simdjson_ms"] = simdMs / n;
+  state.counters["simdjson_warm_ms"] = warmMs / n;
+  state.counters["load_x_simdjson_warm"] = loadMs / warmMs;
+  state.counters["nlohmann_ms"] = nlohmannMs / n;
+  state.counters["load_ms"] = loadMs / n;
+  state.counters["load_x_simdjson"] = loadMs / simdMs;
+  state.counters["load_x_nlohmann"] = loadMs / nlohmannMs;
 }
 BENCHMARK(BM_LoadAgainstBareParse)->Unit(benchmark::kMillisecond)->MinTime(5);
 

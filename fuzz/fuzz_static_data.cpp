@@ -1,7 +1,7 @@
 // Arbitrary static-data answer texts read as each of the four answers, the
-// way the cached files are read (straight into records, from the text or in
-// chunks from a stream) and the way the request layer's answers are (parsed
-// first, then read). All must agree:
+// way the cached files and the download's answers are read (straight into
+// records, from a copy of the text or in place from a padded buffer) and the
+// way an answer parsed by the request layer is read. All must agree:
 // the same refusals, the same records field by field, the same version;
 // then the records go into the tables and are looked up. No crash, no read
 // past a list, no unbounded memory.
@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -52,11 +51,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (StaticTable table : card::factory::kStaticTables) {
     StaticData streamed;
     auto read = card::factory::StaticDataReader::read(table, text, streamed);
-    StaticData chunked;
-    std::istringstream in{std::string(text)};
-    auto readChunked = card::factory::StaticDataReader::read(table, in, chunked);
-    agree(read.ok() == readChunked.ok());
-    if (read.ok()) agree(dumpAll(streamed) == dumpAll(chunked));
+    StaticData inPlace;
+    std::string padded = std::string(text) + std::string(card::factory::StaticDataReader::padding(), '\0');
+    auto readInPlace = card::factory::StaticDataReader::readPadded(table, padded.data(), size, inPlace);
+    agree(read.ok() == readInPlace.ok());
+    if (read.ok()) agree(dumpAll(streamed) == dumpAll(inPlace));
+    // Read apart after every record, as a long text is.
+    card::factory::StaticDataReader::setStretch(1);
+    StaticData apart;
+    auto readApart = card::factory::StaticDataReader::read(table, text, apart);
+    card::factory::StaticDataReader::setStretch(0);
+    agree(read.ok() == readApart.ok());
+    if (read.ok()) agree(dumpAll(streamed) == dumpAll(apart));
+    // The answers' parser takes a NUL byte for the end of the text, and
+    // so reads a whole answer followed by one and anything after it; no
+    // JSON holds a NUL outside its texts (nor inside, unescaped), and the
+    // reader refuses it.
+    if (text.find('\0') != std::string_view::npos) {
+      agree(!read.ok());
+      continue;
+    }
     if (!parsed.ok()) {
       agree(!read.ok());
       continue;

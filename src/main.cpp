@@ -12,11 +12,13 @@
 #include "card/controller/app/Application.h"
 #include "card/util/AndroidANE.h"
 #include "card/util/FlashAndroidNativeExtension.h"
+#include "card/util/WebViewProbe.h"
 #include "card/view/update/UpdateView.h"
 #include "platform/app/Host.h"
 #include "platform/core/Quote.h"
 #include "platform/core/Settings.h"
 #include "platform/display/Stage.h"
+#include "platform/ports/DesktopWebView.h"
 #include "platform/ports/Ports.h"
 #include "platform/ports/SystemBrowser.h"
 #include "platform/storage/SharedObject.h"
@@ -82,7 +84,11 @@ void declareSettings(platform::Settings& settings) {
                            ria::HttpLoader::kPackKeyCodes,
                            ria::HttpLoader::kPackKeyText,
                            card::util::AndroidANE::UPLOAD_HOST_SETTING,
-                           card::util::FlashAndroidNativeExtension::FUNCTION_SETTING})
+                           card::util::FlashAndroidNativeExtension::FUNCTION_SETTING,
+                           platform::DesktopWebView::EMBEDDED_SETTING,
+                           card::util::WebViewProbe::PAGE_SETTING,
+                           card::util::WebViewProbe::RECT_SETTING,
+                           card::util::WebViewProbe::TYPE_SETTING})
     settings.declare(name);
 }
 
@@ -178,9 +184,11 @@ int main(int argc, char** argv) {
   card::app::Application::setExitHandler([&host](int code) { host.quit(code); });
   card::update::UpdateView::setExitFunction([&host] { host.quit(0); });
   host.stage().addChild(std::make_unique<card::CardLoader>());
+  card::util::WebViewProbe::startFromSettings(host.stage());
   // The application is told it was started, as a later re-open would tell it.
   host.invoke({});
   int code = host.run();
+  card::util::WebViewProbe::stop();
   // Everything kept for later writes reaches the device before the end.
   ria::ShareObjManager::getInstance().flushAll();
   card::app::Application::setExitHandler(nullptr);

@@ -48,35 +48,64 @@ const char* tableName(StaticTable table) {
   return "";
 }
 
+void StaticData::take(StaticData&& other) {
+  auto append = [](auto& into, auto& from) {
+    into.insert(into.end(), std::make_move_iterator(from.begin()), std::make_move_iterator(from.end()));
+    from.clear();
+  };
+  append(cards, other.cards);
+  append(runes, other.runes);
+  append(skills, other.skills);
+  append(maps, other.maps);
+  if (other.version) version = std::move(other.version);
+}
+
 namespace {
 
+using platform::ValueView;
+
+// The last value of key in obj (null when there is none): a key given twice
+// counts with its last value.
+ValueView lastMember(const ValueView& obj, std::string_view key) {
+  ValueView found = ValueView::null();
+  obj.forEachMember([&](std::string_view k, const ValueView& v) {
+    if (k == key) found = v;
+  });
+  return found;
+}
+
 template <class R, class List>
-size_t readList(const platform::Json& list, List& into) {
+size_t readList(const ValueView& list, List& into) {
   size_t before = into.size();
-  for (const platform::Json& element : list) {
-    if (!element.is_object()) continue;
+  list.forEachElement([&into](const ValueView& element) {
+    if (!element.isObject()) return;
     auto record = std::make_shared<R>();
     R::fields().fill(*record, element);
     into.push_back(std::move(record));
-  }
+  });
   return into.size() - before;
 }
 
 }  // namespace
 
-platform::ErrorOr<size_t> readAnswer(StaticTable table, const platform::Json& answer, StaticData& data) {
-  const platform::Json& content = platform::member(answer, "data");
+platform::ErrorOr<size_t> readAnswer(StaticTable table, const ValueView& answer, StaticData& data) {
+  ValueView content = lastMember(answer, "data");
   const char* key = listKeyOf(table);
-  const platform::Json& list = key ? platform::member(content, key) : content;
-  if (!list.is_array()) {
+  ValueView list = key ? lastMember(content, key) : content;
+  if (!list.isList()) {
     return platform::ErrorText{std::string("the ") + tableName(table) + " answer holds no list of records"};
   }
+  if (table == StaticTable::Cards) {
+    ValueView http = lastMember(lastMember(answer, "version"), "http");
+    data.version = http.isNull() ? std::nullopt : std::optional<std::string>(platform::toText(http));
+  }
+  return readRecords(table, list, data);
+}
+
+size_t readRecords(StaticTable table, const ValueView& list, StaticData& data) {
   switch (table) {
-    case StaticTable::Cards: {
-      const platform::Json& http = platform::member(platform::member(answer, "version"), "http");
-      data.version = http.is_null() ? std::nullopt : std::optional<std::string>(platform::toText(http));
+    case StaticTable::Cards:
       return readList<card::CardVo>(list, data.cards);
-    }
     case StaticTable::Runes:
       return readList<card::RuneVo>(list, data.runes);
     case StaticTable::Skills:
@@ -84,7 +113,7 @@ platform::ErrorOr<size_t> readAnswer(StaticTable table, const platform::Json& an
     case StaticTable::Maps:
       return readList<stage::MapVo>(list, data.maps);
   }
-  return size_t{0};
+  return 0;
 }
 
 }  // namespace card::factory

@@ -11,6 +11,7 @@
 #include "card/vo/stage/MapVo.h"
 #include "platform/codec/ErrorOr.h"
 #include "platform/core/Json.h"
+#include "platform/core/Value.h"
 
 namespace card::factory {
 
@@ -40,12 +41,22 @@ struct StaticData {
   std::optional<std::string> version;
 
   size_t recordCount() const { return cards.size() + runes.size() + skills.size() + maps.size(); }
+  // Moves the records of other after these; its version, when it names
+  // one, becomes this one's.
+  void take(StaticData&& other);
 };
 
 // Reads the records of one answer object into data and answers how many
 // there were. An answer without its list (or whose list is not a list) is
 // refused and leaves data as it was; elements of the list that are not
-// objects are skipped. The answer's status is not looked at here.
-platform::ErrorOr<size_t> readAnswer(StaticTable table, const platform::Json& answer, StaticData& data);
+// objects are skipped. The answer's status is not looked at here. A key
+// given twice counts with its last value, as in a parsed answer.
+platform::ErrorOr<size_t> readAnswer(StaticTable table, const platform::ValueView& answer, StaticData& data);
+inline platform::ErrorOr<size_t> readAnswer(StaticTable table, const platform::Json& answer, StaticData& data) {
+  return readAnswer(table, platform::ValueView(answer), data);
+}
+// The records of a list of the table's records, added to data; elements
+// that are not objects are skipped. How many were added.
+size_t readRecords(StaticTable table, const platform::ValueView& list, StaticData& data);
 
 }  // namespace card::factory

@@ -49,9 +49,9 @@ platform::ErrorOr<size_t> VoFactory::initFromText(StaticTable table, std::string
   return read;
 }
 
-platform::ErrorOr<size_t> VoFactory::initFromStream(StaticTable table, std::istream& in) {
+platform::ErrorOr<size_t> VoFactory::initFromPadded(StaticTable table, char* text, size_t size) {
   StaticData data;
-  auto read = StaticDataReader::read(table, in, data);
+  auto read = StaticDataReader::readPadded(table, text, size, data);
   if (read.ok()) getInstance().apply(std::move(data));
   return read;
 }

@@ -1,7 +1,6 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
-#include <iosfwd>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -49,9 +48,11 @@ class VoFactory {
   static platform::ErrorOr<size_t> initRune(const platform::Json& answer);
   static platform::ErrorOr<size_t> initSkill(const platform::Json& answer);
   static platform::ErrorOr<size_t> initMap(const platform::Json& answer);
-  // One table from an answer's text, as the cached files hold it.
+  // One table from an answer's text, as the cached files hold it; the
+  // padded form reads a file of the file cache in place (see
+  // StaticDataReader).
   static platform::ErrorOr<size_t> initFromText(StaticTable table, std::string_view text);
-  static platform::ErrorOr<size_t> initFromStream(StaticTable table, std::istream& in);
+  static platform::ErrorOr<size_t> initFromPadded(StaticTable table, char* text, size_t size);
 
   // Puts read records into the tables, each under its id, replacing a
   // record of the same id.

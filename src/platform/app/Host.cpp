@@ -12,6 +12,7 @@
 #include "platform/display/Stage.h"
 #include "platform/events/InvokeEvent.h"
 #include "platform/net/HttpClient.h"
+#include "platform/web/WebSurface.h"
 
 namespace platform {
 
@@ -29,7 +30,9 @@ Host::Host(Options options) : options_(std::move(options)) {
 }
 
 Host::~Host() {
-  // The stage and window go before the runtime that their objects use.
+  // Pages embedded in the window go first, then the stage and window,
+  // then the runtime that their objects use.
+  if (window_) WebSurface::set(std::nullopt);
   window_.reset();
   stage_.reset();
   HttpClient::releaseShared();
@@ -40,7 +43,10 @@ std::string Host::start(bool fallBackToHeadless) {
   if (options_.headless) return "";
   std::string error;
   window_ = Window::open(*stage_, options_.windowWidth, options_.windowHeight, options_.title, error);
-  if (window_) return "";
+  if (window_) {
+    offerWebSurface();
+    return "";
+  }
   if (!fallBackToHeadless) return error;
   // Without a window the run goes on headless: a fresh runtime on the
   // virtual clock (nothing has been put on the stage yet).
@@ -52,6 +58,26 @@ std::string Host::start(bool fallBackToHeadless) {
   runtime_ = std::make_unique<Runtime>(std::make_unique<VirtualClock>(), ro);
   stage_ = std::make_unique<Stage>();
   return error;
+}
+
+// Web pages are embedded by the window's X id; another kind of window
+// leaves the id 0 and the web view falls back to the system browser.
+void Host::offerWebSurface() {
+  WebSurface surface;
+  surface.x11Window = WebSurface::x11WindowOf(window_->sdlWindow());
+  Stage* stage = stage_.get();
+  SDL_Window* sdl = window_->sdlWindow();
+  surface.stageToWindow = [stage, sdl](const Rectangle& r) {
+    // The stage's fit is in drawing pixels; X places windows in points.
+    int pw = 0, ph = 0, ww = 0, wh = 0;
+    SDL_GetWindowSizeInPixels(sdl, &pw, &ph);
+    SDL_GetWindowSize(sdl, &ww, &wh);
+    double sx = pw > 0 ? double(ww) / pw : 1, sy = ph > 0 ? double(wh) / ph : 1;
+    StageFit fit = stage->fit();
+    Point tl = fit.stageToWindow(r.x, r.y);
+    return Rectangle{tl.x * sx, tl.y * sy, r.width * fit.scale * sx, r.height * fit.scale * sy};
+  };
+  WebSurface::set(std::move(surface));
 }
 
 bool Host::screenshot(const std::string& path) { return stage_->writePng(path); }

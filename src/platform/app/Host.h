@@ -55,6 +55,7 @@ class Host : public ScriptHost {
   int runHeadless(ScriptRunner* script);
   int runWindowed(ScriptRunner* script);
   int finish(int code);
+  void offerWebSurface();
 
   Options options_;
   std::unique_ptr<Runtime> runtime_;

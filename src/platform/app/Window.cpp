@@ -8,6 +8,7 @@
 #include "platform/core/Log.h"
 #include "platform/display/Stage.h"
 #include "platform/events/KeyboardEvent.h"
+#include "platform/web/WebSurface.h"
 
 namespace platform {
 
@@ -41,6 +42,14 @@ uint32_t keyCodeOf(SDL_Keycode k) {
   if (k >= 'a' && k <= 'z') return static_cast<uint32_t>(k - 'a' + 'A');
   if (k < 128) return static_cast<uint32_t>(k);
   return 0;
+}
+
+// While a web page is embedded in the window, the X server may tell SDL
+// nothing of a pointer that comes back from the page, and SDL would place
+// the next press where it last saw the pointer: the press goes where the
+// pointer really is.
+void pressPoint(SDL_Window* window, int& x, int& y) {
+  if (WebSurface::pagesShown() > 0) WebSurface::pointerIn(window, x, y);
 }
 }  // namespace
 
@@ -114,12 +123,14 @@ void Window::pump(const Callbacks& cb) {
         break;
       case SDL_MOUSEBUTTONDOWN:
         if (e.button.button == SDL_BUTTON_LEFT) {
+          pressPoint(window_, e.button.x, e.button.y);
           Point p = toStage(e.button.x, e.button.y);
           stage_.mouseDown(p.x, p.y);
         }
         break;
       case SDL_MOUSEBUTTONUP:
         if (e.button.button == SDL_BUTTON_LEFT) {
+          pressPoint(window_, e.button.x, e.button.y);
           Point p = toStage(e.button.x, e.button.y);
           stage_.mouseUp(p.x, p.y);
         }

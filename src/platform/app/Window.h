@@ -32,6 +32,7 @@ class Window {
   void present();
   // Whether a display is there to open a window on.
   static bool displayAvailable();
+  SDL_Window* sdlWindow() const { return window_; }
 
  private:
   Window(Stage& stage) : stage_(stage) {}

@@ -16,7 +16,7 @@ const Json& nullJson() {
 }
 }  // namespace
 
-bool parseNumber(const std::string& s, double& out) {
+bool parseNumber(std::string_view s, double& out) {
   size_t b = 0, e = s.size();
   while (b < e && std::isspace(static_cast<unsigned char>(s[b]))) ++b;
   while (e > b && std::isspace(static_cast<unsigned char>(s[e - 1]))) --e;
@@ -25,28 +25,54 @@ bool parseNumber(const std::string& s, double& out) {
     out = 0;
     return true;
   }
-  std::string t = s.substr(b, e - b);
+  std::string_view t = s.substr(b, e - b);
+  // Most numeric texts of the game data are short runs of digits: read
+  // those at once. Up to 15 digits the value is exact, as strtod gives it.
+  {
+    bool negative = t[0] == '-';
+    size_t digits = t.size() - (negative ? 1 : 0);
+    if (digits > 0 && digits <= 15) {
+      int64_t v = 0;
+      size_t i = negative ? 1 : 0;
+      for (; i < t.size() && t[i] >= '0' && t[i] <= '9'; ++i) v = v * 10 + (t[i] - '0');
+      if (i == t.size()) {
+        out = negative ? -static_cast<double>(v) : static_cast<double>(v);
+        return true;
+      }
+    }
+  }
+  // strtod wants a terminated text.
+  std::string terminated(t);
   // Hexadecimal "0x.." texts are numbers to the runtime as well.
-  if (t.size() > 2 && t[0] == '0' && (t[1] == 'x' || t[1] == 'X')) {
+  if (terminated.size() > 2 && terminated[0] == '0' && (terminated[1] == 'x' || terminated[1] == 'X')) {
     char* end = nullptr;
-    unsigned long long v = std::strtoull(t.c_str() + 2, &end, 16);
+    unsigned long long v = std::strtoull(terminated.c_str() + 2, &end, 16);
     if (end && *end == '\0') {
       out = static_cast<double>(v);
       return true;
     }
     return false;
   }
-  for (char c : t) {
+  for (char c : terminated) {
     if (!(std::isdigit(static_cast<unsigned char>(c)) || c == '.' || c == '-' || c == '+' || c == 'e' ||
           c == 'E'))
       return false;
   }
   char* end = nullptr;
-  double v = std::strtod(t.c_str(), &end);
+  double v = std::strtod(terminated.c_str(), &end);
   if (!end || *end != '\0') return false;
   out = v;
   return true;
 }
+
+namespace {
+// A numeric text's number; 0 for any other text (and for NaN).
+double numberOfText(std::string_view s) {
+  double d = 0;
+  if (parseNumber(s, d) && !std::isnan(d)) return d;
+  return 0.0;
+}
+}  // namespace
 
 double toNumber(const Json& v) {
   switch (v.type()) {
@@ -60,11 +86,8 @@ double toNumber(const Json& v) {
     }
     case Json::value_t::boolean:
       return v.get<bool>() ? 1.0 : 0.0;
-    case Json::value_t::string: {
-      double d = 0;
-      if (parseNumber(v.get_ref<const std::string&>(), d) && !std::isnan(d)) return d;
-      return 0.0;
-    }
+    case Json::value_t::string:
+      return numberOfText(v.get_ref<const std::string&>());
     default:
       return 0.0;
   }
@@ -150,6 +173,155 @@ const Json& member(const Json& obj, const char* key) {
   auto it = obj.find(key);
   if (it == obj.end()) return nullJson();
   return *it;
+}
+
+// ---------------------------------------------------------------------------
+// Values seen through a ValueView. Its conversions are the Json ones above:
+// a number, flag or null reaches them as a scalar Json (which allocates
+// nothing), a list or an object as the Json it stands for. Only a text is
+// read in place, by the same reading of numeric texts, since a Json of it
+// would copy it first.
+
+namespace {
+
+const ValueView::Source& jsonSource() {
+  static const ValueView::Source source{
+      [](const ValueView& list, void (*fn)(void*, const ValueView&), void* ctx) {
+        for (const Json& e : *list.json()) fn(ctx, ValueView(e));
+      },
+      [](const ValueView& obj, void (*fn)(void*, std::string_view, const ValueView&), void* ctx) {
+        const Json& o = *obj.json();
+        for (auto it = o.begin(); it != o.end(); ++it) fn(ctx, it.key(), ValueView(it.value()));
+      },
+      [](const ValueView& v, Json& out) { out = *v.json(); },
+  };
+  return source;
+}
+
+}  // namespace
+
+ValueView::ValueView(const Json& v) : json_(&v) {
+  switch (v.type()) {
+    case Json::value_t::boolean:
+      type_ = Type::Boolean;
+      scalar_.b = v.get<bool>();
+      break;
+    case Json::value_t::number_integer:
+      type_ = Type::Integer;
+      scalar_.i = v.get<int64_t>();
+      break;
+    case Json::value_t::number_unsigned:
+      type_ = Type::Unsigned;
+      scalar_.u = v.get<uint64_t>();
+      break;
+    case Json::value_t::number_float:
+      type_ = Type::Float;
+      scalar_.d = v.get<double>();
+      break;
+    case Json::value_t::string:
+      type_ = Type::Text;
+      text_ = v.get_ref<const std::string&>();
+      break;
+    case Json::value_t::array:
+      type_ = Type::List;
+      source_ = &jsonSource();
+      break;
+    case Json::value_t::object:
+      type_ = Type::Object;
+      source_ = &jsonSource();
+      break;
+    default:
+      // Null, and binary values, which JSON text never holds.
+      type_ = Type::Null;
+      break;
+  }
+}
+
+ValueView ValueView::boolean(bool b) {
+  ValueView v;
+  v.type_ = Type::Boolean;
+  v.scalar_.b = b;
+  return v;
+}
+ValueView ValueView::integer(int64_t i) {
+  ValueView v;
+  v.type_ = Type::Integer;
+  v.scalar_.i = i;
+  return v;
+}
+ValueView ValueView::unsignedInteger(uint64_t u) {
+  ValueView v;
+  v.type_ = Type::Unsigned;
+  v.scalar_.u = u;
+  return v;
+}
+ValueView ValueView::number(double d) {
+  ValueView v;
+  v.type_ = Type::Float;
+  v.scalar_.d = d;
+  return v;
+}
+ValueView ValueView::text(std::string_view s) {
+  ValueView v;
+  v.type_ = Type::Text;
+  v.text_ = s;
+  return v;
+}
+ValueView ValueView::container(Type type, const Source* source, Handle handle) {
+  ValueView v;
+  v.type_ = type;
+  v.source_ = source;
+  v.handle_ = handle;
+  return v;
+}
+
+Json ValueView::scalar() const {
+  switch (type_) {
+    case Type::Boolean:
+      return Json(scalar_.b);
+    case Type::Integer:
+      return Json(scalar_.i);
+    case Type::Unsigned:
+      return Json(scalar_.u);
+    case Type::Float:
+      return Json(scalar_.d);
+    default:
+      return Json();
+  }
+}
+
+Json ValueView::toJson() const {
+  if (json_) return *json_;
+  switch (type_) {
+    case Type::Text:
+      return Json(std::string(text_));
+    case Type::List:
+    case Type::Object: {
+      Json out;
+      source_->toJson(*this, out);
+      return out;
+    }
+    default:
+      return scalar();
+  }
+}
+
+double toNumber(const ValueView& v) { return v.isText() ? numberOfText(v.asText()) : toNumber(v.scalar()); }
+int64_t toInt(const ValueView& v) { return toInt(v.isText() ? Json(numberOfText(v.asText())) : v.scalar()); }
+int32_t toInt32(const ValueView& v) { return toInt32(v.isText() ? Json(numberOfText(v.asText())) : v.scalar()); }
+bool toFlag(const ValueView& v) { return v.isText() ? !v.asText().empty() : toFlag(v.scalar()); }
+
+std::string toText(const ValueView& v) {
+  if (v.json()) return toText(*v.json());
+  switch (v.type()) {
+    case ValueView::Type::Text:
+      return std::string(v.asText());
+    case ValueView::Type::List:
+    case ValueView::Type::Object:
+      return toText(v.toJson());
+    default:
+      return toText(v.scalar());
+  }
 }
 
 }  // namespace platform

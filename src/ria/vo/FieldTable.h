@@ -12,10 +12,12 @@
 #include <vector>
 
 #include "platform/core/Json.h"
+#include "platform/core/Value.h"
 
 namespace ria {
 
 using platform::Json;
+using platform::ValueView;
 
 // What a declared field holds, and so how an answer's value is converted on
 // its way in.
@@ -32,15 +34,16 @@ enum class FieldKind {
   Custom,      // a conversion of the record's own
 };
 
-// The conversions behind each kind (FieldTable.cpp). They never throw.
-void assignField(int32_t& out, const Json& in);
-void assignField(int64_t& out, const Json& in);
-void assignField(double& out, const Json& in);
-void assignField(bool& out, const Json& in);
-void assignField(std::string& out, const Json& in);
-void assignField(std::vector<int32_t>& out, const Json& in);
-void assignField(std::vector<std::string>& out, const Json& in);
-void assignField(Json& out, const Json& in);
+// The conversions behind each kind (FieldTable.cpp), for a value of any
+// parser (a Json is seen as a view of itself). They never throw.
+void assignField(int32_t& out, const ValueView& in);
+void assignField(int64_t& out, const ValueView& in);
+void assignField(double& out, const ValueView& in);
+void assignField(bool& out, const ValueView& in);
+void assignField(std::string& out, const ValueView& in);
+void assignField(std::vector<int32_t>& out, const ValueView& in);
+void assignField(std::vector<std::string>& out, const ValueView& in);
+void assignField(Json& out, const ValueView& in);
 void readField(int32_t v, Json& out);
 void readField(int64_t v, Json& out);
 void readField(double v, Json& out);
@@ -51,10 +54,7 @@ void readField(const std::vector<std::string>& v, Json& out);
 void readField(const Json& v, Json& out);
 
 // JSON access kept out of line, so that this header needs only the forward
-// declaration of Json. forEachElement calls fn on each element of a list and
-// forEachMember on each key of an object (nothing for anything else).
-void forEachElement(const Json& list, const std::function<void(const Json&)>& fn);
-void forEachMember(const Json& obj, const std::function<void(const std::string&, const Json&)>& fn);
+// declaration of Json.
 void makeList(Json& out);
 void makeObject(Json& out);
 void appendTo(Json& list, const std::function<void(Json&)>& fill);
@@ -110,6 +110,7 @@ template <class R>
 class Field {
  public:
   using Assign = std::function<void(R&, const Json&)>;
+  using AssignView = std::function<void(R&, const ValueView&)>;
   using Read = std::function<void(const R&, Json&)>;
 
   template <class M, class B>
@@ -118,9 +119,9 @@ class Field {
       : key_(key), kind_(detail::kindOf<M>()) {
     if constexpr (detail::RecordListOf<M>::value) {
       using S = typename detail::RecordListOf<M>::Record;
-      assign_ = [member](R& r, const Json& in) {
+      assign_ = [member](R& r, const ValueView& in) {
         M list;
-        forEachElement(in, [&list](const Json& element) {
+        in.forEachElement([&list](const ValueView& element) {
           auto record = std::make_shared<S>();
           S::fields().fill(*record, element);
           list.push_back(std::move(record));
@@ -136,19 +137,37 @@ class Field {
         }
       };
     } else {
-      assign_ = [member](R& r, const Json& in) { assignField(r.*member, in); };
+      assign_ = [member](R& r, const ValueView& in) { assignField(r.*member, in); };
       read_ = [member](const R& r, Json& out) { readField(r.*member, out); };
     }
   }
 
   // A field with a conversion of its own; without a reader it is left out
-  // of toJson().
+  // of toJson(). It gets the value as a Json, made from another parser's
+  // value when that is what is read.
   Field(const char* key, Assign assign, Read read = {})
-      : key_(key), kind_(FieldKind::Custom), assign_(std::move(assign)), read_(std::move(read)) {}
+      : key_(key), kind_(FieldKind::Custom), read_(std::move(read)) {
+    assign_ = [assign = std::move(assign)](R& r, const ValueView& in) {
+      if (const Json* json = in.json()) {
+        assign(r, *json);
+      } else {
+        assign(r, in.toJson());
+      }
+    };
+  }
+
+  // A field with a conversion of its own that reads the value of any
+  // parser as it is, without making a Json of it first.
+  static Field ofView(const char* key, AssignView assign, Read read = {}) {
+    Field f(key, FieldKind::Custom);
+    f.assign_ = std::move(assign);
+    f.read_ = std::move(read);
+    return f;
+  }
 
   const std::string& key() const { return key_; }
   FieldKind kind() const { return kind_; }
-  void assign(R& record, const Json& value) const { assign_(record, value); }
+  void assign(R& record, const ValueView& value) const { assign_(record, value); }
   bool readable() const { return static_cast<bool>(read_); }
   void read(const R& record, Json& out) const { read_(record, out); }
 
@@ -156,23 +175,22 @@ class Field {
   template <class D>
   requires std::derived_from<D, R> Field<D> forDerived()
   const {
-    Assign a = assign_;
+    AssignView a = assign_;
     Read r = read_;
-    typename Field<D>::Read derivedRead;
-    if (r) derivedRead = [r](const D& d, Json& out) { r(d, out); };
-    Field<D> f(
-        key_.c_str(), [a](D& d, const Json& v) { a(d, v); }, std::move(derivedRead));
-    f.kind_ = kind_;
+    Field<D> f(key_.c_str(), kind_);
+    f.assign_ = [a](D& d, const ValueView& v) { a(d, v); };
+    if (r) f.read_ = [r](const D& d, Json& out) { r(d, out); };
     return f;
   }
 
  private:
   template <class>
   friend class Field;
+  Field(const char* key, FieldKind kind) : key_(key), kind_(kind) {}
 
   std::string key_;
   FieldKind kind_;
-  Assign assign_;
+  AssignView assign_;
   Read read_;
 };
 
@@ -209,10 +227,12 @@ class FieldTable {
   }
 
   // Writes each declared key of obj into record; returns how many keys were
-  // written. Anything but an object writes nothing.
-  size_t fill(R& record, const Json& obj) const {
+  // written. Anything but an object writes nothing. A key given twice is
+  // written twice, so the later value stays.
+  size_t fill(R& record, const Json& obj) const { return fill(record, ValueView(obj)); }
+  size_t fill(R& record, const ValueView& obj) const {
     size_t written = 0;
-    forEachMember(obj, [&](const std::string& key, const Json& value) {
+    obj.forEachMember([&](std::string_view key, const ValueView& value) {
       auto it = index_.find(key);
       if (it == index_.end()) return;
       fields_[it->second].assign(record, value);
@@ -230,9 +250,9 @@ class FieldTable {
     }
   }
 
-  bool declares(std::string_view key) const { return index_.count(std::string(key)) > 0; }
+  bool declares(std::string_view key) const { return index_.find(key) != index_.end(); }
   const Field<R>* find(std::string_view key) const {
-    auto it = index_.find(std::string(key));
+    auto it = index_.find(key);
     return it == index_.end() ? nullptr : &fields_[it->second];
   }
   const std::vector<Field<R>>& declared() const { return fields_; }
@@ -251,8 +271,20 @@ class FieldTable {
     fields_.push_back(f);
   }
 
+  // Keys are looked up as they lie in a parser's buffer, without a copy,
+  // by a hash cheap for short keys (FNV-1a): a load looks up every key of
+  // thousands of records.
+  struct KeyHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view k) const {
+      uint64_t h = 14695981039346656037ull;
+      for (char c : k) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+      return static_cast<size_t>(h);
+    }
+  };
+
   std::vector<Field<R>> fields_;
-  std::unordered_map<std::string, size_t> index_;
+  std::unordered_map<std::string, size_t, KeyHash, std::equal_to<>> index_;
 };
 
 }  // namespace ria

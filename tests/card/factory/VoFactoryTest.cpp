@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 
 #include "card/factory/StaticData.h"
@@ -32,6 +31,12 @@ std::string dumpAll(const List& records) {
     out.push_back(std::move(one));
   }
   return out.dump();
+}
+
+// The text with the parser's padding after it, read in place.
+platform::ErrorOr<size_t> readInPlace(StaticTable table, const std::string& text, StaticData& d) {
+  std::string padded = text + std::string(StaticDataReader::padding(), '\0');
+  return StaticDataReader::readPadded(table, padded.data(), text.size(), d);
 }
 
 std::string dumpAll(const StaticData& d) {
@@ -111,11 +116,12 @@ TEST_F(VoFactoryTest, MapsCarryTheirStagesLevelsAndStoryLines) {
   // Story lines stay plain objects; only the first backslash-n pair of each
   // line's text becomes a line break.
   ASSERT_TRUE(first.Dialogue);
-  ASSERT_EQ(first.Dialogue->size(), 2u);
-  EXPECT_EQ((*first.Dialogue)[0]["Dialogue"], "Hello\nthere\\nfriend");
-  EXPECT_EQ((*first.Dialogue)[0]["NPC"], "player_name");
-  EXPECT_EQ((*first.Dialogue)[0]["More"], 1);
-  EXPECT_EQ((*first.Dialogue)[1]["Dialogue"], 7);
+  const Json lines = first.Dialogue->lines();
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0]["Dialogue"], "Hello\nthere\\nfriend");
+  EXPECT_EQ(lines[0]["NPC"], "player_name");
+  EXPECT_EQ(lines[0]["More"], 1);
+  EXPECT_EQ(lines[1]["Dialogue"], 7);
   EXPECT_FALSE(first.DialogueAfter);
 
   // A stage without levels has none.
@@ -169,17 +175,18 @@ TEST_F(VoFactoryTest, AnAnswerWithoutItsListIsRefusedAndChangesNothing) {
       {StaticTable::Runes, R"({"data":{"Runes":[]})"},
       {StaticTable::Skills, ""},
       {StaticTable::Skills, R"({"data":{"Skills":[]}} trailing)"},
+      {StaticTable::Skills, R"({"data":{"Skills":[{"SkillId":1e400}]}})"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    StaticData streamed;
-    auto read = StaticDataReader::read(c.table, c.text, streamed);
+    StaticData fromText;
+    auto read = StaticDataReader::read(c.table, c.text, fromText);
     EXPECT_FALSE(read.ok());
     EXPECT_FALSE(read.error().empty());
-    EXPECT_EQ(streamed.recordCount(), 0u);
+    EXPECT_EQ(fromText.recordCount(), 0u);
     EXPECT_FALSE(VoFactory::initFromText(c.table, c.text).ok());
-    std::istringstream in(c.text);
-    EXPECT_FALSE(VoFactory::initFromStream(c.table, in).ok());
+    StaticData inPlace;
+    EXPECT_FALSE(readInPlace(c.table, c.text, inPlace).ok());
     auto parsed = Json::parse(c.text, nullptr, false);
     if (!parsed.is_discarded()) {
       StaticData fromAnswer;
@@ -217,36 +224,57 @@ TEST_F(VoFactoryTest, ReadingTheTextGivesWhatReadingTheParsedAnswerGives) {
        R"({"data":{"Cards":[{"CardId":1}],"Cards":[{"CardId":2}]},"version":{"http":"a","http":"b"}})", "b"},
       {StaticTable::Runes, R"({"data":{"Runes":[{"RuneId":"2","ExpArray":[0,10],"LockSkill1":1.5}]}})", "(none)"},
       {StaticTable::Skills, R"({"data":{"Skills":[{"SkillId":"1e2","Name":"\u00e9\ud83d\ude00"}]}})", "(none)"},
+      // An integer beyond 64 bits reads as a fraction.
+      {StaticTable::Cards,
+       R"({"data":{"Cards":[{"CardId":31111111111111111111111115,"Cost":-18446744073709551617}]},"version":{"http":1}})",
+       "1"},
       {StaticTable::Maps, kMaps, "(none)"},
       {StaticTable::Maps,
        R"({"data":[{"MapStageId":7,"MapStageDetails":[{"Levels":{"a":1},"Dialogue":"x\\ny"},{"Levels":[1,{"Hint":2}]}],
                     "MapStageDetails":[{"Rank":"3","Dialogue":[{"Dialogue":"\\n\\n"}]}]}]})",
        "(none)"},
   };
-  // A stream is read in chunks of 64 KiB: this one spans several.
+  // Many records, read a stretch at a time: texts that hold brackets,
+  // quotes and backslashes (some of them across the walk's 64-byte
+  // blocks), elements that are no objects between them, and blanks.
   Json many = Json::array();
-  for (int i = 0; i < 3000; ++i) many.push_back({{"CardId", i}, {"CardName", "card \u00e9 " + std::to_string(i)}});
+  for (int i = 0; i < 3000; ++i) {
+    std::string name = "card \u00e9 " + std::to_string(i) + std::string(static_cast<size_t>(i % 61), 'x');
+    if (i % 7 == 0) name += "]}\",{[\\";
+    if (i % 11 == 0) name += "\\\\\"";
+    many.push_back({{"CardId", i}, {"CardName", name}, {"HpArray", {i, "[", "}"}}});
+    if (i % 500 == 0) many.push_back(i % 1000 == 0 ? Json("{not a record]") : Json(Json::array({"]"})));
+  }
   std::vector<Case> all(std::begin(cases), std::end(cases));
   all.push_back({StaticTable::Cards, Json{{"data", {{"Cards", many}}}, {"version", {{"http", "big"}}}}.dump(), "big"});
+  all.push_back(
+      {StaticTable::Cards, Json{{"version", {{"http", "first"}}}, {"data", {{"Cards", many}}}}.dump(2), "first"});
+  all.push_back({StaticTable::Maps, Json{{"data", many}, {"status", 1}}.dump(1, '\t'), "(none)"});
   for (const Case& c : all) {
     SCOPED_TRACE(c.text.substr(0, 200));
-    StaticData streamed;
-    StaticData fromStream;
+    StaticData fromText;
+    StaticData inPlace;
     StaticData fromAnswer;
-    auto read = StaticDataReader::read(c.table, c.text, streamed);
-    std::istringstream in(c.text);
-    auto readStream = StaticDataReader::read(c.table, in, fromStream);
+    auto read = StaticDataReader::read(c.table, c.text, fromText);
+    auto readInPlaceResult = readInPlace(c.table, c.text, inPlace);
     auto readParsed = card::factory::readAnswer(c.table, Json::parse(c.text), fromAnswer);
     ASSERT_TRUE(read.ok()) << read.error();
-    ASSERT_TRUE(readStream.ok()) << readStream.error();
+    ASSERT_TRUE(readInPlaceResult.ok()) << readInPlaceResult.error();
     ASSERT_TRUE(readParsed.ok());
     EXPECT_EQ(*read, *readParsed);
-    EXPECT_EQ(*readStream, *readParsed);
-    EXPECT_EQ(dumpAll(streamed), dumpAll(fromAnswer));
-    EXPECT_EQ(dumpAll(fromStream), dumpAll(fromAnswer));
-    EXPECT_EQ(streamed.version.value_or("(none)"), c.version);
+    EXPECT_EQ(*readInPlaceResult, *readParsed);
+    EXPECT_EQ(dumpAll(fromText), dumpAll(fromAnswer));
+    EXPECT_EQ(dumpAll(inPlace), dumpAll(fromAnswer));
+    EXPECT_EQ(fromText.version.value_or("(none)"), c.version);
+    // Read apart after every record.
+    StaticDataReader::setStretch(1);
+    StaticData apart;
+    auto readApart = StaticDataReader::read(c.table, c.text, apart);
+    StaticDataReader::setStretch(0);
+    ASSERT_TRUE(readApart.ok()) << readApart.error();
+    EXPECT_EQ(dumpAll(apart), dumpAll(fromAnswer));
   }
-  EXPECT_EQ(VoFactory::initFromText(StaticTable::Cards, all.back().text).valueOr(0), 3000u);
+  EXPECT_EQ(VoFactory::initFromText(StaticTable::Cards, all[std::size(cases)].text).valueOr(0), 3000u);
   StaticData d;
   ASSERT_TRUE(StaticDataReader::read(StaticTable::Cards, cases[4].text, d).ok());
   ASSERT_EQ(d.cards.size(), 1u);
@@ -254,17 +282,51 @@ TEST_F(VoFactoryTest, ReadingTheTextGivesWhatReadingTheParsedAnswerGives) {
   EXPECT_TRUE(d.cards[0]->HpArray.empty());
 }
 
+// A text that is not JSON is refused, wherever in a long list of records
+// the fault lies.
+TEST_F(VoFactoryTest, AFaultAnywhereInALongListRefusesTheWholeText) {
+  Json many = Json::array();
+  for (int i = 0; i < 4000; ++i) many.push_back({{"CardId", i}, {"CardName", "name " + std::to_string(i)}});
+  const std::string good = Json{{"data", {{"Cards", many}}}}.dump();
+  const size_t last = good.rfind('}', good.size() - 4);
+  const std::string faults[] = {
+      good.substr(0, good.size() - 3),                                          // cut short
+      good.substr(0, good.size() / 2),                                          // cut in the middle
+      good.substr(0, last + 1) + ",]}}",                                        // a separator without a record
+      std::string(good).replace(good.find("},{", good.size() / 2), 3, "},,{"),  // a stray separator
+      std::string(good).replace(good.find("name 3000"), 4, "na\xff\xfe"),       // not UTF-8
+      std::string(good).replace(good.find("name 2000"), 1, "\x01"),             // a control character in a text
+      std::string(good).replace(good.find(":", good.find("name 1500")), 1, " "),
+  };
+  for (size_t stretch : {0, 1}) {
+    StaticDataReader::setStretch(stretch);
+    for (const std::string& text : faults) {
+      StaticData d;
+      EXPECT_FALSE(StaticDataReader::read(StaticTable::Cards, text, d).ok());
+      EXPECT_EQ(d.recordCount(), 0u);
+    }
+  }
+  StaticDataReader::setStretch(0);
+  StaticData d;
+  EXPECT_EQ(StaticDataReader::read(StaticTable::Cards, good, d).valueOr(0), 4000u);
+}
+
 TEST_F(VoFactoryTest, TextsBeyondTheRequestLayersLimitsAreRefused) {
   auto nested = [](size_t depth) {
     std::string inner(depth, '[');
     inner += std::string(depth, ']');
-    return R"({"data":{"Cards":[{"CardId":1,"Any":)" + inner + "}]}}";
+    return R"({"data":{"Cards":[{"CardId":0},{"CardId":1,"Any":)" + inner + "}]}}";
   };
-  // The envelope, the list and the record take four levels.
+  // The envelope, the list and the record take four levels, whether the
+  // record is read with its list or apart from it.
   StaticData d;
-  EXPECT_TRUE(StaticDataReader::read(StaticTable::Cards, nested(StaticDataReader::kMaxDepth - 4), d).ok());
-  EXPECT_FALSE(StaticDataReader::read(StaticTable::Cards, nested(StaticDataReader::kMaxDepth - 3), d).ok());
-  EXPECT_FALSE(StaticDataReader::read(StaticTable::Cards, nested(100000), d).ok());
+  for (size_t stretch : {0, 1}) {
+    StaticDataReader::setStretch(stretch);
+    EXPECT_TRUE(StaticDataReader::read(StaticTable::Cards, nested(StaticDataReader::kMaxDepth - 4), d).ok());
+    EXPECT_FALSE(StaticDataReader::read(StaticTable::Cards, nested(StaticDataReader::kMaxDepth - 3), d).ok());
+    EXPECT_FALSE(StaticDataReader::read(StaticTable::Cards, nested(100000), d).ok());
+  }
+  StaticDataReader::setStretch(0);
 
   auto wide = [](size_t members) {
     std::string record = R"({"CardId":1)";

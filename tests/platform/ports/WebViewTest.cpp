@@ -5,7 +5,11 @@
 #include "platform/ports/DesktopWebView.h"
 #include "platform/ports/FakeSystemBrowser.h"
 #include "platform/ports/FakeWebView.h"
+#include "platform/core/Log.h"
+#include "platform/core/Settings.h"
 #include "platform/ports/LocationChangeEvent.h"
+#include "platform/web/WebKitPane.h"
+#include "platform/web/WebSurface.h"
 
 using namespace platform;
 
@@ -106,6 +110,78 @@ TEST_F(WebViewTest, DesktopViewIsThePortsDefault) {
   EXPECT_EQ(&Ports::webView(), f);
   Ports::installWebView(nullptr);
   EXPECT_NE(dynamic_cast<DesktopWebView*>(&Ports::webView()), nullptr);
+}
+
+// Where a window is open but WebKitGTK cannot show the page in it, the page
+// goes to the system browser as in a run without embedding, and the run's
+// log says so once.
+TEST_F(WebViewTest, DesktopFallsBackToTheBrowserWithOneLogLine) {
+  struct Case {
+    const char* name;
+    unsigned long x11Window;
+    const char* setting;  // webview_embedded, nullptr: unset
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"switched off", 0x1234, "0", "webview_embedded"},
+      {"not an X window", 0, nullptr, "not an X window"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> lines;
+    Log::setSink([&](Log::Level, const std::string& category, const std::string& message) {
+      if (category == "webview") lines.push_back(message);
+    });
+    if (c.setting) Settings::instance().set("webview_embedded", c.setting);
+    WebSurface::set(WebSurface{c.x11Window, [](const Rectangle& r) { return r; }});
+    size_t before = browser->opened().size();
+    {
+      DesktopWebView view;
+      Recorder rec(view);
+      view.open("https://example.test/a", {0, 0, 10, 10});
+      frame();
+      view.open("https://example.test/b", {0, 0, 10, 10});
+      frame();
+      EXPECT_FALSE(view.embedded());
+      EXPECT_EQ(rec.seen, (std::vector<std::string>{"locationChange:https://example.test/a", "complete",
+                                                    "locationChange:https://example.test/b", "complete"}));
+    }
+    EXPECT_EQ(browser->opened().size(), before + 2);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find(c.reason), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find("system browser"), std::string::npos) << lines[0];
+    WebSurface::set(std::nullopt);
+    Settings::instance().erase("webview_embedded");
+    Log::setSink(nullptr);
+  }
+}
+
+TEST_F(WebViewTest, DesktopWithoutAWindowUsesTheBrowserQuietly) {
+  std::vector<std::string> lines;
+  Log::setSink([&](Log::Level, const std::string& category, const std::string& m) {
+    if (category == "webview") lines.push_back(m);
+  });
+  ASSERT_EQ(WebSurface::current(), nullptr);
+  DesktopWebView view;
+  view.open("https://example.test/", {0, 0, 10, 10});
+  frame();
+  EXPECT_EQ(browser->opened(), std::vector<std::string>{"https://example.test/"});
+  EXPECT_TRUE(lines.empty());
+  Log::setSink(nullptr);
+}
+
+TEST_F(WebViewTest, EmbeddedPagesGoOnlyToWebAddressesAndEmptyFrames) {
+  for (const char* url : {"http://127.0.0.1:8080/terms.html", "https://example.test/login#{\"returnCode\":0}",
+                          "HTTPS://example.test/", "about:blank", "about:srcdoc"}) {
+    EXPECT_TRUE(WebKitPane::navigationAllowed(url)) << url;
+  }
+  for (const char* url : {"file:///etc/passwd", "data:text/html,<b>x</b>", "javascript:alert(1)",
+                          "blob:https://example.test/1", "card-client://store", "about:config", "ftp://example.test/",
+                          "view-source:https://example.test/", ""}) {
+    std::string why;
+    EXPECT_FALSE(WebKitPane::navigationAllowed(url, &why)) << url;
+    EXPECT_FALSE(why.empty()) << url;
+  }
 }
 
 TEST_F(WebViewTest, FakeRecordsAndPlaysThePageSide) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string_view>
@@ -10,6 +9,7 @@
 
 #include "card/config/UrlConfig.h"
 #include "card/controller/dialog/DialogController.h"
+#include "card/factory/StaticDataReader.h"
 #include "card/factory/VoFactory.h"
 #include "card/view/update/UpdateView.h"
 #include "platform/app/Runtime.h"
@@ -116,6 +116,10 @@ LocalController::Screens defaultScreens() {
   return s;
 }
 
+// An answer as the request layer reads it; a text that is not UTF-8 is
+// written with replacement characters rather than failing.
+std::string textOf(const Json& answer) { return answer.dump(-1, ' ', false, Json::error_handler_t::replace); }
+
 // A map id read as a whole number; none for an id that is no number.
 std::optional<int64_t> wholeNumber(const std::string& id) {
   double d = 0;
@@ -139,20 +143,16 @@ LocalController::~LocalController() = default;
 bool LocalController::InitLocaleStaticData() {
   if (updateLock) return true;
   ria::FileCache& cache = ria::FileCache::getInstance();
-  std::vector<char> buffer(64 * 1024);
   for (StaticTable table : factory::kStaticTables) {
     const char* file = factory::cacheFileName(table);
-    // Read as it is parsed: the whole text never sits in memory beside the
-    // records made from it.
-    std::ifstream in;
-    in.rdbuf()->pubsetbuf(buffer.data(), static_cast<std::streamsize>(buffer.size()));
-    std::string path = cache.getFilePath(file);
-    if (!path.empty()) in.open(path, std::ios::binary);
-    if (!in.is_open()) {
+    // Each file is read once into the buffer the parser reads, and let go
+    // before the next: only one file's text is ever held beside the tables.
+    auto text = cache.readPadded(file, factory::StaticDataReader::padding());
+    if (!text) {
       platform::Log::info(kLog, std::string("no cached file ") + file);
       return false;
     }
-    auto built = VoFactory::initFromStream(table, in);
+    auto built = VoFactory::initFromPadded(table, text->data.get(), text->size);
     if (!built.ok()) {
       platform::Log::warn(kLog, std::string(file) + ": " + built.error());
       return false;
@@ -187,13 +187,48 @@ void LocalController::updateLocaleStaticData(const std::string& newVersion, std:
   pending_ = static_cast<int>(std::size(factory::kStaticTables));
   platform::WeakRef<LocalController> self(this);
   for (StaticTable table : factory::kStaticTables) {
-    ria::HttpLoader::httpJson(UrlConfig::HTTPROOT + pathOf(table), [self, table](const Json& answer) {
-      if (self) self->tableAnswered(table, answer);
-    });
+    std::string url = UrlConfig::HTTPROOT + pathOf(table);
+    // The answer's text is read straight into records; what the request
+    // layer's parser would make of it goes to the answer filter and back
+    // here without the records, so the filter still sees every answer.
+    ria::HttpLoader::httpData(
+        url,
+        [self, table, url](const std::string& text) {
+          if (self) self->tableText(table, url, text);
+        },
+        Json(),
+        [self, table, url](const std::string& error) {
+          if (!self) return;
+          ria::HttpLoader::answerJson(url, textOf(ria::HttpLoader::errorAnswer(error)), [self, table](const Json& a) {
+            if (self) self->tableAnswered(table, a, nullptr, nullptr);
+          });
+        },
+        platform::HttpMethod::Post);
   }
 }
 
-void LocalController::tableAnswered(StaticTable table, const Json& answer) {
+void LocalController::tableText(StaticTable table, const std::string& url, const std::string& text) {
+  factory::StaticData read;
+  Json envelope;
+  auto records = factory::StaticDataReader::read(table, text, read, &envelope);
+  platform::WeakRef<LocalController> self(this);
+  if (!records.ok()) {
+    // The request layer makes its error answer of a text that does not
+    // read, and logs it; one that it reads after all still fails here.
+    platform::Log::warn(kLog, records.error());
+    ria::HttpLoader::answerJson(url, text, [self, table](const Json& answer) {
+      if (self) self->tableAnswered(table, answer, nullptr, nullptr);
+    });
+    return;
+  }
+  std::string kept = text;
+  ria::HttpLoader::answerJson(url, textOf(envelope), [self, table, &read, &kept](const Json& answer) {
+    if (self) self->tableAnswered(table, answer, &read, &kept);
+  });
+}
+
+void LocalController::tableAnswered(StaticTable table, const Json& answer, factory::StaticData* read,
+                                    std::string* text) {
   if (pending_ <= 0) return;
   progress_ += 2;
   showProgress(progress_);
@@ -204,12 +239,15 @@ void LocalController::tableAnswered(StaticTable table, const Json& answer) {
     failed_ = true;
     platform::Log::warn(kLog, std::string("the ") + factory::tableName(table) +
                                   " request failed: " + platform::toText(platform::member(answer, "message")));
-  } else if (auto read = factory::readAnswer(table, answer, staged_); !read.ok()) {
+  } else if (!read || !text) {
     failed_ = true;
-    platform::Log::warn(kLog, read.error());
+    platform::Log::warn(kLog, std::string("the ") + factory::tableName(table) + " answer does not read");
   } else {
-    // Kept as text, a fraction of what a copy of the parsed answer takes.
-    answers_[static_cast<size_t>(table)] = answer.dump(-1, ' ', false, Json::error_handler_t::replace);
+    if (table == StaticTable::Cards) staged_.version = std::move(read->version);
+    read->version.reset();
+    staged_.take(std::move(*read));
+    // The text as it came, for its file.
+    answers_[static_cast<size_t>(table)] = std::move(*text);
   }
   if (--pending_ == 0) tablesDone();
 }
@@ -327,9 +365,11 @@ bool LocalController::loadServerDialogueImage(ria::MutiFileLoader& queue, const 
   auto map = VoFactory::getInstance().getMapVo(mapId);
   if (!map) return false;
   bool added = false;
-  auto portraits = [&](const std::shared_ptr<const Json>& lines) {
-    if (!lines || !lines->is_array()) return;
-    for (const Json& line : *lines) {
+  auto portraits = [&](const std::shared_ptr<const stage::StoryLines>& story) {
+    if (!story) return;
+    const Json lines = story->lines();
+    if (!lines.is_array()) return;
+    for (const Json& line : lines) {
       const Json& icon = platform::member(line, "Icon");
       if (icon.is_null()) continue;
       std::string name = platform::toText(icon);

@@ -105,7 +105,11 @@ class LocalController : public ria::Controller<LocalController> {
   int pendingTables() const { return pending_; }
 
  private:
-  void tableAnswered(factory::StaticTable table, const platform::Json& answer);
+  void tableText(factory::StaticTable table, const std::string& url, const std::string& text);
+  // read and text: the records and the text of an answer that read, or
+  // none for one that did not.
+  void tableAnswered(factory::StaticTable table, const platform::Json& answer, factory::StaticData* read,
+                     std::string* text);
   void tablesDone();
   bool writeFiles();
   void gatherPictures();

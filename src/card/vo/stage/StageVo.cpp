@@ -6,10 +6,10 @@ namespace card::stage {
 
 namespace {
 
-ria::Field<StageVo> storyField(const char* key, std::shared_ptr<const platform::Json> StageVo::*member) {
-  return ria::Field<StageVo>(
-      key, [member](StageVo& s, const platform::Json& in) { s.*member = StageVo::storyLines(in); },
-      [member](const StageVo& s, platform::Json& out) { out = s.*member ? *(s.*member) : platform::Json(); });
+ria::Field<StageVo> storyField(const char* key, std::shared_ptr<const StoryLines> StageVo::*member) {
+  return ria::Field<StageVo>::ofView(
+      key, [member](StageVo& s, const platform::ValueView& in) { s.*member = StageVo::storyLines(in); },
+      [member](const StageVo& s, platform::Json& out) { out = s.*member ? (s.*member)->lines() : platform::Json(); });
 }
 
 }  // namespace
@@ -37,21 +37,9 @@ const ria::FieldTable<StageVo>& StageVo::fields() {
 
 void StageVo::fill(const platform::Json& obj) { fields().fill(*this, obj); }
 
-std::shared_ptr<const platform::Json> StageVo::storyLines(const platform::Json& value) {
-  if (value.is_null()) return nullptr;
-  auto lines = std::make_shared<platform::Json>(value);
-  if (!lines->is_array()) return lines;
-  for (platform::Json& line : *lines) {
-    if (!line.is_object()) continue;
-    auto text = line.find("Dialogue");
-    if (text == line.end() || !text->is_string()) continue;
-    auto& s = text->get_ref<std::string&>();
-    size_t at = s.find("\\n");
-    if (at == std::string::npos) continue;
-    s.erase(at, 1);
-    s[at] = '\n';
-  }
-  return lines;
+std::shared_ptr<const StoryLines> StageVo::storyLines(const platform::ValueView& value) {
+  if (value.isNull()) return nullptr;
+  return std::make_shared<const StoryLines>(value);
 }
 
 }  // namespace card::stage

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "card/vo/stage/LevelVo.h"
+#include "card/vo/stage/StoryLines.h"
 #include "platform/core/Json.h"
 #include "ria/vo/FieldTable.h"
 
@@ -35,8 +36,8 @@ class StageVo {
   // The story before the first fight and after the first clear: the lines
   // {Orientations, Icon, NPC, Dialogue} as plain objects, shared and never
   // changed after loading; null when the data has none.
-  std::shared_ptr<const platform::Json> Dialogue;
-  std::shared_ptr<const platform::Json> DialogueAfter;
+  std::shared_ptr<const StoryLines> Dialogue;
+  std::shared_ptr<const StoryLines> DialogueAfter;
   int32_t FinishedStage = 0;
   int32_t CounterAttackTime = 0;
 
@@ -46,7 +47,7 @@ class StageVo {
   // The story lines as the stage keeps them: the value as it came, except
   // that in each line's Dialogue text the first backslash-n pair becomes a
   // line break (only the first; later pairs stay as the two characters).
-  static std::shared_ptr<const platform::Json> storyLines(const platform::Json& value);
+  static std::shared_ptr<const StoryLines> storyLines(const platform::ValueView& value);
 };
 
 }  // namespace card::stage

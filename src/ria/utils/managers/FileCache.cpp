@@ -1,5 +1,7 @@
 #include "ria/utils/managers/FileCache.h"
 
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 
 #include "platform/core/Log.h"
@@ -59,6 +61,30 @@ std::optional<Bytes> FileCache::read(std::string_view name) const {
   auto bytes = store.read(name);
   if (!bytes) return std::nullopt;
   return std::move(*bytes);
+}
+
+std::optional<FileCache::Padded> FileCache::readPadded(std::string_view name, size_t padding) const {
+  std::string path = getFilePath(name);
+  if (path.empty()) return std::nullopt;
+  std::error_code ec;
+  if (!fs::is_regular_file(path, ec)) return std::nullopt;
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
+  if (!file) return std::nullopt;
+  if (std::fseek(file.get(), 0, SEEK_END) != 0) return std::nullopt;
+  long length = std::ftell(file.get());
+  if (length < 0 || std::fseek(file.get(), 0, SEEK_SET) != 0) return std::nullopt;
+  Padded out;
+  out.padding = padding;
+  out.data.reset(new (std::nothrow) char[static_cast<size_t>(length) + padding]);
+  if (!out.data) {
+    platform::Log::warn(kLog, "no memory to read " + std::string(name));
+    return std::nullopt;
+  }
+  // A file that shrank while it was read is taken as far as it went.
+  out.size = std::fread(out.data.get(), 1, static_cast<size_t>(length), file.get());
+  if (std::ferror(file.get())) return std::nullopt;
+  std::memset(out.data.get() + out.size, 0, static_cast<size_t>(length) - out.size + padding);
+  return out;
 }
 
 bool FileCache::exists(std::string_view name) const {

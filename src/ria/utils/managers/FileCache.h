@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <optional>
@@ -48,6 +49,16 @@ class FileCache {
   platform::ErrorOr<void> save(std::string_view name, platform::Bytes& bytes);
   // None when the file cannot be read (missing, refused name).
   std::optional<platform::Bytes> read(std::string_view name) const;
+
+  // A whole file in one buffer with room to spare after its end, for a
+  // parser that reads past the end in wide steps: read once, straight into
+  // the buffer the parser reads.
+  struct Padded {
+    std::unique_ptr<char[]> data;
+    size_t size = 0;     // the file's bytes
+    size_t padding = 0;  // zero bytes after them
+  };
+  std::optional<Padded> readPadded(std::string_view name, size_t padding) const;
   bool exists(std::string_view name) const;
   void del(std::string_view name);
   // The full path of "data/" + name; empty for a refused name.

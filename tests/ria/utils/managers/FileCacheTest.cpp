@@ -67,6 +67,30 @@ TEST_F(FileCacheTest, TextFilesAreUtf8BytesUnderDataWithTheirFolders) {
   EXPECT_FALSE(FileCache::ByteArrayToString(std::nullopt));
 }
 
+// The static data's parser reads a file in place: one buffer, the file's
+// bytes followed by zeros to spare.
+TEST_F(FileCacheTest, AFileIsReadIntoOneBufferWithRoomToSpare) {
+  const std::string text = "{\"data\":[]}";
+  Bytes bytes = FileCache::StringToByteArray(text);
+  ASSERT_TRUE(cache().save("map/allstage", bytes).ok());
+  auto padded = cache().readPadded("map/allstage", 64);
+  ASSERT_TRUE(padded);
+  EXPECT_EQ(padded->size, text.size());
+  EXPECT_EQ(padded->padding, 64u);
+  EXPECT_EQ(std::string(padded->data.get(), padded->size), text);
+  EXPECT_EQ(std::string(padded->data.get() + padded->size, 64), std::string(64, '\0'));
+
+  Bytes empty;
+  ASSERT_TRUE(cache().save("rune/allrune", empty).ok());
+  auto none = cache().readPadded("rune/allrune", 8);
+  ASSERT_TRUE(none);
+  EXPECT_EQ(none->size, 0u);
+  EXPECT_FALSE(cache().readPadded("card/allcard", 64));  // missing
+  EXPECT_FALSE(cache().readPadded("../outside", 64));    // refused name
+  fs::create_directories(onDisk("card/folder"));
+  EXPECT_FALSE(cache().readPadded("card/folder", 64));  // not a file
+}
+
 TEST_F(FileCacheTest, NamesFromServerDataNeverLeaveTheDataFolder) {
   fs::create_directories(storage_);
   std::ofstream(storage_ + "/local.db") << "store";
