@@ -70,6 +70,21 @@ class UrlConfig {
   static std::string EDIT_NICK_URL;
   static std::string IAP_LOG;
 
+  // Battle playback's own requests and the choice requests of the features
+  // whose battles stop for the player's choice.
+  static inline std::string DUNGEON_FIGHT = "maze.php?do=DungeonFight";
+  static inline std::string SET_MANUAL_FIGHT_MODE = "mapstage.php?do=ManualBattle";
+  static inline std::string FREE_FIGHT_MANUAL_URL = "arena.php?do=ManualBattle";
+  static inline std::string MAZE_FIGHT_MANUAL = "maze.php?do=ManualBattle";
+  static inline std::string DUNGEON_MANUAL_FIGHT = "maze.php?do=DungeonManualBattle";
+  static inline std::string FIGHT_PVP_START = "fight.php?do=PvpStart";
+  static inline std::string FIGHT_PVP_DEAL_CARD = "fight.php?do=PvpDealCard";
+  static inline std::string FIGHT_PVP_GET_CURRENT_DATA = "fight.php?do=PvpGetCurrentData";
+  static inline std::string FIGHT_PVP_REINIT = "fight.php?do=PvpReinit";
+  static inline std::string BOP_GET_BATTLE_INFO = "bop.php?do=GetBattleInfo";
+  static inline std::string BOP_DELETE_BATTLE_HISTORY = "bop.php?do=DeleteBattleHistory";
+  static inline std::string GET_TOP_ARENA_FIGHTDATAS = "toparena.php?do=GetFightDatas";
+
   // Feature switches, set from profile and login answers.
   static bool isShowInvite;
   static bool isShowGSCode;

@@ -17,6 +17,12 @@ class ArenaController : public ria::Controller<ArenaController> {
 
   // Takes the arena screen off the main clip, hides and disposes it.
   void hideUI();
+  // The arena states its screen opens in.
+  static constexpr int STATE_FREE_FIGHT = 1;
+  static constexpr int STATE_RANK_FIGHT = 2;
+  // Builds the arena screen in that state and shows it; there is no screen
+  // yet.
+  void showUI(int state) { (void)state; }
   // Per-frame step: with a screen, its list and its one-second countdowns;
   // there is no screen yet.
   void update() {}

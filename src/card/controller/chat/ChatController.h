@@ -14,6 +14,9 @@ class ChatController : public ria::Controller<ChatController> {
   std::string nickname;
   // A new message waits behind the chat tip.
   bool tipMark = false;
+  // Set when a free fight was started from a chat name; the battle clears
+  // it on leaving.
+  bool chatFight = false;
 
   // Subscribes to "userDataChange" of the profile and leaves the panel
   // closed and the tip hidden.

@@ -11,6 +11,9 @@ class DungeonsController : public ria::Controller<DungeonsController> {
   // Per-frame step of each dungeon screen that is on the display. No such screen exists yet, so there is nothing to
   // step.
   void update() {}
+  // After a dungeon battle: the player's dungeon data is requested again;
+  // it comes with the dungeon feature.
+  void fightOver() {}
 };
 
 }  // namespace card::dungeons

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
+#include <vector>
 
+#include "platform/core/Json.h"
 #include "ria/controller/Controller.h"
 
 namespace card::factionBattle {
@@ -20,6 +22,13 @@ class FactionBattleController : public ria::Controller<FactionBattleController> 
 
   // Takes the seconds off all five countdowns, none below 0.
   void plusTimes(int64_t seconds);
+  // Takes the faction map down (a map fight's record has come); there is
+  // no map yet.
+  void dispose() {}
+  // The map's notices ({isWin, opponentName, point, stone}) and the reward
+  // shown once on re-entering it ({stone, point}).
+  std::vector<platform::Json> channelDataContainer;
+  std::vector<platform::Json> rewardArray;
   // Per-frame step of the faction battle screen; there is no screen yet.
   void update() {}
 };

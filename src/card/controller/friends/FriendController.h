@@ -11,6 +11,11 @@ class FriendController : public ria::Controller<FriendController> {
   // Per-frame step of the friend, search and request screens while they are on the display. No such screen exists
   // yet, so there is nothing to step.
   void update() {}
+  // Set when a free fight was started from a friend's page; the battle
+  // clears it on leaving.
+  static inline bool FRIEND_FREE = false;
+  // Redraws the friend's page from its record; there is no page yet.
+  void updateDetail() {}
 };
 
 }  // namespace card::friends

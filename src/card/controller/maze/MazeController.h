@@ -20,6 +20,8 @@ class MazeController : public ria::Controller<MazeController> {
   // screen and forgets the maze. None of the screens exists yet: only the
   // board is let go.
   void dispose() { mazeGame.reset(); }
+  // Redraws the maze counters from the maze record; there is no screen yet.
+  void updateMazeInfo() {}
   // Per-frame step of the maze walk and of the automatic clearing screen;
   // there is nothing to step yet.
   void update() {}

@@ -11,6 +11,9 @@ class TeamMazeMapController : public ria::Controller<TeamMazeMapController> {
   // Per-frame step of the map's movement while the player is on it. No such screen exists yet, so there is nothing to
   // step.
   void update() {}
+  // After a team-maze battle: the map leaves its battle mode; it comes with
+  // the team maze.
+  void exitFight() {}
 };
 
 }  // namespace card::teamMaze

@@ -21,6 +21,12 @@ class TeamServerBattleController : public ria::Controller<TeamServerBattleContro
 
   // With an activity record, takes the seconds off its countdown, not below 0.
   void plusTimes(int64_t seconds);
+  // Takes the cross-server screen down (a map fight's record has come);
+  // there is no screen yet.
+  void dispose() {}
+  // Enters the battle map again after a map fight; it comes with the
+  // cross-server battle.
+  void enterTeamServerBattleAction() {}
   // Per-frame step of the cross-server screen and its own-bets view; there
   // is no screen yet.
   void update() {}

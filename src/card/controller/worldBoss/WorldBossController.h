@@ -11,6 +11,9 @@ class WorldBossController : public ria::Controller<WorldBossController> {
   // Per-frame step of the world-boss screen's fight information, when the screen exists. No such screen exists yet, so
   // there is nothing to step.
   void update() {}
+  // Asks for the boss's status again while its screen is shown; there is
+  // no screen yet.
+  void refresh() {}
 };
 
 }  // namespace card::worldBoss

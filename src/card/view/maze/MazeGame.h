@@ -25,9 +25,17 @@ class MazeGame : public platform::Sprite {
   bool trigger() const { return trigger_; }
   void setTrigger(bool pending) { trigger_ = pending; }
 
+  // The item of the cell whose fight or event this is: 2 chest, 3 monster,
+  // 5 guarded stairs, 6 cleared.
+  int getTriggerSpriteState() const { return triggerItem_; }
+  void setTriggerSpriteState(int item) { triggerItem_ = item; }
+  // The guarded stairs lead up.
+  bool isFinished = false;
+
  private:
   std::vector<int> path_;
   bool trigger_ = false;
+  int triggerItem_ = 0;
 };
 
 }  // namespace card::maze

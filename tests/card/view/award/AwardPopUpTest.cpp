@@ -4,6 +4,7 @@
 
 #include "../card/CardWidgetFixture.h"
 #include "card/controller/fight/FightController.h"
+#include "card/controller/fight/StandInFightScreen.h"
 #include "card/controller/fight/RewardSlideshow.h"
 #include "card/model/arena/ThiefInfo.h"
 #include "card/model/user/UserInfo.h"
@@ -50,7 +51,7 @@ class AwardTest : public CardWidgetTest {
     profile.userInfoVo.Cash = 7;
     profile.addDataHandler(UserInfo::USER_DATA_CHANGE, this,
                            [this](const Json&) { events.push_back("profile changed"); });
-    battleScreen = stage().addNew<platform::Sprite>();
+    battleScreen = stage().addNew<fight_standin::StandInFightScreen>();
     FightController::getInstance().fightView = battleScreen;
   }
   void TearDown() override {
@@ -74,7 +75,7 @@ class AwardTest : public CardWidgetTest {
 
   platform::Sprite* main = nullptr;
   platform::Sprite* screen = nullptr;
-  platform::Sprite* battleScreen = nullptr;
+  card::fight::FightScreen* battleScreen = nullptr;
   std::vector<std::string> events;
 };
 

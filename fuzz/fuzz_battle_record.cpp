@@ -1,0 +1,106 @@
+// Arbitrary battle answers through the record parser and the playback's
+// state machine on a stand-in screen: every record ends in its result or
+// stops cleanly at the player's choice within a bounded number of ticks,
+// then its continuation and the way out run too; no crash, no hang.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <nlohmann/json.hpp>
+
+#include "../tests/card/controller/fight/StandInFightScreen.h"
+#include "card/controller/fight/FightController.h"
+#include "card/factory/VoFactory.h"
+#include "card/model/fight/FightInfo.h"
+#include "card/model/user/UserInfo.h"
+#include "platform/app/Runtime.h"
+#include "platform/core/Value.h"
+#include "platform/display/Sprite.h"
+#include "platform/time/Clock.h"
+
+namespace {
+
+using card::fight::FightController;
+using card::fight::FightInfo;
+using platform::Json;
+
+int animationTicks = 0;
+
+struct World {
+  World() : runtime(std::make_unique<platform::VirtualClock>(1.5e12)) {
+    card::factory::VoFactory::initCard(Json::parse(
+        R"({"data":{"Cards":[{"CardId":1,"Race":1},{"CardId":2,"Race":3},{"CardId":3,"Race":100,"Evolution":1}]}})"));
+    card::factory::VoFactory::initRune(Json::parse(R"({"data":{"Runes":[{"RuneId":1,"Property":2,"SkillTimes":3},
+        {"RuneId":2,"Property":9,"SkillTimes":0}]}})"));
+    card::user::UserInfo::getInstance().userInfoVo.Uid = "1";
+    FightController::Hooks hooks;
+    hooks.makeScreen = [] { return std::make_unique<fight_standin::StandInFightScreen>(animationTicks, false); };
+    hooks.mainMc = [this] { return &main; };
+    hooks.hideFeatureScreens = [] {};
+    // No reward widgets here: the slideshow closes at once.
+    hooks.showRewards = [](const Json&, const Json&, const Json&, const Json&, const Json&, const Json&,
+                           std::function<void()> done) {
+      if (done) done();
+      FightController::getInstance().rewardPopupClose();
+    };
+    FightController::setHooks(hooks);
+  }
+  platform::Runtime runtime;
+  platform::Sprite main;
+};
+
+size_t countOf(const Json& record) {
+  size_t n = 0;
+  const Json& battle = record.is_object() && record.contains("Battle") ? record["Battle"] : Json();
+  if (!battle.is_array()) return 0;
+  for (const Json& round : battle) {
+    ++n;
+    if (round.is_object() && round.contains("Opps") && round["Opps"].is_array()) n += round["Opps"].size();
+  }
+  return n;
+}
+
+// Ticks until the result shows or the choice opens; false past the bound.
+bool playOut(FightController& fc, size_t steps) {
+  const size_t bound = 40 * steps + 200;
+  for (size_t i = 0; i < bound; ++i) {
+    auto* screen = static_cast<fight_standin::StandInFightScreen*>(fc.fightView.get());
+    if (!screen || screen->resultShown || fc.actionStatus == FightController::STATE_ACTION_SELECT) return true;
+    if (fc.roundStatus == FightController::STATE_NONE && fc.actionStatus == FightController::STATE_NONE &&
+        !screen->hasResult)
+      return true;  // a decided battle whose result panel could not be made has stopped
+    fc.onTick();
+  }
+  return false;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static World world;
+  if (size == 0) return 0;
+  static const int types[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 94, 100};
+  FightInfo::getInstance().type = types[data[0] % (sizeof(types) / sizeof(types[0]))];
+  animationTicks = data[size - 1] % 3;
+  Json answer = Json::parse(data + 1, data + size, nullptr, false);
+  if (answer.is_discarded()) return 0;
+
+  FightController& fc = FightController::getInstance();
+  fc.initFightData(answer);
+  if (fc.fightView) {
+    const Json& record = FightInfo::getInstance().type == FightInfo::FIGHT_TYPE_TOP_ARENA_VIDEO
+                             ? answer
+                             : platform::member(answer, "data");
+    if (!playOut(fc, countOf(record))) std::abort();
+    if (fc.actionStatus == FightController::STATE_ACTION_SELECT) {
+      // The choice is answered with the rest of the battle.
+      const Json& more = platform::member(answer, "more");
+      fc.initManualFightData(Json{{"status", 1}, {"data", {{"Win", 1}, {"Battle", more}}}});
+      if (!playOut(fc, countOf(Json{{"Battle", more}}))) std::abort();
+    }
+    if (auto* screen = static_cast<fight_standin::StandInFightScreen*>(fc.fightView.get())) screen->tapResult();
+  }
+  fc.resetFight();
+  world.runtime.advance(world.runtime.frameIntervalMs());
+  return 0;
+}
