@@ -16,6 +16,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <new>
 #include <nlohmann/json.hpp>
@@ -362,11 +363,14 @@ void BM_BareSimdjsonParseWarm(benchmark::State& state) {
 }
 BENCHMARK(BM_BareSimdjsonParseWarm)->Unit(benchmark::kMillisecond);
 
+// The client loads the files once, at start-up, into empty tables: each
+// round starts from empty tables, emptied outside the timing.
 void BM_LoadIntoVoFactory(benchmark::State& state) {
   DataSet& d = dataSet();
-  // Every round after the first replaces every record, as a new data
-  // version does.
   for (auto _ : state) {
+    state.PauseTiming();
+    VoFactory::resetForTests();
+    state.ResumeTiming();
     if (!load()) state.SkipWithError("the files did not load");
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * d.bytes));
@@ -388,8 +392,22 @@ void BM_LoadIntoVoFactory(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadIntoVoFactory)->Unit(benchmark::kMillisecond);
 
-// All three in turn within each round, so that a busy machine slows them
-// alike: the load's time as a multiple of each bare parse's.
+// The same load over tables that hold every record already, which it
+// replaces (and so lets go of): not what the client's start-up does, but
+// the cost of the records' freeing, for comparison.
+void BM_LoadReplacingTables(benchmark::State& state) {
+  DataSet& d = dataSet();
+  load();
+  for (auto _ : state) {
+    if (!load()) state.SkipWithError("the files did not load");
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * d.bytes));
+}
+BENCHMARK(BM_LoadReplacingTables)->Unit(benchmark::kMillisecond);
+
+// All four in turn within each round, so that a busy machine slows them
+// alike: the load's time as a multiple of each bare parse's. Both sides
+// read the files from the file cache into padded buffers.
 void BM_LoadAgainstBareParse(benchmark::State& state) {
   dataSet();
   double simdMs = 0;
@@ -397,21 +415,41 @@ void BM_LoadAgainstBareParse(benchmark::State& state) {
   double nlohmannMs = 0;
   simdjson::dom::parser warm;
   double loadMs = 0;
-  auto timed = [](auto&& step) {
+  // The thread's processor time beside the wall clock: on a shared machine
+  // the wall clock also counts the time other programs held the core.
+  double warmCpuMs = 0;
+  double loadCpuMs = 0;
+  double* cpuInto = nullptr;
+  auto cpuNow = [] {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+  };
+  auto timed = [&](auto&& step) {
+    double cpuStart = cpuNow();
     auto start = std::chrono::steady_clock::now();
     step();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    double wall = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    if (cpuInto) *cpuInto += cpuNow() - cpuStart;
+    cpuInto = nullptr;
+    return wall;
   };
   for (auto _ : state) {
     simdMs += timed([] { benchmark::DoNotOptimize(bareSimdjsonParse()); });
+    cpuInto = &warmCpuMs;
     warmMs += timed([&warm] { benchmark::DoNotOptimize(bareSimdjsonParse(warm)); });
     nlohmannMs += timed([] { benchmark::DoNotOptimize(bareParse(nullptr)); });
+    // Into empty tables, as at the client's start-up; emptying them is
+    // not timed.
+    VoFactory::resetForTests();
+    cpuInto = &loadCpuMs;
     loadMs += timed([] { benchmark::DoNotOptimize(load()); });
   }
   auto n = static_cast<double>(state.iterations());
   state.counters["simdjson_ms"] = simdMs / n;
   state.counters["simdjson_warm_ms"] = warmMs / n;
   state.counters["load_x_simdjson_warm"] = loadMs / warmMs;
+  state.counters["load_x_simdjson_warm_cpu"] = loadCpuMs / warmCpuMs;
   state.counters["nlohmann_ms"] = nlohmannMs / n;
   state.counters["load_ms"] = loadMs / n;
   state.counters["load_x_simdjson"] = loadMs / simdMs;

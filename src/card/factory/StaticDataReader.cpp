@@ -243,13 +243,28 @@ class Scan {
     return x;
   }
 
+  // Bit i: byte i of the block is escaped by a backslash run before it.
+  // carry: the first byte of the block is (in), of the next block (out).
+  static uint64_t escapedOf(uint64_t backslash, uint64_t& carry) {
+    constexpr uint64_t kEven = 0x5555555555555555ull;
+    backslash &= ~carry;
+    uint64_t followsEscape = backslash << 1 | carry;
+    // A run of backslashes escapes the byte after it when its length is
+    // odd: runs that start on an odd bit are told apart by the carries of
+    // an addition.
+    uint64_t oddStarts = backslash & ~kEven & ~followsEscape;
+    uint64_t evenStarts = 0;
+    carry = __builtin_add_overflow(oddStarts, backslash, &evenStarts) ? 1 : 0;
+    return (kEven ^ (evenStarts << 1)) & followsEscape;
+  }
+
   // At an opening bracket: past its closing one, 64 bytes at a time. Texts
-  // are told apart from the rest by their quotes; a block holding an
-  // escape (rare in game data) is gone through byte by byte.
+  // are told apart from the rest by their quotes, less those a backslash
+  // escapes.
   bool container(std::vector<size_t>* cuts, size_t stretch) {
     size_t depth = 0;
     bool inText = false;
-    bool escape = false;
+    uint64_t carry = 0;
     size_t from = at;
     // After a closing bracket at i: the end, or a cut after a record.
     auto closed = [&](size_t i) {
@@ -271,38 +286,24 @@ class Scan {
       size_t n = std::min<size_t>(64, end_ - pos);
       uint64_t within = n == 64 ? ~uint64_t{0} : (uint64_t{1} << n) - 1;
       Block b = classify(pos);
-      if ((b.backslash & within) == 0 && !escape) {
-        uint64_t inside = prefixXor(b.quote & within) ^ (inText ? ~uint64_t{0} : 0);
-        inText = (inside >> 63) != 0;
-        uint64_t brackets = (b.open | b.close) & within & ~inside;
-        while (brackets) {
-          auto i = static_cast<size_t>(__builtin_ctzll(brackets));
-          if ((b.open >> i) & 1) {
-            ++depth;
-          } else if (closed(pos + i)) {
-            return true;
-          }
-          brackets &= brackets - 1;
-        }
-        continue;
+      uint64_t backslash = b.backslash & within;
+      uint64_t escaped = carry;
+      if (backslash) {
+        escaped = escapedOf(backslash, carry);
+      } else {
+        carry = 0;
       }
-      for (size_t i = 0; i < n; ++i) {
-        char d = p_[pos + i];
-        if (inText) {
-          if (escape) {
-            escape = false;
-          } else if (d == '\\') {
-            escape = true;
-          } else if (d == '"') {
-            inText = false;
-          }
-        } else if (d == '"') {
-          inText = true;
-        } else if ((d | 0x20) == '{') {
+      uint64_t inside = prefixXor(b.quote & within & ~escaped) ^ (inText ? ~uint64_t{0} : 0);
+      inText = (inside >> 63) != 0;
+      uint64_t brackets = (b.open | b.close) & within & ~inside;
+      while (brackets) {
+        auto i = static_cast<size_t>(__builtin_ctzll(brackets));
+        if ((b.open >> i) & 1) {
           ++depth;
-        } else if ((d | 0x20) == '}' && closed(pos + i)) {
+        } else if (closed(pos + i)) {
           return true;
         }
+        brackets &= brackets - 1;
       }
     }
     return false;

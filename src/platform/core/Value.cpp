@@ -306,9 +306,45 @@ Json ValueView::toJson() const {
   }
 }
 
+namespace {
+// Most numbers of the static data are short decimal texts ("12", "-3"):
+// up to nine digits, read at once, they are what the general path gives
+// (exact, and within 32 bits), without going through a fraction.
+bool shortDecimal(std::string_view s, int32_t& out) {
+  size_t i = !s.empty() && s[0] == '-' ? 1 : 0;
+  if (s.size() == i || s.size() - i > 9) return false;
+  int32_t v = 0;
+  for (; i < s.size(); ++i) {
+    unsigned d = static_cast<unsigned char>(s[i]) - unsigned{'0'};
+    if (d > 9) return false;
+    v = v * 10 + static_cast<int32_t>(d);
+  }
+  out = s[0] == '-' ? -v : v;
+  return true;
+}
+}  // namespace
+
 double toNumber(const ValueView& v) { return v.isText() ? numberOfText(v.asText()) : toNumber(v.scalar()); }
-int64_t toInt(const ValueView& v) { return toInt(v.isText() ? Json(numberOfText(v.asText())) : v.scalar()); }
-int32_t toInt32(const ValueView& v) { return toInt32(v.isText() ? Json(numberOfText(v.asText())) : v.scalar()); }
+int64_t toInt(const ValueView& v) {
+  int32_t small = 0;
+  if (v.isText() && shortDecimal(v.asText(), small)) return small;
+  return toInt(v.isText() ? Json(numberOfText(v.asText())) : v.scalar());
+}
+int32_t toInt32(const ValueView& v) {
+  int32_t small = 0;
+  if (v.isText() && shortDecimal(v.asText(), small)) return small;
+  switch (v.type()) {
+    case ValueView::Type::Integer:
+      // Wrapped into 32 bits, as the general path does for any integer a
+      // fraction holds exactly.
+      if (v.asInteger() > -(int64_t{1} << 53) && v.asInteger() < (int64_t{1} << 53))
+        return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(v.asInteger())));
+      break;
+    default:
+      break;
+  }
+  return toInt32(v.isText() ? Json(numberOfText(v.asText())) : v.scalar());
+}
 bool toFlag(const ValueView& v) { return v.isText() ? !v.asText().empty() : toFlag(v.scalar()); }
 
 std::string toText(const ValueView& v) {

@@ -2,10 +2,12 @@
 
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "card/factory/StaticData.h"
 #include "card/factory/StaticDataReader.h"
 #include "card/factory/VoFactory.h"
+#include "card/vo/stage/StoryLines.h"
 
 using card::factory::StaticData;
 using card::factory::StaticDataReader;
@@ -335,4 +337,54 @@ TEST_F(VoFactoryTest, TextsBeyondTheRequestLayersLimitsAreRefused) {
   };
   EXPECT_TRUE(StaticDataReader::read(StaticTable::Cards, wide(StaticDataReader::kMaxMembers), d).ok());
   EXPECT_FALSE(StaticDataReader::read(StaticTable::Cards, wide(StaticDataReader::kMaxMembers + 1), d).ok());
+}
+
+namespace {
+
+// Texts with runs of backslashes (escaping a quote, a bracket or each
+// other) and control characters, at every place around the walk's 64-byte
+// blocks and the writer's 16-byte ones.
+std::vector<std::string> awkwardTexts() {
+  std::vector<std::string> texts;
+  const char* tails[] = {"\"", "]", "}", "\\", "x", "\n", "\t\x01", "\"}],{["};
+  for (size_t lead = 0; lead < 70; lead += 3) {
+    for (size_t run = 0; run <= 5; ++run) {
+      for (const char* tail : tails) texts.push_back(std::string(lead, 'a') + std::string(run, '\\') + tail + "z");
+    }
+  }
+  return texts;
+}
+
+}  // namespace
+
+TEST_F(VoFactoryTest, EscapesAnywhereInTextsReadAsTheParsedAnswerReadsThem) {
+  Json cards = Json::array();
+  Json stages = Json::array();
+  int id = 0;
+  for (const std::string& t : awkwardTexts()) {
+    cards.push_back({{"CardId", ++id}, {"CardName", t}, {"Skill", t + t}});
+    stages.push_back({{"MapStageDetailId", id}, {"Dialogue", {{{"NPC", t}, {"Icon", t}}}}});
+  }
+  const std::pair<StaticTable, std::string> texts[] = {
+      {StaticTable::Cards, Json{{"data", {{"Cards", cards}}}}.dump()},
+      {StaticTable::Maps, Json{{"data", {{{"MapStageId", 1}, {"MapStageDetails", stages}}}}}.dump()},
+  };
+  for (const auto& [table, text] : texts) {
+    StaticData fromAnswer;
+    ASSERT_TRUE(card::factory::readAnswer(table, Json::parse(text), fromAnswer).ok());
+    for (size_t stretch : {size_t{1}, size_t{200}, size_t{0}}) {
+      StaticDataReader::setStretch(stretch);
+      StaticData fromText;
+      auto read = StaticDataReader::read(table, text, fromText);
+      StaticDataReader::setStretch(0);
+      ASSERT_TRUE(read.ok()) << read.error();
+      EXPECT_EQ(dumpAll(fromText), dumpAll(fromAnswer));
+    }
+  }
+  // The story lines' own text reads back as the lines that were given.
+  for (const std::string& t : awkwardTexts()) {
+    Json lines = {{{"NPC", t}, {"Icon", t + t}}};
+    card::stage::StoryLines story{platform::ValueView(lines)};
+    EXPECT_EQ(Json::parse(story.json()), lines) << story.json();
+  }
 }

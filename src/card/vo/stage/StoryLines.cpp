@@ -15,33 +15,40 @@ using platform::ValueView;
 void writeText(std::string& out, std::string_view s) {
   out += '"';
   // Runs that need no escape go in whole; SSE2 passes over 16 bytes at a
-  // time while none of them does.
+  // time to the next byte that does.
   size_t run = 0;
   size_t i = 0;
+  while (true) {
 #if defined(__SSE2__)
-  const __m128i quote = _mm_set1_epi8('"');
-  const __m128i backslash = _mm_set1_epi8('\\');
-  const __m128i control = _mm_set1_epi8(0x1F);
-  for (; i + 16 <= s.size(); i += 16) {
-    __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.data() + i));
-    __m128i hit = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, quote), _mm_cmpeq_epi8(v, backslash)),
-                               _mm_cmpeq_epi8(_mm_max_epu8(v, control), control));
-    if (_mm_movemask_epi8(hit)) break;
-  }
+    const __m128i quote = _mm_set1_epi8('"');
+    const __m128i backslash = _mm_set1_epi8('\\');
+    const __m128i control = _mm_set1_epi8(0x1F);
+    for (; i + 16 <= s.size(); i += 16) {
+      __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.data() + i));
+      __m128i hit = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, quote), _mm_cmpeq_epi8(v, backslash)),
+                                 _mm_cmpeq_epi8(_mm_max_epu8(v, control), control));
+      if (int bits = _mm_movemask_epi8(hit)) {
+        i += static_cast<size_t>(__builtin_ctz(static_cast<unsigned>(bits)));
+        break;
+      }
+    }
 #endif
-  for (; i < s.size(); ++i) {
-    auto u = static_cast<unsigned char>(s[i]);
-    if (u >= 0x20 && s[i] != '"' && s[i] != '\\') continue;
+    for (; i < s.size(); ++i) {
+      auto u = static_cast<unsigned char>(s[i]);
+      if (u < 0x20 || s[i] == '"' || s[i] == '\\') break;
+    }
+    if (i >= s.size()) break;
     out.append(s.data() + run, i - run);
-    run = i + 1;
+    auto u = static_cast<unsigned char>(s[i]);
     if (u < 0x20) {
-      char buf[8];
-      std::snprintf(buf, sizeof buf, "\\u%04x", u);
-      out += buf;
+      static constexpr char kHex[] = "0123456789abcdef";
+      const char escaped[] = {'\\', 'u', '0', '0', kHex[u >> 4], kHex[u & 15]};
+      out.append(escaped, sizeof escaped);
     } else {
       out += '\\';
       out += s[i];
     }
+    run = ++i;
   }
   out.append(s.data() + run, s.size() - run);
   out += '"';
