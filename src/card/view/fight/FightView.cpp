@@ -9,6 +9,10 @@
 #include "card/res/fight/FightClips.h"
 #include "card/util/BitmapClip.h"
 #include "card/util/ExtraTools.h"
+#include "card/factory/VoFactory.h"
+#include "card/view/card/ItemSkillView.h"
+#include "card/vo/card/RuneVo.h"
+#include "card/vo/fight/RuneData.h"
 #include "card/vo/fight/FightVo.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/TextField.h"
@@ -319,7 +323,17 @@ void FightView::mouseClicked(platform::DisplayObject* target, double stageX, dou
   if (card && !(choosing && !card->isLargeMode() && card->curWait == 0) && card->cardAttVisible) {
     // The card detail opens over the battle, which waits meanwhile.
     fc.isPause = true;
-    if (onCardDetail) onCardDetail(*card);
+    if (onCardDetail)
+      onCardDetail(*card);
+    else
+      openCardDetail(*card);
+    return;
+  }
+  RuneSlot* slot = nullptr;
+  for (auto* d = target; d && !slot; d = d->parent()) slot = dynamic_cast<RuneSlot*>(d);
+  if (slot && slot->runeData) {
+    fc.isPause = true;
+    openRuneDetail(*slot->runeData);
     return;
   }
   if (!choosing || player_->animationStatus != FightScreenRegion::ANIMATION_NONE) return;
@@ -346,6 +360,27 @@ void FightView::mouseClicked(platform::DisplayObject* target, double stageX, dou
       return;
     }
   }
+}
+
+void FightView::openCardDetail(FightCard& card) {
+  if (!card.cardVo) return;
+  // A copy: the popup shows the static wait and, when evolved, the
+  // evolved cost, and the battle's record stays as it is.
+  auto copy = std::make_shared<card::CardVo>(*card.cardVo);
+  if (auto stat = ::card::factory::VoFactory::getInstance().getCardVo(copy->CardId)) copy->Wait = stat->Wait;
+  if (copy->Evolution == 1) copy->Cost = copy->EvoCost;
+  auto& popup = card::ItemSkillView::getInstance();
+  popup.setItemVo(copy, true);
+  if (auto* main = FC::hooks().mainMc ? FC::hooks().mainMc() : nullptr) card::ItemSkillView::addTo(*main);
+}
+
+void FightView::openRuneDetail(const RuneData& rune) {
+  auto stat = ::card::factory::VoFactory::getRuneVo(rune.RuneId);
+  if (!stat) return;
+  auto copy = std::make_shared<card::RuneVo>(*stat);
+  copy->Level = rune.Level;
+  card::ItemSkillView::getInstance().setItemVo(copy, true);
+  if (auto* main = FC::hooks().mainMc ? FC::hooks().mainMc() : nullptr) card::ItemSkillView::addTo(*main);
 }
 
 void FightView::chooseCard(FightCard& card) {

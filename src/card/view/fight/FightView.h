@@ -72,6 +72,8 @@ class FightView : public FightScreen {
   void mouseClicked(platform::DisplayObject* target, double stageX, double stageY);
   // Opens the detail popup of a tapped card (the battle is paused first).
   std::function<void(FightCard&)> onCardDetail;
+  void openCardDetail(FightCard& card);
+  void openRuneDetail(const RuneData& rune);
   // Chooses a hand card during the choice.
   void chooseCard(FightCard& card);
 

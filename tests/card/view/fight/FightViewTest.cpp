@@ -6,6 +6,7 @@
 #include "card/controller/fight/FightFixture.h"
 #include "card/model/user/UserInfo.h"
 #include "card/res/fight/EffectClips.h"
+#include "card/view/card/ItemSkillView.h"
 #include "card/view/fight/FightView.h"
 #include "card/vo/fight/RuneData.h"
 #include "platform/display/Bitmap.h"
@@ -23,6 +24,7 @@ using card::fight::FightResult;
 using card::fight::FightResultData;
 using card::fight::FightView;
 using card::fight::RuneArea;
+using card::fight::FightScreenRegion;
 using fight_test::FC;
 
 // The playback of the recorded battle on the real battle screen.
@@ -398,6 +400,156 @@ TEST_F(FightViewTest, ResultPanelRowsCountdownAndCoins) {
                 static_cast<platform::Sprite*>(panel.part("mc_PeakednessWarReward1"))->getChildByName("txt_num"))
                 ->text(),
             "+12");
+}
+
+}  // namespace
+}  // namespace fightview_test
+
+namespace fightview_test {
+namespace {
+
+// The hand choice and the moves of a region, on a screen of its own.
+class FightBoardTest : public fight_test::FightTest {
+ protected:
+  void SetUp() override {
+    FightTest::SetUp();
+    view_ = stage().addNew<FightView>();
+    view_->initFightSetting(false, false);
+  }
+  void TearDown() override {
+    fc().allFightCards.clear();
+    card::card::ItemSkillView::resetForTests();
+    FightTest::TearDown();
+  }
+  FightCard* card(const std::string& uuid, int32_t wait = 0) {
+    auto vo = cardVo(100, 50);
+    vo->Wait = wait;
+    auto* c = static_cast<FightCard*>(view_->makeCard(vo));
+    c->UUID = uuid;
+    fc().allFightCards[uuid] = c;
+    return c;
+  }
+  // Ticks until the region is still; the ticks taken.
+  int settle(card::fight::FightCardRegion& r) {
+    int n = 0;
+    while (r.animationStatus != FightScreenRegion::ANIMATION_NONE && n < 100) {
+      view_->updateHandler();
+      ++n;
+    }
+    return n;
+  }
+  FightView* view_ = nullptr;
+};
+
+TEST_F(FightBoardTest, ChoosingTakingBackAndSendingTheChoice) {
+  auto& player = view_->player();
+  FightCard* a = card("atk_a");
+  FightCard* b = card("atk_b", 2);
+  for (FightCard* c : {a, b}) {
+    player.createCard(*c);
+    player.addCardToReadyPos(*c, player.getEmptyIdxOfReadyArea());
+    settle(player);
+  }
+  fc().actionStatus = FC::STATE_ACTION_SELECT;
+  view_->showShineFrame(true);
+  EXPECT_EQ(view_->glowCount(), 1u);  // only the playable card glows
+
+  std::vector<int> manual;
+  std::vector<size_t> sent;
+  view_->addEventListener(FightEvent::FIGHT_REQUEST_ROUND_DATA, [&](platform::Event& e) {
+    auto& fe = static_cast<FightEvent&>(e);
+    manual.push_back(fe.isManual);
+    sent.push_back(fe.cardList.size());
+  });
+  view_->mouseClicked(a, 0, 0);
+  ASSERT_EQ(view_->selectReadyCard.size(), 1u);
+  EXPECT_EQ(view_->selectCardState, 1);
+  EXPECT_TRUE(a->isLargeMode());
+  EXPECT_EQ(player.fieldIndexOf(a), 0);
+  EXPECT_EQ(player.handIndexOf(a), 0);  // still listed in the hand
+  ASSERT_NE(a->curCardPicture(), nullptr);
+  settle(player);
+  // The waiting card cannot be chosen: it opens its detail instead.
+  view_->mouseClicked(b, 0, 0);
+  EXPECT_EQ(view_->selectReadyCard.size(), 1u);
+  EXPECT_TRUE(fc().isPause);
+  EXPECT_NE(card::card::ItemSkillView::getInstance().parent(), nullptr);
+  fc().isPause = false;
+
+  // A tap on the grey copy over hand slot 0 takes the card back there.
+  const auto at = a->curCardPicture()->localToGlobal({5, 5});
+  view_->mouseClicked(player.fightReadyCardCircle[0], at.x, at.y);
+  EXPECT_TRUE(view_->selectReadyCard.empty());
+  EXPECT_EQ(view_->selectCardState, 2);
+  EXPECT_LT(player.fieldIndexOf(a), 0);
+  EXPECT_EQ(a->curCardPicture(), nullptr);
+  settle(player);
+  EXPECT_FALSE(a->isLargeMode());
+
+  view_->mouseClicked(a, 0, 0);
+  settle(player);
+  view_->mouseClicked(view_->button("btn_end"), 0, 0);
+  EXPECT_EQ(manual, std::vector<int>{1});
+  EXPECT_EQ(sent, std::vector<size_t>{1});
+  view_->clearReadyCardCache();
+  EXPECT_TRUE(view_->selectReadyCard.empty());
+  EXPECT_EQ(view_->glowCount(), 0u);
+  EXPECT_LT(player.fieldIndexOf(a), 0);
+  EXPECT_EQ(player.handIndexOf(a), 0);
+
+  // Greyed, the auto button does nothing; otherwise it asks for auto play.
+  view_->setAutoFight(true);
+  view_->mouseClicked(view_->button("btn_auto"), 0, 0);
+  EXPECT_EQ(manual.size(), 1u);
+  view_->setAutoFight(false);
+  view_->mouseClicked(view_->button("btn_auto"), 0, 0);
+  EXPECT_EQ(manual, (std::vector<int>{1, 0}));
+}
+
+TEST_F(FightBoardTest, MovesLandPagesAndCloseUps) {
+  auto& player = view_->player();
+  int singles = 0, multis = 0, pages = 0;
+  view_->addEventListener(FightEvent::FIGHT_FINISH_SINGLE_CARD_MOVE, [&](platform::Event&) { ++singles; });
+  view_->addEventListener(FightEvent::FIGHT_FINISH_MULTI_CARD_MOVE, [&](platform::Event&) { ++multis; });
+  view_->addEventListener(FightEvent::FIGHT_AREA_CHANGED, [&](platform::Event&) { ++pages; });
+  std::vector<FightCard*> cards;
+  for (int i = 0; i < 6; ++i) cards.push_back(card("atk_" + std::to_string(i)));
+  for (int i = 0; i < 5; ++i) {
+    player.createCard(*cards[static_cast<size_t>(i)]);
+    player.addCardToFightPos(*cards[static_cast<size_t>(i)], player.getLastEmptyIdxOfFightArea());
+    const int ticks = settle(player);
+    EXPECT_GE(ticks, 3);
+    EXPECT_LE(ticks, 8);
+  }
+  EXPECT_EQ(singles, 5);
+  const auto slot = player.fightCardCircle[4];
+  const auto target = player.globalToLocal(slot->parent()->localToGlobal({slot->x(), slot->y()}));
+  EXPECT_DOUBLE_EQ(cards[4]->x(), target.x);
+  EXPECT_DOUBLE_EQ(cards[4]->y(), target.y);
+  // The sixth needs index 5: the row pages one slot left first.
+  player.setFightCardCircle(1);
+  settle(player);
+  EXPECT_EQ(pages, 1);
+  EXPECT_EQ(player.curCircleIdx, 1);
+  EXPECT_FALSE(cards[0]->visible());  // slid out of view
+  player.createCard(*cards[5]);
+  player.addCardToFightPos(*cards[5], player.getLastEmptyIdxOfFightArea());
+  settle(player);
+  EXPECT_DOUBLE_EQ(cards[5]->x(), target.x);
+  // A death leaves a gap; the close-up slides the rest left and back to
+  // the first window.
+  player.cardToTomb(*cards[2]);
+  settle(player);
+  player.resetFightCardPos();
+  settle(player);
+  EXPECT_EQ(multis, 1);
+  EXPECT_EQ(player.curCircleIdx, 0);
+  EXPECT_EQ(player.fieldIndexOf(cards[3]), 2);
+  EXPECT_TRUE(cards[0]->visible());
+  // A close-up with nothing to move ends on the next tick.
+  player.resetReadyCardPos();
+  EXPECT_EQ(settle(player), 1);
+  EXPECT_EQ(multis, 2);
 }
 
 }  // namespace
