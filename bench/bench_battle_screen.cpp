@@ -5,7 +5,9 @@
 #include <benchmark/benchmark.h>
 #include <cairo.h>
 
+#include <array>
 #include <memory>
+#include <nlohmann/json.hpp>
 
 #include "card/controller/fight/FightController.h"
 #include "card/view/fight/FightView.h"

@@ -61,6 +61,29 @@ std::unique_ptr<platform::MovieClip> EffectClips::buff(int code) {
   return clip;
 }
 
+namespace {
+// A ring that pulses over frames frames.
+std::unique_ptr<platform::MovieClip> pulse(const std::string& name, int frames, double w, double h, double r,
+                                           uint32_t colour) {
+  auto clip = std::make_unique<platform::MovieClip>(frames);
+  clip->setName(name);
+  for (int f = 1; f <= frames; ++f) {
+    auto ring = std::make_unique<platform::Shape>();
+    const double t = 0.5 + 0.5 * std::sin(f * 6.2831853 / frames);
+    ring->graphics().lineStyle(4 + 3 * t, colour, 0.4 + 0.5 * t);
+    ring->graphics().drawRoundRect(4, 4, w - 8, h - 8, r);
+    clip->addChildOnFrames(std::move(ring), f, f);
+  }
+  return clip;
+}
+}  // namespace
+
+std::unique_ptr<platform::MovieClip> EffectClips::shineFrame() {
+  return pulse("mc_ShineFrame", 8, 201.2, 205.6, 30, 0xFFFF80);
+}
+
+std::unique_ptr<platform::MovieClip> EffectClips::runeShine() { return pulse("mc_RuneShine", 8, 70, 70, 70, 0xFFE0A0); }
+
 std::unique_ptr<platform::MovieClip> EffectClips::rune(int property) {
   const int hideAt = runeHideFrame(property);
   auto clip = std::make_unique<platform::MovieClip>(std::max(kRuneClipFrames, hideAt + 1));

@@ -23,6 +23,10 @@ class EffectClips {
   static std::unique_ptr<platform::MovieClip> skill(const std::string& type);
   static int skillFrames(const std::string& type);
   static std::unique_ptr<platform::MovieClip> buff(int code);
+  // The looping glows: over a playable hand card (mc_ShineFrame, 201 by
+  // 205 px) and over an active rune slot (mc_RuneShine).
+  static std::unique_ptr<platform::MovieClip> shineFrame();
+  static std::unique_ptr<platform::MovieClip> runeShine();
   // Plays at the display rate once started and hides itself at its frame.
   static std::unique_ptr<platform::MovieClip> rune(int property);
 };

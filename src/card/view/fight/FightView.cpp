@@ -6,6 +6,7 @@
 #include "card/controller/fight/FightController.h"
 #include "card/model/fight/FightInfo.h"
 #include "card/model/settings/SettingsInfo.h"
+#include "card/res/fight/EffectClips.h"
 #include "card/res/fight/FightClips.h"
 #include "card/util/BitmapClip.h"
 #include "card/util/ExtraTools.h"
@@ -54,7 +55,11 @@ FightView::FightView() {
   runeInfo_ = skin_->child<platform::Sprite>("mc_runeInfo");
   runeInfo_->setMouseEnabled(false);
   runeInfo_->setMouseChildren(false);
-  auto glow = [] { return std::unique_ptr<BitmapClip>(); };
+  shinePrototype_ = std::make_unique<BitmapClip>();
+  shinePrototype_->parseBitmapSprite(*::card::res::EffectClips::shineFrame());
+  runeEffectbitmapClip_ = std::make_unique<BitmapClip>();
+  runeEffectbitmapClip_->parseBitmapSprite(*::card::res::EffectClips::runeShine());
+  auto glow = [this] { return runeEffectbitmapClip_->clone(); };
   player_->runeArea->makeGlow = glow;
   opponent_->runeArea->makeGlow = glow;
   setAutoFight(false);
@@ -178,7 +183,10 @@ size_t FightView::glowCount() const {
 void FightView::showShineFrame(bool on) {
   if (!on) {
     for (auto*& g : glows_) {
-      if (g) removeChild(g);
+      if (g) {
+        g->stop();
+        removeChild(g);
+      }
       g = nullptr;
     }
     return;
@@ -188,16 +196,16 @@ void FightView::showShineFrame(bool on) {
     if (!card || card->curWait != 0) continue;
     auto*& g = glows_[static_cast<size_t>(i)];
     if (!g) {
-      g = addNew<platform::Sprite>();
+      g = addChild(shinePrototype_->clone());
       g->setMouseEnabled(false);
-      g->graphics().lineStyle(5, 0xFFFF80, 0.8);
-      g->graphics().drawRoundRect(0, 0, 201.2, 205.6, 30);
+      g->setMouseChildren(false);
     }
     auto* slot = player_->fightReadyCardCircle[static_cast<size_t>(i)];
     const auto c = globalToLocal(
         slot->parent()->localToGlobal({slot->x() + slot->width() / 2, slot->y() + slot->height() / 2}));
     g->setPosition(c.x - 100.6, c.y - 102.8);
     g->setVisible(true);
+    g->play();
     addChild(g);
   }
 }

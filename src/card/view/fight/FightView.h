@@ -102,7 +102,10 @@ class FightView : public FightScreen {
   platform::Sprite* store_ = nullptr;
   platform::Sprite* runeInfo_ = nullptr;
   FightResult* resultPanel_ = nullptr;
-  std::array<platform::Sprite*, FightScreenRegion::HAND_SLOTS> glows_{};
+  std::array<::card::util::BitmapClip*, FightScreenRegion::HAND_SLOTS> glows_{};
+  // Drawn once per screen; every glow is a clone sharing their pictures.
+  std::unique_ptr<::card::util::BitmapClip> shinePrototype_;
+  std::unique_ptr<::card::util::BitmapClip> runeEffectbitmapClip_;
   bool roundForward_ = true;
   int roundNumber_ = 0;
   uint64_t tap_ = 0;

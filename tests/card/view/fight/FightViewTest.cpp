@@ -302,7 +302,14 @@ TEST_F(FightViewTest, RuneSlotsFollowTheirRune) {
   rune.RemainSkillTimes = times - 1;
   area.setRuneSkillEffect("def_rune9", true, true);  // another side's rune
   EXPECT_DOUBLE_EQ(area.runes[0]->sweep(), -360);
+  area.makeGlow = [] { return std::make_unique<card::util::BitmapClip>(); };
+  area.setRuneSkillEffect("atk_rune1", true, true);
+  area.setRuneSkillEffect("atk_rune1", true, true);  // one glow, on top again
+  EXPECT_TRUE(area.runes[0]->glowing());
+  EXPECT_EQ(area.getChildAt(area.numChildren() - 1)->className(), std::string("BitmapClip"));
+  EXPECT_EQ(area.numChildren(), 9);  // ball, mask, four slots, two texts and the glow
   area.setRuneSkillEffect("atk_rune1", false, true);
+  EXPECT_FALSE(area.runes[0]->glowing());
   EXPECT_DOUBLE_EQ(area.runes[0]->sweep(), -360.0 * (times - 1) / times);
   EXPECT_TRUE(area.runes[0]->powerShown());
   area.setRuneSkillEffect("atk_rune1", false, false);
