@@ -2,6 +2,7 @@
 
 #include "card/controller/app/Application.h"
 #include "card/controller/dialog/DialogController.h"
+#include "card/controller/fight/FightController.h"
 #include "card/controller/local/LocalController.h"
 #include "card/model/settings/SettingsInfo.h"
 #include "card/model/user/UserInfo.h"
@@ -13,6 +14,7 @@
 #include "card/view/dialog/DataLoading.h"
 #include "card/view/dialog/InfoView.h"
 #include "card/view/dialog/TipView.h"
+#include "card/view/fight/FightView.h"
 #include "platform/assets/Assets.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "ria/utils/managers/ShareObjManager.h"
@@ -67,6 +69,8 @@ void ServiceHooks::install() {
   passport.text = &Application::langFunc;
   passport.showTip = [](const std::string& text) { dialog::DialogController::getInstance().showTip(text); };
   util::PassportHttp::setHooks(std::move(passport));
+
+  fight::FightController::hooks().makeScreen = [] { return std::make_unique<fight::FightView>(); };
 
   Application::setStaticData(
       {[] { return local::LocalController::getInstance().InitLocaleStaticData(); },

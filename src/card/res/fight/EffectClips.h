@@ -1,0 +1,34 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "platform/display/MovieClip.h"
+
+namespace card::res {
+
+// The effects we have no art for, drawn in code with the frame counts the
+// playback times its actions by: a burst per skill type, a ring per buff
+// and a screen-wide sweep per rune property.
+class EffectClips {
+ public:
+  static constexpr int kAttackFrames = 10;
+  static constexpr int kSkillFrames = 12;
+  static constexpr int kBuffFrames = 8;
+  static constexpr int kRuneClipFrames = 40;
+
+  // The frame at which the activation clip of a rune property hides itself.
+  static int runeHideFrame(int property);
+  // A skill effect of that type (normal attacks "0_0" and "0_1", "Empty",
+  // or a skill type number).
+  static std::unique_ptr<platform::MovieClip> skill(const std::string& type);
+  static int skillFrames(const std::string& type);
+  static std::unique_ptr<platform::MovieClip> buff(int code);
+  // The looping glows: over a playable hand card (mc_ShineFrame, 201 by
+  // 205 px) and over an active rune slot (mc_RuneShine).
+  static std::unique_ptr<platform::MovieClip> shineFrame();
+  static std::unique_ptr<platform::MovieClip> runeShine();
+  // Plays at the display rate once started and hides itself at its frame.
+  static std::unique_ptr<platform::MovieClip> rune(int property);
+};
+
+}  // namespace card::res
