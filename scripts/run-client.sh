@@ -2,18 +2,70 @@
 # Sets up, builds and starts the client. With a display it opens a window;
 # without one it runs headless through scripts/demo.script and writes
 # screenshots of what a player would see into screenshots/.
+#
+# Unless server settings are given (--set http_root=..., --set
+# passport_root=..., --config FILE or CARD_SET_HTTP_ROOT /
+# CARD_SET_PASSPORT_ROOT), the local game world (card-world, test support)
+# is started on 127.0.0.1 with the default scenario and the client is
+# pointed at it; it stops when the client ends. WORLD_SCENARIO=newplayer
+# plays the new-player variant (role creation first).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCARD_TESTS=OFF -DCARD_BENCH=ON >/dev/null
 cmake --build build-release
+
+own_servers=""
+for arg in "$@"; do
+  case "$arg" in
+    http_root=* | passport_root=* | --config) own_servers=1 ;;
+  esac
+done
+[ -n "${CARD_SET_HTTP_ROOT:-}${CARD_SET_PASSPORT_ROOT:-}" ] && own_servers=1
+
+world_args=()
+world_pid=""
+stop_world() {
+  if [ -n "$world_pid" ]; then
+    kill "$world_pid" 2>/dev/null || true
+    wait "$world_pid" 2>/dev/null || true
+  fi
+}
+if [ -z "$own_servers" ] && [ -x build-release/card-world ]; then
+  scenarios=(--scenario tests/fixtures/world/default)
+  if [ -n "${WORLD_SCENARIO:-}" ]; then
+    scenarios+=(--scenario "tests/fixtures/world/$WORLD_SCENARIO")
+  fi
+  port_file="$(mktemp -u)"
+  ./build-release/card-world "${scenarios[@]}" --port-file "$port_file" >/dev/null &
+  world_pid=$!
+  trap stop_world EXIT
+  for _ in $(seq 1 100); do
+    [ -s "$port_file" ] && break
+    sleep 0.05
+  done
+  if [ ! -s "$port_file" ]; then
+    echo "run-client: the local world did not start" >&2
+    exit 1
+  fi
+  # One "--set NAME=VALUE" per setting the world wrote.
+  while IFS= read -r setting; do
+    world_args+=(--set "$setting")
+  done < <(sed -e 's/.*"settings": \[//' -e 's/\].*//' -e 's/","/\n/g' -e 's/"//g' "$port_file")
+  rm -f "$port_file"
+  echo "run-client: the local world runs on ${world_args[1]#http_root=}"
+fi
+
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
-  exec ./build-release/card-client "$@"
+  ./build-release/card-client "${world_args[@]}" "$@"
+  exit $?
 fi
 mkdir -p screenshots
 echo "run-client: no display here; running headless with scripts/demo.script"
 # A fresh storage folder, so that the demo starts as a new player would.
 demo_storage="$(mktemp -d)/storage"
-./build-release/card-client --headless --storage "$demo_storage" --script scripts/demo.script "$@"
+script=scripts/demo.script
+if [ "${WORLD_SCENARIO:-}" = newplayer ]; then script=scripts/demo-newplayer.script; fi
+./build-release/card-client --headless --storage "$demo_storage" --script "$script" "${world_args[@]}" "$@"
 echo "run-client: screenshots written to $(pwd)/screenshots/:"
 ls -1 screenshots/*.png

@@ -8,6 +8,7 @@
 #include "card/config/LanConfig.h"
 #include "card/config/UrlConfig.h"
 #include "card/controller/app/ServiceHooks.h"
+#include "card/controller/edition/EditionHooks.h"
 #include "card/controller/factionBattle/FactionBattleController.h"
 #include "card/controller/guide/NewCardGuideOne.h"
 #include "card/controller/guide/NewCardGuideTwo.h"
@@ -178,6 +179,7 @@ void CardMain::onDeactivate() {
   sounds_ = ria::SoundManager::getInstance().getActiveSounds();
   resource::Sounds::stopSounds();
   deactivatedAt_ = platform::Runtime::current().wallMs();
+  edition::EditionHooks::deactivated(CLIENT_VERSION);
 }
 
 void CardMain::onActivate() {
@@ -185,6 +187,7 @@ void CardMain::onActivate() {
     if (name == resource::Sounds::BATTLE_MUSIC || name == resource::Sounds::STAGE_MUSIC)
       resource::Sounds::playMusic(name, -1);
   }
+  edition::EditionHooks::activated();
   if (guide::NewFightGuideOne::guideIsActive || guide::NewCardGuideOne::guideIsActive ||
       guide::NewFightGuideTwo::guideIsActive || guide::NewCardGuideTwo::guideIsActive ||
       guide::NewFightGuideThree::guideIsActive || guide::NewShopGuide::guideIsActive)

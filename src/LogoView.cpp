@@ -5,6 +5,7 @@
 #include "card/config/EditionSettings.h"
 #include "card/config/UrlConfig.h"
 #include "card/controller/app/Application.h"
+#include "card/controller/edition/EditionHooks.h"
 #include "card/controller/user/FaceBookController.h"
 #include "card/controller/user/MobileTrackerManager.h"
 #include "card/res/start/StartPictures.h"
@@ -103,6 +104,7 @@ void LogoView::startTracker() {
   store.getIsUpdate(CardMain::CLIENT_VERSION);
   tracker.trackAction("Open");
   user::FaceBookController::getInstance().handler_init(EditionSettings::facebookAppId());
+  edition::EditionHooks::logoShown(CardMain::CLIENT_VERSION);
 }
 
 void LogoView::logoComplete() {

@@ -60,6 +60,11 @@ std::string UrlConfig::GetAllRune_URL;
 std::string UrlConfig::GetAllSkill_URL;
 std::string UrlConfig::LOCK_CARD_REQ;
 std::string UrlConfig::START_PLAY_STAGE;
+std::string UrlConfig::ADD_ACTIONPOWER_URL;
+std::string UrlConfig::EDIT_USER_HEAD_ICON;
+std::string UrlConfig::MONITOR_URL;
+std::string UrlConfig::EDIT_NICK_URL;
+std::string UrlConfig::IAP_LOG;
 
 bool UrlConfig::isShowInvite = false;
 bool UrlConfig::isShowGSCode = false;
@@ -116,6 +121,11 @@ void UrlConfig::reset() {
   GetAllSkill_URL = "card.php?do=GetAllSkill";
   LOCK_CARD_REQ = "card.php?do=LockCard";
   START_PLAY_STAGE = "mapstage.php?do=EditUserMapStages";
+  ADD_ACTIONPOWER_URL = "user.php?do=AddActionPower";
+  EDIT_USER_HEAD_ICON = "user.php?do=EditAvatar";
+  MONITOR_URL = "user.php?do=LostPoint";
+  EDIT_NICK_URL = "user.php?do=EditNickName";
+  IAP_LOG = "user.php?do=IapLog";
 
   isShowInvite = false;
   isShowGSCode = false;

@@ -62,6 +62,13 @@ class UrlConfig {
   static std::string GetAllSkill_URL;
   static std::string LOCK_CARD_REQ;
   static std::string START_PLAY_STAGE;
+  // Accounts and login: the energy purchase, the portrait change, the
+  // funnel report, the role creation and the purchase log.
+  static std::string ADD_ACTIONPOWER_URL;
+  static std::string EDIT_USER_HEAD_ICON;
+  static std::string MONITOR_URL;
+  static std::string EDIT_NICK_URL;
+  static std::string IAP_LOG;
 
   // Feature switches, set from profile and login answers.
   static bool isShowInvite;

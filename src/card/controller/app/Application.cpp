@@ -12,6 +12,7 @@
 #include "card/controller/chat/ChatController.h"
 #include "card/controller/chat/TeamServerChatController.h"
 #include "card/controller/dialog/DialogController.h"
+#include "card/controller/edition/IosStoreAController.h"
 #include "card/controller/error/ErrorController.h"
 #include "card/controller/fight/FightController.h"
 #include "card/controller/guide/FightGuideController.h"
@@ -298,6 +299,7 @@ void Application::logout() {
   }
   arena::ThiefInfo::getInstance().ThievesList.clear();
   chat::TeamServerChatController::getInstance().clearChatRecords();
+  edition::IosStoreAController::getInstance().logout();
   // Until the next login installs it again, requests the server wants
   // signed with the module's key go out plain.
   ria::HttpLoader::func = nullptr;

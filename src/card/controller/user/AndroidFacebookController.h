@@ -1,19 +1,31 @@
 #pragma once
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "ria/controller/Controller.h"
 
+namespace platform {
+class Event;
+}
 namespace card::util {
 class NativeExtensionForFacebook;
 }
 
 namespace card::user {
 
-// The one user of the Facebook extension. So far it offers the logout that
-// the application runs at every logout and the login flag it rests on; the
-// Facebook login and binding come with the accounts feature.
+// The one user of the Facebook extension: the login for the passport's
+// Facebook login or for binding Facebook to the account, the logout, app
+// events, app activation and the interstitial advertisement. A failed or
+// cancelled login gives no callback.
 class AndroidFacebookController : public ria::Controller<AndroidFacebookController> {
  public:
+  // The settings screen's continuation of a bind (newFBLoginSuccess with
+  // the access token and the Facebook user id); unset, a bind login only
+  // notes its success in the "facebook" log.
+  using BindHandler = std::function<void(const std::string& accessToken, const std::string& userId)>;
+  static void setBindHandler(BindHandler handler);
+
   AndroidFacebookController();
   ~AndroidFacebookController() override;
 
@@ -22,12 +34,20 @@ class AndroidFacebookController : public ria::Controller<AndroidFacebookControll
   // The running login is a bind.
   bool isBind = false;
 
+  void login(bool bind = false);
   // Only while logged in: marks it logged out and asks the extension to log
   // out. Before any login it does nothing.
   void logout();
+  void appEvents(const std::string& type, const std::string& eventName, const std::string& parameterName1,
+                 const std::string& parameter1, const std::string& parameterName2 = "",
+                 const std::string& parameter2 = "", const std::string& valueToSum = "");
+  void appActivate(const std::string& appId);
+  // Only when the local store's advertisement timing allows it.
+  void openInterstitialAd(const std::string& placementId);
 
  private:
   util::NativeExtensionForFacebook& wrapper();
+  void onStatus(platform::Event& e);
 
   std::unique_ptr<util::NativeExtensionForFacebook> wrapper_;
 };

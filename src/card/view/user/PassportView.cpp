@@ -1,5 +1,6 @@
 #include "card/view/user/PassportView.h"
 
+#include "card/controller/user/AndroidFacebookController.h"
 #include "card/controller/user/MobileTrackerManager.h"
 #include "card/res/start/StartPictures.h"
 #include "card/res/user/NorthEnLoginPanelMc.h"
@@ -38,6 +39,15 @@ PassportView::PassportView(int type) : type_(type) {
   show("btn_web", !noAddress);
   show("btn_accountLogin", noAddress);
   show("btn_facebooklLogin", true);
+  // The platform-passport kinds of other editions: one login button each,
+  // moved to where the other one stood.
+  if (type_ == TYPE_PLATFORM) {
+    show("btn_web", false);
+    if (auto* b = panel->getChildByName("btn_udid")) b->setY(b->y() + 80);
+  } else if (type_ == TYPE_MP) {
+    show("btn_udid", false);
+    if (auto* b = panel->getChildByName("btn_web")) b->setY(b->y() - 80);
+  }
   addEventListener(
       platform::MouseEvent::CLICK, [this](platform::Event& e) { onTap(e); }, false, 0, this);
 }
@@ -55,7 +65,9 @@ void PassportView::dispose() {
 void PassportView::onTap(platform::Event& e) {
   const std::string button = buttonOf(dynamic_cast<platform::DisplayObject*>(e.target()));
   MobileTrackerManager& tracker = MobileTrackerManager::getInstance();
-  if (button == "btn_udid") {
+  if (button == "btn_udid" && type_ == TYPE_PLATFORM) {
+    callMethod("showPlatform", "udid");
+  } else if (button == "btn_udid") {
     callMethod("show", "udid");
     tracker.trackAction("Click Quick Login");
   } else if (button == "btn_web") {
@@ -71,7 +83,9 @@ void PassportView::onTap(platform::Event& e) {
         },
         kWebDelayMs);
   } else if (button == "btn_facebooklLogin") {
-    // The Facebook login itself comes with the accounts feature.
+    // A successful login comes back through the controller's "show"; a
+    // failed or cancelled one changes nothing here.
+    AndroidFacebookController::getInstance().login(false);
     tracker.trackAction("Click FB Connect");
   } else if (button == "btn_accountLogin") {
     callMethod("show", "web");

@@ -3,7 +3,8 @@
 namespace card::user {
 
 const ria::FieldTable<JourneyActStatusVo>& JourneyActStatusVo::fields() {
-  static const ria::FieldTable<JourneyActStatusVo> table{RIA_FIELD(JourneyActStatusVo, countDown)};
+  static const ria::FieldTable<JourneyActStatusVo> table{RIA_FIELD(JourneyActStatusVo, isOpen),
+                                                         RIA_FIELD(JourneyActStatusVo, countDown)};
   return table;
 }
 

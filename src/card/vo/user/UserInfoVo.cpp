@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/Value.h"
+
 namespace card::user {
 
 namespace {
@@ -23,25 +25,88 @@ void readJourney(const UserInfoVo& record, platform::Json& out) {
     out = nullptr;
   }
 }
+
+const platform::Json& nothing() {
+  static const platform::Json none;
+  return none;
+}
 }  // namespace
 
 const ria::FieldTable<UserInfoVo>& UserInfoVo::fields() {
   static const ria::FieldTable<UserInfoVo> table{
       RIA_FIELD(UserInfoVo, Uid),
+      RIA_FIELD(UserInfoVo, UserName),
+      RIA_FIELD(UserInfoVo, NickName),
+      RIA_FIELD(UserInfoVo, Sex),
+      RIA_FIELD(UserInfoVo, Avatar),
+      RIA_FIELD(UserInfoVo, Level),
+      RIA_FIELD(UserInfoVo, Exp),
+      RIA_FIELD(UserInfoVo, PrevExp),
+      RIA_FIELD(UserInfoVo, NextExp),
       RIA_FIELD(UserInfoVo, Coins),
-      RIA_FIELD(UserInfoVo, Ticket),
       RIA_FIELD(UserInfoVo, Cash),
+      RIA_FIELD(UserInfoVo, Ticket),
       RIA_FIELD(UserInfoVo, Energy),
       RIA_FIELD(UserInfoVo, EnergyMax),
+      RIA_FIELD(UserInfoVo, EnergyBuyCount),
+      RIA_FIELD(UserInfoVo, LeaderShip),
+      RIA_FIELD(UserInfoVo, HP),
+      RIA_FIELD(UserInfoVo, FriendNumMax),
+      RIA_FIELD(UserInfoVo, FriendApplyNum),
+      RIA_FIELD(UserInfoVo, NewEmail),
+      RIA_FIELD(UserInfoVo, NewGoods),
+      RIA_FIELD(UserInfoVo, SalaryCount),
+      RIA_FIELD(UserInfoVo, MonthCardDay),
+      RIA_FIELD(UserInfoVo, LevelToMonster),
+      RIA_FIELD(UserInfoVo, RankTimes),
+      RIA_FIELD(UserInfoVo, PeakArenaTimes),
+      RIA_FIELD(UserInfoVo, PVPRemainTime),
+      RIA_FIELD(UserInfoVo, DefaultGroupId),
+      RIA_FIELD(UserInfoVo, InviteCode),
+      RIA_FIELD(UserInfoVo, InviteNum),
+      RIA_FIELD(UserInfoVo, isMinor),
+      RIA_FIELD(UserInfoVo, Boss),
+      RIA_FIELD(UserInfoVo, BossNew),
+      RIA_FIELD(UserInfoVo, bossFightRank),
+      RIA_FIELD(UserInfoVo, honor),
+      RIA_FIELD(UserInfoVo, LoginContinueTimes),
+      RIA_FIELD(UserInfoVo, LoginContinueTimesXX),
+      RIA_FIELD(UserInfoVo, FreshStep),
+      RIA_FIELD(UserInfoVo, NewFreshStep),
+      RIA_FIELD(UserInfoVo, actStatus),
       ria::Field<UserInfoVo>("JourneyActStatus", assignJourney, readJourney),
+      RIA_FIELD(UserInfoVo, DevoteActStatus),
   };
   return table;
 }
 
-void UserInfoVo::fill(const platform::Json& obj) { fields().fill(*this, obj); }
+size_t UserInfoVo::fill(const platform::Json& obj) { return fields().fill(*this, obj); }
 
 void UserInfoVo::endJourneyActivity() {
   if (JourneyActStatus) JourneyActStatus->countDown = -1;
+}
+
+const platform::Json& UserInfoVo::freshStepValue(int tutorial) const {
+  if (!FreshStep.is_object()) return nothing();
+  auto it = FreshStep.find(std::to_string(tutorial));
+  return it == FreshStep.end() ? nothing() : *it;
+}
+
+std::optional<double> UserInfoVo::freshStep(int tutorial) const {
+  const platform::Json& v = freshStepValue(tutorial);
+  if (v.is_null()) return std::nullopt;
+  return platform::toNumber(v);
+}
+
+bool UserInfoVo::newFreshStep(size_t index) const {
+  if (!NewFreshStep.is_array() || index >= NewFreshStep.size()) return false;
+  return platform::toFlag(NewFreshStep[index]);
+}
+
+int32_t UserInfoVo::portraitCardId() const {
+  const auto id = static_cast<int32_t>(platform::toNumber(platform::Json(Avatar)));
+  if (id != 0) return id;
+  return Sex == 1 ? 10001 : 10000;
 }
 
 }  // namespace card::user

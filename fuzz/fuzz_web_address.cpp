@@ -1,0 +1,30 @@
+// Arbitrary page addresses through what the web logins read of them: the
+// origin check, the decoding of the part after "#" (and after "?") and the
+// result's JSON, and the encoding back into a query: no crash, no hang, and
+// encoding then decoding gives the text back.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "card/controller/edition/EditionServices.h"
+#include "card/controller/user/PassportController.h"
+#include "platform/codec/UrlCode.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::string address(reinterpret_cast<const char*>(data), size);
+  (void)platform::originOf(address);
+  const size_t hash = address.find('#');
+  const std::string tail = hash == std::string::npos ? address : address.substr(hash + 1);
+  for (const std::string& decoded : {platform::decodeUri(tail), platform::percentDecode(tail)}) {
+    if (decoded.size() > address.size()) std::abort();
+    platform::Json result = platform::Json::parse(decoded, nullptr, false);
+    if (!result.is_discarded()) {
+      (void)card::user::PassportController::succeeded(result);
+      (void)card::edition::isResult(result);
+    }
+  }
+  if (platform::percentDecode(platform::percentEncode(address)) != address) std::abort();
+  return 0;
+}

@@ -1,0 +1,98 @@
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <string>
+
+#include "platform/display/BitmapData.h"
+#include "support/world/World.h"
+
+namespace {
+
+std::string scenario(const std::string& name) { return std::string(CARD_TEST_DATA_DIR) + "/world/" + name; }
+
+std::string frame(int id, const std::string& body) {
+  std::string out;
+  const uint32_t n = static_cast<uint32_t>(body.size() + 2);
+  for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((n >> (8 * i)) & 0xff));
+  out.push_back(static_cast<char>(id & 0xff));
+  out.push_back(static_cast<char>(id >> 8));
+  return out + body;
+}
+
+// Reads until `count` bytes came or a second passed.
+std::string readBytes(int fd, size_t count) {
+  std::string got;
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+  while (got.size() < count && std::chrono::steady_clock::now() < until) {
+    pollfd p{fd, POLLIN, 0};
+    if (::poll(&p, 1, 100) <= 0) continue;
+    char buf[256];
+    const ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n <= 0) break;
+    got.append(buf, static_cast<size_t>(n));
+  }
+  return got;
+}
+
+TEST(LocalWorld, TheChatEndpointAnswersItsLoginAndHeartbeats) {
+  testsupport::World world({scenario("default")});
+  ASSERT_TRUE(world.ok()) << world.error();
+  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_port = htons(static_cast<uint16_t>(world.chatPort()));
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+  // A login (the body is not read) and a heartbeat, sent in one go.
+  const std::string out = frame(100, std::string("\x03\x00key", 5)) + frame(1, "");
+  ASSERT_EQ(::write(fd, out.data(), out.size()), static_cast<ssize_t>(out.size()));
+  const std::string expected = frame(101, std::string("\x01\x00\x00\x00", 4)) + frame(2, "");
+  EXPECT_EQ(readBytes(fd, expected.size()), expected);
+  ::close(fd);
+}
+
+TEST(LocalWorld, PicturesAreDrawnAtTheSizeTheirFolderNames) {
+  struct Case {
+    std::string path;
+    int width, height;
+  } cases[] = {{"card/110_170/img_minCard_3.jpg", 110, 170}, {"map/1.jpg", 64, 64}, {"story/9999_1/x.png", 64, 64}};
+  for (const Case& c : cases) {
+    auto picture = platform::BitmapData::decode(testsupport::drawPicture(c.path));
+    ASSERT_TRUE(picture) << c.path;
+    EXPECT_EQ(picture->width(), c.width) << c.path;
+    EXPECT_EQ(picture->height(), c.height) << c.path;
+  }
+}
+
+TEST(LocalWorld, AnswersComeFromTheScenarioAndNothingOutsideIt) {
+  testsupport::World world({scenario("default"), scenario("newplayer")});
+  ASSERT_TRUE(world.ok());
+  httplib::Client client("127.0.0.1", world.port());
+  // The variant's answer wins over the default's; "{{ROOT}}" is the world.
+  auto login = client.Post("/game/login.php?do=PassportLogin", "", "application/x-www-form-urlencoded");
+  ASSERT_TRUE(login);
+  EXPECT_EQ(login->body.find("isSetNick"), std::string::npos) << login->body;
+  auto pass = client.Post("/pass/pp/httpService.do", R"({"serviceName":"startGameJson","callPara":{}})", "text/plain");
+  ASSERT_TRUE(pass);
+  EXPECT_NE(pass->body.find("\"GS_IP\": \"" + world.url("game/") + "\""), std::string::npos) << pass->body;
+  // Unknown game requests get the default answer; names that would leave
+  // the scenario folder get nothing of what lies outside it.
+  for (const char* path : {"/web/..%2F..%2FCMakeLists.txt", "/web/%2E%2E/passport/startGameJson.json",
+                           "/pass/pp/httpService.do"}) {
+    auto r = client.Post(path, R"({"serviceName":"../passport/startGameJson"})", "text/plain");
+    ASSERT_TRUE(r) << path;
+    EXPECT_EQ(r->status, 404) << path;
+  }
+  auto other = client.Post("/game/card.php?do=..%2F..%2F..%2FCMakeLists", "", "application/x-www-form-urlencoded");
+  ASSERT_TRUE(other);
+  EXPECT_EQ(other->body.find("cmake_minimum_required"), std::string::npos);
+  EXPECT_EQ(world.requests().back().source, "game/_default.json");
+}
+
+}  // namespace

@@ -1,0 +1,260 @@
+#include "support/world/World.h"
+
+#include <httplib.h>
+
+#include <chrono>
+#include <cstdint>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "platform/display/BitmapData.h"
+#include "support/FakeTcpServer.h"
+
+namespace testsupport {
+
+namespace {
+
+constexpr const char* kGamePrefix = "/game/";
+constexpr const char* kPassportPath = "/pass/pp/httpService.do";
+constexpr const char* kPicturePrefix = "/game/public/swf/";
+constexpr const char* kWebPrefix = "/web/";
+// Files the world serves from a scenario stay small; anything larger is a
+// mistake in the scenario.
+constexpr std::streamsize kMaxFile = 16 << 20;
+
+bool readFile(const std::string& path, std::string& out) {
+  std::ifstream f(path, std::ios::binary);
+  if (!f) return false;
+  std::ostringstream s;
+  s << f.rdbuf();
+  if (s.str().size() > static_cast<size_t>(kMaxFile)) return false;
+  out = s.str();
+  return true;
+}
+
+// Only plain names: a request must never reach outside the scenario.
+bool safeName(const std::string& name) {
+  if (name.empty() || name.size() > 200) return false;
+  if (name.find("..") != std::string::npos) return false;
+  for (char c : name) {
+    const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+                    c == '-' || c == '.';
+    if (!ok) return false;
+  }
+  return true;
+}
+
+void replaceAll(std::string& text, const std::string& from, const std::string& to) {
+  for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+    text.replace(at, from.size(), to);
+}
+
+uint32_t hashOf(const std::string& text) {
+  uint32_t h = 2166136261u;
+  for (unsigned char c : text) h = (h ^ c) * 16777619u;
+  return h;
+}
+
+std::string frame(int id, const std::string& body) {
+  std::string out;
+  const uint32_t length = static_cast<uint32_t>(body.size() + 2);
+  for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((length >> (8 * i)) & 0xff));
+  out.push_back(static_cast<char>(id & 0xff));
+  out.push_back(static_cast<char>((id >> 8) & 0xff));
+  return out + body;
+}
+
+}  // namespace
+
+std::string drawPicture(const std::string& path) {
+  int width = 64, height = 64;
+  // Folders such as "110_170" name the picture's size.
+  for (size_t at = 0; at < path.size();) {
+    size_t slash = path.find('/', at);
+    std::string part = path.substr(at, slash == std::string::npos ? std::string::npos : slash - at);
+    int w = 0, h = 0;
+    char extra = 0;
+    if (std::sscanf(part.c_str(), "%d_%d%c", &w, &h, &extra) == 2 && w > 0 && h > 0 && w <= 1024 && h <= 1024) {
+      width = w;
+      height = h;
+    }
+    if (slash == std::string::npos) break;
+    at = slash + 1;
+  }
+  const uint32_t hue = hashOf(path);
+  const uint32_t fill = 0xff000000u | ((0x40 + (hue & 0x7f)) << 16) | ((0x40 + ((hue >> 8) & 0x7f)) << 8) |
+                        (0x40 + ((hue >> 16) & 0x7f));
+  platform::BitmapData picture(width, height, false, 0xff202020u);
+  const double border = std::max(2, std::min(width, height) / 16);
+  picture.fillRect({border, border, width - 2 * border, height - 2 * border}, fill);
+  // A light band across the middle, so that pictures read as pictures.
+  picture.fillRect({border, height * 0.45, width - 2 * border, height * 0.1}, 0xffe0d8c0u);
+  return picture.encodePng();
+}
+
+World::World(std::vector<std::string> scenarioDirs) : dirs_(std::move(scenarioDirs)) {
+  server_ = std::make_unique<httplib::Server>();
+  auto handler = [this](const httplib::Request& req, httplib::Response& res) { handle(&req, &res); };
+  server_->Get(".*", handler);
+  server_->Post(".*", handler);
+  port_ = server_->bind_to_any_port("127.0.0.1");
+  if (port_ <= 0) {
+    error_ = "no free port on 127.0.0.1 for the world";
+    port_ = 0;
+    return;
+  }
+  thread_ = std::thread([this] { server_->listen_after_bind(); });
+  // stop() only reaches a server that is listening.
+  for (int i = 0; i < 2000 && !server_->is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+
+  chat_ = std::make_unique<FakeTcpServer>();
+  chatPort_ = chat_->port();
+  if (chatPort_ <= 0) error_ = "no free port on 127.0.0.1 for the chat";
+  chat_->setDataHandler([this](int, std::string& pending) { return chatReply(pending); });
+}
+
+World::~World() {
+  chat_.reset();
+  if (server_) server_->stop();
+  if (thread_.joinable()) thread_.join();
+}
+
+std::string World::url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + "/" + path; }
+
+std::vector<std::string> World::clientSettings() const {
+  return {"http_root=" + url("game/"),
+          "cdn_root=" + url("game/"),
+          "passport_root=" + url("pass/"),
+          "pay_passport_root=" + url("pass/"),
+          "agreement_url=" + url("web/terms.html"),
+          "chat_host=127.0.0.1",
+          "chat_port=" + std::to_string(chatPort_)};
+}
+
+std::string World::fill(std::string text) const {
+  replaceAll(text, "{{ROOT}}", url());
+  replaceAll(text, "{{CHAT_PORT}}", std::to_string(chatPort_));
+  return text;
+}
+
+bool World::readScenario(const std::string& relative, std::string& out) const {
+  // The later folders are variants of the earlier ones.
+  for (auto it = dirs_.rbegin(); it != dirs_.rend(); ++it) {
+    std::string text;
+    if (readFile(*it + "/" + relative, text)) {
+      out = fill(std::move(text));
+      return true;
+    }
+  }
+  return false;
+}
+
+void World::handle(const void* request, void* response) {
+  const auto& req = *static_cast<const httplib::Request*>(request);
+  auto& res = *static_cast<httplib::Response*>(response);
+  Request seen;
+  seen.method = req.method;
+  seen.path = req.path;
+  seen.body = req.body;
+  if (auto q = req.target.find('?'); q != std::string::npos) seen.query = req.target.substr(q + 1);
+  for (const auto& [name, value] : req.params) seen.params.emplace(name, value);
+
+  std::string body;
+  std::string type = "application/json";
+  const std::string& path = req.path;
+  if (path == kPassportPath) {
+    auto call = nlohmann::json::parse(req.body, nullptr, false);
+    if (call.is_object() && call["serviceName"].is_string()) seen.service = call["serviceName"].get<std::string>();
+    if (safeName(seen.service) && readScenario("passport/" + seen.service + ".json", body))
+      seen.source = "passport/" + seen.service + ".json";
+  } else if (path.rfind(kPicturePrefix, 0) == 0) {
+    body = drawPicture(path.substr(std::string(kPicturePrefix).size()));
+    type = "image/png";
+    seen.source = "picture";
+  } else if (path.rfind(kWebPrefix, 0) == 0) {
+    std::string name = path.substr(std::string(kWebPrefix).size());
+    if (safeName(name) && readScenario("web/" + name, body)) {
+      seen.source = "web/" + name;
+      type = name.size() > 5 && name.substr(name.size() - 5) == ".html" ? "text/html" : "text/plain";
+    }
+  } else if (path.rfind(kGamePrefix, 0) == 0) {
+    std::string script = path.substr(std::string(kGamePrefix).size());
+    if (script.size() > 4 && script.substr(script.size() - 4) == ".php") script.resize(script.size() - 4);
+    const std::string doValue = seen.params.count("do") ? seen.params["do"] : "";
+    for (const std::string& name : {script + "." + doValue + ".json", script + ".json", std::string("_default.json")}) {
+      if (safeName(name) && readScenario("game/" + name, body)) {
+        seen.source = "game/" + name;
+        break;
+      }
+    }
+  }
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    requests_.push_back(seen);
+  }
+  if (seen.source.empty()) {
+    res.status = 404;
+    res.set_content("not in the scenario", "text/plain");
+    return;
+  }
+  res.set_content(body, type);
+}
+
+std::string World::chatReply(std::string& pending) const {
+  std::string replies;
+  std::string rules;
+  nlohmann::json table;
+  if (readScenario("chat.json", rules)) table = nlohmann::json::parse(rules, nullptr, false);
+  while (pending.size() >= 6) {
+    const uint32_t length = static_cast<uint8_t>(pending[0]) | (static_cast<uint8_t>(pending[1]) << 8) |
+                            (static_cast<uint8_t>(pending[2]) << 16) |
+                            (static_cast<uint32_t>(static_cast<uint8_t>(pending[3])) << 24);
+    if (length < 2 || length > (1u << 20)) {
+      pending.clear();  // not the chat's framing: drop it
+      break;
+    }
+    if (pending.size() < 4 + length) break;
+    const int id = static_cast<uint8_t>(pending[4]) | (static_cast<uint8_t>(pending[5]) << 8);
+    pending.erase(0, 4 + length);
+    if (!table.is_object()) continue;
+    const auto& list = table["replies"][std::to_string(id)];
+    if (!list.is_array()) continue;
+    for (const auto& r : list) {
+      if (!r.is_object() || !r["id"].is_number_integer()) continue;
+      replies += frame(r["id"].get<int>(), r["body"].is_string() ? r["body"].get<std::string>() : std::string());
+    }
+  }
+  return replies;
+}
+
+std::vector<World::Request> World::requests() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return requests_;
+}
+
+std::vector<World::Request> World::gameRequests(const std::string& script, const std::string& doValue) const {
+  std::vector<Request> out;
+  for (const Request& r : requests()) {
+    if (r.path != std::string(kGamePrefix) + script + ".php") continue;
+    auto it = r.params.find("do");
+    if (it != r.params.end() && it->second == doValue) out.push_back(r);
+  }
+  return out;
+}
+
+std::vector<World::Request> World::passportCalls(const std::string& service) const {
+  std::vector<Request> out;
+  for (const Request& r : requests())
+    if (r.service == service) out.push_back(r);
+  return out;
+}
+
+std::vector<std::string> World::chatReceived() const {
+  std::vector<std::string> out;
+  if (!chat_) return out;
+  for (size_t i = 0; i < chat_->connectionCount(); ++i) out.push_back(chat_->received(static_cast<int>(i)));
+  return out;
+}
+
+}  // namespace testsupport

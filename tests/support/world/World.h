@@ -1,0 +1,98 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace httplib {
+class Server;
+}
+
+namespace testsupport {
+
+class FakeTcpServer;
+
+// The local game world: one HTTP server on 127.0.0.1 that plays the
+// passport, the game server and the content server, and a chat endpoint
+// beside it. Every answer comes from a scenario folder; several folders may
+// be layered, the later ones first (a variant folder holds only what it
+// changes). It replays answers and draws pictures; it keeps no game state
+// and holds no game rules.
+//
+// Scenario folder:
+//   passport/<serviceName>.json   answer of a passport service call
+//   game/<script>.<do>.json       answer of "<script>.php?do=<do>" under /game/
+//   game/<script>.json            the same for any "do" of that script
+//   game/_default.json            any other game request (absent: 404)
+//   web/<name>                    pages under /web/ (the terms page, the
+//                                 passport's web login page)
+//   chat.json                     {"replies": {"<packet id>": [{"id": n, "body": "text"}]}}
+// Pictures under /game/public/swf/ are drawn on request (no file needed).
+// In every answer "{{ROOT}}" becomes "http://127.0.0.1:<port>/" and
+// "{{CHAT_PORT}}" the chat port.
+class World {
+ public:
+  struct Request {
+    std::string method;
+    std::string path;   // without the query
+    std::string query;  // raw, without '?'
+    std::map<std::string, std::string> params;  // query and form parameters, decoded (first of a name)
+    std::string body;
+    // The passport call's service name, or "" for other requests.
+    std::string service;
+    // What the world answered from: a file of the scenario, "picture", or "" (404).
+    std::string source;
+  };
+
+  explicit World(std::vector<std::string> scenarioDirs);
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  // False (with the reason in error()) when a port could not be had.
+  bool ok() const { return port_ > 0 && chatPort_ > 0; }
+  const std::string& error() const { return error_; }
+  int port() const { return port_; }
+  int chatPort() const { return chatPort_; }
+  // "http://127.0.0.1:<port>/" followed by path.
+  std::string url(const std::string& path = "") const;
+
+  // The client settings that point every server of the client at this
+  // world, as NAME=VALUE texts for --set.
+  std::vector<std::string> clientSettings() const;
+
+  std::vector<Request> requests() const;
+  // Requests to that game script and "do" value ("login", "PassportLogin").
+  std::vector<Request> gameRequests(const std::string& script, const std::string& doValue) const;
+  // Passport calls of that service.
+  std::vector<Request> passportCalls(const std::string& service) const;
+  // Bytes every chat connection sent, in connection order.
+  std::vector<std::string> chatReceived() const;
+
+  // Answer text for a scenario file (after the replacements), or none.
+  bool readScenario(const std::string& relative, std::string& out) const;
+
+ private:
+  void handle(const void* request, void* response);
+  std::string fill(std::string text) const;
+  std::string chatReply(std::string& pending) const;
+
+  std::vector<std::string> dirs_;
+  std::unique_ptr<httplib::Server> server_;
+  std::unique_ptr<FakeTcpServer> chat_;
+  std::thread thread_;
+  int port_ = 0;
+  int chatPort_ = 0;
+  std::string error_;
+  mutable std::mutex mutex_;
+  std::vector<Request> requests_;
+};
+
+// A picture for a content-server path: a plate whose size comes from a
+// "<w>_<h>" folder in the path (64 by 64 otherwise) and whose colour comes
+// from the path, as PNG bytes.
+std::string drawPicture(const std::string& path);
+
+}  // namespace testsupport

@@ -1,0 +1,79 @@
+// card-world: the local game world for the demo and a newcomer's run. It
+// serves a scenario folder on 127.0.0.1 (see World.h), prints the ports and
+// the client settings that point at it, writes them as JSON to --port-file,
+// and runs until it is stopped (SIGINT, SIGTERM).
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "support/world/World.h"
+
+namespace {
+std::atomic<bool> stopping{false};
+void onSignal(int) { stopping = true; }
+
+const char* kUsage =
+    "usage: card-world --scenario DIR [--scenario DIR]... [--port-file FILE] [--log]\n"
+    "  --scenario DIR   a scenario folder; later folders are variants of earlier ones\n"
+    "  --port-file FILE write {\"http\": port, \"chat\": port, \"settings\": [...]} there\n"
+    "  --log            print every request and where its answer came from\n";
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> dirs;
+  std::string portFile;
+  bool log = false;
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    if ((a == "--scenario" || a == "--port-file") && i + 1 < argc) {
+      (a == "--scenario" ? dirs.emplace_back(argv[++i]) : portFile = argv[++i]);
+    } else if (a == "--log") {
+      log = true;
+    } else {
+      std::fputs(kUsage, a == "--help" ? stdout : stderr);
+      return a == "--help" ? 0 : 2;
+    }
+  }
+  if (dirs.empty()) {
+    std::fputs(kUsage, stderr);
+    return 2;
+  }
+  std::signal(SIGINT, onSignal);
+  std::signal(SIGTERM, onSignal);
+  testsupport::World world(dirs);
+  if (!world.ok()) {
+    std::fprintf(stderr, "card-world: %s\n", world.error().c_str());
+    return 1;
+  }
+  std::string settings = "[";
+  for (const std::string& s : world.clientSettings()) settings += (settings.size() > 1 ? ",\"" : "\"") + s + "\"";
+  settings += "]";
+  if (!portFile.empty()) {
+    std::ofstream out(portFile + ".tmp");
+    out << "{\"http\": " << world.port() << ", \"chat\": " << world.chatPort() << ", \"settings\": " << settings
+        << "}\n";
+    out.close();
+    std::rename((portFile + ".tmp").c_str(), portFile.c_str());
+  }
+  std::printf("card-world: http://127.0.0.1:%d/ chat 127.0.0.1:%d\n", world.port(), world.chatPort());
+  for (const std::string& s : world.clientSettings()) std::printf("  --set %s\n", s.c_str());
+  std::fflush(stdout);
+  size_t shown = 0;
+  while (!stopping) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    if (!log) continue;
+    auto seen = world.requests();
+    for (; shown < seen.size(); ++shown) {
+      const auto& r = seen[shown];
+      std::printf("%s %s%s%s -> %s\n", r.method.c_str(), r.path.c_str(), r.service.empty() ? "" : " ",
+                  r.service.c_str(), r.source.empty() ? "404" : r.source.c_str());
+    }
+    std::fflush(stdout);
+  }
+  return 0;
+}

@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/WindowedClient.h"
+#include "support/world/World.h"
+
+using testsupport::WindowedClient;
+
+namespace {
+
+struct Flow {
+  const char* name;
+  int width, height;
+  const char* align;  // the stage's alignment the start-up picks for this screen
+  bool newPlayer;
+};
+
+const Flow kFlows[] = {
+    {"KnownPlayerWide16x10", 1440, 900, "T", false},
+    {"NewPlayerSquare4x3", 1024, 768, "L", true},
+};
+
+void PrintTo(const Flow& f, std::ostream* os) { *os << f.name; }
+
+std::string scenario(const std::string& name) { return std::string(CARD_TEST_DATA_DIR) + "/world/" + name; }
+
+class QuickLoginWindow : public ::testing::TestWithParam<Flow> {};
+
+// A newcomer's first run in a window against the local world: a click on
+// the logo, on "agree", on the quick login, and (for a new player) on the
+// female choice and "Start", until the lobby shows.
+TEST_P(QuickLoginWindow, ClicksGoFromTheLogoThroughTheQuickLoginToTheLobby) {
+  const Flow& flow = GetParam();
+  std::vector<std::string> dirs{scenario("default")};
+  if (flow.newPlayer) dirs.push_back(scenario("newplayer"));
+  testsupport::World world(dirs);
+  ASSERT_TRUE(world.ok()) << world.error();
+  WindowedClient client;
+  CARD_START_DISPLAY(client, flow.width, flow.height);
+
+  std::string script = "waitfor 20000 CardMain\n" + client.dumpLine("opened") + "waitfor 20000 logoImg_pushTxt\n" +
+                       client.dumpLine("logo") + "waitfor 20000 btn_agree\n" + client.dumpLine("terms") +
+                       "waitfor 20000 btn_udid\n" + client.dumpLine("login");
+  if (flow.newPlayer) script += "waitfor 20000 mc_CreateRoleUI\n" + client.dumpLine("role");
+  script += "waitfor 30000 MainView\n" + client.dumpLine("lobby");
+  std::vector<std::string> args;
+  for (const std::string& s : world.clientSettings()) {
+    args.push_back("--set");
+    args.push_back(s);
+  }
+  std::string error;
+  ASSERT_TRUE(client.start(args, script, error)) << error << client.log();
+  ASSERT_FALSE(client.waitForDump("opened").is_null()) << client.log();
+  ASSERT_TRUE(client.resizeWindow({0, 0, flow.width, flow.height})) << client.log();
+
+  auto click = [&](const nlohmann::json& tree, const char* name) {
+    auto box = WindowedClient::boundsOf(tree, name);
+    ASSERT_TRUE(box) << name << " is not on screen";
+    ASSERT_TRUE(client.clickStage(box->centreX(), box->centreY(), error, flow.align)) << error;
+  };
+  nlohmann::json logo = client.waitForDump("logo");
+  ASSERT_FALSE(logo.is_null()) << client.log();
+  ASSERT_TRUE(client.clickStage(480, 320, error, flow.align)) << error;
+  nlohmann::json terms = client.waitForDump("terms");
+  ASSERT_FALSE(terms.is_null()) << "the click on the logo did not reach the game" << client.log();
+  click(terms, "btn_agree");
+  nlohmann::json login = client.waitForDump("login");
+  ASSERT_FALSE(login.is_null()) << "the click on agree did not reach the login" << client.log();
+  click(login, "btn_udid");
+
+  if (flow.newPlayer) {
+    nlohmann::json role = client.waitForDump("role");
+    ASSERT_FALSE(role.is_null()) << "the quick login did not reach role creation" << client.log();
+    click(role, "mc_nv");
+    click(role, "btn_start");
+  }
+  nlohmann::json lobby = client.waitForDump("lobby", 40000);
+  ASSERT_FALSE(lobby.is_null()) << "the login did not reach the lobby" << client.log();
+  EXPECT_FALSE(WindowedClient::boundsOf(lobby, "PassportView"));
+  EXPECT_EQ(world.passportCalls("startGameJson").size(), 1u);
+  EXPECT_EQ(world.gameRequests("login", "PassportLogin").size(), 1u);
+  if (flow.newPlayer) {
+    auto roles = world.gameRequests("user", "EditNickName");
+    ASSERT_EQ(roles.size(), 1u);
+    EXPECT_EQ(roles[0].params.at("Sex"), "1");
+  }
+  EXPECT_EQ(client.stopClient(), 0) << client.log();
+}
+
+INSTANTIATE_TEST_SUITE_P(Flows, QuickLoginWindow, ::testing::ValuesIn(kFlows),
+                         [](const ::testing::TestParamInfo<Flow>& info) { return std::string(info.param.name); });
+
+}  // namespace
