@@ -21,6 +21,7 @@
 #include "card/view/bottomBar/BottomBar.h"
 #include "card/view/dialog/DataLoading.h"
 #include "card/view/main/MainView.h"
+#include "card/view/settings/SettingsView.h"
 #include "card/vo/card/CardVo.h"
 #include "platform/app/Runtime.h"
 #include "platform/core/Log.h"
@@ -211,10 +212,9 @@ void MainController::recieveMoveAbility(const platform::Json&) {
 void MainController::updateHeadIcon(const platform::Json&) {
   user::UserInfoVo& profile = user::UserInfo::getInstance().userInfoVo;
   int id = profile.Sex == 0 ? resource::ImageFactory::MALE_PORTRAIT : resource::ImageFactory::FEMALE_PORTRAIT;
-  if (hooks().chosenAvatar) {
-    const int chosen = hooks().chosenAvatar();
-    if (chosen > 0) id = chosen;
-  }
+  const int chosen = settings::SettingsView::curSelectIconIdx;
+  const auto& cards = illustrated::IllustratedModel::getInstance().cardIlls;
+  if (chosen > 0 && static_cast<size_t>(chosen) <= cards.size() && cards[chosen - 1]) id = cards[chosen - 1]->CardId;
   profile.Avatar = std::to_string(id);
   if (MainView* view = mainView.get())
     view->setHeadIcon(resource::ImageFactory::getInstance().getCardBitmapData(id, resource::ImageFactory::PHOTO));

@@ -35,8 +35,6 @@ class MainController : public ria::Controller<MainController> {
     std::function<void()> teamMazeStep, duelStep;
     // Leaving to the lobby closes the campaign map and the friend screens.
     std::function<void()> closeMap, closeFriends, hideSocialPage;
-    // The avatar grid's chosen card (-1 for the default).
-    std::function<int()> chosenAvatar;
   };
   static void setHooks(Hooks hooks);
 

@@ -14,6 +14,9 @@
 #include "card/view/bottomBar/BottomBar.h"
 #include "card/view/dialog/InfoView.h"
 #include "card/view/main/MainView.h"
+#include "card/view/settings/SettingsView.h"
+#include "card/model/illustrated/IllustratedModel.h"
+#include "card/vo/card/CardVo.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/TextField.h"
@@ -249,6 +252,26 @@ TEST_F(MainControllerTest, BackToTheLobbyPutsTheLobbyAndThenTheBarOnTopWithFiveB
   EXPECT_EQ(mainClip->getChildAt(mainClip->numChildren() - 1), &bar);
   EXPECT_EQ(mainClip->getChildAt(mainClip->numChildren() - 2), lobby());
   EXPECT_EQ(bar.options(), (std::vector<int>{0, 1, 2, 3, 4}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainControllerTest, TheAvatarAnswerTakesTheChosenCardOrTheDefaultOfTheSex) {
+  login();
+  auto& cards = card::illustrated::IllustratedModel::getInstance().cardIlls;
+  auto chosen = std::make_shared<card::card::CardVo>();
+  chosen->CardId = 204;
+  cards.push_back(chosen);
+  record().Sex = 1;
+  for (auto [idx, avatar] : std::vector<std::pair<int, std::string>>{{0, "10001"}, {1, "204"}, {7, "10001"}}) {
+    card::settings::SettingsView::curSelectIconIdx = idx;
+    MainController::getInstance().updateHeadIcon(Json::object());
+    EXPECT_EQ(record().Avatar, avatar) << idx;
+  }
+  card::settings::SettingsView::curSelectIconIdx = 0;
+  cards.clear();
 }
 
 }  // namespace
