@@ -8,6 +8,7 @@
 #include "card/controller/app/Application.h"
 #include "card/controller/dialog/DialogController.h"
 #include "card/controller/fight/FightController.h"
+#include "card/controller/help/HelpController.h"
 #include "card/controller/illustrated/IllustratedController.h"
 #include "card/controller/user/PassportController.h"
 #include "card/model/user/UserInfo.h"
@@ -107,9 +108,11 @@ void MenuController::showUIAction(int entry) {
     case MenuView::UI_SYSTEM_SETTING:
       return open(h.settings, "the settings");
     case MenuView::UI_UPDATE_RECORD:
-      return open(h.updateNotes, "the update notes");
+      if (h.updateNotes) return h.updateNotes();
+      return help::UpdateController::getInstance().showUpdate();
     case MenuView::UI_HELP:
-      return open(h.help, "the help");
+      if (h.help) return h.help();
+      return help::HelpController::getInstance().showHelp();
     case MenuView::UI_THIEF:
       return open(h.thiefList, "the thief list");
     case MenuView::UI_LOGOUT:

@@ -1,20 +1,13 @@
 #include "card/res/main/MainUIMc.h"
 
+#include "card/res/StaticText.h"
 #include "platform/display/TextField.h"
 
 namespace card::main {
 
 namespace {
 platform::TextField* text(platform::DisplayObjectContainer& parent, const char* name, double x, double y, double size) {
-  auto* t = parent.addNew<platform::TextField>();
-  t->setName(name);
-  t->setMouseEnabled(false);
-  t->setSelectable(false);
-  t->setDefaultTextFormat(platform::TextFormat("_sans", size, 0xFFFFFF));
-  t->setPosition(x, y);
-  t->setWidth(160);
-  t->setHeight(size * 1.5);
-  return t;
+  return res::addStaticText(parent, name, x, y, 160, size * 1.5, size);
 }
 }  // namespace
 
