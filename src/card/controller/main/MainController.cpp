@@ -85,10 +85,6 @@ void MainController::init() {
                            [this](const platform::Json&) { userDataChangeHandler(); });
     profile.addDataHandler(user::UserInfo::USER_ENERGY_CHANGE, this,
                            [this](const platform::Json&) { userEnergyChangeHandler(); });
-    user::UserInfo::Hooks answers;
-    answers.moveAbilityAnswer = [this](const platform::Json& a) { recieveMoveAbility(a); };
-    answers.headIconAnswer = [this](const platform::Json& a) { updateHeadIcon(a); };
-    user::UserInfo::setHooks(std::move(answers));
   }
   dialog::DataLoading::show();
   profile.getUserInfo();
