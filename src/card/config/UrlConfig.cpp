@@ -62,6 +62,8 @@ std::string UrlConfig::LOCK_CARD_REQ;
 std::string UrlConfig::START_PLAY_STAGE;
 std::string UrlConfig::ADD_ACTIONPOWER_URL;
 std::string UrlConfig::EDIT_USER_HEAD_ICON;
+std::string UrlConfig::GET_MAIN_BG;
+std::string UrlConfig::GET_PLAYER_THIEVES;
 std::string UrlConfig::MONITOR_URL;
 std::string UrlConfig::EDIT_NICK_URL;
 std::string UrlConfig::IAP_LOG;
@@ -125,6 +127,8 @@ void UrlConfig::reset() {
   EDIT_USER_HEAD_ICON = "user.php?do=EditAvatar";
   MONITOR_URL = "user.php?do=LostPoint";
   EDIT_NICK_URL = "user.php?do=EditNickName";
+  GET_MAIN_BG = "user.php?do=GetMainBg";
+  GET_PLAYER_THIEVES = "arena.php?do=GetThieves";
   IAP_LOG = "user.php?do=IapLog";
 
   isShowInvite = false;

@@ -68,6 +68,9 @@ class UrlConfig {
   static std::string EDIT_USER_HEAD_ICON;
   static std::string MONITOR_URL;
   static std::string EDIT_NICK_URL;
+  // The lobby: its background picture and the player's thieves at login.
+  static std::string GET_MAIN_BG;
+  static std::string GET_PLAYER_THIEVES;
   static std::string IAP_LOG;
 
   // Battle playback's own requests and the choice requests of the features

@@ -4,6 +4,7 @@
 #include "card/controller/dialog/DialogController.h"
 #include "card/controller/fight/FightController.h"
 #include "card/controller/local/LocalController.h"
+#include "card/controller/main/MainController.h"
 #include "card/model/settings/SettingsInfo.h"
 #include "card/model/user/UserInfo.h"
 #include "card/resource/Sounds.h"
@@ -63,6 +64,12 @@ void ServiceHooks::install() {
 
   util::AndroidANE::setBusyOverlay({[](const std::string& key) { dialog::DataLoading::show(key); },
                                     [](const std::string& key) { dialog::DataLoading::hide(key); }});
+
+  // The lobby answers the energy purchase and the avatar change.
+  user::UserInfo::Hooks profile;
+  profile.moveAbilityAnswer = [](const platform::Json& a) { main::MainController::getInstance().recieveMoveAbility(a); };
+  profile.headIconAnswer = [](const platform::Json& a) { main::MainController::getInstance().updateHeadIcon(a); };
+  user::UserInfo::setHooks(std::move(profile));
 
   util::PassportHttp::Hooks passport;
   passport.hideBusy = [](const std::string& key) { dialog::DataLoading::hide(key); };

@@ -12,6 +12,9 @@ namespace card::maze {
 // feature.
 class MazeController : public ria::Controller<MazeController> {
  public:
+  // The maze's automatic clearing is offered; the lobby sets it from the
+  // profile's switches.
+  static inline bool isOpen = false;
   // The board of the open maze, made when the maze opens and none after it
   // closes. The maze screen owns it; this only points at it.
   platform::WeakRef<MazeGame> mazeGame;

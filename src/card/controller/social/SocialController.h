@@ -9,6 +9,10 @@ namespace card::social {
 // pages come with the social feature.
 class SocialController : public ria::Controller<SocialController> {
  public:
+  // The class-wide switch of the Facebook social features; the lobby sets
+  // it off on every profile change.
+  static inline bool isOpen = false;
+
   // Opens the Facebook sign-in page in the embedded web view. The page and
   // its return address belong to the social feature, which is not here
   // yet, so the call is only noted in the "social" log.

@@ -45,10 +45,22 @@ BottomBarMc::BottomBarMc() {
   energy->addChild(std::move(add));
   addChild(std::move(energy));
 
-  const char* buttons[] = {"btn_menu", "btn_mall", "btn_cardGroup", "btn_friend", "btn_deck", "btn_back"};
+  const std::pair<const char*, const char*> buttons[] = {{"btn_menu", "MENU"},       {"btn_mall", "SHOP"},
+                                                         {"btn_cardGroup", "DECKS"}, {"btn_friend", "FRIENDS"},
+                                                         {"btn_deck", "DECK"},       {"btn_back", "BACK"}};
   double x = 300;
-  for (const char* name : buttons) {
+  for (const auto& [name, caption] : buttons) {
     auto b = plate(name, kButtonWidth, kButtonHeight, 0x5A4630);
+    auto* label = b->addNew<platform::TextField>();
+    label->setMouseEnabled(false);
+    label->setSelectable(false);
+    platform::TextFormat centred("_sans", 18, 0xFFFFFF);
+    centred.align = platform::TextFormatAlign::Center;
+    label->setDefaultTextFormat(centred);
+    label->setWidth(kButtonWidth);
+    label->setHeight(28);
+    label->setY(kButtonHeight / 2 - 14);
+    label->setText(caption);
     b->setButtonMode(true);
     b->setPosition(x, 30);
     x += kButtonWidth + 5;

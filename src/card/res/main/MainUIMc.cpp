@@ -1,20 +1,13 @@
 #include "card/res/main/MainUIMc.h"
 
+#include "card/res/StaticText.h"
 #include "platform/display/TextField.h"
 
 namespace card::main {
 
 namespace {
 platform::TextField* text(platform::DisplayObjectContainer& parent, const char* name, double x, double y, double size) {
-  auto* t = parent.addNew<platform::TextField>();
-  t->setName(name);
-  t->setMouseEnabled(false);
-  t->setSelectable(false);
-  t->setDefaultTextFormat(platform::TextFormat("_sans", size, 0xFFFFFF));
-  t->setPosition(x, y);
-  t->setWidth(160);
-  t->setHeight(size * 1.5);
-  return t;
+  return res::addStaticText(parent, name, x, y, 160, size * 1.5, size);
 }
 }  // namespace
 
@@ -26,12 +19,13 @@ MainUIMc::MainUIMc() {
 
   auto* card = addNew<platform::Sprite>();
   card->setName("mc_userIcon");
-  card->setPosition(10, 10);
+  card->setPosition(10, -10);
   card->graphics().beginFill(0x3A2A1A, 0.9);
-  card->graphics().drawRoundRect(0, 0, 260, 80, 14);
+  card->graphics().drawRoundRect(0, 20, 300, 140, 14);
   card->graphics().endFill();
-  text(*card, "txt_level", 12, 8, 20);
-  text(*card, "txt_nickName", 12, 42, 20);
+  // The avatar circle (radius 55 around (73, 87)) fills the left of the card.
+  text(*card, "txt_level", 140, 40, 20)->setWidth(150);
+  text(*card, "txt_nickName", 140, 80, 20)->setWidth(150);
 
   auto* gold = addNew<platform::Sprite>();
   gold->setName("mc_gold");
@@ -46,11 +40,14 @@ MainUIMc::MainUIMc() {
     const char* name;
     double x, y;
     uint32_t colour;
+    const char* label;
   };
   const Spot buttons[] = {
-      {"btn_map", 120, 170, 0x4A7A3A},       {"btn_enhance", 330, 170, 0x7A4A3A}, {"btn_arena", 540, 170, 0x7A3A5A},
-      {"btn_temple", 750, 170, 0x3A5A7A},    {"btn_action", 120, 330, 0x6A6A2A},  {"btn_reward", 330, 330, 0x2A6A6A},
-      {"btn_worldBoss", 540, 330, 0x5A2A2A}, {"btn_thief", 750, 330, 0x4A4A4A},   {"btn_dwarfShop", 120, 420, 0x5A3A1A},
+      {"btn_map", 300, 170, 0x4A7A3A, "MAP"},           {"btn_enhance", 465, 170, 0x7A4A3A, "ENHANCE"},
+      {"btn_arena", 630, 170, 0x7A3A5A, "ARENA"},       {"btn_temple", 795, 170, 0x3A5A7A, "TEMPLE"},
+      {"btn_action", 300, 320, 0x6A6A2A, "EVENTS"},     {"btn_reward", 465, 320, 0x2A6A6A, "REWARDS"},
+      {"btn_worldBoss", 630, 320, 0x5A2A2A, "WORLD BOSS"}, {"btn_thief", 795, 320, 0x4A4A4A, "THIEF"},
+      {"btn_dwarfShop", 300, 420, 0x5A3A1A, "EXCHANGE"},
   };
   for (const Spot& b : buttons) {
     auto* button = addNew<platform::Sprite>();
@@ -58,8 +55,14 @@ MainUIMc::MainUIMc() {
     button->setButtonMode(true);
     button->setPosition(b.x, b.y);
     button->graphics().beginFill(b.colour);
-    button->graphics().drawRoundRect(0, 0, 180, 120, 20);
+    button->graphics().drawRoundRect(0, 0, 150, 120, 20);
     button->graphics().endFill();
+    platform::TextField* label = text(*button, "txt_label", 0, 46, 20);
+    label->setWidth(150);
+    platform::TextFormat centred("_sans", 20, 0xFFFFFF);
+    centred.align = platform::TextFormatAlign::Center;
+    label->setDefaultTextFormat(centred);
+    label->setText(b.label);
   }
 }
 

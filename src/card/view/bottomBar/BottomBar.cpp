@@ -4,6 +4,11 @@
 #include <cctype>
 
 #include "card/config/LanConfig.h"
+#include "card/controller/main/MainController.h"
+#include "card/resource/Sounds.h"
+#include "card/view/main/MainView.h"
+#include "platform/core/Log.h"
+#include "platform/events/MouseEvent.h"
 #include "card/model/user/UserInfo.h"
 #include "card/res/bottomBar/BottomBarMc.h"
 #include "card/util/FontUtil.h"
@@ -26,7 +31,15 @@ int leadingNumber(const std::string& text) {
   }
   return n;
 }
+BottomBar::Hooks& hooks() {
+  static BottomBar::Hooks h;
+  return h;
+}
+
+bool holds(const std::function<bool()>& check) { return check && check(); }
 }  // namespace
+
+void BottomBar::setHooks(Hooks h) { hooks() = std::move(h); }
 
 BottomBar::BottomBar() {
   setName("BottomBar");
@@ -42,6 +55,126 @@ BottomBar::BottomBar() {
       bar->setMask(barMask_);
     }
   }
+  // Taps end here: the main clip's tap sound plays nothing for the bar.
+  addEventListener(
+      platform::MouseEvent::CLICK,
+      [this](platform::Event& e) {
+        e.stopPropagation();
+        tapped(dynamic_cast<platform::DisplayObject*>(e.target()));
+      },
+      false, 0, this);
+}
+
+void BottomBar::tapped(platform::DisplayObject* target) {
+  main::MainController& lobby = main::MainController::getInstance();
+  for (platform::DisplayObject* o = target; o && o != this; o = o->parent()) {
+    const std::string name = o->name();
+    int entrance = -1;
+    if (name == "btn_menu") entrance = main::MainView::ENTRANCE_MENU;
+    if (name == "btn_mall") entrance = main::MainView::ENTRANCE_MALL;
+    if (name == "btn_cardGroup") entrance = main::MainView::ENTRANCE_CARD_GROUP;
+    if (name == "btn_friend") entrance = main::MainView::ENTRANCE_FRIEND;
+    if (entrance >= 0) {
+      lobby.showUIAction(entrance);
+      resource::Sounds::playSound(resource::Sounds::ROUND_BUTTON);
+      return;
+    }
+    if (name == "btn_addNum") {
+      lobby.addNumAction();
+      resource::Sounds::playSound(resource::Sounds::ROUND_BUTTON);
+      return;
+    }
+    if (name == "btn_back") {
+      back();
+      resource::Sounds::playSound(resource::Sounds::CLOSE_VIEW);
+      return;
+    }
+    if (name == "btn_deck") return;
+  }
+}
+
+void BottomBar::back() {
+  Hooks& h = hooks();
+  if (holds(h.stagePanelShown)) {
+    if (h.hideStagePanel) h.hideStagePanel();
+  } else if (holds(h.mazeShown)) {
+    if (h.hideMaze) h.hideMaze();
+  } else if (holds(h.mazePanelShown)) {
+    if (h.hideMazePanel) h.hideMazePanel();
+  } else if (h.leaveMap) {
+    h.leaveMap();
+  } else {
+    platform::Log::debug("bottomBar", "back: the campaign map is not built yet; nothing to leave");
+  }
+}
+
+platform::DisplayObject* BottomBar::badge(platform::DisplayObject*& slot, const char* name, bool mouse) {
+  if (slot) return slot;
+  auto mark = std::make_unique<platform::Sprite>();
+  mark->setName(name);
+  mark->graphics().beginFill(0xE02020);
+  mark->graphics().drawCircle(14, 14, 12);
+  mark->graphics().endFill();
+  mark->setMouseEnabled(mouse);
+  mark->setMouseChildren(mouse);
+  slot = addChild(std::move(mark));
+  return slot;
+}
+
+void BottomBar::setFriendNew(bool on) {
+  friendOn_ = on;
+  platform::DisplayObject* friendButton = button(BTN_FRIEND);
+  if (on && friendButton && friendButton->visible()) {
+    platform::DisplayObject* b = badge(friendBadge_, "bm_friend_new", true);
+    b->setPosition(friendButton->x() - 10, friendButton->y() - 20);
+    b->setVisible(true);
+  } else if (friendBadge_) {
+    friendBadge_->setVisible(false);
+  }
+}
+
+void BottomBar::setNewMail(bool on) {
+  mailOn_ = on;
+  platform::DisplayObject* menu = button(BTN_MENU);
+  if (on && menu && menu->visible()) {
+    platform::DisplayObject* b = badge(mailBadge_, "newMailIcon", false);
+    b->setPosition(450, 0);
+    b->setVisible(true);
+  } else if (mailBadge_) {
+    mailBadge_->setVisible(false);
+  }
+}
+
+void BottomBar::setNewGoods(bool on) {
+  // The menu button's visibility decides, not the mall's.
+  platform::DisplayObject* menu = button(BTN_MENU);
+  if (on && menu && menu->visible()) {
+    platform::DisplayObject* b = badge(goodsBadge_, "newGoodsIcon", false);
+    b->setPosition(610, 0);
+    b->setVisible(true);
+  } else if (goodsBadge_) {
+    goodsBadge_->setVisible(false);
+  }
+}
+
+void BottomBar::addRectBtnEffect(double x, double y, const std::string& name) {
+  if (!highlight_) {
+    auto effect = std::make_unique<platform::Sprite>();
+    effect->graphics().lineStyle(4, 0xFFE060);
+    effect->graphics().drawRoundRect(0, 0, BottomBarMc::kButtonWidth, BottomBarMc::kButtonHeight, 16);
+    effect->setMouseEnabled(false);
+    effect->setMouseChildren(false);
+    highlightOff_ = std::move(effect);
+  }
+  if (highlightOff_) highlight_ = addChild(std::move(highlightOff_));
+  setChildIndex(highlight_, numChildren() - 1);
+  highlight_->setPosition(x, y);
+  highlight_->setName(name);
+}
+
+void BottomBar::removeRectBtnEffect(const std::string& name) {
+  if (!highlight_ || highlightOff_ || highlight_->name() != name || highlight_->parent() != this) return;
+  highlightOff_ = removeChild(highlight_);
 }
 
 platform::DisplayObject* BottomBar::button(int id) const {
@@ -56,6 +189,9 @@ void BottomBar::setOptions(const std::vector<int>& ids) {
   double offset = 0;
   for (int id = BTN_MENU; id <= BTN_BACK; ++id)
     if (auto* b = button(id)) b->setVisible(false);
+  // The new-goods badge keeps its visibility.
+  if (friendBadge_) friendBadge_->setVisible(false);
+  if (mailBadge_) mailBadge_->setVisible(false);
   for (int id : ids) {
     platform::DisplayObject* b = button(id);
     if (!b) continue;
@@ -68,6 +204,8 @@ void BottomBar::setOptions(const std::vector<int>& ids) {
     }
     b->setX(start + offset);
     offset += b->width() + colspan;
+    if (id == BTN_MENU) setNewMail(mailOn_);
+    if (id == BTN_FRIEND && friendBadge_) friendBadge_->setVisible(friendOn_);
   }
 }
 

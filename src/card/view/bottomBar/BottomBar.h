@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/display/Sprite.h"
@@ -15,9 +17,9 @@ class BottomBarMc;
 // player moves between the lobby, the campaign map and the maze: the energy
 // panel with its counter and bar, and up to six navigation buttons. One
 // long-lived object from the Singleton cache; the application places it at
-// (0, 510) on the main clip. So far it offers the layout of its buttons and
-// the energy counter's per-frame step; the taps and badges come with the
-// lobby feature.
+// (0, 510) on the main clip. Every tap on it stops at the bar, which plays
+// its own sounds; the back button walks a cascade over the campaign map's
+// panels and the maze, which belong to their own features (Hooks).
 class BottomBar : public platform::Sprite {
  public:
   static constexpr int BTN_MENU = 0;
@@ -28,6 +30,20 @@ class BottomBar : public platform::Sprite {
   static constexpr int BTN_BACK = 5;
   // The gap between two laid-out buttons.
   static constexpr double colspan = 5;
+
+  // The campaign map and the maze, which the back button closes in turn.
+  // Each "shown" answers false and each "hide" does nothing until its
+  // feature plugs in; the last step leaves the campaign map.
+  struct Hooks {
+    std::function<bool()> stagePanelShown;
+    std::function<void()> hideStagePanel;
+    std::function<bool()> mazeShown;
+    std::function<void()> hideMaze;
+    std::function<bool()> mazePanelShown;
+    std::function<void()> hideMazePanel;
+    std::function<void()> leaveMap;
+  };
+  static void setHooks(Hooks hooks);
 
   BottomBar();
   const char* className() const override { return "BottomBar"; }
@@ -46,13 +62,38 @@ class BottomBar : public platform::Sprite {
   // are equal the animation ends.
   void updateMoveMent();
 
+  // The badges; each remembers its state where said (see the source).
+  void setFriendNew(bool on);
+  void setNewMail(bool on);
+  void setNewGoods(bool on);
+  platform::DisplayObject* friendBadge() const { return friendBadge_; }
+  platform::DisplayObject* mailBadge() const { return mailBadge_; }
+  platform::DisplayObject* goodsBadge() const { return goodsBadge_; }
+
+  // The highlight on top of the bar at (x, y), under that name; a second
+  // call moves and renames the same one.
+  void addRectBtnEffect(double x, double y, const std::string& name);
+  // Takes it off only when it exists, carries that name and is on the bar.
+  void removeRectBtnEffect(const std::string& name);
+  platform::DisplayObject* rectBtnEffect() const { return highlight_; }
+
  private:
   platform::DisplayObject* button(int id) const;
+  void tapped(platform::DisplayObject* target);
+  void back();
+  platform::DisplayObject* badge(platform::DisplayObject*& slot, const char* name, bool bitmap);
 
   BottomBarMc* clip_ = nullptr;
   platform::Shape* barMask_ = nullptr;
   std::vector<int> options_;
   bool animating_ = false;
+  platform::DisplayObject* friendBadge_ = nullptr;
+  platform::DisplayObject* mailBadge_ = nullptr;
+  platform::DisplayObject* goodsBadge_ = nullptr;
+  bool friendOn_ = false;
+  bool mailOn_ = false;
+  platform::DisplayObject* highlight_ = nullptr;
+  std::unique_ptr<platform::DisplayObject> highlightOff_;
 };
 
 }  // namespace card::bottomBar

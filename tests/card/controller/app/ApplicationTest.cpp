@@ -417,7 +417,7 @@ TEST_F(ApplicationTest, LogoutResetsThePlayersStateAndASecondLoginAddsNoSecondLo
   card::guide::FightGuideController::getInstance().step = 4;
   card::stage::StageController::getInstance().selectedMapIndex = 3;
   card::user::AndroidFacebookController::getInstance().isLogin = true;
-  card::arena::ThiefInfo::getInstance().ThievesList.push_back(Json{{"UserThievesId", 9}});
+  card::arena::ThiefInfo::getInstance().ThievesList.emplace_back();
   card::chat::TeamServerChatController::getInstance().allRecords.push_back(Json("hello"));
   auto* thief = card::main::MainController::getInstance().mainView.get()->findByName("btn_thief");
   thief->setVisible(true);

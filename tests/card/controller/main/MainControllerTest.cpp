@@ -1,0 +1,277 @@
+#include <gtest/gtest.h>
+
+#include <mutex>
+#include <nlohmann/json.hpp>
+
+#include "card/ShellFixture.h"
+#include "card/controller/main/LobbyFixture.h"
+#include "card/controller/main/MainController.h"
+#include "card/model/arena/ThiefInfo.h"
+#include "card/model/user/UserInfo.h"
+#include "card/res/main/LobbyClip.h"
+#include "card/res/main/MainUIMc.h"
+#include "card/util/slide/VerticalAchSlide.h"
+#include "card/view/bottomBar/BottomBar.h"
+#include "card/view/dialog/InfoView.h"
+#include "card/view/main/MainView.h"
+#include "card/view/settings/SettingsView.h"
+#include "card/model/illustrated/IllustratedModel.h"
+#include "card/vo/card/CardVo.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/BitmapData.h"
+#include "platform/display/TextField.h"
+#include "ria/utils/managers/FileCache.h"
+
+using card::main::MainController;
+using card::main::MainView;
+using testsupport::FakeHttpServer;
+using Json = platform::Json;
+using Names = std::vector<std::string>;
+
+namespace {
+
+class MainControllerTest : public lobbytest::LobbyTest {};
+
+TEST_F(MainControllerTest, TheProfileOpensTheEntrancesInItsOrderAndTheTickLowersAndClosesThem) {
+  set([&] {
+    profile_["DevoteActStatus"] = {{"maze", 1}};
+    profile_["JourneyActStatus"] = {{"isOpen", 1}, {"countDown", 90000}};
+    profile_["actStatus"] = {{"forceBattle", 1},     {"collectAction", "yes"},
+                             {"PVP", true},          {"CrossServerBattle", 1},
+                             {"CrossServerBattleCountDown", 90000}, {"lastingLogin", 2}};
+    profile_["PVPRemainTime"] = 90000;
+  });
+  login();
+  // Opened together, they stand in the reverse of the profile's order.
+  EXPECT_EQ(lobby()->actionEntranceList(),
+            (Names{"mc_Action_TEAMSERVER_BATTLE", "mc_Action_PVP", "mc_Action_COLLECT", "mc_Action_FACTION_BATTLE",
+                   "mc_Action_GVE", "mc_Action_DWARF_SHOP"}));
+  EXPECT_TRUE(lobby()->btn_ls()->visible());
+  EXPECT_TRUE(lobby()->btn_ls()->getChildByName("mc_shine")->visible());
+
+  // The same switches again rebuild nothing; one switched off goes, one
+  // switched on comes at the top.
+  set([&] {
+    profile_["actStatus"]["forceBattle"] = 0;
+    profile_["DevoteActStatus"] = {{"maze", 0}};
+  });
+  reload();
+  EXPECT_EQ(lobby()->actionEntranceList(), (Names{"mc_Action_TEAMSERVER_BATTLE", "mc_Action_PVP", "mc_Action_COLLECT",
+                                                 "mc_Action_GVE"}));
+  set([&] { profile_["actStatus"]["forceBattle"] = 1; });
+  reload();
+  EXPECT_EQ(lobby()->actionEntranceList().front(), "mc_Action_FACTION_BATTLE");
+
+  // The countdowns in the profile record go down once a second and close
+  // their entrances once below 0.
+  auto& r = record();
+  r.PVPRemainTime = 0;
+  r.JourneyActStatus->countDown = 59;
+  r.actStatus["CrossServerBattleCountDown"] = 1;
+  tick();
+  EXPECT_EQ(r.PVPRemainTime, -1);
+  EXPECT_EQ(timerOf("mc_Action_PVP", "txt_gveTimer"), "00h:00m:00s");
+  // Three rows show; the journey button's own timer is drawn all the same.
+  auto* gve = dynamic_cast<platform::DisplayObjectContainer*>(lobby()->mc_mainUI()->getChildByName("gve_mainBtn"));
+  EXPECT_EQ(dynamic_cast<platform::TextField*>(gve->getChildByName("txt_gveTimer"))->text(), "00h:00m:59s");
+  EXPECT_EQ(r.JourneyActStatus->countDown, 58);
+  EXPECT_EQ(r.actStatus["CrossServerBattleCountDown"], 0);
+  EXPECT_EQ(timerOf("mc_Action_TEAMSERVER_BATTLE", "txt_teamServerBattleTimer"), "Battle on!");
+  tick();
+  EXPECT_EQ(r.actStatus["CrossServerBattleCountDown"], 0) << "stops at 0";
+  Names left = lobby()->actionEntranceList();
+  EXPECT_EQ(std::count(left.begin(), left.end(), "mc_Action_PVP"), 0);
+  r.JourneyActStatus->countDown = -1;
+  tick();
+  left = lobby()->actionEntranceList();
+  EXPECT_EQ(std::count(left.begin(), left.end(), "mc_Action_GVE"), 0);
+  // A frame 2.5 s after the last tick runs one tick, not two.
+  const int64_t before = MainController::getInstance().ticks();
+  h.advance(2500);
+  EXPECT_EQ(MainController::getInstance().ticks(), before + 2);
+}
+
+TEST_F(MainControllerTest, CountdownsShowTheShortFormInRedUnderADayAndTheLongFormInWhite) {
+  struct Case {
+    double seconds;
+    const char* text;
+    uint32_t colour;
+  };
+  set([&] {
+    profile_["actStatus"] = {{"PVP", 1}};
+    profile_["PVPRemainTime"] = 100;
+  });
+  login();
+  for (const Case& c : {Case{59, "00h:00m:59s", 0xFF0000}, Case{3725, "01h:02m:05s", 0xFF0000},
+                        Case{86399, "23h:59m:59s", 0xFF0000}, Case{86400, "Ends in 2 days", 0xFFFFFF},
+                        Case{172799, "Ends in 2 days", 0xFFFFFF}, Case{172800, "Ends in 3 days", 0xFFFFFF}}) {
+    lobby()->updatePvpTime(c.seconds);
+    EXPECT_EQ(timerOf("mc_Action_PVP", "txt_gveTimer"), c.text) << c.seconds;
+    for (auto* item : lobby()->actionList()->currentItems) {
+      auto* icon = dynamic_cast<platform::DisplayObjectContainer*>(item);
+      auto* t = icon ? dynamic_cast<platform::TextField*>(icon->getChildByName("txt_gveTimer")) : nullptr;
+      if (t) {
+        EXPECT_EQ(t->defaultTextFormat().color.value_or(0), c.colour) << c.seconds;
+      }
+    }
+  }
+}
+
+TEST_F(MainControllerTest, TheEnergyPriceFollowsThePurchasesMadeAndAPurchaseTakesThePriceShown) {
+  struct Case {
+    int bought;
+    int price;
+  };
+  EXPECT_EQ(MainController::energyPrice(0), 100);
+  login();
+  for (const Case& c : {Case{0, 100}, Case{1, 100}, Case{2, 200}, Case{3, 300}, Case{4, 400}, Case{9, 400}}) {
+    auto& r = record();
+    r.EnergyBuyCount = c.bought;
+    r.Energy = 45;
+    r.EnergyMax = 50;
+    r.Cash = 250;
+    MainController::getInstance().addNumAction();
+    h.frame();
+    auto* box = dynamic_cast<card::dialog::InfoView*>(stage().findByName("InfoView"));
+    ASSERT_NE(box, nullptr);
+    EXPECT_NE(allText(*box).find("Buy 20 energy for " + std::to_string(c.price) + " diamonds?"), std::string::npos)
+        << allText(*box);
+    const size_t sent = server.requestsTo("/game/user.php").size();
+    tapOn(box->findByName("OK"));
+    ASSERT_TRUE(h.runUntil([&] { return !ria::HttpLoader::pendingCount(); }));
+    h.frame();
+    EXPECT_GT(server.requestsTo("/game/user.php").size(), sent);
+    EXPECT_EQ(r.EnergyBuyCount, c.bought + 1);
+    EXPECT_EQ(r.Energy, 65) << "above the maximum";
+    EXPECT_EQ(r.Cash, std::max(0, 250 - c.price)) << c.bought;
+  }
+}
+
+TEST_F(MainControllerTest, ThievesKeepTheirButtonWhileOneIsAtLarge) {
+  set([&] {
+    thieves_ = Json::array({{{"UserThievesId", "1"}, {"ThievesId", 4}, {"FleeTime", 2}, {"HPCurrent", 10}, {"Status", 1}},
+                            {{"UserThievesId", "2"}, {"ThievesId", 5}, {"FleeTime", 50}, {"HPCurrent", 0}, {"Status", 0}}});
+  });
+  login();
+  auto& list = card::arena::ThiefInfo::getInstance().ThievesList;
+  ASSERT_EQ(list.size(), 2u);
+  EXPECT_EQ(list[0].Level, 4);
+  tick();
+  auto* button = lobby()->mc_mainUI()->getChildByName("btn_thief");
+  EXPECT_EQ(list[1].Status, 2) << "no life left: caught";
+  EXPECT_TRUE(button->visible());
+  tick();
+  tick();
+  EXPECT_EQ(list[0].FleeTime, 0);
+  EXPECT_FALSE(button->visible());
+  // An empty list in the answer leaves the previous one.
+  MainController::getInstance().setThievesInfo(Json{{"status", 1}, {"data", {{"Thieves", Json::array()}}}});
+  EXPECT_EQ(list.size(), 2u);
+}
+
+TEST_F(MainControllerTest, LevelLocksGreyTheButtonsAndTheirTapsShowTheTip) {
+  struct Case {
+    int level;
+    bool enhance, arena, temple;
+  };
+  login();
+  for (const Case& c : {Case{3, true, true, true}, Case{4, false, true, true}, Case{11, false, false, true},
+                        Case{21, false, false, false}, Case{3, true, true, true}}) {
+    set([&] { profile_["Level"] = c.level; });
+    reload();
+    auto* ui = lobby()->mc_mainUI();
+    EXPECT_EQ(MainView::isLocked(*ui->getChildByName("btn_enhance")), c.enhance) << c.level;
+    EXPECT_EQ(MainView::isLocked(*ui->getChildByName("btn_arena")), c.arena) << c.level;
+    EXPECT_EQ(MainView::isLocked(*ui->getChildByName("btn_temple")), c.temple) << c.level;
+  }
+  tapOn(lobby()->mc_mainUI()->getChildByName("btn_arena"));
+  h.frame();
+  auto* box = stage().findByName("TipView");
+  ASSERT_NE(box, nullptr);
+}
+
+TEST_F(MainControllerTest, TheBackgroundComesFromTheCacheOnlyWhenAddressAndLengthMatch) {
+  set([&] { bgAddress_ = server.url("/pictures/bg.png"); });
+  login();
+  ASSERT_TRUE(h.runUntil([&] { return bgDownloads_ == 1 && lobby()->mainBg()->bitmapData()->width() == 40; }));
+  h.frame();
+  const Json* record = ria::ShareObjManager::getInstance().loadMainBgInfo();
+  ASSERT_NE(record, nullptr);
+  EXPECT_EQ((*record)["id"], server.url("/pictures/bg.png"));
+  EXPECT_EQ((*record)["size"], 40 * 30 * 4 + 8);
+
+  // The next start: same address, same length: no download.
+  MainView::url = server.url("/pictures/bg.png");
+  lobby()->loadMainBg(server.url("/pictures/bg.png"));
+  h.frame();
+  EXPECT_EQ(bgDownloads_, 1);
+  EXPECT_EQ(lobby()->mainBg()->bitmapData()->width(), 40);
+
+  // A cut file is fetched again; until then no record matches.
+  auto bytes = ria::FileCache::getInstance().read(MainView::BG_FILE);
+  ASSERT_TRUE(bytes);
+  bytes->resize(bytes->size() - 1);
+  ria::FileCache::getInstance().save(MainView::BG_FILE, *bytes);
+  lobby()->loadMainBg(server.url("/pictures/bg.png"));
+  EXPECT_EQ((*ria::ShareObjManager::getInstance().loadMainBgInfo())["id"], "");
+  ASSERT_TRUE(h.runUntil([&] { return bgDownloads_ == 2; }));
+  ASSERT_TRUE(h.runUntil([&] { return (*ria::ShareObjManager::getInstance().loadMainBgInfo())["size"] != 0; }));
+
+  // Another address downloads; a failed download brings back the default.
+  MainView::url = server.url("/pictures/missing.png");
+  lobby()->loadMainBg(server.url("/pictures/missing.png"));
+  ASSERT_TRUE(h.runUntil([&] { return lobby()->mainBg()->bitmapData()->width() == 960; }));
+  EXPECT_EQ((*ria::ShareObjManager::getInstance().loadMainBgInfo())["id"], "");
+}
+
+TEST_F(MainControllerTest, EntrancesOfFeaturesNotBuiltOpenNothingAndTheMallClearsItsBadge) {
+  int opened = 0;
+  MainController::Hooks hooks;
+  hooks.map = [&] { ++opened; };
+  MainController::setHooks(hooks);
+  set([&] { profile_["NewGoods"] = 3; });
+  login();
+  auto& bar = ria::Singleton::getInstance<card::bottomBar::BottomBar>();
+  ASSERT_NE(bar.goodsBadge(), nullptr);
+  EXPECT_TRUE(bar.goodsBadge()->visible());
+  tapOn(lobby()->mc_mainUI()->getChildByName("btn_map"));
+  EXPECT_EQ(opened, 1);
+  for (int entrance : {1, 2, 3, 4, 5, 8, 9, 10, 11, 12, -1}) MainController::getInstance().showUIAction(entrance);
+  MainController::getInstance().showUIAction(MainView::ENTRANCE_MALL);
+  EXPECT_EQ(record().NewGoods, 0);
+  EXPECT_FALSE(bar.goodsBadge()->visible());
+}
+
+TEST_F(MainControllerTest, BackToTheLobbyPutsTheLobbyAndThenTheBarOnTopWithFiveButtons) {
+  login();
+  auto* mainClip = card::app::Application::getInstance().mainMc();
+  auto cover = std::make_unique<platform::Sprite>();
+  mainClip->addChild(std::move(cover));
+  MainController::getInstance().backToMainView();
+  auto& bar = ria::Singleton::getInstance<card::bottomBar::BottomBar>();
+  EXPECT_EQ(mainClip->getChildAt(mainClip->numChildren() - 1), &bar);
+  EXPECT_EQ(mainClip->getChildAt(mainClip->numChildren() - 2), lobby());
+  EXPECT_EQ(bar.options(), (std::vector<int>{0, 1, 2, 3, 4}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainControllerTest, TheAvatarAnswerTakesTheChosenCardOrTheDefaultOfTheSex) {
+  login();
+  auto& cards = card::illustrated::IllustratedModel::getInstance().cardIlls;
+  auto chosen = std::make_shared<card::card::CardVo>();
+  chosen->CardId = 204;
+  cards.push_back(chosen);
+  record().Sex = 1;
+  for (auto [idx, avatar] : std::vector<std::pair<int, std::string>>{{0, "10001"}, {1, "204"}, {7, "10001"}}) {
+    card::settings::SettingsView::curSelectIconIdx = idx;
+    MainController::getInstance().updateHeadIcon(Json::object());
+    EXPECT_EQ(record().Avatar, avatar) << idx;
+  }
+  card::settings::SettingsView::curSelectIconIdx = 0;
+  cards.clear();
+}
+
+}  // namespace

@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include "card/controller/fight/RewardSlideshow.h"
+#include "card/controller/main/LobbyFixture.h"
+#include "card/controller/menu/MenuController.h"
+#include "card/res/bottomBar/BottomBarMc.h"
+#include "card/res/menu/MenuUIMc.h"
+#include "card/view/bottomBar/BottomBar.h"
+#include "card/view/dialog/InfoView.h"
+#include "card/view/menu/MenuView.h"
+#include "card/view/user/PassportView.h"
+#include "platform/ports/FakeSystemBrowser.h"
+
+using card::menu::MenuController;
+using card::menu::MenuView;
+using Json = platform::Json;
+
+namespace {
+
+class MenuControllerTest : public lobbytest::LobbyTest {
+ protected:
+  void TearDown() override {
+    card::fight::RewardSlideshow::reset();
+    MenuController::getInstance().dispose();
+    MenuController::PlayingTipsUrl.clear();
+    LobbyTest::TearDown();
+  }
+  MenuView* menu() { return MenuController::getInstance().menuView.get(); }
+  // The lobby, then the bar's menu button.
+  void openMenu() {
+    login();
+    tapOn(ria::Singleton::getInstance<card::bottomBar::BottomBar>().mc_bottomBar()->getChildByName("btn_menu"));
+    h.frame();
+    ASSERT_NE(menu(), nullptr);
+  }
+  card::dialog::InfoView* box() { return dynamic_cast<card::dialog::InfoView*>(stage().findByName("InfoView")); }
+  platform::TextField* field(const char* name) {
+    return dynamic_cast<platform::TextField*>(menu()->mc_gsCodeUI()->findByName(name));
+  }
+  void send(const std::string& a, const std::string& b, const std::string& c) {
+    field("txt_code1")->setText(a);
+    field("txt_code2")->setText(b);
+    field("txt_code3")->setText(c);
+    tapOn(menu()->mc_gsCodeUI()->findByName("btn_send"));
+    ASSERT_TRUE(h.runUntil([&] { return !ria::HttpLoader::pendingCount(); }));
+    h.frame();
+  }
+};
+
+TEST_F(MenuControllerTest, LogoutAsksFirstAndOkEndsOnTheLoginScreenWithoutTheSavedLogin) {
+  openMenu();
+  auto& store = ria::ShareObjManager::getInstance();
+  store.savePassportResult(Json{{"uid", "31"}});
+  tapOn(menu()->mc_menuUI()->getChildByName("btn_out"));
+  h.frame();
+  ASSERT_NE(box(), nullptr);
+  tapOn(box()->findByName("CANCEL"));
+  h.frame();
+  EXPECT_NE(menu(), nullptr) << "CANCEL keeps everything";
+  EXPECT_FALSE(store.getPassportResult().is_null());
+
+  tapOn(menu()->mc_menuUI()->getChildByName("btn_out"));
+  h.frame();
+  ASSERT_NE(box(), nullptr);
+  tapOn(box()->findByName("OK"));
+  h.advance(500);
+  EXPECT_EQ(menu(), nullptr);
+  EXPECT_TRUE(store.getPassportResult().is_null());
+  EXPECT_NE(stage().findByName("mc_northEnLoginPanel"), nullptr);
+  EXPECT_FALSE(card::user::UserInfo::getInstance().isLogin);
+}
+
+TEST_F(MenuControllerTest, GiftCodeErrorsShowTheirTextAndAnUnknownCodeAGenericFailure) {
+  card::config::UrlConfig::isShowGSCode = true;
+  openMenu();
+  ASSERT_TRUE(menu()->mc_menuUI()->getChildByName("btn_gsCode")->visible());
+  tapOn(menu()->mc_menuUI()->getChildByName("btn_gsCode"));
+  h.frame();
+  ASSERT_NE(menu()->mc_gsCodeUI(), nullptr);
+  const size_t before = server.requestsTo("/game/activityCode.php").size();
+  send("AB", "", "EF");
+  EXPECT_EQ(server.requestsTo("/game/activityCode.php").size(), before) << "an empty field blocks sending";
+  auto* tip = stage().findByName("TipView");
+  ASSERT_NE(tip, nullptr);
+  tapOn(tip);
+  h.frame();
+  struct Case {
+    int code;
+    const char* text;
+  };
+  for (const Case& c : {Case{19, "This gift code does not exist."}, Case{50, "This gift code has already been used."},
+                        Case{98, "The gift code could not be redeemed. Please try again later."},
+                        Case{12, "The gift code could not be redeemed."}}) {
+    set([&] { giftAnswer_ = Json{{"errorcode", c.code}}; });
+    send("AB", "CD", "EF");
+    EXPECT_TRUE(field("txt_error")->visible());
+    EXPECT_EQ(field("txt_error")->text(), c.text) << c.code;
+    EXPECT_EQ(field("txt_code2")->text(), "CD") << "the fields keep their texts";
+  }
+  auto sent = server.requestsTo("/game/activityCode.php");
+  ASSERT_FALSE(sent.empty());
+  EXPECT_NE(sent.back().body.find("Gscode=ABCDEF"), std::string::npos) << sent.back().body;
+  card::config::UrlConfig::isShowGSCode = false;
+}
+
+TEST_F(MenuControllerTest, ARedeemedCodeShowsItsRewardsAddsTheEnergyAndStartsTheSlideshow) {
+  card::config::UrlConfig::isShowGSCode = true;
+  openMenu();
+  tapOn(menu()->mc_menuUI()->getChildByName("btn_gsCode"));
+  h.frame();
+  const int energy = record().Energy;
+  set([&] { giftAnswer_ = Json{{"errorcode", 0}, {"Coins", 500}, {"Energy", 30}}; });
+  send("AB", "CD", "EF");
+  EXPECT_FALSE(field("txt_error")->visible());
+  EXPECT_FALSE(menu()->mc_gsCodeUI()->findByName("mc_input")->visible());
+  EXPECT_EQ(field("txt_result")->text(), "Redeemed! You receive 「\nCoins x500\nEnergy x30\n」");
+  EXPECT_EQ(record().Energy, energy + 30);
+  EXPECT_NE(card::fight::RewardSlideshow::awardPopUp(), nullptr);
+  card::config::UrlConfig::isShowGSCode = false;
+}
+
+TEST_F(MenuControllerTest, OutsidePagesOpenOnlyOverHttpOrHttps) {
+  openMenu();
+  auto* browser = dynamic_cast<platform::FakeSystemBrowser*>(&platform::Ports::browser());
+  ASSERT_NE(browser, nullptr);
+  const size_t before = browser->opened().size();
+  card::config::UrlConfig::BBS_URL = "file:///etc/passwd";
+  MenuController::getInstance().showUIAction(MenuView::UI_BBS);
+  EXPECT_EQ(browser->opened().size(), before);
+  card::config::UrlConfig::BBS_URL = "https://forum.example/";
+  MenuController::getInstance().showUIAction(MenuView::UI_BBS);
+  ASSERT_EQ(browser->opened().size(), before + 1);
+  EXPECT_EQ(browser->opened().back(), "https://forum.example/");
+  MenuController::PlayingTipsUrl = "javascript:alert(1)";
+  MenuController::getInstance().showUIAction(MenuView::UI_PlayingTips);
+  EXPECT_EQ(stage().findByName("WebReturnBar"), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/WindowedClient.h"
+#include "support/world/World.h"
+
+using testsupport::WindowedClient;
+
+namespace {
+
+struct Screen {
+  const char* name;
+  int width, height;
+  const char* align;  // the stage's alignment the start-up picks for this screen
+};
+
+const Screen kScreens[] = {
+    {"Wide16x9", 1280, 720, "T"},
+    {"Square4x3", 1024, 768, "L"},
+};
+
+void PrintTo(const Screen& s, std::ostream* os) { *os << s.name; }
+
+std::string scenario(const std::string& name) { return std::string(CARD_TEST_DATA_DIR) + "/world/" + name; }
+
+class LobbyWindow : public ::testing::TestWithParam<Screen> {};
+
+// A player's run in a window against the local world: clicks from the logo
+// through the terms and the quick login to the lobby; there the energy
+// button asks the price (CANCEL keeps everything), the bar's menu button
+// opens the menu, and its logout, once confirmed, ends on the login screen.
+TEST_P(LobbyWindow, ClicksGoFromTheLogoToTheLobbyItsEnergyQuestionTheMenuAndBackToTheLogin) {
+  const Screen& screen = GetParam();
+  testsupport::World world({scenario("default")});
+  ASSERT_TRUE(world.ok()) << world.error();
+  WindowedClient client;
+  CARD_START_DISPLAY(client, screen.width, screen.height);
+
+  const std::string script = "waitfor 20000 CardMain\n" + client.dumpLine("opened") + "waitfor 20000 logoImg_pushTxt\n" +
+                             client.dumpLine("logo") + "waitfor 20000 btn_agree\n" + client.dumpLine("terms") +
+                             "waitfor 20000 btn_udid\n" + client.dumpLine("login") + "waitfor 30000 MainView\nwait 2000\n" +
+                             client.dumpLine("lobby") + "waitfor 20000 InfoView\n" + client.dumpLine("energy") +
+                             "waitfor 20000 MenuView\n" + client.dumpLine("menu") + "waitfor 20000 InfoView\n" +
+                             client.dumpLine("logout") + "waitfor 20000 mc_northEnLoginPanel\n" +
+                             client.dumpLine("again");
+  std::vector<std::string> args;
+  for (const std::string& s : world.clientSettings()) {
+    args.push_back("--set");
+    args.push_back(s);
+  }
+  std::string error;
+  ASSERT_TRUE(client.start(args, script, error)) << error << client.log();
+  ASSERT_FALSE(client.waitForDump("opened").is_null()) << client.log();
+  ASSERT_TRUE(client.resizeWindow({0, 0, screen.width, screen.height})) << client.log();
+
+  auto click = [&](const nlohmann::json& tree, const char* name) {
+    auto box = WindowedClient::boundsOf(tree, name);
+    ASSERT_TRUE(box) << name << " is not on screen";
+    ASSERT_TRUE(client.clickStage(box->centreX(), box->centreY(), error, screen.align)) << error;
+  };
+  ASSERT_FALSE(client.waitForDump("logo").is_null()) << client.log();
+  ASSERT_TRUE(client.clickStage(480, 320, error, screen.align)) << error;
+  nlohmann::json terms = client.waitForDump("terms");
+  ASSERT_FALSE(terms.is_null()) << client.log();
+  click(terms, "btn_agree");
+  nlohmann::json login = client.waitForDump("login");
+  ASSERT_FALSE(login.is_null()) << client.log();
+  click(login, "btn_udid");
+
+  nlohmann::json lobby = client.waitForDump("lobby", 40000);
+  ASSERT_FALSE(lobby.is_null()) << "the login did not reach the lobby" << client.log();
+  EXPECT_TRUE(WindowedClient::boundsOf(lobby, "mc_Action_PVP")) << "the profile's war-zone entrance";
+  click(lobby, "btn_addNum");
+  nlohmann::json energy = client.waitForDump("energy");
+  ASSERT_FALSE(energy.is_null()) << "the energy button asked nothing" << client.log();
+  click(energy, "CANCEL");
+  click(lobby, "btn_menu");
+  nlohmann::json menu = client.waitForDump("menu");
+  ASSERT_FALSE(menu.is_null()) << "the menu button opened no menu" << client.log();
+  click(menu, "btn_out");
+  nlohmann::json logout = client.waitForDump("logout");
+  ASSERT_FALSE(logout.is_null()) << "logout asked nothing" << client.log();
+  click(logout, "OK");
+  nlohmann::json again = client.waitForDump("again");
+  ASSERT_FALSE(again.is_null()) << "logout did not return to the login screen" << client.log();
+  EXPECT_FALSE(WindowedClient::boundsOf(again, "MenuView"));
+  EXPECT_TRUE(world.gameRequests("user", "AddActionPower").empty()) << "CANCEL buys nothing";
+  EXPECT_EQ(client.stopClient(), 0) << client.log();
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, LobbyWindow, ::testing::ValuesIn(kScreens),
+                         [](const ::testing::TestParamInfo<Screen>& info) { return std::string(info.param.name); });
+
+}  // namespace
