@@ -69,6 +69,17 @@ class UrlConfig {
   static std::string MONITOR_URL;
   static std::string EDIT_NICK_URL;
   static std::string IAP_LOG;
+  // Decks and enhancement.
+  static std::string GETCARDGROUP_URL;
+  static std::string GET_USER_CARDS_URL;
+  static std::string GET_USER_RUNES_URL;
+  static std::string EDITCARD_URL;
+  static std::string SET_DEFAULTGROUP_URL;
+  static std::string MY_LEGION;
+  static std::string CARD_STRENG_PREVIEW;
+  static std::string RUNE_STRENG_PREVIEW;
+  static std::string CARD_STRENG_URL;
+  static std::string RUNE_STRENG_URL;
 
   // Feature switches, set from profile and login answers.
   static bool isShowInvite;
