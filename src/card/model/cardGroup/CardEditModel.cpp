@@ -74,8 +74,11 @@ void CardEditModel::installCardReq(int32_t groupId, const std::string& cards, co
 
 void CardEditModel::setDefaultGroup(int32_t groupId) {
   pendingDefault_ = groupId;
+  // Each answer stores the id its own request sent, so two requests in
+  // flight never store the other's id or none.
   send(
-      UrlConfig::SET_DEFAULTGROUP_URL, [this](const Json& a) { setDefaultGroupRes(a); }, Json{{"GroupId", groupId}});
+      UrlConfig::SET_DEFAULTGROUP_URL, [this, groupId](const Json& a) { setDefaultGroupRes(a, groupId); },
+      Json{{"GroupId", groupId}});
 }
 
 void CardEditModel::setLock(int32_t lock, int32_t userCardId) {
@@ -163,10 +166,9 @@ void CardEditModel::installCardRes(const Json& answer) {
       platform::toInt32(platform::member(platform::member(answer, "data"), "GroupId")));
 }
 
-void CardEditModel::setDefaultGroupRes(const Json& /*answer*/) {
-  const int32_t id = pendingDefault_;
-  pendingDefault_ = 0;
-  user::UserInfo::getInstance().setUserInfo(Json{{"DefaultGroupId", id}});
+void CardEditModel::setDefaultGroupRes(const Json& /*answer*/, int32_t groupId) {
+  if (pendingDefault_ == groupId) pendingDefault_ = 0;
+  user::UserInfo::getInstance().setUserInfo(Json{{"DefaultGroupId", groupId}});
   getUserCardGroup();
 }
 

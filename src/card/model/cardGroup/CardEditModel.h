@@ -41,11 +41,12 @@ class CardEditModel : public ria::Model<CardEditModel> {
   void getUserCardRes(const platform::Json& answer);
   void getUserRunesRes(const platform::Json& answer);
   void installCardRes(const platform::Json& answer);
-  void setDefaultGroupRes(const platform::Json& answer);
+  void setDefaultGroupRes(const platform::Json& answer, int32_t groupId);
   void setLockRes(const platform::Json& answer);
   void changeNameRes(const platform::Json& answer);
 
-  // The deck of the set-default request in flight; 0 when none.
+  // The deck of the last set-default request while its answer is awaited;
+  // 0 when none.
   int32_t pendingDefaultGroup() const { return pendingDefault_; }
 
  private:

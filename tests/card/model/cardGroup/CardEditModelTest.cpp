@@ -159,6 +159,19 @@ TEST_F(DeckModelTest, SaveDefaultAndLockSendExactlyTheirBodies) {
   EXPECT_EQ(lock.param("UserCardId"), "321");
 }
 
+TEST_F(DeckModelTest, TwoDefaultDeckRequestsInFlightEachStoreTheirOwnDeck) {
+  server.answerWith("/card.php", [](const FakeHttpServer::Request& r) {
+    if (r.param("GroupId") == "8") return FakeHttpServer::Answer::delayed(300, R"({"status":1,"data":{}})");
+    return FakeHttpServer::Answer::json(R"({"status":1,"data":{}})");
+  });
+  auto& profile = card::user::UserInfo::getInstance().userInfoVo;
+  model().setDefaultGroup(8);
+  model().setDefaultGroup(9);
+  ASSERT_TRUE(h.runUntil([&] { return profile.DefaultGroupId == 9; }));
+  ASSERT_TRUE(h.runUntil([&] { return profile.DefaultGroupId == 8; })) << "the later answer wins with its own id";
+  EXPECT_EQ(model().pendingDefaultGroup(), 0) << "both answered";
+}
+
 TEST_F(DeckModelTest, DeploymentTogglesSavesAndMakesTheSavedDeckTheDefault) {
   auto& profile = card::user::UserInfo::getInstance().userInfoVo;
   profile.Level = 6;
