@@ -85,11 +85,20 @@ void DeployController::saveEdit() {
 }
 
 void DeployController::returnMainView() {
-  if (isFromPeakArena) {
-    if (hooks().peakArenaReturn) hooks().peakArenaReturn();
-    return;
-  }
-  EditMainController::getInstance().callMainViewAction();
+  if (isFromPeakArena)
+    callShowCurCardViewAction();
+  else
+    callMainViewAction();
+}
+
+void DeployController::editUserCardAction() { CardEditModel::getInstance().getUserCard(); }
+
+void DeployController::editUserRuneAction() { CardEditModel::getInstance().getUserRunes(); }
+
+void DeployController::callMainViewAction() { EditMainController::getInstance().callMainViewAction(); }
+
+void DeployController::callShowCurCardViewAction() {
+  if (hooks().peakArenaReturn) hooks().peakArenaReturn();
 }
 
 void DeployController::editGroupAction(const std::vector<CardPtr>& cards, const std::vector<RunePtr>& runes) {

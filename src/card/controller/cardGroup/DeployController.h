@@ -47,6 +47,15 @@ class DeployController : public ria::Controller<DeployController> {
   // The Return button.
   void returnMainView();
 
+  // The screen's switch between the card and rune lists; the answers come
+  // back through setUserItem. The deck stays as it is.
+  void editUserCardAction();
+  void editUserRuneAction();
+  // Back to the editor: its deck list answer closes deployment.
+  void callMainViewAction();
+  // Peak-arena mode's return to its team screen.
+  void callShowCurCardViewAction();
+
   // Saves the given deck; nothing without a card.
   void editGroupAction(const std::vector<std::shared_ptr<card::CardVo>>& cards,
                        const std::vector<std::shared_ptr<card::RuneVo>>& runes);

@@ -240,17 +240,20 @@ TEST_F(DeckModelTest, PeakArenaModeSavesThroughItsTeamScreen) {
   profile.Level = 10;
   profile.LeaderShip = 30;
   std::string saved;
+  int returned = 0;
   card::cardGroup::DeployController::setHooks(
       {.costGuide = {},
        .peakArenaSave = [&](const std::string& c, const std::string& r) { saved = c + "|" + r; },
-       .peakArenaReturn = {}});
+       .peakArenaReturn = [&] { ++returned; }});
   auto& deploy = card::cardGroup::DeployController::getInstance();
   deploy.setFromPeakArena();
   deploy.setDeployGroup(nullptr, card::card::ItemManager::CARD, 0);
   deploy.toggleItem(std::any(card(2, {{"UserCardId", 9}})));
   deploy.saveEdit();
   EXPECT_EQ(saved, "9|");
-  EXPECT_EQ(server.requestCount(), 0u);
+  deploy.returnMainView();
+  EXPECT_EQ(returned, 1);
+  EXPECT_EQ(server.requestCount(), 0u) << "neither the save nor the return asks the game server";
   card::cardGroup::DeployController::setHooks({});
   deploy.setNull();
 }
