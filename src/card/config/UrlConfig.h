@@ -72,6 +72,17 @@ class UrlConfig {
   static std::string GET_MAIN_BG;
   static std::string GET_PLAYER_THIEVES;
   static std::string IAP_LOG;
+  // Decks and enhancement.
+  static std::string GETCARDGROUP_URL;
+  static std::string GET_USER_CARDS_URL;
+  static std::string GET_USER_RUNES_URL;
+  static std::string EDITCARD_URL;
+  static std::string SET_DEFAULTGROUP_URL;
+  static std::string MY_LEGION;
+  static std::string CARD_STRENG_PREVIEW;
+  static std::string RUNE_STRENG_PREVIEW;
+  static std::string CARD_STRENG_URL;
+  static std::string RUNE_STRENG_URL;
 
   // Battle playback's own requests and the choice requests of the features
   // whose battles stop for the player's choice.

@@ -1,16 +1,34 @@
 #pragma once
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
 
+#include "card/vo/cardGroup/CardGroupVo.h"
 #include "ria/controller/Controller.h"
 
 namespace card::cardGroup {
 
-// The deck editor. So far it offers the per-frame step that the main loop calls on every frame; the screens come with
-// the deck editing feature.
+// The deck editor. The deck model hands it the deck lists; it opens on the
+// profile's default deck. Its screen is not drawn yet.
 class EditMainController : public ria::Controller<EditMainController> {
  public:
-  // Per-frame step of the deck editor while it is on the display. No such screen exists yet, so there is nothing to
-  // step.
+  // Opening: the deck list is requested; its answer shows the deck.
+  void callMainViewAction();
+  // The deck list answer: keeps the decks and shows the default one (the
+  // deck whose groupId is the profile's DefaultGroupId), and closes
+  // deployment.
+  void getUserCardGroupRes(const std::map<int32_t, std::shared_ptr<CardGroupVo>>& decks);
+  void setGroupNames(const std::vector<std::shared_ptr<CardGroupVo>>& /*decks*/) {}
+  void getUserCardRes() {}
+  void getUserRuneRes() {}
+  void changeGroupNameRes() {}
+  // The deck shown: the default deck of the last deck list, or none.
+  std::shared_ptr<CardGroupVo> shownGroup() const { return shown_; }
   void update() {}
+
+ private:
+  std::shared_ptr<CardGroupVo> shown_;
 };
 
 }  // namespace card::cardGroup

@@ -1,0 +1,129 @@
+#include "card/controller/cardGroup/DeployController.h"
+
+#include "card/controller/cardGroup/EditMainController.h"
+#include "card/controller/dialog/DialogController.h"
+#include "card/controller/guide/NewCardGuideOne.h"
+#include "card/controller/guide/NewCardGuideTwo.h"
+#include "card/model/cardGroup/CardEditModel.h"
+#include "card/model/cardGroup/UserCards.h"
+#include "card/model/user/UserInfo.h"
+#include "card/resource/Sounds.h"
+#include "card/view/card/ItemManager.h"
+
+namespace card::cardGroup {
+
+namespace {
+using CardPtr = std::shared_ptr<card::CardVo>;
+using RunePtr = std::shared_ptr<card::RuneVo>;
+}  // namespace
+
+DeployController::Hooks& DeployController::hooks() {
+  static Hooks h;
+  return h;
+}
+
+void DeployController::setHooks(Hooks h) { hooks() = std::move(h); }
+
+void DeployController::setDeployGroup(std::shared_ptr<CardGroupVo> group, int /*kind*/, int32_t deckType) {
+  const auto& profile = user::UserInfo::getInstance().userInfoVo;
+  deck.init(profile.Level, profile.LeaderShip);
+  currentGroup = std::move(group);
+  type = deckType;
+  if (!currentGroup || currentGroup->groupId == 0) return;
+  deck.clear();
+  for (const auto& c : currentGroup->cards) place(std::any(c));
+  for (const auto& r : currentGroup->runes) place(std::any(r));
+}
+
+void DeployController::setUserItem(const std::vector<std::any>& items, int kind) {
+  items_ = items;
+  editType_ = kind;
+}
+
+bool DeployController::place(const std::any& item) {
+  DeployDeck::Refusal refusal = DeployDeck::Refusal::NoSlot;
+  const card::CardVo* card = nullptr;
+  if (const auto* c = std::any_cast<CardPtr>(&item)) {
+    card = c->get();
+    refusal = deck.equipCard(*c);
+  } else if (const auto* r = std::any_cast<RunePtr>(&item)) {
+    refusal = deck.equipRune(*r);
+  }
+  if (refusal == DeployDeck::Refusal::None) {
+    resource::Sounds::playSound(resource::Sounds::CARD_OPERATE);
+    return true;
+  }
+  const std::string text = deck.refusalText(refusal, card);
+  if (text.empty()) return false;
+  auto& dialogs = dialog::DialogController::getInstance();
+  if (refusal == DeployDeck::Refusal::TooManyCopies)
+    dialogs.showTip(text);
+  else
+    dialogs.showInfo(text);
+  return false;
+}
+
+bool DeployController::toggleItem(const std::any& item) {
+  if (const auto* c = std::any_cast<CardPtr>(&item); c && *c && deck.hasCard((*c)->UserCardId))
+    return deck.dischargeCard((*c)->UserCardId);
+  if (const auto* r = std::any_cast<RunePtr>(&item); r && *r && deck.hasRune((*r)->UserRuneId))
+    return deck.dischargeRune((*r)->UserRuneId);
+  return place(item);
+}
+
+void DeployController::saveEdit() {
+  const auto check = deck.checkSave();
+  if (check == DeployDeck::SaveCheck::OverCost && hooks().costGuide && hooks().costGuide()) return;
+  if (check != DeployDeck::SaveCheck::Ok) {
+    dialog::DialogController::getInstance().showInfo(DeployDeck::saveText(check));
+    return;
+  }
+  if (isFromPeakArena)
+    editPeakArenaGroupAction(deck._cardVos, deck._runeVos);
+  else
+    editGroupAction(deck._cardVos, deck._runeVos);
+}
+
+void DeployController::returnMainView() {
+  if (isFromPeakArena)
+    callShowCurCardViewAction();
+  else
+    callMainViewAction();
+}
+
+void DeployController::editUserCardAction() { CardEditModel::getInstance().getUserCard(); }
+
+void DeployController::editUserRuneAction() { CardEditModel::getInstance().getUserRunes(); }
+
+void DeployController::callMainViewAction() { EditMainController::getInstance().callMainViewAction(); }
+
+void DeployController::callShowCurCardViewAction() {
+  if (hooks().peakArenaReturn) hooks().peakArenaReturn();
+}
+
+void DeployController::editGroupAction(const std::vector<CardPtr>& cards, const std::vector<RunePtr>& runes) {
+  if (cards.empty()) return;
+  CardEditModel::getInstance().installCardReq(currentGroup ? currentGroup->groupId : 0, joinIds(userCardIds(cards)),
+                                              joinIds(userRuneIds(runes)), type,
+                                              currentGroup ? currentGroup->Name : "");
+}
+
+void DeployController::editGroupRes(int32_t groupId) { CardEditModel::getInstance().setDefaultGroup(groupId); }
+
+void DeployController::editPeakArenaGroupAction(const std::vector<CardPtr>& cards, const std::vector<RunePtr>& runes) {
+  if (cards.empty()) return;
+  if (hooks().peakArenaSave) hooks().peakArenaSave(joinIds(userCardIds(cards)), joinIds(userRuneIds(runes)));
+}
+
+void DeployController::closeDeployView() {
+  deck.clear();
+  items_.clear();
+}
+
+void DeployController::setNull() {
+  closeDeployView();
+  isFromPeakArena = false;
+  currentGroup.reset();
+}
+
+}  // namespace card::cardGroup
