@@ -69,6 +69,16 @@ class UrlConfig {
   static std::string MONITOR_URL;
   static std::string EDIT_NICK_URL;
   static std::string IAP_LOG;
+  // Shop and payments.
+  static std::string GET_GOODS_URL;
+  static std::string BUY_GOODS_URL;
+  static std::string GET_WELFARE_URL;
+  static std::string GET_PURCHASE_URL;
+  static std::string SEND_GSCODE;
+  static std::string DWARF_SHOP_GETACTSTATUS;
+  static std::string DWARF_SHOP_GETREWARD;
+  static std::string MINOR_SEND_BIRTHDAY;
+  static std::string MINOR_GET_CURRENT_COST;
 
   // Feature switches, set from profile and login answers.
   static bool isShowInvite;
