@@ -7,7 +7,9 @@
 #include "card/ShellFixture.h"
 #include "card/controller/shop/AndroidRecharge.h"
 #include "card/model/shop/AndroidShopModel.h"
+#include "card/model/user/UserInfo.h"
 #include "card/vo/shop/AndroidProdtcuVo.h"
+#include "platform/ports/FakeSystemBrowser.h"
 
 using card::shop::AndroidProdtcuVo;
 using card::shop::AndroidRecharge;
@@ -82,6 +84,43 @@ TEST_F(AndroidShopModelTest, MissingListsReadAsEmpty) {
     AndroidShopModel::parse(Json::parse(text), map, channels);
     EXPECT_TRUE(map.empty()) << text;
     EXPECT_TRUE(channels.empty()) << text;
+  }
+}
+
+// The page channels open the passport's payment page with the player's
+// values encoded; channels this edition does not know start nothing.
+TEST_F(AndroidShopModelTest, EachPageChannelOpensItsOwnPaymentPage) {
+  auto& browser = static_cast<platform::FakeSystemBrowser&>(platform::Ports::browser());
+  auto& vo = card::user::UserInfo::getInstance().userInfoVo;
+  vo.Uid = "77";
+  vo.UserName = "a&b";
+  card::config::UrlConfig::PAYPAL_PASSPORT_WEB = server.url("/pay/page.do");
+  AndroidProdtcuVo product;
+  product.id = "p1";
+  product.price = "4.99";
+  struct Case {
+    int channel;
+    const char* inAddress;  // nullptr: nothing opens
+  } cases[] = {
+      {AndroidShopModel::ALIPAY, "payment_channel=Alipay"},
+      {AndroidShopModel::PAY_PAL, "payment_channel=Paypal"},
+      {AndroidShopModel::TENPAY, "payment_channel=Tenpay"},
+      {AndroidShopModel::GOOGLE, nullptr},
+      {6, nullptr},
+      {66, nullptr},
+  };
+  for (const auto& c : cases) {
+    const size_t before = browser.opened().size();
+    AndroidShopModel::getInstance().startAndroidPay("p1", c.channel, product);
+    if (!c.inAddress) {
+      EXPECT_EQ(browser.opened().size(), before) << c.channel;
+      continue;
+    }
+    ASSERT_EQ(browser.opened().size(), before + 1) << c.channel;
+    const std::string& address = browser.opened().back();
+    EXPECT_NE(address.find(c.inAddress), std::string::npos) << address;
+    EXPECT_NE(address.find("userName=a%26b"), std::string::npos) << address;
+    EXPECT_NE(address.find("productId=p1"), std::string::npos) << address;
   }
 }
 
