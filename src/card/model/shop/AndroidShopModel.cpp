@@ -164,9 +164,25 @@ std::string AndroidShopModel::yibaoResult(const std::string& text) {
   return codes.count(code) ? "yibao_" + code : "paymentFaile";
 }
 
-void AndroidShopModel::startYibaoPay(const std::string& productId, const std::string& amount,
+bool AndroidShopModel::wholePositive(const std::string& amount) {
+  if (amount.empty() || amount.size() > 9) return false;
+  bool nonZero = false;
+  for (char c : amount) {
+    if (c < '0' || c > '9') return false;
+    nonZero = nonZero || c != '0';
+  }
+  return nonZero;
+}
+
+bool AndroidShopModel::startYibaoPay(const std::string& productId, const std::string& amount,
                                      const std::string& cardNumber, const std::string& password,
                                      const std::string& cardKind) {
+  // A slip in the amount would otherwise reach the gateway as 0 and burn
+  // the card's attempt.
+  if (!wholePositive(amount)) {
+    showMessage("cardAmountError");
+    return false;
+  }
   const auto& vo = user::UserInfo::getInstance().userInfoVo;
   dialog::DataLoading::show();
   PassportController::getInstance().yibaoPay(vo.Uid, vo.UserName, productId, amount, cardNumber, password, cardKind,
@@ -174,6 +190,7 @@ void AndroidShopModel::startYibaoPay(const std::string& productId, const std::st
                                                dialog::DataLoading::hide();
                                                showMessage(yibaoResult(text));
                                              });
+  return true;
 }
 
 bool AndroidShopModel::startGooglePay(const std::string& productId, const std::optional<std::string>& price,

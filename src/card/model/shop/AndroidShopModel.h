@@ -51,8 +51,11 @@ class AndroidShopModel : public ria::Model<AndroidShopModel> {
   void startAndroidMyCardPay(const std::string& productId, const std::string& cardNumber,
                              const std::string& password);
   void startAndroidPay(const std::string& productId, int channel, const AndroidProdtcuVo& product);
-  void startYibaoPay(const std::string& productId, const std::string& amount, const std::string& cardNumber,
+  // An amount that is not a whole positive number is refused with the
+  // message "cardAmountError" and nothing is sent; false then.
+  bool startYibaoPay(const std::string& productId, const std::string& amount, const std::string& cardNumber,
                      const std::string& password, const std::string& cardKind);
+  static bool wholePositive(const std::string& amount);
   void jpMobirooPay(const std::string&) {}
   // False (and the tip) for a product without a price.
   bool startGooglePay(const std::string& productId, const std::optional<std::string>& price,

@@ -124,6 +124,14 @@ TEST_F(AndroidShopModelTest, EachPageChannelOpensItsOwnPaymentPage) {
   }
 }
 
+TEST_F(AndroidShopModelTest, ACardAmountMustBeAWholePositiveNumber) {
+  for (const char* bad : {"", "0", "000", "-5", "1.5", "10a", " 5", "1234567890"})
+    EXPECT_FALSE(AndroidShopModel::getInstance().startYibaoPay("p", bad, "no", "pw", "SZX")) << bad;
+  EXPECT_EQ(server.requestCount(), 0u);
+  EXPECT_TRUE(AndroidShopModel::wholePositive("50"));
+  EXPECT_TRUE(AndroidShopModel::wholePositive("007"));
+}
+
 TEST(AndroidShopModelResults, CardPaymentAnswersToMessages) {
   struct Case {
     const char* text;
