@@ -77,6 +77,15 @@ std::string UrlConfig::GET_PLAYER_THIEVES;
 std::string UrlConfig::MONITOR_URL;
 std::string UrlConfig::EDIT_NICK_URL;
 std::string UrlConfig::IAP_LOG;
+std::string UrlConfig::GET_GOODS_URL;
+std::string UrlConfig::BUY_GOODS_URL;
+std::string UrlConfig::GET_WELFARE_URL;
+std::string UrlConfig::GET_PURCHASE_URL;
+std::string UrlConfig::SEND_GSCODE;
+std::string UrlConfig::DWARF_SHOP_GETACTSTATUS;
+std::string UrlConfig::DWARF_SHOP_GETREWARD;
+std::string UrlConfig::MINOR_SEND_BIRTHDAY;
+std::string UrlConfig::MINOR_GET_CURRENT_COST;
 
 bool UrlConfig::isShowInvite = false;
 bool UrlConfig::isShowGSCode = false;
@@ -150,6 +159,15 @@ void UrlConfig::reset() {
   RUNE_STRENG_PREVIEW = "streng.php?do=RunePreview";
   CARD_STRENG_URL = "streng.php?do=Card";
   RUNE_STRENG_URL = "streng.php?do=Rune";
+  GET_GOODS_URL = "shop.php?do=GetGoods";
+  BUY_GOODS_URL = "shop.php?do=Buy";
+  GET_WELFARE_URL = "shop.php?do=GetPayWelfare";
+  GET_PURCHASE_URL = "shop.php?do=GetPayInfos";
+  SEND_GSCODE = "activityCode.php?do=GetActiveCodeReward";
+  DWARF_SHOP_GETACTSTATUS = "activity.php?do=DwarfShopStatus";
+  DWARF_SHOP_GETREWARD = "activity.php?do=DwarfShopReward";
+  MINOR_SEND_BIRTHDAY = "user.php?do=SendBirthday";
+  MINOR_GET_CURRENT_COST = "user.php?do=GetCurrentCost";
 
   isShowInvite = false;
   isShowGSCode = false;

@@ -98,6 +98,16 @@ class UrlConfig {
   static inline std::string BOP_GET_BATTLE_INFO = "bop.php?do=GetBattleInfo";
   static inline std::string BOP_DELETE_BATTLE_HISTORY = "bop.php?do=DeleteBattleHistory";
   static inline std::string GET_TOP_ARENA_FIGHTDATAS = "toparena.php?do=GetFightDatas";
+  // Shop and payments.
+  static std::string GET_GOODS_URL;
+  static std::string BUY_GOODS_URL;
+  static std::string GET_WELFARE_URL;
+  static std::string GET_PURCHASE_URL;
+  static std::string SEND_GSCODE;
+  static std::string DWARF_SHOP_GETACTSTATUS;
+  static std::string DWARF_SHOP_GETREWARD;
+  static std::string MINOR_SEND_BIRTHDAY;
+  static std::string MINOR_GET_CURRENT_COST;
 
   // Feature switches, set from profile and login answers.
   static bool isShowInvite;
