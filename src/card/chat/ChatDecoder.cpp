@@ -97,13 +97,11 @@ std::unique_ptr<ChatPack> decodeFields(int16_t id, ByteArray& b) {
   const std::vector<Field>* fields = pvpFields(id);
   if (!fields) return nullptr;
   auto p = std::make_unique<ChatPvpPack>(id);
-  p->fields = platform::Json::object();
-  p->fields["type"] = id;
   for (const Field& f : *fields) {
     switch (f.kind) {
-      case Kind::I16: p->fields[f.name] = b.readShort(); break;
-      case Kind::I32: p->fields[f.name] = b.readInt(); break;
-      case Kind::Str: p->fields[f.name] = ChatUtil::readString(b); break;
+      case Kind::I16: p->fields()[f.name] = b.readShort(); break;
+      case Kind::I32: p->fields()[f.name] = b.readInt(); break;
+      case Kind::Str: p->fields()[f.name] = ChatUtil::readString(b); break;
     }
   }
   return p;

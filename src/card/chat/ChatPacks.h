@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -71,8 +72,14 @@ struct ChatDisablePack : ChatPack {
 // 1002 to 1016: the duel relay's plain records; `fields` holds "type" and
 // the packet's fields by their names, in wire order.
 struct ChatPvpPack : ChatPack {
-  explicit ChatPvpPack(int16_t id) : ChatPack(id) {}
-  platform::Json fields;
+  explicit ChatPvpPack(int16_t id);
+  ~ChatPvpPack() override;
+  const platform::Json& fields() const { return *fields_; }
+  platform::Json& fields() { return *fields_; }
+
+ private:
+  // Behind a pointer so that this header needs only the value's name.
+  std::unique_ptr<platform::Json> fields_;
 };
 
 // Message types of lines and pushes.

@@ -130,7 +130,7 @@ TEST(ChatWireTest, DuelRecordsCarryTheirFieldsByName) {
     std::string body = hex(c.body);
     auto pack = ChatDecoder::decode(c.id, bytes(body));
     ASSERT_TRUE(pack) << c.id;
-    EXPECT_EQ(dynamic_cast<const ChatPvpPack&>(*pack).fields.dump(), c.json);
+    EXPECT_EQ(dynamic_cast<const ChatPvpPack&>(*pack).fields().dump(), c.json);
     EXPECT_FALSE(ChatDecoder::decode(c.id, bytes(body.substr(0, body.size() - 1)))) << c.id << " cut short";
   }
   // What the client sends itself, and ids nobody lists, have no record.
