@@ -57,7 +57,8 @@ ChatController::~ChatController() {
   for (uint64_t id : delayed_) platform::clearTimeout(id);
 }
 
-const ChatPackTable<ChatController>& packs() {
+// The connection's packets by handler name.
+static const ChatPackTable<ChatController>& packs() {
   using Self = ChatController;
   static const ChatPackTable<ChatController> table{
       CHAT_PACK(HandlePack_5),   CHAT_PACK(HandlePack_101), CHAT_PACK(HandlePack_104), CHAT_PACK(HandlePack_105),
