@@ -40,7 +40,20 @@ std::string readBytes(int fd, size_t count) {
   return got;
 }
 
-TEST(LocalWorld, TheChatEndpointAnswersItsLoginAndHeartbeats) {
+std::string chatString(const std::string& s) {
+  return std::string{static_cast<char>(s.size() & 0xff), static_cast<char>(s.size() >> 8)} + s;
+}
+
+std::string chatInt(int32_t v) {
+  std::string out;
+  for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((static_cast<uint32_t>(v) >> (8 * i)) & 0xff));
+  return out;
+}
+
+// The chat endpoint speaks the chat protocol: the login is accepted and
+// followed by the scenario's lines (channel lines, private lines, a push),
+// heartbeats are answered and the player's lines come back relayed.
+TEST(LocalWorld, TheChatEndpointSpeaksTheChatProtocol) {
   testsupport::World world({scenario("default")});
   ASSERT_TRUE(world.ok()) << world.error();
   const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
@@ -49,10 +62,19 @@ TEST(LocalWorld, TheChatEndpointAnswersItsLoginAndHeartbeats) {
   addr.sin_port = htons(static_cast<uint16_t>(world.chatPort()));
   addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
   ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
-  // A login (the body is not read) and a heartbeat, sent in one go.
-  const std::string out = frame(100, std::string("\x03\x00key", 5)) + frame(1, "");
+  const std::string out = frame(100, chatString("key") + chatString("7") + chatString("Al")) + frame(1, "") +
+                          frame(110, chatInt(101) + chatString("chat_world") + chatString("hi all")) +
+                          frame(111, chatInt(101) + chatString("1002") + chatString("hi Bo"));
   ASSERT_EQ(::write(fd, out.data(), out.size()), static_cast<ssize_t>(out.size()));
-  const std::string expected = frame(101, std::string("\x01\x00\x00\x00", 4)) + frame(2, "");
+  auto line = [](int id, int32_t type, const std::string& uid, const std::string& name, const std::string& where,
+                 const std::string& text) {
+    return frame(id, chatInt(type) + chatString(uid) + chatString(name) + chatString(where) + chatString(text));
+  };
+  const std::string expected =
+      frame(101, chatInt(1)) + line(112, 100, "0", "System", "chat_world", "Welcome to the local world.") +
+      line(112, 101, "1002", "Bo", "chat_world", "Anyone up for a duel?") +
+      line(113, 101, "1002", "Bo", "7", "Hi there, need a hand?") + line(113, 100, "0", "System", "7", "friend") +
+      frame(2, "") + line(112, 101, "7", "Al", "chat_world", "hi all") + line(113, 101, "7", "Al", "1002", "hi Bo");
   EXPECT_EQ(readBytes(fd, expected.size()), expected);
   ::close(fd);
 }

@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <fstream>
@@ -65,6 +66,41 @@ std::string frame(int id, const std::string& body) {
   return out + body;
 }
 
+// The chat's string form: a 16-bit little-endian length and the bytes.
+std::string chatString(const std::string& text) {
+  const size_t n = std::min<size_t>(text.size(), 65535);
+  std::string out{static_cast<char>(n & 0xff), static_cast<char>(n >> 8)};
+  return out + text.substr(0, n);
+}
+
+std::string chatInt(int32_t v) {
+  std::string out;
+  for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((static_cast<uint32_t>(v) >> (8 * i)) & 0xff));
+  return out;
+}
+
+// Reads one chat string at pos; false when the body is cut short.
+bool readChatString(const std::string& body, size_t& pos, std::string& out) {
+  if (pos + 2 > body.size()) return false;
+  const size_t n = static_cast<uint8_t>(body[pos]) | static_cast<uint8_t>(body[pos + 1]) << 8;
+  if (pos + 2 + n > body.size()) return false;
+  out = body.substr(pos + 2, n);
+  pos += 2 + n;
+  return true;
+}
+
+// A channel (112) or private (113) line of the scenario's "lines" list.
+std::string scenarioLine(const nlohmann::json& l, const std::string& ownUid) {
+  auto text = [&](const char* key, const char* fallback) {
+    return l.contains(key) && l[key].is_string() ? l[key].get<std::string>() : std::string(fallback);
+  };
+  const int32_t type = l.contains("type") && l["type"].is_number_integer() ? l["type"].get<int32_t>() : 101;
+  const std::string head = chatInt(type) + chatString(text("uid", "0")) + chatString(text("name", "System"));
+  if (l.contains("private") && l["private"].is_boolean() && l["private"].get<bool>())
+    return frame(113, head + chatString(ownUid) + chatString(text("text", "")));
+  return frame(112, head + chatString(text("channel", "chat_world")) + chatString(text("text", "")));
+}
+
 }  // namespace
 
 std::string drawPicture(const std::string& path) {
@@ -111,7 +147,7 @@ World::World(std::vector<std::string> scenarioDirs) : dirs_(std::move(scenarioDi
   chat_ = std::make_unique<FakeTcpServer>();
   chatPort_ = chat_->port();
   if (chatPort_ <= 0) error_ = "no free port on 127.0.0.1 for the chat";
-  chat_->setDataHandler([this](int, std::string& pending) { return chatReply(pending); });
+  chat_->setDataHandler([this](int connection, std::string& pending) { return chatReply(connection, pending); });
 }
 
 World::~World() {
@@ -201,11 +237,16 @@ void World::handle(const void* request, void* response) {
   res.set_content(body, type);
 }
 
-std::string World::chatReply(std::string& pending) const {
+// The chat endpoint speaks the chat protocol: a login is accepted (101)
+// and followed by the scenario's "lines"; heartbeats are answered; channel
+// and private lines come back to their sender as the server relays them.
+// "replies" of chat.json, by packet id, replace the built-in answer.
+std::string World::chatReply(int connection, std::string& pending) const {
   std::string replies;
   std::string rules;
   nlohmann::json table;
   if (readScenario("chat.json", rules)) table = nlohmann::json::parse(rules, nullptr, false);
+  if (!table.is_object()) table = nlohmann::json::object();
   while (pending.size() >= 6) {
     const uint32_t length = static_cast<uint8_t>(pending[0]) | (static_cast<uint8_t>(pending[1]) << 8) |
                             (static_cast<uint8_t>(pending[2]) << 16) |
@@ -216,13 +257,42 @@ std::string World::chatReply(std::string& pending) const {
     }
     if (pending.size() < 4 + length) break;
     const int id = static_cast<uint8_t>(pending[4]) | (static_cast<uint8_t>(pending[5]) << 8);
+    const std::string body = pending.substr(6, length - 2);
     pending.erase(0, 4 + length);
-    if (!table.is_object()) continue;
-    const auto& list = table["replies"][std::to_string(id)];
-    if (!list.is_array()) continue;
-    for (const auto& r : list) {
-      if (!r.is_object() || !r["id"].is_number_integer()) continue;
-      replies += frame(r["id"].get<int>(), r["body"].is_string() ? r["body"].get<std::string>() : std::string());
+    const auto& scripted = table["replies"][std::to_string(id)];
+    if (scripted.is_array()) {
+      for (const auto& r : scripted) {
+        if (!r.is_object() || !r["id"].is_number_integer()) continue;
+        replies += frame(r["id"].get<int>(), r["body"].is_string() ? r["body"].get<std::string>() : std::string());
+      }
+      continue;
+    }
+    size_t pos = 0;
+    std::string a, b, c;
+    if (id == 1) {
+      replies += frame(2, "");
+    } else if (id == 100) {
+      if (!readChatString(body, pos, a) || !readChatString(body, pos, b) || !readChatString(body, pos, c)) continue;
+      {
+        std::lock_guard<std::mutex> lock(mutex_);
+        chatUsers_[connection] = {b, c};
+      }
+      replies += frame(101, chatInt(1));
+      if (table["lines"].is_array())
+        for (const auto& l : table["lines"])
+          if (l.is_object()) replies += scenarioLine(l, b);
+    } else if ((id == 110 || id == 111) && body.size() >= 4) {
+      pos = 4;
+      if (!readChatString(body, pos, a) || !readChatString(body, pos, b)) continue;
+      std::pair<std::string, std::string> user;
+      {
+        std::lock_guard<std::mutex> lock(mutex_);
+        auto it = chatUsers_.find(connection);
+        if (it == chatUsers_.end()) continue;
+        user = it->second;
+      }
+      const std::string head = chatInt(101) + chatString(user.first) + chatString(user.second);
+      replies += frame(id == 110 ? 112 : 113, head + chatString(a) + chatString(b));
     }
   }
   return replies;

@@ -28,7 +28,12 @@ class FakeTcpServer;
 //   game/_default.json            any other game request (absent: 404)
 //   web/<name>                    pages under /web/ (the terms page, the
 //                                 passport's web login page)
-//   chat.json                     {"replies": {"<packet id>": [{"id": n, "body": "text"}]}}
+//   chat.json                     {"lines": [{"type": n, "uid": "0", "name": "System",
+//                                   "channel": "chat_world" | "private": true, "text": "..."}],
+//                                  "replies": {"<packet id>": [{"id": n, "body": "bytes"}]}}
+//                                 (the endpoint accepts logins, answers heartbeats and
+//                                 relays lines back; "lines" follow each login; "replies"
+//                                 replace the built-in answer to that packet id)
 // Pictures under /game/public/swf/ are drawn on request (no file needed).
 // In every answer "{{ROOT}}" becomes "http://127.0.0.1:<port>/" and
 // "{{CHAT_PORT}}" the chat port.
@@ -77,7 +82,7 @@ class World {
  private:
   void handle(const void* request, void* response);
   std::string fill(std::string text) const;
-  std::string chatReply(std::string& pending) const;
+  std::string chatReply(int connection, std::string& pending) const;
 
   std::vector<std::string> dirs_;
   std::unique_ptr<httplib::Server> server_;
@@ -88,6 +93,8 @@ class World {
   std::string error_;
   mutable std::mutex mutex_;
   std::vector<Request> requests_;
+  // The chat login of each connection: user id and nickname.
+  mutable std::map<int, std::pair<std::string, std::string>> chatUsers_;
 };
 
 // A picture for a content-server path: a plate whose size comes from a

@@ -81,6 +81,8 @@ void swallowUncaught(const std::string& what) {
 }
 }  // namespace
 
+void Application::quit(int exitCode) { quitProgram(exitCode); }
+
 void Application::setExitHandler(ExitHandler handler) { exitHandler() = std::move(handler); }
 
 namespace {

@@ -32,6 +32,8 @@ class Application : public ria::Controller<Application> {
   // host's quit. Unset, "OK" only writes a line to the "app" log.
   using ExitHandler = std::function<void(int exitCode)>;
   static void setExitHandler(ExitHandler handler);
+  // Ends the program through that handler (the chat's duplicate login).
+  static void quit(int exitCode);
 
   // The static-data layer: loading the game data from the local files
   // (false when something is missing or unreadable), downloading it again

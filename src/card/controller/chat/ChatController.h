@@ -1,34 +1,147 @@
 #pragma once
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "card/chat/ChatClient.h"
+#include "card/chat/ChatPackHandler.h"
+#include "card/vo/chat/ChatLine.h"
+#include "platform/core/Json.h"
 #include "ria/controller/Controller.h"
 
 namespace card::chat {
 
-// The chat. So far it offers its start at each login (where it subscribes
-// to the profile's changes) and its close at logout; the chat connection,
-// its panel and its tip come with the chat feature.
-class ChatController : public ria::Controller<ChatController> {
+// The home chat: opens the chat connection whenever the profile names a
+// new nickname, joins the legion and faction channels, sends what the
+// player types, and is the connection's handler. Every packet the server
+// pushes becomes a line for the chat window or a call into the feature it
+// concerns. A push acts only when the chat server itself sent it (the
+// system sender); the same words from a player are a player's line or
+// nothing.
+class ChatController : public ria::Controller<ChatController>, public ChatPackHandler {
  public:
-  // The player's name on the chat server, empty while not known.
+  using Json = platform::Json;
+
+  // Tabs of the chat window.
+  static constexpr int MENU_WORLD = 1;
+  static constexpr int MENU_PRI = 2;
+  static constexpr int MENU_LEGION = 3;
+  static constexpr int MENU_ALL = 4;
+  static constexpr int MENU_FACTION = 5;
+  static constexpr int MENU_ALL_FACTION = 6;
+
+  static constexpr const char* ChannelLegionPre = "Legion_";
+  static constexpr const char* ChannelFactionPre = "Faction_";
+  static constexpr const char* kLegionQuery = "legion.php?do=GetUserLegion";
+  static constexpr double kDupLoginExitMs = 5000;
+  static constexpr double kLegionResultDelayMs = 600000;
+
+  // What the chat reaches of features it does not own. Empty hooks do
+  // nothing but those with a default named here.
+  struct Hooks {
+    // MainController.showWorldBoss, setFriendNew(true).
+    std::function<void()> showWorldBoss;
+    std::function<void()> lightFriendBadge;
+    // WorldBossController.updateHp, startFight, bossDied.
+    std::function<void(int64_t hp)> updateBossHp;
+    std::function<void()> startBossFight;
+    std::function<void()> bossDied;
+    // Appends the placeholder thief to ThiefInfo.ThievesList.
+    std::function<void()> addPlaceholderThief;
+    // The faction battle: its chat flag, own camp (0 none), the 121 and 203
+    // records, the banner queue, the stone reward.
+    std::function<bool()> factionChatOn;
+    std::function<int()> factionId;
+    std::function<void(const Json& data)> factionChannelData121;
+    std::function<void(const Json& data)> factionChannelData203;
+    std::function<void(const Json& entry)> factionBanner;
+    std::function<void(int32_t stones)> factionStoneReward;
+    std::function<int32_t()> factionMilitary;
+    std::function<int32_t()> factionStones;
+    // CorpsBattleController.updateSignState.
+    std::function<void(const Json& data)> corpsSignState;
+    // The profile's reload (default: UserInfo.getUserInfo).
+    std::function<void()> reloadProfile;
+    // A one-tap tip (default: DialogController.showTip).
+    std::function<void(const std::string& text, std::function<void()> tapped)> showTip;
+    // Ends the application (default: the application's exit).
+    std::function<void()> exitApplication;
+    // The game server's answer to a request (default: HttpLoader.httpJson
+    // under HTTPROOT).
+    std::function<void(const std::string& path, std::function<void(const Json& answer)> done)> request;
+    // The map's name by id for the legion-war lines ("" when unknown).
+    std::function<std::string(int32_t mapId)> mapName;
+  };
+  static void setHooks(Hooks hooks);
+
+  ChatController();
+  ~ChatController() override;
+
+  // The player's name on the chat server (oldNick), empty while not known.
   std::string nickname;
-  // A new message waits behind the chat tip.
-  bool tipMark = false;
-  // Set when a free fight was started from a chat name; the battle clears
-  // it on leaving.
+  bool isShowTip = false;
+  bool isDupShow = false;
+  int32_t currentLegionId = 0;
+  std::string currentLegionName;
   bool chatFight = false;
+  // The lines handed to the chat window, in order.
+  std::vector<ChatLine> lines;
+  // The window is shown (no blinking then) and the tip's state.
+  bool windowVisible = false;
+  bool tipBlinking = false;
+  int selectedMenu = MENU_ALL;
+  // Friend presence by uid (filled only by the friend list, which nothing
+  // sends in this edition).
+  std::map<std::string, bool> friends;
 
-  // Subscribes to "userDataChange" of the profile and leaves the panel
-  // closed and the tip hidden.
+  // Subscribes to "userDataChange" of the profile and empties the lines.
   void init();
-  // Closes the chat connection if there is one, forgets the nickname and
-  // clears the tip mark.
+  // Closes the chat connection for good and forgets the nickname.
   void close();
-
   bool isInitialised() const { return initialised_; }
 
+  ChatClient* client() const { return client_.get(); }
+  // On every profile change: a new nickname opens a new connection.
+  void uinfoHandler();
+
+  void sendAction(int tab, const std::string& text, int64_t partnerUid);
+  void joinLegion(int32_t legionId);
+  void exitLegion() { currentLegionId = 0; }
+  void joinFaction();
+  void exitFaction();
+
+  bool handlePack(const std::string& method, const ChatPack* pack) override;
+  void HandlePack_5(const ChatErrorPack& pack);
+  void HandlePack_101();
+  void HandlePack_104(const ChatFriendPack& pack);
+  void HandlePack_105(const ChatFriendStatusPack& pack);
+  void HandlePack_106(const ChatFriendStatusPack& pack);
+  void HandlePack_108(const ChatChannelStatusPack&) {}
+  void HandlePack_119(const ChatChannelStatusPack&) {}
+  void HandlePack_120(const ChatChannelStatusPack&) {}
+  void HandlePack_112(const ChatChannelPack& pack);
+  void HandlePack_113(const ChatChatPack& pack);
+  void HandlePack_117(const ChatDisablePack& pack);
+
+  // Delayed legion-war lines waiting for their time.
+  size_t pendingDelayedLines() const { return delayed_.size(); }
+  static constexpr size_t kMaxDelayedLines = 32;
+
  private:
+  bool fromSystem(const std::string& uid) const;
+  void addLine(std::string kind, const std::string& uid, const std::string& name, const std::string& text,
+               bool trusted, bool blink);
+  void blink();
+  void reservedWord(const std::string& word);
+  void legionQuery(bool fromPush);
+  void legionWarLine(const std::string& json, bool delayed);
+
+  std::unique_ptr<ChatClient> client_;
   bool initialised_ = false;
+  std::vector<uint64_t> delayed_;
 };
 
 }  // namespace card::chat
