@@ -4,37 +4,16 @@
 #include <string>
 #include <vector>
 
-#include "support/Fixtures.h"
-#include "support/Process.h"
-#include "support/world/World.h"
+#include "support/WorldRun.h"
 
 namespace {
 
 // The real program, headless, against the local world from the logo to the
 // game: through the terms page and a quick login.
-class CardClientWorld : public ::testing::Test {
+class CardClientWorld : public testsupport::WorldRun {
  protected:
-  void SetUp() override { dir_ = testsupport::makeTempDir("client-world"); }
-  void TearDown() override {
-    if (!HasFailure()) testsupport::removeTree(dir_);
-  }
-  testsupport::ProcessResult run(testsupport::World& world, const std::string& script) {
-    const std::string path = dir_ + "/run.script";
-    std::ofstream(path) << script;
-    std::vector<std::string> argv{CARD_CLIENT_PATH, "--headless", "--storage", dir_ + "/storage", "--script", path};
-    for (const std::string& s : world.clientSettings()) {
-      argv.push_back("--set");
-      argv.push_back(s);
-    }
-    return testsupport::runProcess(argv, 90000);
-  }
-  static std::string scenario(const std::string& name) { return std::string(CARD_TEST_DATA_DIR) + "/world/" + name; }
-  std::string tree() {
-    std::ifstream f(dir_ + "/tree.json");
-    return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-  }
-
-  std::string dir_;
+  CardClientWorld() : WorldRun("client-world") {}
+  std::string tree() { return treeText(); }
 };
 
 const char* kToQuickLogin =

@@ -6,35 +6,16 @@
 #include <string>
 #include <vector>
 
-#include "support/Fixtures.h"
-#include "support/Process.h"
-#include "support/world/World.h"
+#include "support/WorldRun.h"
 
 namespace {
 
 // The real program, headless, against the local world: from the logo to the
 // lobby, twice with one storage folder, as a player's first and second start.
-class LobbyWorld : public ::testing::Test {
+class LobbyWorld : public testsupport::WorldRun {
  protected:
-  void SetUp() override { dir_ = testsupport::makeTempDir("lobby-world"); }
-  void TearDown() override {
-    if (!HasFailure()) testsupport::removeTree(dir_);
-  }
-  testsupport::ProcessResult run(testsupport::World& world, const std::string& script) {
-    const std::string path = dir_ + "/run.script";
-    std::ofstream(path) << script;
-    std::vector<std::string> argv{CARD_CLIENT_PATH, "--headless", "--storage", dir_ + "/storage", "--script", path};
-    for (const std::string& s : world.clientSettings()) {
-      argv.push_back("--set");
-      argv.push_back(s);
-    }
-    return testsupport::runProcess(argv, 90000);
-  }
-  static std::string scenario(const std::string& name) { return std::string(CARD_TEST_DATA_DIR) + "/world/" + name; }
-  nlohmann::json tree() {
-    std::ifstream f(dir_ + "/tree.json");
-    return nlohmann::json::parse(f, nullptr, false);
-  }
+  LobbyWorld() : WorldRun("lobby-world") {}
+  nlohmann::json tree() { return nlohmann::json::parse(treeText(), nullptr, false); }
   // The first visible node of that name, depth first.
   static const nlohmann::json* node(const nlohmann::json& n, const std::string& name) {
     if (!n.is_object()) return nullptr;
@@ -66,7 +47,6 @@ class LobbyWorld : public ::testing::Test {
     EXPECT_EQ(node(t, "mc_Action_FACTION_BATTLE"), nullptr);
   }
 
-  std::string dir_;
 };
 
 const char* kToLobby =
