@@ -18,6 +18,17 @@ RewardSlideshow::Hooks& hookStore() {
   return h;
 }
 
+// The battle's experience and level go into the profile as the slideshow
+// closes; a figure the record leaves out stays as the profile has it.
+void creditBattleExperience() {
+  const auto& vo = FightController::getInstance().fightVo;
+  if (!vo || !vo->ExtData) return;
+  const ExtDatas& ext = *vo->ExtData;
+  auto figure = [](const platform::Json& v) { return v.is_null() ? -1 : platform::toInt32(v); };
+  user::UserInfo::getInstance().updateUserExp(figure(ext.Exp), figure(ext.PrevExp), figure(ext.NextExp),
+                                              figure(ext.UserLevel));
+}
+
 platform::WeakRef<award::AwardPopUp>& current() {
   static platform::WeakRef<award::AwardPopUp> popup;
   return popup;
@@ -126,7 +137,11 @@ void RewardSlideshow::show(const Json& data, const Json& cards, const Json& rune
   const bool chipsGiven = chips.is_array() && !chips.empty();
   popup->setCallBack([popup, done = std::move(done), chipsGiven] {
     if (done) done();
-    if (hookStore().battleExperience) hookStore().battleExperience();
+    if (hookStore().battleExperience) {
+      hookStore().battleExperience();
+    } else {
+      creditBattleExperience();
+    }
     if (chipsGiven && hookStore().magicFragmentGuide) hookStore().magicFragmentGuide();
     // The close event follows at once.
     popup->addEventListener(

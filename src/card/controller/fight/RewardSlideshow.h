@@ -26,7 +26,8 @@ class RewardSlideshow {
   struct Hooks {
     // Puts the last battle's experience and level into the profile when the
     // battle record has extra data (UserInfo.updateUserExp with Exp,
-    // PrevExp, NextExp and UserLevel of its ExtData).
+    // PrevExp, NextExp and UserLevel of its ExtData). Default: exactly
+    // that, from FightController's record.
     std::function<void()> battleExperience;
     // Starts the magic-fragment guide (magic chips were given).
     std::function<void()> magicFragmentGuide;

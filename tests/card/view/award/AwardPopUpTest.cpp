@@ -110,6 +110,33 @@ TEST_F(AwardTest, CoinsTicketsAndACardCreditTheProfileAtOnceAndTheCloseEndsTheBa
   EXPECT_TRUE(main->mouseChildren());
 }
 
+// Without a hook of its own, the close puts the battle's experience into the
+// profile; figures the record leaves out stay as they were.
+TEST_F(AwardTest, TheCloseCreditsTheBattlesExperienceToTheProfile) {
+  RewardSlideshow::setHooks({});
+  auto& vo = UserInfo::getInstance().userInfoVo;
+  vo.Level = 7;
+  vo.Exp = 10;
+  vo.PrevExp = 5;
+  vo.NextExp = 300;
+  auto record = std::make_shared<card::fight::FightVo>();
+  record->ExtData = card::fight::ExtDatas{};
+  record->ExtData->Exp = 120;
+  record->ExtData->NextExp = "400";
+  FightController::getInstance().fightVo = record;
+  FightController::getInstance().showRewards(Json::array({50}), Json::array(), Json::array(), Json::array(),
+                                             Json::array(), Json::array());
+  EXPECT_EQ(vo.Exp, 10) << "not before the close";
+  for (int i = 0; i < 5 && popup(); ++i) nextPage();
+  runOut();
+  EXPECT_EQ(popup(), nullptr);
+  EXPECT_EQ(vo.Exp, 120);
+  EXPECT_EQ(vo.NextExp, 400);
+  EXPECT_EQ(vo.PrevExp, 5);
+  EXPECT_EQ(vo.Level, 7);
+  FightController::getInstance().fightVo.reset();
+}
+
 TEST_F(AwardTest, PagesCountersAndTaps) {
   FightController::getInstance().showRewards(Json::array({nullptr, nullptr, nullptr, 5}), Json::array(),
                                              Json::array(), Json::array({25}), Json::array(), Json::array());
