@@ -185,3 +185,26 @@ std::string WindowedClient::log() const {
 }
 
 }  // namespace testsupport
+
+namespace testsupport {
+
+bool WindowedClient::clickName(const nlohmann::json& tree, const std::string& name, std::string& error,
+                               const std::string& align) {
+  auto box = boundsOf(tree, name);
+  if (!box) {
+    error = name + " is not on screen";
+    return false;
+  }
+  return clickStage(box->centreX(), box->centreY(), error, align);
+}
+
+std::vector<std::string> WindowedClient::setArgs(const std::vector<std::string>& settings) {
+  std::vector<std::string> args;
+  for (const std::string& s : settings) {
+    args.push_back("--set");
+    args.push_back(s);
+  }
+  return args;
+}
+
+}  // namespace testsupport

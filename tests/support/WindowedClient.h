@@ -101,6 +101,12 @@ class WindowedClient {
   std::optional<platform::StageFit> fit(const std::string& align = "");
   // A real click at a stage point, through the window's current fit.
   bool clickStage(double stageX, double stageY, std::string& error, const std::string& align = "");
+  // A real click at the centre of the topmost visible object so named in a
+  // dumped tree; an object that is not there is an error.
+  bool clickName(const nlohmann::json& tree, const std::string& name, std::string& error,
+                 const std::string& align = "");
+  // "--set NAME=VALUE" arguments for each of these settings.
+  static std::vector<std::string> setArgs(const std::vector<std::string>& settings);
   // The window's pixels as the screen shows them.
   std::optional<Image> captureWindow();
 

@@ -45,20 +45,14 @@ TEST_P(LobbyWindow, ClicksGoFromTheLogoToTheLobbyItsEnergyQuestionTheMenuAndBack
                              "waitfor 20000 MenuView\n" + client.dumpLine("menu") + "waitfor 20000 InfoView\n" +
                              client.dumpLine("logout") + "waitfor 20000 mc_northEnLoginPanel\n" +
                              client.dumpLine("again");
-  std::vector<std::string> args;
-  for (const std::string& s : world.clientSettings()) {
-    args.push_back("--set");
-    args.push_back(s);
-  }
+  std::vector<std::string> args = WindowedClient::setArgs(world.clientSettings());
   std::string error;
   ASSERT_TRUE(client.start(args, script, error)) << error << client.log();
   ASSERT_FALSE(client.waitForDump("opened").is_null()) << client.log();
   ASSERT_TRUE(client.resizeWindow({0, 0, screen.width, screen.height})) << client.log();
 
   auto click = [&](const nlohmann::json& tree, const char* name) {
-    auto box = WindowedClient::boundsOf(tree, name);
-    ASSERT_TRUE(box) << name << " is not on screen";
-    ASSERT_TRUE(client.clickStage(box->centreX(), box->centreY(), error, screen.align)) << error;
+    ASSERT_TRUE(client.clickName(tree, name, error, screen.align)) << error;
   };
   ASSERT_FALSE(client.waitForDump("logo").is_null()) << client.log();
   ASSERT_TRUE(client.clickStage(480, 320, error, screen.align)) << error;

@@ -45,20 +45,14 @@ TEST_P(QuickLoginWindow, ClicksGoFromTheLogoThroughTheQuickLoginToTheLobby) {
                        "waitfor 20000 btn_udid\n" + client.dumpLine("login");
   if (flow.newPlayer) script += "waitfor 20000 mc_CreateRoleUI\n" + client.dumpLine("role");
   script += "waitfor 30000 MainView\n" + client.dumpLine("lobby");
-  std::vector<std::string> args;
-  for (const std::string& s : world.clientSettings()) {
-    args.push_back("--set");
-    args.push_back(s);
-  }
+  std::vector<std::string> args = WindowedClient::setArgs(world.clientSettings());
   std::string error;
   ASSERT_TRUE(client.start(args, script, error)) << error << client.log();
   ASSERT_FALSE(client.waitForDump("opened").is_null()) << client.log();
   ASSERT_TRUE(client.resizeWindow({0, 0, flow.width, flow.height})) << client.log();
 
   auto click = [&](const nlohmann::json& tree, const char* name) {
-    auto box = WindowedClient::boundsOf(tree, name);
-    ASSERT_TRUE(box) << name << " is not on screen";
-    ASSERT_TRUE(client.clickStage(box->centreX(), box->centreY(), error, flow.align)) << error;
+    ASSERT_TRUE(client.clickName(tree, name, error, flow.align)) << error;
   };
   nlohmann::json logo = client.waitForDump("logo");
   ASSERT_FALSE(logo.is_null()) << client.log();

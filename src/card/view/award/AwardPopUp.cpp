@@ -90,8 +90,9 @@ platform::TextField* AwardPopUp::field(const std::string& name) const {
 
 platform::DisplayObject* AwardPopUp::part(const std::string& name) const { return mc_->getChildByName(name); }
 
-void AwardPopUp::init() {
-  // What an earlier use left.
+// Taps and frames stop reaching the popup, and its stars go back to the
+// widget pool.
+void AwardPopUp::stopListeningAndReturnStars() {
   removeListenersOf(this);
   if (auto* st = stage()) st->removeListenersOf(this);
   listening_ = false;
@@ -102,6 +103,11 @@ void AwardPopUp::init() {
         std::unique_ptr<platform::Bitmap>(static_cast<platform::Bitmap*>(owned.release())));
     star = nullptr;
   }
+}
+
+void AwardPopUp::init() {
+  // What an earlier use left.
+  stopListeningAndReturnStars();
   if (itemIcon_) mc_->removeChild(itemIcon_);
   if (cardChipIcon_) mc_->removeChild(cardChipIcon_);
 
@@ -459,16 +465,7 @@ void AwardPopUp::hide() {
 void AwardPopUp::dispose() {
   if (disposed_) return;
   disposed_ = true;
-  removeListenersOf(this);
-  if (auto* st = stage()) st->removeListenersOf(this);
-  listening_ = false;
-  for (auto*& star : stars_) {
-    if (!star) continue;
-    auto owned = mc_->removeChild(star);
-    card::ItemManager::getInstance().collectSmallStar(
-        std::unique_ptr<platform::Bitmap>(static_cast<platform::Bitmap*>(owned.release())));
-    star = nullptr;
-  }
+  stopListeningAndReturnStars();
   if (itemIcon_) itemIcon_->setBitmapData(nullptr);
   if (counted_) {
     counted_ = false;

@@ -108,6 +108,7 @@ class AwardPopUp : public platform::Sprite {
   int visibleStars() const;
 
  private:
+  void stopListeningAndReturnStars();
   void toNext();
   bool present(int kind) const;
   const Json& listOf(int kind) const;
