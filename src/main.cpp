@@ -10,6 +10,7 @@
 #include "card/config/EditionSettings.h"
 #include "card/config/UrlConfig.h"
 #include "card/controller/app/Application.h"
+#include "card/controller/settings/SettingsController.h"
 #include "card/util/AndroidANE.h"
 #include "card/util/FlashAndroidNativeExtension.h"
 #include "card/util/WebViewProbe.h"
@@ -84,6 +85,7 @@ void declareSettings(platform::Settings& settings) {
                            ria::HttpLoader::kPackKeyCodes,
                            ria::HttpLoader::kPackKeyText,
                            card::util::AndroidANE::UPLOAD_HOST_SETTING,
+                           card::settings::SettingsController::GUEST_PASSWORD_SETTING,
                            card::util::FlashAndroidNativeExtension::FUNCTION_SETTING,
                            platform::DesktopWebView::EMBEDDED_SETTING,
                            card::util::WebViewProbe::PAGE_SETTING,

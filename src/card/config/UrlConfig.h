@@ -71,6 +71,13 @@ class UrlConfig {
   // The lobby: its background picture and the player's thieves at login.
   static std::string GET_MAIN_BG;
   static std::string GET_PLAYER_THIEVES;
+  // Settings and customer-service tickets.
+  static inline std::string GET_AVATAR_CARDIDS = "user.php?do=GetAvatarCardIds";
+  static inline std::string GET_MAIL = "ticket.php?do=GetTickets";
+  static inline std::string READ_MAIL = "ticket.php?do=ReadTicket";
+  static inline std::string DELETE_MAIL = "ticket.php?do=DeleteTicket";
+  static inline std::string DEL_ALL_TICKET = "ticket.php?do=DeleteAllTickets";
+  static inline std::string SET_MAIL = "ticket.php?do=AddTicket";
   static std::string IAP_LOG;
   // Decks and enhancement.
   static std::string GETCARDGROUP_URL;

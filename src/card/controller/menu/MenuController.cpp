@@ -10,6 +10,7 @@
 #include "card/controller/fight/FightController.h"
 #include "card/controller/help/HelpController.h"
 #include "card/controller/illustrated/IllustratedController.h"
+#include "card/controller/settings/SettingsController.h"
 #include "card/controller/user/PassportController.h"
 #include "card/model/user/UserInfo.h"
 #include "card/util/CustomWebView.h"
@@ -106,7 +107,8 @@ void MenuController::showUIAction(int entry) {
     case MenuView::UI_ARCHIEVEMENT:
       return open(h.achievements, "the achievements");
     case MenuView::UI_SYSTEM_SETTING:
-      return open(h.settings, "the settings");
+      if (h.settings) return h.settings();
+      return settings::SettingsController::getInstance().showUI();
     case MenuView::UI_UPDATE_RECORD:
       if (h.updateNotes) return h.updateNotes();
       return help::UpdateController::getInstance().showUpdate();

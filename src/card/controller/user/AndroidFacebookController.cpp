@@ -17,6 +17,17 @@ AndroidFacebookController::BindHandler& bindHandler() {
 
 void AndroidFacebookController::setBindHandler(BindHandler handler) { bindHandler() = std::move(handler); }
 
+namespace {
+std::function<void()>& bindFailHandler() {
+  static auto* h = new std::function<void()>;
+  return *h;
+}
+}  // namespace
+
+void AndroidFacebookController::setBindFailHandler(std::function<void()> handler) {
+  bindFailHandler() = std::move(handler);
+}
+
 AndroidFacebookController::AndroidFacebookController() = default;
 AndroidFacebookController::~AndroidFacebookController() = default;
 
@@ -36,6 +47,10 @@ void AndroidFacebookController::login(bool bind) {
 
 void AndroidFacebookController::onStatus(platform::Event& e) {
   auto* status = e.as<platform::StatusEvent>();
+  if (status && status->code == util::NativeExtensionForFacebook::LOGIN_FAIL && isBind && bindFailHandler()) {
+    bindFailHandler()();
+    return;
+  }
   if (!status || status->code != util::NativeExtensionForFacebook::LOGIN_SUCCESS) return;
   const auto [accessToken, userId] = util::NativeExtensionForFacebook::splitLogin(status->level);
   isLogin = true;

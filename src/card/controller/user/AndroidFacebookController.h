@@ -17,7 +17,8 @@ namespace card::user {
 // The one user of the Facebook extension: the login for the passport's
 // Facebook login or for binding Facebook to the account, the logout, app
 // events, app activation and the interstitial advertisement. A failed or
-// cancelled login gives no callback.
+// cancelled login gives no callback, except a failed bind (see
+// setBindFailHandler).
 class AndroidFacebookController : public ria::Controller<AndroidFacebookController> {
  public:
   // The settings screen's continuation of a bind (newFBLoginSuccess with
@@ -25,6 +26,8 @@ class AndroidFacebookController : public ria::Controller<AndroidFacebookControll
   // notes its success in the "facebook" log.
   using BindHandler = std::function<void(const std::string& accessToken, const std::string& userId)>;
   static void setBindHandler(BindHandler handler);
+  // A bind login that failed (the settings screen's fbRes); unset, nothing.
+  static void setBindFailHandler(std::function<void()> handler);
 
   AndroidFacebookController();
   ~AndroidFacebookController() override;

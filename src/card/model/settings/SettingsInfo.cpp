@@ -1,8 +1,12 @@
 #include "card/model/settings/SettingsInfo.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "card/config/UrlConfig.h"
+#include "card/view/dialog/DataLoading.h"
 #include "platform/core/Value.h"
+#include "ria/utils/loader/HttpLoader.h"
 
 namespace card::settings {
 
@@ -33,6 +37,26 @@ platform::Json SettingsInfo::toJson() const {
                         {"isAutoFightOpen", isAutoFightOpen},
                         {"isOpenFightEffect", isOpenFightEffect},
                         {"headIconList", list}};
+}
+
+void SettingsInfo::getUserCard(std::function<void()> opened) {
+  dialog::DataLoading::show();
+  ria::HttpLoader::httpJson(config::UrlConfig::HTTPROOT + config::UrlConfig::GET_AVATAR_CARDIDS,
+                            [this, opened = std::move(opened)](const platform::Json& answer) {
+                              setHeadIconList(answer);
+                              if (opened) opened();
+                            });
+}
+
+void SettingsInfo::setHeadIconList(const platform::Json& answer) {
+  if (platform::toInt(platform::member(answer, "status")) != 1) return;
+  headIconList.clear();
+  const platform::Json& ids = platform::member(platform::member(answer, "data"), "CardIds");
+  if (!ids.is_array()) return;
+  for (const auto& id : ids) {
+    const std::string text = platform::toText(id);
+    if (std::find(headIconList.begin(), headIconList.end(), text) == headIconList.end()) headIconList.push_back(text);
+  }
 }
 
 }  // namespace card::settings

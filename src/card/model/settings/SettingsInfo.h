@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,13 @@ class SettingsInfo : public ria::Model<SettingsInfo> {
   void load(const platform::Json& stored);
   // The stored form: the six fields under their own names.
   platform::Json toJson() const;
+
+  // Asks for the unlocked avatars under the busy overlay; an answer that
+  // reaches here replaces headIconList (status 1) and then runs opened.
+  void getUserCard(std::function<void()> opened);
+  // headIconList from an avatar-list answer: its CardIds as decimal texts,
+  // in order, each once; a missing list leaves it empty.
+  void setHeadIconList(const platform::Json& answer);
 };
 
 }  // namespace card::settings

@@ -1,51 +1,19 @@
 #include "card/res/menu/MenuUIMc.h"
 
+#include "card/res/menu/PlainControls.h"
 #include "platform/display/TextField.h"
 
 namespace card::menu {
 
 namespace {
+using res::plainButton;
 platform::Sprite* button(platform::Sprite& parent, const char* name, const char* label, double x, double y,
                          double w = 170, double h = 60) {
-  auto* b = parent.addNew<platform::Sprite>();
-  b->setName(name);
-  b->setButtonMode(true);
-  b->setPosition(x, y);
-  b->graphics().beginFill(0x5A4630);
-  b->graphics().drawRoundRect(0, 0, w, h, 14);
-  b->graphics().endFill();
-  auto* t = b->addNew<platform::TextField>();
-  t->setMouseEnabled(false);
-  t->setSelectable(false);
-  platform::TextFormat f("_sans", 18, 0xFFFFFF);
-  f.align = platform::TextFormatAlign::Center;
-  t->setDefaultTextFormat(f);
-  t->setWidth(w);
-  t->setHeight(28);
-  t->setY(h / 2 - 13);
-  t->setText(label);
-  return b;
+  return plainButton(parent, name, label, x, y, w, h);
 }
-
 platform::TextField* text(platform::Sprite& parent, const char* name, double x, double y, double w, double h,
                           bool input = false) {
-  auto* t = parent.addNew<platform::TextField>();
-  t->setName(name);
-  t->setDefaultTextFormat(platform::TextFormat("_sans", 20, input ? 0x000000 : 0xFFFFFF));
-  t->setPosition(x, y);
-  t->setWidth(w);
-  t->setHeight(h);
-  t->setWordWrap(!input);
-  t->setMultiline(!input);
-  if (input) {
-    t->setType(platform::TextFieldType::Input);
-    t->setBackground(true);
-    t->setBackgroundColor(0xF0EAD8);
-  } else {
-    t->setMouseEnabled(false);
-    t->setSelectable(false);
-  }
-  return t;
+  return res::plainText(parent, name, x, y, w, h, input);
 }
 }  // namespace
 
