@@ -12,6 +12,7 @@
 #include "card/controller/app/Application.h"
 #include "card/controller/settings/SettingsController.h"
 #include "card/util/AndroidANE.h"
+#include "card/util/DesktopGallery.h"
 #include "card/util/FlashAndroidNativeExtension.h"
 #include "card/util/WebViewProbe.h"
 #include "card/view/update/UpdateView.h"
@@ -86,6 +87,8 @@ void declareSettings(platform::Settings& settings) {
                            ria::HttpLoader::kPackKeyText,
                            card::util::AndroidANE::UPLOAD_HOST_SETTING,
                            card::settings::SettingsController::GUEST_PASSWORD_SETTING,
+                           card::util::DesktopGallery::FILE_SETTING,
+                           card::util::DesktopGallery::PICKER_SETTING,
                            card::util::FlashAndroidNativeExtension::FUNCTION_SETTING,
                            platform::DesktopWebView::EMBEDDED_SETTING,
                            card::util::WebViewProbe::PAGE_SETTING,

@@ -120,6 +120,7 @@ FakeHttpServer::FakeHttpServer() : server_(std::make_unique<httplib::Server>()) 
     appendParams(r.query, r.params);
     for (const auto& [n, v] : hr.headers) r.headers.emplace_back(n, v);
     r.body = hr.body;
+    for (const auto& [field, file] : hr.files) r.files.emplace_back(file.filename, file.content);
     if (r.header("Content-Type").rfind("application/x-www-form-urlencoded", 0) == 0) appendParams(r.body, r.params);
 
     Answer a = pick(r);

@@ -52,6 +52,8 @@ class FakeHttpServer {
     Pairs params;       // query and form parameters, decoded, in order
     Pairs headers;
     std::string body;
+    // The files of a multipart form: file name and content, in order.
+    Pairs files;
     std::string header(const std::string& name) const;  // without case; empty when absent
     std::string param(const std::string& name) const;   // first of that name; empty when absent
   };

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
+#include "card/util/DesktopGallery.h"
 #include "card/util/FlashAndroidNativeExtension.h"
 #include "card/util/NativeExtensionForFacebook.h"
 #include "card/util/NativeExtensionForVelmAD.h"
@@ -56,6 +57,13 @@ Json utility(NativeExtensionContext& ctx, const Json& args) {
       }
       return nullptr;
     }
+    case Ext::OPEN_GALLERY:
+      DesktopGallery::pick(ctx);
+      return nullptr;
+    case Ext::UPLOAD_IMAGE:
+      DesktopGallery::upload(ctx, args.size() > 1 ? platform::toText(args[1]) : "",
+                             args.size() > 2 ? platform::toText(args[2]) : "");
+      return nullptr;
     default:
       ctx.dispatchStatusLater("exception", "operation " + std::to_string(code) + " is " + kNotAvailable);
       return code == Ext::WEB_VIEW_BACK ? Json(false) : Json(nullptr);

@@ -11,7 +11,7 @@ namespace card::util {
 // extension gives the machine's device id for the hardware address, its
 // network address, its model and system as the device description, and
 // opens web addresses in the system browser (each opened address comes back
-// as a "data" report). Everything else is reported as an "exception" status
+// as a "data" report), picks pictures and uploads them (DesktopGallery). Everything else is reported as an "exception" status
 // saying it is not available. The social network's login and logout go to
 // the social-network port, advertising events to the advertising port.
 class DesktopNativeBridges {

@@ -5,6 +5,7 @@
 #include "card/config/EditionSettings.h"
 #include "card/config/LanConfig.h"
 #include "card/config/UrlConfig.h"
+#include "card/controller/appeal/AppealController.h"
 #include "card/controller/app/Application.h"
 #include "card/controller/dialog/DialogController.h"
 #include "card/controller/fight/FightController.h"
@@ -125,7 +126,8 @@ void MenuController::showUIAction(int entry) {
                                                        });
       return;
     case MenuView::UI_APPEAL:
-      return open(h.tickets, "the customer-service tickets");
+      if (h.tickets) return h.tickets();
+      return appeal::AppealController::getInstance().init();
     case MenuView::UI_BBS:
       return openPage(config::UrlConfig::BBS_URL, false);
     case MenuView::UI_SHARE:
