@@ -67,6 +67,7 @@ const ria::ActionTable<MenuController>& MenuController::actions() {
       RIA_OP(backAction),
       RIA_OP(showUIAction),
       RIA_OP(sendGSCodeAction),
+      RIA_OP(idApplyAction),
   };
   return table;
 }
@@ -132,13 +133,16 @@ void MenuController::showUIAction(int entry) {
       return openPage(config::UrlConfig::BBS_URL, false);
     case MenuView::UI_SHARE:
       return openPage(config::EditionSettings::fanPageUrl(), false);
+    case MenuView::UI_ID_APPLY:
+      if (MenuView* v = menuView.get()) v->openIdApplyUI();
+      return;
     case MenuView::UI_ID_GSCODE:
       if (MenuView* v = menuView.get()) v->openGSCodeUI();
       return;
     case MenuView::UI_PlayingTips:
       return openPage(PlayingTipsUrl, true);
     default:
-      // The account-id form and the entries this edition leaves empty.
+      // The entries this edition leaves empty.
       platform::Log::debug(kLog, "menu entry " + std::to_string(entry) + " opens nothing");
       return;
   }
@@ -175,6 +179,17 @@ void MenuController::sendGSCodeAction(const std::string& code) {
   ria::HttpLoader::httpJson(config::UrlConfig::HTTPROOT + kGiftCodeUrl,
                             [this](const platform::Json& a) { responseGSCode(a); },
                             platform::Json{{"Gscode", code}, {"Server", user::PassportController::getInstance().getGsId()}});
+}
+
+void MenuController::idApplyAction(const std::string& userName, const std::string& password,
+                                   const std::string& email) {
+  user::PassportController::setBindHooks({[](const platform::Json& answer) {
+                                            // A result after the menu has closed is not shown.
+                                            if (MenuView* v = MenuController::getInstance().menuView.get())
+                                              v->openIdApplyResult(answer);
+                                          },
+                                          nullptr});
+  user::PassportController::getInstance().ppBind(userName, password, email);
 }
 
 void MenuController::responseGSCode(const platform::Json& answer) {

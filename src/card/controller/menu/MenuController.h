@@ -43,6 +43,8 @@ class MenuController : public ria::Controller<MenuController> {
   void backAction() { hideUI(); }
   void showUIAction(int entry);
   void sendGSCodeAction(const std::string& code);
+  // The account-id form's binding of a user name, password and e-mail.
+  void idApplyAction(const std::string& userName, const std::string& password, const std::string& email);
   void responseGSCode(const platform::Json& answer);
   void update() {}
   MenuController();

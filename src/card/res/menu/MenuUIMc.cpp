@@ -58,4 +58,37 @@ GSCodeUIMc::GSCodeUIMc() {
   button(*this, "btn_return", "RETURN", 510, 420, 150, 56);
 }
 
+ApplyIdUIMc::ApplyIdUIMc() {
+  setName("mc_ApplyIdUI");
+  graphics().beginFill(0x2A2218, 0.97);
+  graphics().drawRoundRect(150, 60, 660, 520, 20);
+  graphics().endFill();
+  auto* info = text(*this, "txt_info", 180, 80, 600, 80);
+  info->setMultiline(true);
+  struct Group {
+    const char* name;
+    const char* label;
+    const char* result;
+  };
+  const Group groups[] = {{"mc_id", "User name", "txt_id"},
+                          {"mc_password", "Password", "txt_password"},
+                          {"mc_confirm", "Confirm", nullptr},
+                          {"mc_mail", "E-mail", "txt_mail"}};
+  double y = 180;
+  for (const Group& g : groups) {
+    auto* group = addNew<platform::Sprite>();
+    group->setName(g.name);
+    text(*group, "txt_label", 180, y + 4, 170, 32)->setText(g.label);
+    auto* input = text(*group, "txt_info", 360, y, 400, 36, true);
+    if (std::string(g.name) == "mc_password" || std::string(g.name) == "mc_confirm") input->setDisplayAsPassword(true);
+    if (g.result) text(*this, g.result, 360, y, 400, 36)->setVisible(false);
+    y += 70;
+  }
+  auto* mailTitle = addNew<platform::Sprite>();
+  mailTitle->setName("mc_mailTitle");
+  mailTitle->setMouseEnabled(false);
+  button(*this, "btn_login", "OK", 250, 490, 170, 56);
+  button(*this, "btn_return", "RETURN", 540, 490, 170, 56);
+}
+
 }  // namespace card::menu

@@ -23,4 +23,14 @@ class GSCodeUIMc : public platform::Sprite {
   const char* className() const override { return "mc_GSCodeUI"; }
 };
 
+// The account-id form mc_ApplyIdUI: the input groups mc_id, mc_password,
+// mc_confirm and mc_mail (each with its input txt_info), the result texts
+// txt_id, txt_password and txt_mail, the information text txt_info, the
+// label mc_mailTitle, btn_login and btn_return.
+class ApplyIdUIMc : public platform::Sprite {
+ public:
+  ApplyIdUIMc();
+  const char* className() const override { return "mc_ApplyIdUI"; }
+};
+
 }  // namespace card::menu

@@ -89,6 +89,10 @@ void MenuView::tapped(platform::DisplayObject* target) {
       if (name == "btn_send") return sendCode();
       if (name == "btn_return") return hideGSCodeUI();
     }
+    if (idApply_ && o->parent() == idApply_) {
+      if (name == "btn_login") return sendIdApply();
+      if (name == "btn_return") return idApplyResult_ ? idApplyState(false) : hideIdApplyUI();
+    }
     if (o->parent() != menu_) continue;
     if (name == "btn_back") {
       callMethod("back");
@@ -223,10 +227,63 @@ void MenuView::responseSuccess(const platform::Json& data) {
   }
 }
 
+void MenuView::openIdApplyUI() {
+  if (!idApply_) idApply_ = addNew<ApplyIdUIMc>();
+  idApply_->setVisible(true);
+  idApplyState(false);
+}
+
+void MenuView::idApplyState(bool result) {
+  idApplyResult_ = result;
+  for (const char* input : {"mc_id", "mc_password", "mc_confirm", "mc_mail", "btn_login"})
+    idApply_->getChildByName(input)->setVisible(!result);
+  for (const char* shown : {"txt_id", "txt_password", "txt_mail"}) idApply_->getChildByName(shown)->setVisible(result);
+  platform::TextField* info = field(idApply_, "txt_info");
+  const std::string html = config::LanConfig::get(result ? "idApplyResultInfo" : "idApplyInfo");
+  // A formatted text of this client's own table, through the small html set.
+  info->setHtmlText(html);
+  util::FontUtil::setEmbeddedFons(info, info->text(), config::LanConfig::FONT_MB);
+  info->setHeight(info->textHeight() + 4);
+}
+
+std::string MenuView::idApplyInput(const char* group) const {
+  auto* g = idApply_ ? dynamic_cast<platform::DisplayObjectContainer*>(idApply_->getChildByName(group)) : nullptr;
+  platform::TextField* t = field(g, "txt_info");
+  return t ? t->text() : std::string();
+}
+
+void MenuView::sendIdApply() {
+  const std::string id = idApplyInput("mc_id"), password = idApplyInput("mc_password"),
+                    confirm = idApplyInput("mc_confirm");
+  const char* problem = id.empty()               ? "idNull"
+                        : password.empty()       ? "passNull"
+                        : confirm.empty()        ? "passConfirmNull"
+                        : confirm != password    ? "passNotEqual"
+                                                 : nullptr;
+  if (problem) {
+    dialog::DialogController::getInstance().showTip(config::LanConfig::get(problem));
+    return;
+  }
+  callMethod("idApply", id, password, idApplyInput("mc_mail"));
+}
+
+void MenuView::openIdApplyResult(const platform::Json&) {
+  if (!idApply_) return;
+  idApplyState(true);
+  field(idApply_, "txt_id")->setText(idApplyInput("mc_id"));
+  field(idApply_, "txt_password")->setText(std::string(idApplyInput("mc_password").size(), '*'));
+  field(idApply_, "txt_mail")->setText(idApplyInput("mc_mail"));
+}
+
+void MenuView::hideIdApplyUI() {
+  if (idApply_) idApply_->setVisible(false);
+}
+
 void MenuView::dispose() {
   removeChildren();
   menu_ = nullptr;
   gsCode_ = nullptr;
+  idApply_ = nullptr;
   mailMark_ = nullptr;
 }
 

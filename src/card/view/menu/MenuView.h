@@ -8,6 +8,7 @@ namespace card::menu {
 
 class MenuUIMc;
 class GSCodeUIMc;
+class ApplyIdUIMc;
 
 // The main menu: the full-screen list of the secondary features and the
 // gift-code form inside it. Every tap inside ends here, so the main
@@ -50,14 +51,24 @@ class MenuView : public ria::ViewComponent {
   // The error line for a reason code; an unknown code gets the generic text.
   void responseError(int code);
   static std::string errorKey(int code);
+  // The account-id form: its input state, and the result of a binding.
+  void openIdApplyUI();
+  void openIdApplyResult(const platform::Json& result);
+  void hideIdApplyUI();
+  ApplyIdUIMc* mc_idApply() const { return idApply_; }
   void dispose() override;
 
  private:
   void tapped(platform::DisplayObject* target);
   void sendCode();
+  void sendIdApply();
+  std::string idApplyInput(const char* group) const;
+  void idApplyState(bool result);
 
   MenuUIMc* menu_ = nullptr;
   GSCodeUIMc* gsCode_ = nullptr;
+  ApplyIdUIMc* idApply_ = nullptr;
+  bool idApplyResult_ = false;
   platform::DisplayObject* mailMark_ = nullptr;
 };
 

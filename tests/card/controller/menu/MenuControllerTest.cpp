@@ -137,3 +137,60 @@ TEST_F(MenuControllerTest, OutsidePagesOpenOnlyOverHttpOrHttps) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MenuControllerTest, TheAccountIdFormChecksItsFieldsSendsAndShowsTheResult) {
+  server.answerWith("/pass/pp/httpService.do",
+                    [](const testsupport::FakeHttpServer::Request&) { return testsupport::FakeHttpServer::Answer::json(R"({"returnCode":"0"})"); });
+  card::config::UrlConfig::isOpenIDBind = true;
+  openMenu();
+  ASSERT_TRUE(menu()->mc_menuUI()->getChildByName("btn_idApply")->visible());
+  tapOn(menu()->mc_menuUI()->getChildByName("btn_idApply"));
+  auto* form = menu()->mc_idApply();
+  ASSERT_NE(form, nullptr);
+  auto input = [&](const char* group) {
+    return dynamic_cast<platform::TextField*>(
+        dynamic_cast<platform::DisplayObjectContainer*>(form->getChildByName(group))->getChildByName("txt_info"));
+  };
+  auto tipShown = [&]() -> std::string {
+    auto* t = stage().findByName("TipView");
+    if (!t) return "<none>";
+    std::string all = allText(*dynamic_cast<platform::DisplayObjectContainer*>(t));
+    tapOn(t);
+    return all.substr(0, all.find('|'));
+  };
+  struct Case {
+    const char *id, *password, *confirm, *tip;
+  };
+  for (const Case& c : {Case{"", "pw", "pw", "Please enter a user name."}, Case{"wren", "", "", "Please enter a password."},
+                        Case{"wren", "pw", "", "Please confirm the password."},
+                        Case{"wren", "pw", "px", "The two passwords differ."}}) {
+    input("mc_id")->setText(c.id);
+    input("mc_password")->setText(c.password);
+    input("mc_confirm")->setText(c.confirm);
+    tapOn(form->getChildByName("btn_login"));
+    EXPECT_EQ(tipShown(), c.tip);
+  }
+  EXPECT_TRUE(server.requestsTo("/pass/pp/httpService.do").empty());
+
+  input("mc_confirm")->setText("pw");
+  tapOn(form->getChildByName("btn_login"));
+  ASSERT_TRUE(h.runUntil([&] { return server.requestsTo("/pass/pp/httpService.do").size() == 1; }));
+  h.advance(200);
+  const Json call = Json::parse(server.requestsTo("/pass/pp/httpService.do")[0].body);
+  EXPECT_EQ(call["serviceName"], "bindEmail");
+  EXPECT_EQ(call["callPara"]["newEmail"], "") << "the e-mail address may be empty";
+  EXPECT_FALSE(form->getChildByName("mc_id")->visible());
+  EXPECT_EQ(dynamic_cast<platform::TextField*>(form->getChildByName("txt_id"))->text(), "wren");
+  EXPECT_EQ(dynamic_cast<platform::TextField*>(form->getChildByName("txt_password"))->text(), "**");
+
+  tapOn(form->getChildByName("btn_return"));
+  EXPECT_TRUE(form->getChildByName("mc_id")->visible()) << "the result's return goes back to the inputs";
+  EXPECT_EQ(input("mc_id")->text(), "wren");
+  tapOn(form->getChildByName("btn_return"));
+  EXPECT_FALSE(form->visible());
+  card::config::UrlConfig::isOpenIDBind = false;
+}
+
+}  // namespace
