@@ -37,7 +37,10 @@ SwitchMc::SwitchMc(const std::string& name, const std::string& label) : platform
   f.align = platform::TextFormatAlign::Center;
   t->setDefaultTextFormat(f);
   t->setText(label);
-  setFrameHandler([this](int frame) { drawSwitch(graphics(), frame == 1); });
+  setFrameHandler([this](int frame) {
+    drawSwitch(graphics(), frame == 1);
+    state_ = frame == 1 ? "lit" : "dim";
+  });
   gotoAndStop(2);
   drawSwitch(graphics(), false);
 }

@@ -12,6 +12,11 @@ class SwitchMc : public platform::MovieClip {
  public:
   SwitchMc(const std::string& name, const std::string& label);
   const char* className() const override { return "SwitchMc"; }
+  // "lit" or "dim", for the display dumps of runs without a screen.
+  const std::string* diagnosticText() const override { return &state_; }
+
+ private:
+  std::string state_ = "dim";
 };
 
 // The settings screen mc_SettingsUI drawn in code: mc_headIcon (the place of
