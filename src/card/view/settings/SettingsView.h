@@ -34,7 +34,7 @@ class HeadIconBar : public platform::Sprite {
   static constexpr int kSlots = 4;
   static constexpr double kSlotGap = 15;
 
-  explicit HeadIconBar(int row) : row_(row) {}
+  explicit HeadIconBar(int row) : row_(row) { setName("HeadIconBar"); }
   const char* className() const override { return "HeadIconBar"; }
   int row() const { return row_; }
 

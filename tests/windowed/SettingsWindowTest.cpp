@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "support/WindowedClient.h"
+#include "support/world/World.h"
+
+using testsupport::WindowedClient;
+
+namespace {
+
+struct Screen {
+  const char* name;
+  int width, height;
+  const char* align;  // the stage's alignment the start-up picks for this screen
+};
+
+const Screen kScreens[] = {
+    {"Wide16x10", 1280, 800, "T"},
+    {"Square3x2", 1200, 800, "T"},
+};
+
+void PrintTo(const Screen& s, std::ostream* os) { *os << s.name; }
+
+std::string scenario(const std::string& name) { return std::string(CARD_TEST_DATA_DIR) + "/world/" + name; }
+
+class SettingsWindow : public ::testing::TestWithParam<Screen> {};
+
+// Clicks in a window against the local world: from the lobby the menu, its
+// settings screen, a switch, the avatar grid and back, then the tickets.
+TEST_P(SettingsWindow, ClicksOpenTheSettingsToggleASwitchShowTheAvatarGridAndThenTheTickets) {
+  const Screen& screen = GetParam();
+  testsupport::World world({scenario("default")});
+  ASSERT_TRUE(world.ok()) << world.error();
+  WindowedClient client;
+  CARD_START_DISPLAY(client, screen.width, screen.height);
+
+  const std::string script = "waitfor 20000 CardMain\n" + client.dumpLine("opened") + "waitfor 20000 logoImg_pushTxt\n" +
+                             client.dumpLine("logo") + "waitfor 20000 btn_agree\n" + client.dumpLine("terms") +
+                             "waitfor 20000 btn_udid\n" + client.dumpLine("login") + "waitfor 30000 MainView\nwait 2000\n" +
+                             client.dumpLine("lobby") + "waitfor 20000 MenuView\n" + client.dumpLine("menu") +
+                             "waitfor 20000 SettingsView\nwait 300\n" + client.dumpLine("settings") +
+                             "waitfor 20000 headIconGrid\nwait 500\n" + client.dumpLine("grid") +
+                             "waitfor 30000 MailListView\nwait 500\n" + client.dumpLine("tickets");
+  std::string error;
+  ASSERT_TRUE(client.start(WindowedClient::setArgs(world.clientSettings()), script, error)) << error << client.log();
+  ASSERT_FALSE(client.waitForDump("opened").is_null()) << client.log();
+  ASSERT_TRUE(client.resizeWindow({0, 0, screen.width, screen.height})) << client.log();
+
+  auto click = [&](const nlohmann::json& tree, const char* name) {
+    ASSERT_TRUE(client.clickName(tree, name, error, screen.align)) << name << ": " << error;
+  };
+  auto pause = [] { std::this_thread::sleep_for(std::chrono::milliseconds(1200)); };
+  ASSERT_FALSE(client.waitForDump("logo").is_null()) << client.log();
+  ASSERT_TRUE(client.clickStage(480, 320, error, screen.align)) << error;
+  nlohmann::json terms = client.waitForDump("terms");
+  ASSERT_FALSE(terms.is_null()) << client.log();
+  click(terms, "btn_agree");
+  nlohmann::json login = client.waitForDump("login");
+  ASSERT_FALSE(login.is_null()) << client.log();
+  click(login, "btn_udid");
+  nlohmann::json lobby = client.waitForDump("lobby", 40000);
+  ASSERT_FALSE(lobby.is_null()) << "the login did not reach the lobby" << client.log();
+  click(lobby, "btn_menu");
+  nlohmann::json menu = client.waitForDump("menu");
+  ASSERT_FALSE(menu.is_null()) << "the menu button opened no menu" << client.log();
+  click(menu, "btn_setting");
+  nlohmann::json settings = client.waitForDump("settings");
+  ASSERT_FALSE(settings.is_null()) << "the settings entry opened nothing" << client.log();
+  EXPECT_TRUE(WindowedClient::boundsOf(settings, "mc_musicOpen"));
+  click(settings, "mc_autoFightOpen");
+  pause();
+  click(settings, "btn_editHeadIcon");
+  nlohmann::json grid = client.waitForDump("grid");
+  ASSERT_FALSE(grid.is_null()) << "the avatar grid did not open" << client.log();
+  EXPECT_TRUE(WindowedClient::boundsOf(grid, "HeadIconBar")) << "the grid has its rows";
+  click(grid, "btn_Return");
+  pause();
+  ASSERT_EQ(world.gameRequests("user", "EditAvatar").size(), 1u) << "back from the grid sends the avatar";
+  click(grid, "btn_Return");
+  pause();
+  click(menu, "btn_appeal");
+  nlohmann::json tickets = client.waitForDump("tickets");
+  ASSERT_FALSE(tickets.is_null()) << "the tickets entry opened nothing" << client.log();
+  EXPECT_TRUE(WindowedClient::boundsOf(tickets, "appeal_mailItemUI")) << "the world's tickets are listed";
+  EXPECT_FALSE(WindowedClient::boundsOf(tickets, "SettingsView")) << "the settings screen closed";
+  EXPECT_EQ(client.stopClient(), 0) << client.log();
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, SettingsWindow, ::testing::ValuesIn(kScreens),
+                         [](const ::testing::TestParamInfo<Screen>& info) { return std::string(info.param.name); });
+
+}  // namespace
