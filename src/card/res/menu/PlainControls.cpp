@@ -46,7 +46,7 @@ platform::TextField* plainText(platform::DisplayObjectContainer& parent, const s
 }
 
 void drawScreenBackground(platform::Graphics& g) {
-  g.beginFill(0x120E0A, 0.96);
+  g.beginFill(0x120E0A);
   g.drawRect(0, 0, 960, 640);
   g.endFill();
 }
