@@ -3,6 +3,9 @@
 #include "card/config/LanConfig.h"
 #include "card/res/StaticText.h"
 #include "card/util/FontUtil.h"
+#include "card/util/slide/TouchVerticalScroll.h"
+#include <algorithm>
+#include <cmath>
 #include "platform/display/TextField.h"
 #include "platform/events/MouseEvent.h"
 
@@ -46,6 +49,10 @@ NotesListView::NotesListView(std::string clipClass, double titleSize, double row
   head->graphics().beginFill(0x3A2A1A);
   head->graphics().drawRect(0, 0, 800, 90);
   head->graphics().endFill();
+  scroll_ = std::make_unique<util::TouchVerticalScroll>(this);
+  scroll_->addEventListener(util::ScrollEvent::SCROLL, [this](platform::Event& e) {
+    if (auto* s = dynamic_cast<util::ScrollEvent*>(&e)) rows_->setY(s->position);
+  });
   addEventListener(
       platform::MouseEvent::CLICK,
       [this](platform::Event& e) {
@@ -61,6 +68,14 @@ NotesListView::NotesListView(std::string clipClass, double titleSize, double row
       false, 0, this);
 }
 
+NotesListView::~NotesListView() = default;
+
+void NotesListView::dispose() {
+  if (scroll_) scroll_->free();
+}
+
+double NotesListView::rowsOffset() const { return rows_->y(); }
+
 void NotesListView::setData(const std::vector<Note>& notes) {
   rows_->removeChildren();
   double y = 100;
@@ -75,6 +90,11 @@ void NotesListView::setData(const std::vector<Note>& notes) {
     setText(addText(*row, "txt_title", 20, 10, 800, titleSize_ * 1.4, titleSize_, false), note.title);
     y += row->height() + rowGap_;
   }
+  if (notes.empty()) return;
+  // Rows that end above the stage's bottom leave the screen's own height:
+  // the list then moves only under the finger and springs back.
+  rows_->setY(0);
+  scroll_->setParam(640, std::max(640.0, height()), 0);
 }
 
 size_t NotesListView::rowCount() const { return static_cast<size_t>(rows_->numChildren()); }
@@ -85,6 +105,14 @@ NotesDetailView::NotesDetailView(std::string clipClass, double titleSize)
   frame(*this);
   addText(*this, "txt_title", 60, 20, 740, titleSize_ * 1.4, titleSize_, false);
   addText(*this, "txt_content", 60, 110, 840, 500, 34, true);
+  scroll_ = std::make_unique<util::TouchVerticalScroll>(this);
+  scroll_->addEventListener(util::ScrollEvent::SCROLL, [this](platform::Event& e) {
+    auto* s = dynamic_cast<util::ScrollEvent*>(&e);
+    platform::TextField* t = body();
+    if (!s || !t) return;
+    const int last = std::max(1, t->maxScrollV());
+    t->setScrollV(std::clamp(static_cast<int>(std::ceil(-s->position / kLineStep)), 1, last));
+  });
   addEventListener(
       platform::MouseEvent::CLICK,
       [this](platform::Event& e) {
@@ -95,9 +123,24 @@ NotesDetailView::NotesDetailView(std::string clipClass, double titleSize)
       false, 0, this);
 }
 
+NotesDetailView::~NotesDetailView() = default;
+
+platform::TextField* NotesDetailView::body() const {
+  return dynamic_cast<platform::TextField*>(getChildByName("txt_content"));
+}
+
+void NotesDetailView::dispose() {
+  if (scroll_) scroll_->free();
+}
+
 void NotesDetailView::showDetail(const Note& note) {
   setText(dynamic_cast<platform::TextField*>(getChildByName("txt_title")), note.title);
-  setText(dynamic_cast<platform::TextField*>(getChildByName("txt_content")), note.body);
+  platform::TextField* t = body();
+  setText(t, note.body);
+  t->setScrollV(1);
+  const double visible = t->bottomScrollV();
+  const double last = std::max(1, t->maxScrollV());
+  scroll_->setParam(kLineStep * visible, kLineStep * (last + visible), 0);
 }
 
 }  // namespace card::help

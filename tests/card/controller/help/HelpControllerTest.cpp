@@ -81,4 +81,48 @@ TEST_F(HelpControllerTest, UpdateNotesShowTheServersRecordsInOrderAndNoneForAnEm
   EXPECT_EQ(UpdateController::getInstance().screens.view->rowCount(), 0u);
 }
 
+TEST_F(HelpControllerTest, DragsScrollTheListWithoutOpeningARowAndMoveTheBodyALineEvery15Units) {
+  Json records = Json::array();
+  std::string longText;
+  for (int i = 0; i < 60; ++i) longText += "line " + std::to_string(i) + "\n";
+  for (int i = 0; i < 14; ++i) records.push_back({{"Title", "Note " + std::to_string(i)}, {"Content", longText}});
+  server.answerWith("/game/record.php", [&records](const testsupport::FakeHttpServer::Request&) {
+    return testsupport::FakeHttpServer::Answer::json(Json{{"status", 1}, {"data", {{"UpdateRecords", records}}}}.dump());
+  });
+  openMenu();
+  tapMenu("btn_updateRecord");
+  auto* list = UpdateController::getInstance().screens.view.get();
+  ASSERT_NE(list, nullptr);
+  auto drag = [&](double fromY, double toY) {
+    stage().mouseMove(480, fromY);
+    stage().mouseDown(480, fromY);
+    h.frame();
+    for (int i = 1; i <= 10; ++i) {
+      stage().mouseMove(480, fromY + (toY - fromY) * i / 10);
+      h.frame();
+    }
+    stage().mouseUp(480, toY);
+    h.advance(100);
+  };
+  drag(560, 260);
+  EXPECT_LT(list->rowsOffset(), -100) << "the rows follow the finger up";
+  EXPECT_FALSE(UpdateController::getInstance().screens.detail) << "a drag opens no row";
+  h.advance(3000);
+  EXPECT_LE(list->rowsOffset(), 0);
+
+  // Back at the top, a short tap opens the row under it.
+  drag(200, 700);
+  h.advance(3000);
+  EXPECT_NEAR(list->rowsOffset(), 0, 0.5) << "it springs back to the top";
+  tapOn(rows(list)->getChildAt(0));
+  auto* detail = UpdateController::getInstance().screens.detail.get();
+  ASSERT_NE(detail, nullptr);
+  auto* body = detail->body();
+  ASSERT_GT(body->maxScrollV(), 5);
+  EXPECT_EQ(body->scrollV(), 1);
+  drag(500, 440);
+  EXPECT_GE(body->scrollV(), 4) << "60 units of drag move the text by about four lines";
+  EXPECT_LE(body->scrollV(), body->maxScrollV());
+}
+
 }  // namespace
