@@ -2,11 +2,13 @@
 
 #include "card/util/CustomWebView.h"
 #include "card/util/CustomWebViewEvent.h"
+#include "card/util/DesktopGallery.h"
 #include "card/util/DesktopNativeBridges.h"
 #include "card/util/FlashAndroidNativeEvent.h"
 #include "card/util/FlashAndroidNativeExtension.h"
 #include "card/util/NativeExtensionForFacebook.h"
 #include "card/util/UDTool.h"
+#include "platform/core/Settings.h"
 #include "card/util/VelmADServiceManager.h"
 #include "platform/display/Stage.h"
 #include "platform/events/StatusEvent.h"
@@ -72,11 +74,22 @@ TEST_F(DesktopNativeBridgesTest, TheUtilityExtensionAnswersWhatTheMachineKnowsAn
   EXPECT_EQ(infos[1], "Linux test");
   EXPECT_EQ(ane.getImeiAddress(), "");
   EXPECT_TRUE(ane.getKeyInfos().is_null());
+  // The gallery is a file chooser; without one it says so, and a run
+  // without a desktop names its picture in a setting.
+  auto& settings = platform::Settings::instance();
+  settings.set(card::util::DesktopGallery::PICKER_SETTING, "card-no-such-chooser");
   ane.openGallery();
   frame();
   ASSERT_EQ(heard.size(), 3u);
-  for (const std::string& h : heard) EXPECT_NE(h.find("error operation"), std::string::npos) << h;
+  for (size_t i = 0; i < 2; ++i) EXPECT_NE(heard[i].find("error operation"), std::string::npos) << heard[i];
   EXPECT_NE(heard[0].find("not available"), std::string::npos);
+  EXPECT_EQ(heard[2], "error no file chooser");
+  settings.set(card::util::DesktopGallery::FILE_SETTING, "/pics/chosen.png");
+  ane.openGallery();
+  frame();
+  EXPECT_EQ(heard.back(), "data /pics/chosen.png");
+  settings.erase(card::util::DesktopGallery::FILE_SETTING);
+  settings.erase(card::util::DesktopGallery::PICKER_SETTING);
 
   heard.clear();
   ane.loadUrl("https://forum.test/tips");

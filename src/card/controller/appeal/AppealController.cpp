@@ -38,8 +38,10 @@ V* onTop(platform::WeakRef<V>& ref, ria::BaseController* owner) {
   return ref.get();
 }
 
+}  // namespace
+
 // The upload answer counts status 0, as a number or a text, as success.
-std::optional<std::string> uploadedId(const std::string& text) {
+std::optional<std::string> AppealController::uploadedId(const std::string& text) {
   const platform::Json answer = platform::Json::parse(text, nullptr, false);
   if (answer.is_discarded() || !answer.is_object()) return std::nullopt;
   const platform::Json& status = platform::member(answer, "status");
@@ -49,8 +51,6 @@ std::optional<std::string> uploadedId(const std::string& text) {
   if (id.is_null()) return std::nullopt;
   return platform::toText(id);
 }
-}  // namespace
-
 const ria::ActionTable<AppealController>& AppealController::actions() {
   static const ria::ActionTable<AppealController> table{
       RIA_OP(openMailAction),     RIA_OP(selectedMailAction), RIA_OP(closeContentAction), RIA_OP(deleteMailAction),

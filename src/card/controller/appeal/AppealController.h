@@ -64,6 +64,9 @@ class AppealController : public ria::Controller<AppealController> {
   void picked(const std::string& path);
   // The upload service's answer for the current picture.
   void uploaded(const std::string& answer);
+  // The picture's id of an upload answer, none for a failure: status 0 (a
+  // number or the text "0") with data.id. Anything else, JSON or not, fails.
+  static std::optional<std::string> uploadedId(const std::string& text);
 
  private:
   void upload(size_t index);

@@ -31,6 +31,13 @@ class HelpControllerTest : public lobbytest::LobbyTest {
   platform::DisplayObjectContainer* rows(platform::DisplayObjectContainer* list) {
     return dynamic_cast<platform::DisplayObjectContainer*>(list->getChildByName("rows"));
   }
+  // The update notes the fake server lists: whatever the list holds when asked.
+  void serveRecords(const Json& records) {
+    server.answerWith("/game/record.php", [&records](const testsupport::FakeHttpServer::Request&) {
+      return testsupport::FakeHttpServer::Answer::json(
+          Json{{"status", 1}, {"data", {{"UpdateRecords", records}}}}.dump());
+    });
+  }
   std::string text(platform::DisplayObjectContainer* screen, const char* name) {
     auto* t = dynamic_cast<platform::TextField*>(screen->getChildByName(name));
     return t ? t->text() : "<none>";
@@ -60,9 +67,7 @@ TEST_F(HelpControllerTest, HelpListsTheTopicsAndARowOpensItsTextAboveTheMenuUnti
 
 TEST_F(HelpControllerTest, UpdateNotesShowTheServersRecordsInOrderAndNoneForAnEmptyList) {
   Json records = Json::array({{{"Title", "1.8"}, {"Content", "first"}}, {{"Title", "1.8"}, {"Content", "second"}}});
-  server.answerWith("/game/record.php", [&records](const testsupport::FakeHttpServer::Request&) {
-    return testsupport::FakeHttpServer::Answer::json(Json{{"status", 1}, {"data", {{"UpdateRecords", records}}}}.dump());
-  });
+  serveRecords(records);
   openMenu();
   tapMenu("btn_updateRecord");
   auto* list = UpdateController::getInstance().screens.view.get();
@@ -86,9 +91,7 @@ TEST_F(HelpControllerTest, DragsScrollTheListWithoutOpeningARowAndMoveTheBodyALi
   std::string longText;
   for (int i = 0; i < 60; ++i) longText += "line " + std::to_string(i) + "\n";
   for (int i = 0; i < 14; ++i) records.push_back({{"Title", "Note " + std::to_string(i)}, {"Content", longText}});
-  server.answerWith("/game/record.php", [&records](const testsupport::FakeHttpServer::Request&) {
-    return testsupport::FakeHttpServer::Answer::json(Json{{"status", 1}, {"data", {{"UpdateRecords", records}}}}.dump());
-  });
+  serveRecords(records);
   openMenu();
   tapMenu("btn_updateRecord");
   auto* list = UpdateController::getInstance().screens.view.get();

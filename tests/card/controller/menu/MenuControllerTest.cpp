@@ -176,8 +176,8 @@ TEST_F(MenuControllerTest, TheAccountIdFormChecksItsFieldsSendsAndShowsTheResult
 
   input("mc_confirm")->setText("pw");
   tapOn(form->getChildByName("btn_login"));
-  ASSERT_TRUE(h.runUntil([&] { return server.requestsTo("/pass/pp/httpService.do").size() == 1; }));
-  h.advance(200);
+  ASSERT_TRUE(h.runUntil([&] { return !form->getChildByName("mc_id")->visible(); }));
+  h.frame();
   const Json call = Json::parse(server.requestsTo("/pass/pp/httpService.do")[0].body);
   EXPECT_EQ(call["serviceName"], "bindEmail");
   EXPECT_EQ(call["callPara"]["newEmail"], "") << "the e-mail address may be empty";
