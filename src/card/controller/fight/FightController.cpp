@@ -187,7 +187,8 @@ void FightController::applyButtons() {
   if (!screen || !fightVo) return;
   const bool decided = fightVo->Win != FightVo::WIN_UNDECIDED;
   screen->setAutoFight(decided);
-  screen->setSkipEnable(decided && (CardMain::DEBUG_MODE ||
+  // Live battles never skip: both players play them out.
+  screen->setSkipEnable(decided && !isManualFight() && (CardMain::DEBUG_MODE ||
                                     FightInfo::getInstance().type != FightInfo::FIGHT_TYPE_STAGE || isMonsterAttack));
 }
 
