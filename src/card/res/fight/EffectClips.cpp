@@ -53,12 +53,15 @@ std::unique_ptr<platform::MovieClip> EffectClips::buff(int code) {
   clip->setName("Buff_" + std::to_string(code));
   auto* ring = clip->addNew<platform::Sprite>();
   const uint32_t colour = 0x40FF80 ^ static_cast<uint32_t>((code * 0x1F3) & 0xFF);
-  clip->setFrameHandler([ring, colour](int frame) {
+  auto draw = [ring, colour](int frame) {
     auto& g = ring->graphics();
     g.clear();
     g.lineStyle(3, colour, 0.8);
     g.drawRoundRect(-58 + frame % 4, -85.5 + frame % 4, 116 - 2 * (frame % 4), 171 - 2 * (frame % 4), 12);
-  });
+  };
+  // Drawn at once: the mark is measured for its scale as it is made.
+  draw(1);
+  clip->setFrameHandler(draw);
   clip->gotoAndStop(1);
   return clip;
 }

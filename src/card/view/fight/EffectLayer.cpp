@@ -22,7 +22,7 @@ EffectAnimation::EffectAnimation(std::string name, bool buff, int buffCode)
 std::unique_ptr<platform::MovieClip> EffectAnimation::make() const {
   auto clip = buff_ ? EffectClips::buff(buffCode_) : EffectClips::skill(name_);
   clip->setMouseEnabled(false);
-  if (buff_) {
+  if (buff_ && clip->width() > 0 && clip->height() > 0) {
     // Once, as it is made: a buff mark covers a field card.
     clip->setWidth(EffectClips::kBuffWidth);
     clip->setHeight(EffectClips::kBuffHeight);
