@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <map>
 #include <nlohmann/json.hpp>
 
@@ -488,6 +489,14 @@ TEST_F(FightLiveBattleTest, AutoPlaySendsThePlayableHandOnceOnTheTickAfterTheTur
   EXPECT_EQ(view_->dealLoading().type, 1);
   EXPECT_TRUE(shown("Btn_OpponentRound"));
   EXPECT_FALSE(shown("btn_end"));
+  if (const char* dir = std::getenv("CARD_SCREENSHOT_DIR"); dir && *dir) {
+    // The live board as a player sees it while the other side plays.
+    view_->setDepositIcon("opp-uuid", true);
+    view_->showChat(1, "Good luck!");
+    view_->showChat(0, "You too");
+    for (int i = 0; i < 40; ++i) tick();
+    EXPECT_TRUE(stage().writePng(std::string(dir) + "/battle-live.png"));
+  }
 }
 
 TEST_F(FightLiveBattleTest, ChatLinesWaitForTheirBubbleAndWatchersGoToTheCommentLayer) {
