@@ -25,8 +25,10 @@ namespace card::fight {
 
 // The 960 by 640 battle board the controller plays a battle record on: both
 // sides' regions, the round indicator, the speed control, the effect layer,
-// the glows of the hand choice, the rune info box and the result panel. It
-// turns the player's taps into FightEvents for the controller.
+// the glows of the hand choice, the rune info box and the result panel, and
+// the widgets of live battles (turn bar, chat, auto-play, surrender and
+// comments; hidden in every other battle). It turns the player's taps into
+// FightEvents for the controller.
 class FightView : public FightScreen {
  public:
   // What the live-battle widgets reach of the chat connection and of the
