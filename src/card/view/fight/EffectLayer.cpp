@@ -152,7 +152,10 @@ EffectLayer::EffectLayer() {
   setMouseChildren(false);
 }
 
-EffectLayer::~EffectLayer() = default;
+EffectLayer::~EffectLayer() {
+  // A strip cut short frees its shared pictures with the layer.
+  if (runeStrip_) runeStrip_->dispose();
+}
 
 EffectAnimation* EffectLayer::skillPlayer(const std::string& type) {
   auto& p = skills_[type];

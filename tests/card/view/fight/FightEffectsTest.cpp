@@ -68,11 +68,15 @@ TEST_F(FightEffectsTest, RuneStripPlaysOnceFrameByFrameAndReleasesItsPictures) {
   for (int i = 0; i < 5; ++i) h.frame();
   EXPECT_EQ(ended, 1);
 
-  // Any other property plays the first strip.
+  // Any other property plays the first strip; a strip cut short by the
+  // end of the battle frees its pictures with the layer.
   layer->showRuneSkillEffect(9);
   ASSERT_NE(layer->runeStrip(), nullptr);
   EXPECT_EQ(layer->runeStrip()->bmname, "di");
+  for (int i = 0; i < 3; ++i) h.frame();
+  EXPECT_GT(RuneEffectMovieClip::cachedPictures(), 0u);
   stage().removeChild(layer);
+  EXPECT_EQ(RuneEffectMovieClip::cachedPictures(), 0u);
 }
 
 TEST_F(FightEffectsTest, BuffMarkIsScaledOnceToCoverItsCard) {
