@@ -1,6 +1,9 @@
 #include "card/controller/app/ServiceHooks.h"
 
+#include "card/chat/ChatClient.h"
+#include "card/chat/ChatUtil.h"
 #include "card/controller/app/Application.h"
+#include "card/controller/chat/ChatController.h"
 #include "card/controller/dialog/DialogController.h"
 #include "card/controller/fight/FightController.h"
 #include "card/controller/local/LocalController.h"
@@ -21,6 +24,44 @@
 #include "ria/utils/managers/ShareObjManager.h"
 
 namespace card::app {
+
+namespace {
+
+// Live battles speak on the chat connection: a status or a line counts as
+// sent only while the connection is up.
+chat::ChatClient* liveChat() {
+  chat::ChatClient* c = chat::ChatController::getInstance().client();
+  return c && c->isConnected() ? c : nullptr;
+}
+
+const std::string& ownUid() { return user::UserInfo::getInstance().userInfoVo.Uid; }
+
+void installLiveBattleHooks() {
+  fight::FightView::LiveHooks live;
+  live.sendStatus = [](int status) {
+    chat::ChatClient* c = liveChat();
+    if (c) c->pvpOnLineStatusUpdate(ownUid(), static_cast<int16_t>(status));
+    return c != nullptr;
+  };
+  live.sendChat = [](const std::string& text) {
+    chat::ChatClient* c = liveChat();
+    if (c) c->pvpSendMsg(ownUid(), text);
+    return c != nullptr;
+  };
+  live.filterWords = [](const std::string& text) { return chat::ChatUtil::filter(text); };
+  fight::FightView::setLiveHooks(std::move(live));
+  auto& fight = fight::FightController::hooks();
+  fight.playStatusSynchronization = [](const std::string& uid, int32_t round) {
+    if (chat::ChatClient* c = liveChat()) c->playStatusSynchronization(uid, round);
+  };
+  fight.pvpFightOver = [](const std::string& uid) {
+    chat::ChatClient* c = liveChat();
+    if (c) c->pvpFightOver(uid);
+    return c != nullptr;
+  };
+}
+
+}  // namespace
 
 namespace {
 // The download's failure notice goes above the update screen. When the
@@ -78,6 +119,7 @@ void ServiceHooks::install() {
   util::PassportHttp::setHooks(std::move(passport));
 
   fight::FightController::hooks().makeScreen = [] { return std::make_unique<fight::FightView>(); };
+  installLiveBattleHooks();
 
   Application::setStaticData(
       {[] { return local::LocalController::getInstance().InitLocaleStaticData(); },

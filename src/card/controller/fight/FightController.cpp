@@ -78,9 +78,20 @@ std::string FightController::getPlayerUuid() const {
   return host + user::UserInfo::getInstance().userInfoVo.Uid;
 }
 
+bool FightController::ifWatcherInFight(const std::string& uuid) const {
+  if (FightInfo::getInstance().type == FightInfo::FIGHT_TYPE_MANUAL_VIDEO || !fightVo) return false;
+  return uuid != fightVo->AttackPlayer.UUID && uuid != fightVo->DefendPlayer.UUID;
+}
+
 // --- entry ---
 
 void FightController::init() {
+  // The screen reads these as it builds its live widgets.
+  isDepositManualFight = false;
+  isOpenFightComment = true;
+  chatContainer.clear();
+  ifMePlayFinished = false;
+  ifOpponentPlayFinished = false;
   std::unique_ptr<FightScreen> screen = hooks().makeScreen ? hooks().makeScreen() : nullptr;
   if (!screen) {
     platform::Log::warn(kLog, "no battle screen could be made");
@@ -176,7 +187,8 @@ void FightController::applyButtons() {
   if (!screen || !fightVo) return;
   const bool decided = fightVo->Win != FightVo::WIN_UNDECIDED;
   screen->setAutoFight(decided);
-  screen->setSkipEnable(decided && (CardMain::DEBUG_MODE ||
+  // Live battles never skip: both players play them out.
+  screen->setSkipEnable(decided && !isManualFight() && (CardMain::DEBUG_MODE ||
                                     FightInfo::getInstance().type != FightInfo::FIGHT_TYPE_STAGE || isMonsterAttack));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -104,6 +105,13 @@ class FightController : public ria::Controller<FightController> {
     std::function<void(const Json& data, const Json& cards, const Json& runes, const Json& chips, const Json& points,
                        const Json& cardChips, std::function<void()> done)>
         showRewards;
+    // Live battles: the play-status synchronisation on the chat connection
+    // (the player's Uid and the last round number). Default: nothing goes
+    // out.
+    std::function<void(const std::string& uid, int32_t round)> playStatusSynchronization;
+    // The friend duel's fight-over notice on the chat connection; true when
+    // it went out, and only then does the result show. Default: sent.
+    std::function<bool(const std::string& uid)> pvpFightOver;
   };
   static void setHooks(Hooks hooks);
   static Hooks& hooks();
@@ -150,6 +158,24 @@ class FightController : public ria::Controller<FightController> {
   bool runeEffectPlaying = false;
   std::unordered_map<std::string, platform::WeakRef<FightScreenCard>> allFightCards;
   std::unordered_map<std::string, std::shared_ptr<RuneData>> allFightRunes;
+
+  // --- live battles ---
+  // Live auto-play on, and spectator comments shown; every battle starts
+  // with auto-play off and comments on.
+  bool isDepositManualFight = false;
+  bool isOpenFightComment = true;
+  // The chat lines of the live battle waiting for their bubble or the
+  // comment layer: objects with srcuid (friend duel) or srcuuid, and
+  // message.
+  std::deque<Json> chatContainer;
+  // The player deals in odd rounds; and whether each side has finished
+  // playing the rounds it was sent.
+  bool isPlayerFirstDeal = false;
+  bool ifMePlayFinished = false;
+  bool ifOpponentPlayFinished = false;
+  // True when the identity belongs to neither side of the battle (a
+  // spectator); never in live-battle replays.
+  bool ifWatcherInFight(const std::string& uuid) const;
 
   // --- entries ---
   // A battle answer (the record under data; for the top-arena series the
@@ -226,6 +252,10 @@ class FightController : public ria::Controller<FightController> {
   void disposeTimer();
   void closeAction();
   void choicePoint();
+  // The live battle's wait for both players at the end of the record.
+  void liveChoicePoint(FightScreen& screen);
+  // Live battles: the comment allowance and one waiting chat line per tick.
+  void liveChatStep(FightScreen& screen);
   void showResult();
   void interpret(const ActionItem& action);
   void runeSkill(const ActionItem& action, const std::vector<FightTarget>& targets);

@@ -1,11 +1,14 @@
 // The round and action state machine of FightController: one step per tick
 // of the playback clock, and the screen's FightEvents that end each
 // animation.
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "card/controller/fight/FightController.h"
 #include "card/model/fight/FightInfo.h"
+#include "card/model/user/UserInfo.h"
 #include "card/view/dialog/DataLoading.h"
+#include "platform/core/Value.h"
 #include "card/vo/stage/StageVo.h"
 
 namespace card::fight {
@@ -24,6 +27,7 @@ void FightController::updateRoundHandler() {
     return;
   }
   if (!isManualFight() && isPause) return;
+  if (isManualFight()) liveChatStep(*screen);
 
   if (autoPending_ && !dialog::DataLoading::isShown()) {
     // The auto request ended without rounds reaching the battle (the answer
@@ -67,6 +71,10 @@ void FightController::updateActionHandler() {
   FightScreen* screen = fightView.get();
   if (!screen || !fightVo) return;
   const RoundItem* round = fightVo->roundAt(static_cast<size_t>(roundIdx));
+  if (isManualFight()) {
+    screen->dealManualFightLoading();
+    screen->updateTextContent();
+  }
   switch (actionStatus) {
     case STATE_ACTION_INIT:
       if (round && static_cast<size_t>(actionIdx) < round->Opps.size()) {
@@ -152,14 +160,72 @@ void FightController::choicePoint() {
   FightScreen* screen = fightView.get();
   if (!screen) return;
   if (isManualFight()) {
-    // Live battles wait here for both players; their turn handling belongs
-    // to the live duel.
-    screen->updateHandler();
+    liveChoicePoint(*screen);
     return;
   }
   actionStatus = STATE_ACTION_SELECT;
   screen->isSelectCard = true;
   screen->showShineFrame(true);
+}
+
+void FightController::liveChoicePoint(FightScreen& screen) {
+  screen.updateHandler();
+  const int32_t last = fightVo->Battle.empty() ? fightVo->round : fightVo->Battle.back()->Round;
+  const std::string& uid = user::UserInfo::getInstance().userInfoVo.Uid;
+  if (count % 20 == 0 && !ifMePlayFinished && hooks().playStatusSynchronization) {
+    if (fightVo->Battle.empty()) {
+      hooks().playStatusSynchronization(uid, fightVo->round - 1);
+      hooks().playStatusSynchronization(uid, fightVo->round);
+    } else {
+      hooks().playStatusSynchronization(uid, last);
+    }
+  }
+  if (!ifMePlayFinished || !ifOpponentPlayFinished) return;
+  const bool odd = last % 2 != 0;
+  const bool mine = isPlayerFirstDeal ? odd : !odd;
+  ifMePlayFinished = false;
+  ifOpponentPlayFinished = false;
+  if (mine) {
+    screen.showDealLoading(0);
+    actionStatus = STATE_ACTION_SELECT;
+    screen.isSelectCard = true;
+    screen.showShineFrame(true);
+    screen.exchangePlayerRound(true);
+  } else {
+    screen.showDealLoading(1);
+    screen.exchangePlayerRound(false);
+  }
+}
+
+void FightController::liveChatStep(FightScreen& screen) {
+  static constexpr int kRaiseEvery[3] = {30, 60, 120};
+  const int every = kRaiseEvery[std::clamp(currentSpeedIdx, 0, 2)];
+  if (screen.commentFre < FightScreen::COMMENT_FREQUENCY && count % every == 0) ++screen.commentFre;
+  if (chatContainer.empty()) return;
+  const Json& line = chatContainer.front();
+  auto field = [&](const char* key) {
+    return platform::toText(line.is_object() && line.contains(key) ? line[key] : Json());
+  };
+  const std::string message = field("message");
+  int side = 1;
+  if (FightInfo::getInstance().type == FightInfo::FIGHT_TYPE_MANUAL) {
+    side = field("srcuid") == user::UserInfo::getInstance().userInfoVo.Uid ? 0 : 1;
+  } else {
+    const std::string src = field("srcuuid");
+    if (ifWatcherInFight(src)) {
+      // A spectator's comment waits at the head of the queue while
+      // comments are off.
+      if (!isOpenFightComment) return;
+      screen.addComment(message);
+      chatContainer.pop_front();
+      return;
+    }
+    side = src == getPlayerUuid() ? 0 : 1;
+  }
+  // A busy bubble keeps the line for a later tick.
+  if (screen.ifChatPanelIsShowing(side)) return;
+  screen.showChat(side, message);
+  chatContainer.pop_front();
 }
 
 void FightController::showResult() {
@@ -170,8 +236,11 @@ void FightController::showResult() {
   roundStatus = STATE_NONE;
   pastEnd_ = false;
   if (!screen) return;
-  screen->showFightResult();
   FightInfo& info = FightInfo::getInstance();
+  // A friend duel's result waits for the fight-over notice to go out.
+  const bool show = info.type != FightInfo::FIGHT_TYPE_MANUAL || !hooks().pvpFightOver ||
+                    hooks().pvpFightOver(user::UserInfo::getInstance().userInfoVo.Uid);
+  if (show) screen->showFightResult();
   if (hooks().setMonitor && hooks().stageById && info.type == FightInfo::FIGHT_TYPE_STAGE) {
     static const std::pair<const char*, int> points[] = {{"1", 113}, {"2", 121}, {"3", 128}};
     for (const auto& [stageId, point] : points) {

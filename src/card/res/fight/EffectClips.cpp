@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/assets/Assets.h"
+#include "platform/display/BitmapData.h"
 #include "platform/display/Sprite.h"
 
 namespace card::res {
@@ -51,12 +53,15 @@ std::unique_ptr<platform::MovieClip> EffectClips::buff(int code) {
   clip->setName("Buff_" + std::to_string(code));
   auto* ring = clip->addNew<platform::Sprite>();
   const uint32_t colour = 0x40FF80 ^ static_cast<uint32_t>((code * 0x1F3) & 0xFF);
-  clip->setFrameHandler([ring, colour](int frame) {
+  auto draw = [ring, colour](int frame) {
     auto& g = ring->graphics();
     g.clear();
     g.lineStyle(3, colour, 0.8);
-    g.drawRoundRect(2 + frame % 4, 2 + frame % 4, 116 - 2 * (frame % 4), 171 - 2 * (frame % 4), 12);
-  });
+    g.drawRoundRect(-58 + frame % 4, -85.5 + frame % 4, 116 - 2 * (frame % 4), 171 - 2 * (frame % 4), 12);
+  };
+  // Drawn at once: the mark is measured for its scale as it is made.
+  draw(1);
+  clip->setFrameHandler(draw);
   clip->gotoAndStop(1);
   return clip;
 }
@@ -109,6 +114,34 @@ std::unique_ptr<platform::MovieClip> EffectClips::rune(int property) {
   });
   clip->gotoAndStop(1);
   return clip;
+}
+
+void EffectClips::ensureStrips(platform::Assets& library) {
+  static constexpr const char* kStrips[] = {"di", "bing", "feng", "huo"};
+  static constexpr uint32_t kColours[] = {0xC08040, 0x40C8FF, 0x60E060, 0xFF5030};
+  const std::string prefix = "com.velmora.card.res.";
+  if (library.picture(prefix + "huo" + std::to_string(kStripFrames) + "_7")) return;
+  for (size_t s = 0; s < 4; ++s) {
+    for (int f = 1; f <= kStripFrames; ++f) {
+      for (int c = 0; c < 8; ++c) {
+        const uint32_t colour = kColours[s];
+        library.registerPictureFactory(prefix + kStrips[s] + std::to_string(f) + "_" + std::to_string(c),
+                                       [colour, f, c] {
+                                         // A wave that runs across the columns
+                                         // as the frames go on.
+                                         platform::Sprite column;
+                                         const double t = static_cast<double>(f) / kStripFrames;
+                                         const double lift = std::sin((c / 8.0 + t) * 6.2831853);
+                                         column.graphics().beginFill(colour, 0.25 + 0.35 * (1 - t));
+                                         column.graphics().drawRect(0, 60 - 40 * lift, 120, 70 + 40 * lift);
+                                         column.graphics().endFill();
+                                         auto picture = platform::BitmapData::create(120, kStripHeight, true, 0);
+                                         picture->draw(column);
+                                         return picture;
+                                       });
+      }
+    }
+  }
 }
 
 }  // namespace card::res

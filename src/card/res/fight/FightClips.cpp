@@ -8,12 +8,6 @@ namespace card::res {
 
 namespace {
 
-std::unique_ptr<platform::Sprite> named(const std::string& name) {
-  auto s = std::make_unique<platform::Sprite>();
-  s->setName(name);
-  return s;
-}
-
 void rect(platform::Sprite& s, double x, double y, double w, double h, uint32_t colour, double alpha = 1) {
   s.graphics().beginFill(colour, alpha);
   s.graphics().drawRect(x, y, w, h);
@@ -23,27 +17,34 @@ void rect(platform::Sprite& s, double x, double y, double w, double h, uint32_t 
 // A slot placeholder: a plain rectangle of the card's size that the area
 // keeps transparent; it only measures and takes taps.
 std::unique_ptr<platform::Sprite> slot(const std::string& name, double x, double y, double w, double h) {
-  auto s = named(name);
+  auto s = FightClips::named(name);
   rect(*s, 0, 0, w, h, 0x000000);
   s->setPosition(x, y);
   return s;
 }
 
-std::unique_ptr<platform::Sprite> button(const std::string& name, const std::string& label, double x, double y,
-                                         uint32_t fill) {
-  auto b = named(name);
-  drawFramedPlate(b->graphics(), 110, 46, 12, fill, 1, 3, 0xE8C878);
-  b->addChild(FightClips::text("txt_label", 0, 9, 110, 28, 20));
-  static_cast<platform::TextField*>(b->getChildByName("txt_label"))->setText(label);
-  b->setPosition(x, y);
-  return b;
-}
-
 }  // namespace
+
+std::unique_ptr<platform::Sprite> FightClips::named(const std::string& name) {
+  auto s = std::make_unique<platform::Sprite>();
+  s->setName(name);
+  return s;
+}
 
 std::unique_ptr<platform::TextField> FightClips::text(const std::string& name, double x, double y, double width,
                                                       double height, double size, uint32_t colour, bool centred) {
   return CardClips::text(name, x, y, width, height, size, colour, centred);
+}
+
+std::unique_ptr<platform::Sprite> FightClips::button(const std::string& name, const std::string& label, double x,
+                                                   double y, uint32_t fill, double width, double height) {
+  auto b = named(name);
+  drawFramedPlate(b->graphics(), width, height, 12, fill, 1, 3, 0xE8C878);
+  const double size = height >= 40 ? 20 : 14;
+  b->addChild(FightClips::text("txt_label", 0, (height - size * 1.4) / 2, width, size * 1.4, size));
+  static_cast<platform::TextField*>(b->getChildByName("txt_label"))->setText(label);
+  b->setPosition(x, y);
+  return b;
 }
 
 std::unique_ptr<platform::Sprite> FightClips::largeCard() {

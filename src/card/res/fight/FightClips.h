@@ -56,6 +56,13 @@ class FightClips {
   // The frame over a graveyard slot (mc_TombFrame).
   static std::unique_ptr<platform::Sprite> tombFrame();
 
+  // An empty sprite of that name.
+  static std::unique_ptr<platform::Sprite> named(const std::string& name);
+  // A labelled board button (110 by 46 unless given) whose label takes no
+  // taps.
+  static std::unique_ptr<platform::Sprite> button(const std::string& name, const std::string& label, double x,
+                                                  double y, uint32_t fill, double width = 110, double height = 46);
+
   static std::unique_ptr<platform::TextField> text(const std::string& name, double x, double y, double width,
                                                    double height, double size, uint32_t colour = 0xFFFFFF,
                                                    bool centred = true);

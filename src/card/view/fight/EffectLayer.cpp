@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "card/controller/local/LocalController.h"
 #include "card/res/fight/EffectClips.h"
+#include "platform/app/Runtime.h"
+#include "platform/assets/Assets.h"
 #include "card/view/fight/FightCard.h"
 #include "card/view/fight/FightEvent.h"
 
@@ -19,6 +22,11 @@ EffectAnimation::EffectAnimation(std::string name, bool buff, int buffCode)
 std::unique_ptr<platform::MovieClip> EffectAnimation::make() const {
   auto clip = buff_ ? EffectClips::buff(buffCode_) : EffectClips::skill(name_);
   clip->setMouseEnabled(false);
+  if (buff_ && clip->width() > 0 && clip->height() > 0) {
+    // Once, as it is made: a buff mark covers a field card.
+    clip->setWidth(EffectClips::kBuffWidth);
+    clip->setHeight(EffectClips::kBuffHeight);
+  }
   return clip;
 }
 
@@ -39,7 +47,13 @@ void EffectAnimation::place(platform::MovieClip& clip, platform::DisplayObject* 
   }
   const platform::Rectangle b = target->getBounds(target->parent());
   if (buff_) {
-    const platform::Point o = layer->globalToLocal(target->parent()->localToGlobal({target->x(), target->y()}));
+    // The mark's middle on the card's middle, a little above its lower
+    // edge, in whole pixels.
+    const int w = static_cast<int>(target->width()) >> 1;
+    const int h = static_cast<int>(target->height() - 7) >> 1;
+    const double sx = target->scaleX() != 0 ? target->scaleX() : 1;
+    const double sy = target->scaleY() != 0 ? target->scaleY() : 1;
+    const platform::Point o = layer->globalToLocal(target->localToGlobal({w / sx, h / sy}));
     clip.setPosition(o.x, o.y);
   } else {
     platform::Point c = layer->globalToLocal(
@@ -138,7 +152,10 @@ EffectLayer::EffectLayer() {
   setMouseChildren(false);
 }
 
-EffectLayer::~EffectLayer() = default;
+EffectLayer::~EffectLayer() {
+  // A strip cut short frees its shared pictures with the layer.
+  if (runeStrip_) runeStrip_->dispose();
+}
 
 EffectAnimation* EffectLayer::skillPlayer(const std::string& type) {
   auto& p = skills_[type];
@@ -216,6 +233,33 @@ void EffectLayer::updateHandler() {
     runeClip_ = nullptr;
     signalEnd();
   }
+}
+
+void EffectLayer::showRuneSkillEffect(int property) {
+  static constexpr const char* kStrips[] = {"di", "di", "bing", "feng", "huo"};
+  const char* name = kStrips[property >= 1 && property <= 4 ? property : 0];
+  platform::Assets* library = ::card::local::LocalController::effectDomain;
+  if (!library) library = &platform::Assets::instance();
+  EffectClips::ensureStrips(*library);
+  auto strip = std::make_unique<::card::util::RuneEffectMovieClip>(
+      name,
+      [this](::card::util::RuneEffectMovieClip& player) {
+        player.dispose();
+        player.destruct();
+        if (runeStrip_ == &player) runeStrip_ = nullptr;
+        // Off the layer at the end of the frame: the player is still
+        // stepping.
+        if (auto* rt = platform::Runtime::currentOrNull()) {
+          if (auto held = removeChild(&player)) rt->releaseLater(std::shared_ptr<platform::DisplayObject>(std::move(held)));
+        } else {
+          removeChild(&player);
+        }
+        signalEnd();
+      },
+      library);
+  strip->setPosition(0, static_cast<int>(640 - EffectClips::kStripHeight) >> 1);
+  runeStrip_ = addChild(std::move(strip));
+  runeStrip_->start();
 }
 
 void EffectLayer::clearCache() {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "card/util/RuneEffectMovieClip.h"
 #include "card/view/fight/FightTarget.h"
 #include "platform/core/Trackable.h"
 #include "platform/display/MovieClip.h"
@@ -57,6 +58,10 @@ class EffectLayer : public platform::Sprite {
   void stopAllBuffEffect(const std::vector<platform::DisplayObject*>& targets);
   void updateHandler();
   void clearCache();
+  // The strip effect of a rune property across the board; it raises
+  // FIGHT_FINISH_ALL_SKILL_EFFECT when it has played once.
+  void showRuneSkillEffect(int property);
+  ::card::util::RuneEffectMovieClip* runeStrip() const { return runeStrip_; }
   // Effects off: every skill but the normal attacks plays as "Empty".
   bool showAllEffects = true;
 
@@ -70,6 +75,7 @@ class EffectLayer : public platform::Sprite {
   std::map<std::string, EffectAnimation*> skills_;
   std::map<int, EffectAnimation*> buffs_;
   platform::MovieClip* runeClip_ = nullptr;
+  ::card::util::RuneEffectMovieClip* runeStrip_ = nullptr;
 };
 
 }  // namespace card::fight

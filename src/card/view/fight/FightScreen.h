@@ -75,6 +75,34 @@ class FightScreen : public ria::ViewComponent {
   virtual void stopAllBuffEffect(FightScreenCard& card) = 0;
   virtual void clearEffectCache() = 0;
 
+  // --- live battles (the real-time battles between players) ---
+  static constexpr int COMMENT_FREQUENCY = 15;
+  // A spectator may comment once it is full; the playback raises it, a
+  // comment sent sets it back to 0.
+  int commentFre = COMMENT_FREQUENCY;
+  // One tick of the turn bar, and one step of the chat input's slide and of
+  // the spectators' comments.
+  virtual void dealManualFightLoading() {}
+  virtual void updateTextContent() {}
+  // The turn bar: 0 counts the player's turn down, 1 waits for the other
+  // side.
+  virtual void showDealLoading(int kind) { (void)kind; }
+  virtual void hideDealLoading() {}
+  // Whose turn the buttons show.
+  virtual void exchangePlayerRound(bool ownTurn) { (void)ownTurn; }
+  // A chat line in the lower (0, the player's) or upper (1) bubble; a
+  // bubble that is still busy answers true.
+  virtual void showChat(int side, const std::string& text) {
+    (void)side;
+    (void)text;
+  }
+  virtual bool ifChatPanelIsShowing(int side) const {
+    (void)side;
+    return false;
+  }
+  // A spectator's comment for the comment layer.
+  virtual void addComment(const std::string& text) { (void)text; }
+
   // The hand choice, read and written by the controller and the screen.
   bool isSelectCard = false;
   // 0 none, 1 a chosen card went to the field, 2 one was taken back.

@@ -10,6 +10,7 @@
 #include "card/res/fight/FightClips.h"
 #include "card/util/BitmapClip.h"
 #include "card/util/ExtraTools.h"
+#include "card/util/FontUtil.h"
 #include "card/factory/VoFactory.h"
 #include "card/view/card/ItemSkillView.h"
 #include "card/vo/card/RuneVo.h"
@@ -62,6 +63,10 @@ FightView::FightView() {
   auto glow = [this] { return runeEffectbitmapClip_->clone(); };
   player_->runeArea->makeGlow = glow;
   opponent_->runeArea->makeGlow = glow;
+  buildLiveWidgets();
+  liveTap_ = addEventListener(platform::MouseEvent::CLICK, [this](platform::Event& e) {
+    manualFightClick(dynamic_cast<platform::DisplayObject*>(e.target()));
+  });
   setAutoFight(false);
   setSkipEnable(false);
   showEndButton(false);
@@ -123,12 +128,12 @@ void FightView::initFightSetting(bool opponentFirst, bool autoFight) {
   speed_->updateInfo();
   ::card::settings::SettingsInfo::getInstance().isOpenFightEffect = true;
   effectLayer_->showAllEffects = true;
-  if (FightInfo::isLiveType(FightInfo::getInstance().type)) speed_->setVisible(false);
   if (!tap_)
     tap_ = addEventListener(platform::MouseEvent::CLICK, [this](platform::Event& e) {
       auto& me = static_cast<platform::MouseEvent&>(e);
       mouseClicked(dynamic_cast<platform::DisplayObject*>(e.target()), me.stageX, me.stageY);
     });
+  if (fc.isManualFight()) setupLiveBattle();
 }
 
 void FightView::updateHandler() {
@@ -253,7 +258,10 @@ void FightView::showRuneInfo(const card::RuneVo& rune) {
   auto* t = runeInfoText();
   static constexpr uint32_t kColours[5] = {0x000000, 0x6600CC, 0x00CCFF, 0x00FF00, 0xFF0000};
   t->setTextColor(kColours[rune.Property >= 1 && rune.Property <= 4 ? rune.Property : 0]);
-  ExtraTools::setTextField(t, rune.RuneName, LanConfig::FONT_MB);
+  // The name as it is, in the embedded font only when it has every glyph;
+  // the box is wide enough for any rune's name, so nothing is shrunk.
+  t->setText(rune.RuneName);
+  ::card::util::FontUtil::setEmbeddedFons(t, rune.RuneName, LanConfig::FONT_MB);
   const auto at = effectLayer_->globalToLocal(runeInfo_->parent()->localToGlobal({runeInfo_->x(), runeInfo_->y()}));
   effectLayer_->addChild(runeInfo_);
   runeInfo_->setPosition(at.x, at.y);
@@ -299,6 +307,12 @@ void FightView::clearEffectCache() { effectLayer_->clearCache(); }
 void FightView::dispose() {
   if (tap_) removeEventListener(tap_);
   tap_ = 0;
+  if (liveTap_) removeEventListener(liveTap_);
+  liveTap_ = 0;
+  upChatPanel_->dispose();
+  downChatPanel_->dispose();
+  roundGlow_->stop();
+  if (commentPanel_) commentPanel_->dispose();
   showShineFrame(false);
   speed_->dispose();
   if (resultPanel_) resultPanel_->dispose();
@@ -345,6 +359,8 @@ void FightView::mouseClicked(platform::DisplayObject* target, double stageX, dou
     return;
   }
   if (!choosing || player_->animationStatus != FightScreenRegion::ANIMATION_NONE) return;
+  // Live auto-play plays the hand by itself.
+  if (fc.isManualFight() && fc.isDepositManualFight) return;
   if ((target == button("btn_end") || target == button("btn_attack")) && !isGreyed("btn_end")) {
     requestRound(1);
     return;
