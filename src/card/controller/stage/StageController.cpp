@@ -129,7 +129,9 @@ void StageController::showUI() {
     main->addChild(view);
   platform::DisplayObject* maze = hooks().mazeView ? hooks().mazeView() : main->getChildByName("MazeView");
   if (maze && maze->visible()) main->addChild(maze);
-  main->addChild(&ria::Singleton::getInstance<bottomBar::BottomBar>());
+  // The bar lives on the main clip from the first login on; it goes on top.
+  auto& bar = ria::Singleton::getInstance<bottomBar::BottomBar>();
+  if (bar.parent() == main) main->addChild(&bar);
   if (auto* s = upTarget_.get()) s->removeEventListener(upListener_);
   upTarget_.reset();
   upListener_ = 0;
