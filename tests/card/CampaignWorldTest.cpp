@@ -55,11 +55,11 @@ TEST_F(CampaignWorld, AStageGoesFromTheMapThroughItsStoryAndBattleBackToTheMapWi
       // Stage 3 is new: its story comes first; four taps read it.
       "tapname mc_StagePoint3\nwait 300\nexpect DialogPanel\n" + dump("story") +
       "tapname mc_content\nwait 2500\ntapname mc_content\nwait 2500\ntapname mc_content\nwait 500\n"
-      "expect SelectStageView\n" + dump("panel") +
-      "tapname btn_fight\nidle 5000\nwait 1000\nexpect mc_FightMainUI\n" + dump("battle") +
-      "waitfor 120000 txt_click\nwait 500\n" + dump("result") +
-      "tap 480 560\nwait 1500\nexpect DialogPanel\n" + dump("after") +
-      "tapname mc_content\nwait 1500\ntap 480 320\nwait 1500\nexpect StageView\n" + dump("back") + "quit\n";
+      "expect SelectStageView\n" +
+      dump("panel") + "tapname btn_fight\nidle 5000\nwait 1000\nexpect mc_FightMainUI\n" + dump("battle") +
+      "waitfor 120000 txt_click\nwait 500\n" + dump("result") + "tap 480 560\nwait 1500\nexpect DialogPanel\n" +
+      dump("after") + "tapname mc_content\nwait 1500\ntap 480 320\nwait 1500\nexpect StageView\n" + dump("back") +
+      "quit\n";
   auto r = run(world, script);
   ASSERT_EQ(r.exitCode, 0) << r.output;
 

@@ -47,7 +47,8 @@ int32_t leadingInt(const Json& v) {
   bool negative = false;
   if (i < s.size() && (s[i] == '-' || s[i] == '+')) negative = s[i++] == '-';
   int64_t n = 0;
-  for (; i < s.size() && std::isdigit(static_cast<unsigned char>(s[i])) && n < 1000000000; ++i) n = n * 10 + (s[i] - '0');
+  for (; i < s.size() && std::isdigit(static_cast<unsigned char>(s[i])) && n < 1000000000; ++i)
+    n = n * 10 + (s[i] - '0');
   return static_cast<int32_t>(negative ? -n : n);
 }
 
@@ -64,8 +65,8 @@ void mazeCall(const std::string& action, ria::Args args) {
 
 const ria::ActionTable<StageController>& StageController::actions() {
   static const ria::ActionTable<StageController> table{
-      RIA_OP(backAction),    RIA_OP(enterFightAction), RIA_OP(exploreAction),       RIA_OP(mazeAction),
-      RIA_OP(resetAction),   RIA_OP(showMazeAction),   RIA_OP(autoClearMazeAction),
+      RIA_OP(backAction),  RIA_OP(enterFightAction), RIA_OP(exploreAction),       RIA_OP(mazeAction),
+      RIA_OP(resetAction), RIA_OP(showMazeAction),   RIA_OP(autoClearMazeAction),
   };
   return table;
 }
@@ -283,8 +284,8 @@ void StageController::showMaze(const Json& answer) {
 void StageController::responseClearAllMonster(const Json& answer) {
   const Json& data = platform::member(answer, "data");
   Json figures = Json::array({platform::member(data, "Coins"), platform::member(data, "Exp")});
-  fight::FightController::getInstance().showRewards(figures, Json::array(), Json::array(), Json::array(),
-                                                    Json::array(), Json::array(),
+  fight::FightController::getInstance().showRewards(figures, Json::array(), Json::array(), Json::array(), Json::array(),
+                                                    Json::array(),
                                                     [] { StageInfo::getInstance().requestUserStageData(); });
 }
 
@@ -296,8 +297,10 @@ void StageController::enterFightAction(const std::string& stageId) {
 }
 
 void StageController::exploreAction(const std::string& stageId) {
-  if (hooks().explore) hooks().explore(std::atoi(stageId.c_str()));
-  else platform::Log::debug(kLog, "explore: the exploration is not part of this client yet");
+  if (hooks().explore)
+    hooks().explore(std::atoi(stageId.c_str()));
+  else
+    platform::Log::debug(kLog, "explore: the exploration is not part of this client yet");
 }
 
 void StageController::mazeAction(int mapId) { mazeCall("mazeAction", ria::makeArgs(mapId)); }

@@ -95,11 +95,12 @@ void StageInfo::onUserCardGroup(const Json& answer) {
     StageController::getInstance().enterFightAction(stageId);
     return;
   }
-  dialog::DialogController::getInstance().showInfo(
-      app::Application::langFunc("fightWarning"), std::vector<std::string>{"OK", "CANCEL"},
-      [stageId](const std::string& button) {
-        if (button == "OK") StageController::getInstance().enterFightAction(stageId);
-      });
+  dialog::DialogController::getInstance().showInfo(app::Application::langFunc("fightWarning"),
+                                                   std::vector<std::string>{"OK", "CANCEL"},
+                                                   [stageId](const std::string& button) {
+                                                     if (button == "OK")
+                                                       StageController::getInstance().enterFightAction(stageId);
+                                                   });
 }
 
 }  // namespace card::stage

@@ -194,8 +194,8 @@ std::unique_ptr<platform::Sprite> StageClips::stageSelectUI() {
     frame->graphics().drawRoundRect(0, 0, 34, 34, 8);
     frame->setPosition(kPanelWidth / 2 - 64 + i * 44, 70);
   }
-  static_cast<platform::TextField*>(text(*ui, "txt_energyLabel", 90, 322, 100, 30, 20, 0x80E0FF,
-                                          platform::TextFormatAlign::Left))
+  static_cast<platform::TextField*>(
+      text(*ui, "txt_energyLabel", 90, 322, 100, 30, 20, 0x80E0FF, platform::TextFormatAlign::Left))
       ->setText("ENERGY");
   text(*ui, "txt_move", 190, 322, 80, 30, 20, 0x80E0FF, platform::TextFormatAlign::Left);
   auto fight = button("btn_fight", "FIGHT", 130, 56);

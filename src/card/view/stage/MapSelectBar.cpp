@@ -35,7 +35,8 @@ MapSelectBar::~MapSelectBar() {
 void MapSelectBar::build() {
   std::vector<std::unique_ptr<platform::DisplayObject>> items;
   for (int i = 0; i < OPTION_NUM; ++i) items.push_back(std::make_unique<MapPoint>());
-  init(std::move(items), {}, [this] { slipToPrevious(); }, [this] { slipToNext(); });
+  init(
+      std::move(items), {}, [this] { slipToPrevious(); }, [this] { slipToNext(); });
   auto shine = res::StageClips::stageButtonShine();
   shine->setMouseEnabled(false);
   shine->setMouseChildren(false);

@@ -27,7 +27,8 @@ MazeUI::MazeUI() {
   stageName->setY(15);
   auto clear = StageClips::clearMazeButton();
   clear->setName("btn_clearMaze");
-  if (auto* reset = clip_->getChildByName("btn_reset")) clear->setPosition(reset->x(), reset->y() + reset->height() + 15);
+  if (auto* reset = clip_->getChildByName("btn_reset"))
+    clear->setPosition(reset->x(), reset->y() + reset->height() + 15);
   btn_clearMaze = clip_->addChild(std::move(clear));
   if (auto* info = dynamic_cast<platform::TextField*>(clip_->getChildByName("txt_mazeInfo"))) {
     const std::string text = app::Application::langFunc("mazeInfo");

@@ -83,8 +83,8 @@ void SelectStageView::setStageData(const StageVo* stage) {
   for (int i = 0; i < 3; ++i) {
     platform::MovieClip* bar = selectBarList[static_cast<size_t>(i)];
     if (!bar) continue;
-    const LevelVo* level = static_cast<size_t>(i) < stage->Levels.size() ? stage->Levels[static_cast<size_t>(i)].get()
-                                                                          : nullptr;
+    const LevelVo* level =
+        static_cast<size_t>(i) < stage->Levels.size() ? stage->Levels[static_cast<size_t>(i)].get() : nullptr;
     bar->setVisible(level != nullptr);
     if (!level) continue;
     auto* condition = dynamic_cast<platform::TextField*>(bar->getChildByName("txt_passCondition"));

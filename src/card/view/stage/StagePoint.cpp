@@ -65,8 +65,7 @@ void StagePoint::setStageId(const std::string& text) {
   if (!field) return;
   if (text.empty())
     field->setText("");
-  else
-  {
+  else {
     field->setText(text);
     util::FontUtil::setEmbeddedFons(field, text, config::LanConfig::FONT_NUM, true);
   }

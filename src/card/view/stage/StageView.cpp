@@ -6,9 +6,9 @@
 #include "card/config/LanConfig.h"
 #include "card/controller/app/Application.h"
 #include "card/controller/dialog/DialogController.h"
+#include "card/controller/fight/FightController.h"
 #include "card/controller/shop/ShopController.h"
 #include "card/controller/stage/StageController.h"
-#include "card/controller/fight/FightController.h"
 #include "card/model/fight/FightInfo.h"
 #include "card/model/stage/StageInfo.h"
 #include "card/model/user/UserInfo.h"
@@ -113,8 +113,12 @@ StageView::StageView() {
   dialogHome_->setHome(&dialogHome_);
   dialog_ = dialogHome_.get();
 
-  clickId_ = addEventListener(platform::MouseEvent::CLICK, [this](platform::Event& e) { tapped(dynamic_cast<platform::DisplayObject*>(e.target())); });
-  downId_ = addEventListener(platform::MouseEvent::MOUSE_DOWN, [this](platform::Event& e) { pressed(dynamic_cast<platform::DisplayObject*>(e.target())); });
+  clickId_ = addEventListener(platform::MouseEvent::CLICK, [this](platform::Event& e) {
+    tapped(dynamic_cast<platform::DisplayObject*>(e.target()));
+  });
+  downId_ = addEventListener(platform::MouseEvent::MOUSE_DOWN, [this](platform::Event& e) {
+    pressed(dynamic_cast<platform::DisplayObject*>(e.target()));
+  });
   if (auto* icon = ui_->getChildByName("mc_monsterAttackIcon")) icon->setVisible(false);
 
   if (auto* oneKey = ui_->getChildByName("btn_oneKeyCleanMonster")) {
@@ -138,9 +142,8 @@ StageView::StageView() {
   });
 }
 
-StageView::~StageView() {
-  user::UserInfo::getInstance().removeDataHandler(user::UserInfo::USER_DATA_CHANGE, this);
-}
+// The profile forgets the registration of a screen that is gone by itself.
+StageView::~StageView() = default;
 
 story::DialogPanel* StageView::dialog() const { return dialog_.get(); }
 
@@ -182,8 +185,7 @@ void StageView::setCurMapData(MapVo* map) {
     t->setText(std::to_string(stars) + " / " + std::to_string(most));
   const bool monster = map->hasMonster();
   if (auto* t = dynamic_cast<platform::TextField*>(ui_->getChildByName("txt_mapProfit"))) {
-    const long long income =
-        monster || most <= 0 ? 0 : static_cast<long long>(map->EverydayReward) * stars / most;
+    const long long income = monster || most <= 0 ? 0 : static_cast<long long>(map->EverydayReward) * stars / most;
     t->setText(std::to_string(income));
   }
   if (auto* icon = ui_->getChildByName("mc_monsterAttackIcon")) icon->setVisible(monster);
@@ -302,24 +304,23 @@ void StageView::mazeResetTapped() {
   const int mapId = curMapId();
   if (maze.freeReset != 0) return callMethod("reset", mapId);
   platform::WeakRef<StageView> self(this);
-  dialog::DialogController::getInstance().showInfo(
-      config::LanConfig::replace(text("mazeResetCost"), maze.resetCash),
-      std::vector<std::string>{"OK", "CANCEL", "PAY"}, [self, mapId](const std::string& button) {
-        if (button == "OK") {
-          if (StageView* v = self.get()) v->callMethod("reset", mapId);
-        } else if (button == "PAY") {
-          StageView::openPurchase();
-        }
-      });
+  dialog::DialogController::getInstance().showInfo(config::LanConfig::replace(text("mazeResetCost"), maze.resetCash),
+                                                   std::vector<std::string>{"OK", "CANCEL", "PAY"},
+                                                   [self, mapId](const std::string& button) {
+                                                     if (button == "OK") {
+                                                       if (StageView* v = self.get()) v->callMethod("reset", mapId);
+                                                     } else if (button == "PAY") {
+                                                       StageView::openPurchase();
+                                                     }
+                                                   });
 }
 
 void StageView::clearMazeTapped() {
   if (user::UserInfo::getInstance().userInfoVo.MonthCardDay > 0) return callMethod("autoClearMaze", curMapId());
-  dialog::DialogController::getInstance().showInfo(text("notOpenAutoClearMaze"),
-                                                   std::vector<std::string>{"CANCEL", "PAY"},
-                                                   [](const std::string& button) {
-                                                     if (button == "PAY") StageView::openPurchase();
-                                                   });
+  dialog::DialogController::getInstance().showInfo(
+      text("notOpenAutoClearMaze"), std::vector<std::string>{"CANCEL", "PAY"}, [](const std::string& button) {
+        if (button == "PAY") StageView::openPurchase();
+      });
 }
 
 void StageView::openPurchase() {
@@ -377,7 +378,8 @@ void StageView::newStagePanel() {
   if (selectStageView) {
     selectStageView->dispose();
     std::unique_ptr<platform::DisplayObject> old = removeChild(selectStageView);
-    if (auto* rt = platform::Runtime::currentOrNull()) rt->releaseLater(std::shared_ptr<platform::DisplayObject>(std::move(old)));
+    if (auto* rt = platform::Runtime::currentOrNull())
+      rt->releaseLater(std::shared_ptr<platform::DisplayObject>(std::move(old)));
   }
   selectStageView = addChild(std::make_unique<SelectStageView>());
   // Below the maze panel, as the first one stood.

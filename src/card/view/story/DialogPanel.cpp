@@ -59,7 +59,8 @@ DialogPanel::DialogPanel() {
   rightPlate_ = static_cast<platform::Sprite*>(clip_->getChildByName("mc_rightSideTalker"));
   content_->setPosition(0, kScreenHeight - res::DialogPanelMc::kContentHeight);
   leftPlate_->setPosition(0, content_->y() - res::DialogPanelMc::kPlateHeight);
-  rightPlate_->setPosition(kScreenWidth - res::DialogPanelMc::kPlateWidth, content_->y() - res::DialogPanelMc::kPlateHeight);
+  rightPlate_->setPosition(kScreenWidth - res::DialogPanelMc::kPlateWidth,
+                           content_->y() - res::DialogPanelMc::kPlateHeight);
   leftPlate_->setVisible(false);
   rightPlate_->setVisible(false);
 }
@@ -68,8 +69,7 @@ DialogPanel::~DialogPanel() { releaseStage(); }
 
 std::u32string DialogPanel::plainText(const std::string& html) {
   std::u32string out;
-  for (const auto& span : platform::HtmlText::parse(html, platform::TextFormat("_sans", 12, 0)))
-    out += span.text;
+  for (const auto& span : platform::HtmlText::parse(html, platform::TextFormat("_sans", 12, 0))) out += span.text;
   return out;
 }
 
@@ -193,7 +193,8 @@ void DialogPanel::update() {
   const int end = pageEnd();
   if (charIdx <= end) {
     const int start = pageStart();
-    if (charIdx > start) setChatContent(e->plain.substr(static_cast<size_t>(start), static_cast<size_t>(charIdx - start)));
+    if (charIdx > start)
+      setChatContent(e->plain.substr(static_cast<size_t>(start), static_cast<size_t>(charIdx - start)));
     ++charIdx;
     if (lineIdx == 0 && chat_->numLines() > kLinesPerPage) pause = true;
   } else {
@@ -221,8 +222,7 @@ void DialogPanel::run() {
   } else if (!completing_ && charIdx > 0) {
     completing_ = true;
     const int start = pageStart(), end = pageEnd();
-    setChatContent(e->plain.substr(static_cast<size_t>(start),
-                                   static_cast<size_t>(std::max(0, end - start))));
+    setChatContent(e->plain.substr(static_cast<size_t>(start), static_cast<size_t>(std::max(0, end - start))));
     charIdx = end;
     pause = true;
     completing_ = false;

@@ -52,15 +52,27 @@ inline Json campaignMaps() {
   auto levels = [](int n) {
     Json out = Json::array();
     for (int l = 0; l < n; ++l)
-      out.push_back({{"EnergyExpend", std::to_string(2 + l)}, {"AchievementText", "Win in " + std::to_string(10 + l)},
-                     {"Hint", "1"}, {"FirstBonusWin", l == 0 ? "Card_7_1" : l == 1 ? "Exp_50" : "Rune_3_1"}});
+      out.push_back({{"EnergyExpend", std::to_string(2 + l)},
+                     {"AchievementText", "Win in " + std::to_string(10 + l)},
+                     {"Hint", "1"},
+                     {"FirstBonusWin", l == 0   ? "Card_7_1"
+                                       : l == 1 ? "Exp_50"
+                                                : "Rune_3_1"}});
     return out;
   };
   auto stage = [&](const std::string& id, const std::string& map, int rank, int type, const std::string& prev,
                    const std::string& next, const std::string& branch) {
-    return Json{{"MapStageDetailId", id}, {"MapStageId", map}, {"Name", "Stage " + id}, {"Rank", std::to_string(rank)},
-                {"Type", std::to_string(type)}, {"Prev", prev}, {"Next", next}, {"NextBranch", branch},
-                {"X", std::to_string(100 + rank * 120)}, {"Y", "200"}, {"Levels", type == 3 ? Json::array() : levels(3)}};
+    return Json{{"MapStageDetailId", id},
+                {"MapStageId", map},
+                {"Name", "Stage " + id},
+                {"Rank", std::to_string(rank)},
+                {"Type", std::to_string(type)},
+                {"Prev", prev},
+                {"Next", next},
+                {"NextBranch", branch},
+                {"X", std::to_string(100 + rank * 120)},
+                {"Y", "200"},
+                {"Levels", type == 3 ? Json::array() : levels(3)}};
   };
   Json map1Stages = Json::array({stage("1", "1", 0, 1, "", "2", "0"), stage("2", "1", 1, 1, "1", "3", "0"),
                                  stage("3", "1", 2, 1, "2", "4", "5"), stage("4", "1", 3, 2, "3", "7", "0"),
@@ -72,18 +84,28 @@ inline Json campaignMaps() {
   Json map2Stages = Json::array({stage("7", "2", 0, 1, "4", "8", "0"), stage("8", "2", 1, 2, "7", "", "0")});
   // The second map is listed first, with the higher rank.
   return Json{{"status", 1},
-              {"data", Json::array({{{"MapStageId", "2"}, {"Name", "Map Two"}, {"Count", "2"}, {"Rank", "1"},
-                                     {"NeedStar", "6"}, {"EverydayReward", "60"}, {"Prev", "1"},
+              {"data", Json::array({{{"MapStageId", "2"},
+                                     {"Name", "Map Two"},
+                                     {"Count", "2"},
+                                     {"Rank", "1"},
+                                     {"NeedStar", "6"},
+                                     {"EverydayReward", "60"},
+                                     {"Prev", "1"},
                                      {"MapStageDetails", map2Stages}},
-                                    {{"MapStageId", "1"}, {"Name", "Map One"}, {"Count", "5"}, {"Rank", "0"},
-                                     {"NeedStar", "0"}, {"EverydayReward", "300"}, {"Prev", "0"},
+                                    {{"MapStageId", "1"},
+                                     {"Name", "Map One"},
+                                     {"Count", "5"},
+                                     {"Rank", "0"},
+                                     {"NeedStar", "0"},
+                                     {"EverydayReward", "300"},
+                                     {"Prev", "0"},
                                      {"MapStageDetails", map1Stages}}})}};
 }
 
 // A progress entry of the progress answer.
 inline Json progress(const std::string& map, const std::string& stage, Json finished, Json monster = "0") {
-  return Json{{"MapStageId", map}, {"MapStageDetailId", stage}, {"FinishedStage", finished},
-              {"CounterAttackTime", monster}};
+  return Json{
+      {"MapStageId", map}, {"MapStageDetailId", stage}, {"FinishedStage", finished}, {"CounterAttackTime", monster}};
 }
 
 // The campaign on a virtual clock: the fixture maps in the static table, a

@@ -61,9 +61,9 @@ TEST_F(DialogPanelTest, EntriesTypeOneCharacterAFrameInPagesOfTwoLines) {
       "Far beyond the river the old road climbs into the mountains where the snow never melts and the wind "
       "never rests, and there the last castle of the kingdom still stands against the dark.";
   int ended = 0;
-  panel_->setDialogs(Json::array({line("1", "0_3", "player_name", "Hello there."),
-                                  line("2", "1_4", "Elder", longText)}),
-                     [&] { ++ended; });
+  panel_->setDialogs(
+      Json::array({line("1", "0_3", "player_name", "Hello there."), line("2", "1_4", "Elder", longText)}),
+      [&] { ++ended; });
   panel_->show();
   EXPECT_EQ(panel_->parent(), main_);
   EXPECT_FALSE(stage().mouseChildren()) << "every tap lands on the stage while the story shows";
