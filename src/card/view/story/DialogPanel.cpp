@@ -75,6 +75,9 @@ std::u32string DialogPanel::plainText(const std::string& html) {
 
 std::vector<DialogPanel::ColourSpan> DialogPanel::parseHtmlFlag(const std::string& html) {
   std::vector<ColourSpan> spans;
+  // A cut through broken markup can read differently from the whole, so the
+  // spans are kept inside the whole text's plain form.
+  const int length = static_cast<int>(plainText(html).size());
   size_t at = html.find("<font");
   while (at != std::string::npos) {
     const size_t close = html.find("</font>", at);
@@ -87,8 +90,8 @@ std::vector<DialogPanel::ColourSpan> DialogPanel::parseHtmlFlag(const std::strin
         std::all_of(html.begin() + static_cast<long>(hash) + 1, html.begin() + static_cast<long>(hash) + 7, isHex)) {
       ColourSpan span;
       span.colour = static_cast<uint32_t>(std::stoul(html.substr(hash + 1, 6), nullptr, 16));
-      span.first = static_cast<int>(plainText(html.substr(0, at)).size());
-      span.last = static_cast<int>(plainText(html.substr(0, close)).size()) - 1;
+      span.first = std::min(static_cast<int>(plainText(html.substr(0, at)).size()), length);
+      span.last = std::min(static_cast<int>(plainText(html.substr(0, close)).size()), length) - 1;
       spans.push_back(span);
     }
     at = html.find("<font", close);
