@@ -5,8 +5,10 @@
 #include "card/model/settings/SettingsInfo.h"
 #include "card/view/stage/MapPoint.h"
 #include "card/view/stage/MapSelectBar.h"
+#include "card/view/stage/MazeUI.h"
 #include "card/view/stage/SelectStageView.h"
 #include "card/view/stage/StagePoint.h"
+#include "platform/display/Bitmap.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/TextField.h"
 
@@ -247,6 +249,74 @@ TEST_F(StageTest, TheBottomBarsBackClosesThePanelThenTheMap) {
   EXPECT_EQ(view(), nullptr);
   h.advance(50);
   EXPECT_EQ(main_->numChildren(), 0) << "the map is gone";
+}
+
+TEST_F(StageTest, TheMazeSummaryFillsTheMazePanel) {
+  card::user::UserInfo::getInstance().userInfoVo.Level = 20;
+  card::user::UserInfo::getInstance().userInfoVo.LevelToMonster = 10;
+  openMap(Json::array({progress("1", "4", 1)}));
+  // The maze entrance opens with its boss cleared; entering asks the maze
+  // for its summary and shows the stage's name on the panel.
+  tapOn(view()->getStagePoint("6"));
+  EXPECT_EQ(card::fight::FightInfo::getInstance().curStageId, "6");
+  EXPECT_NE(view()->mazeUI->stageName->bitmapData(), nullptr);
+  struct Case {
+    Json data;
+    const char* level;
+    bool greyed, freeNote;
+  } cases[] = {
+      {Json{{"Layer", 3}, {"FreeReset", 1}, {"ResetCash", 50}, {"Clear", 0}}, "Floor 3", false, false},
+      {Json{{"Layer", "5"}, {"FreeReset", 1}, {"ResetCash", 50}, {"Clear", 1}}, "Cleared", true, true},
+      {Json{{"Layer", 5}, {"FreeReset", 0}, {"ResetCash", 50}, {"Clear", 1}}, "Cleared", true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.data.dump());
+    sc().showMaze(Json{{"status", 1}, {"data", c.data}});
+    card::stage::MazeUI* panel = view()->mazeUI;
+    EXPECT_TRUE(panel->visible());
+    EXPECT_EQ(textOf(panel, "txt_levelInfo"), c.level);
+    EXPECT_EQ(!panel->part("btn_explore")->filters().empty(), c.greyed);
+    EXPECT_EQ(panel->btn_clearMaze->visible(), false) << "automatic clearing is off on this server";
+    EXPECT_EQ(panel->part("mc_freeInfo")->visible(), c.freeNote);
+  }
+  // A paid reset asks first, with the price.
+  view()->tapped(view()->mazeUI->part("btn_reset"));
+  auto* box = main_->findByName("InfoView");
+  ASSERT_NE(box, nullptr);
+}
+
+TEST_F(StageTest, TheDeckCheckLooksOnlyAtTheDefaultDeck) {
+  ASSERT_TRUE(card::factory::VoFactory::initCard(Json::parse(R"({"data":{"Cards":[
+      {"CardId":1,"Color":1},{"CardId":2,"Color":2},{"CardId":3,"Color":3}]}})"))
+                  .ok());
+  card::user::UserInfo::getInstance().userInfoVo.DefaultGroupId = 7;
+  auto decks = [](const Json& groups) { return Json{{"status", 1}, {"data", {{"Groups", groups}}}}; };
+  auto deck = [](int id, const Json& cards) {
+    Json entries = Json::array();
+    for (const auto& c : cards) entries.push_back(c.is_null() ? Json() : Json{{"CardId", c}});
+    return Json{{"GroupId", id}, {"UserCardInfo", entries}};
+  };
+  struct Case {
+    const char* why;
+    Json answer;
+    int grade;
+    bool fights;
+  } cases[] = {
+      {"grades 1 and 2 only, stage 10", decks(Json::array({deck(7, {1, 2})})), 3, false},
+      {"one grade-3 card, stage 10", decks(Json::array({deck(7, {1, nullptr, 3})})), 3, true},
+      {"the grade-2 card sits in another deck, stage 4", decks(Json::array({deck(8, {2}), deck(7, {1, 3})})), 2, false},
+      {"a card the static data lacks", decks(Json::array({deck(7, {99})})), 2, false},
+      {"no decks at all", Json{{"status", 1}, {"data", Json::object()}}, 2, false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(StageInfo::defaultDeckHasGrade(c.answer, c.grade), c.fights) << c.why;
+
+  // Without the card the question comes; with it the fight starts at once.
+  card::fight::FightInfo::getInstance().curStageId = "10";
+  StageInfo::getInstance().onUserCardGroup(cases[0].answer);
+  EXPECT_NE(main_->findByName("InfoView"), nullptr);
+  StageInfo::getInstance().onUserCardGroup(cases[1].answer);
+  ASSERT_TRUE(requestsArrive(1));
+  EXPECT_EQ(server.requests()[0].param("MapStageDetailId"), "10");
 }
 
 }  // namespace

@@ -126,7 +126,8 @@ class StageTest : public testsupport::VirtualTest {
     card::dialog::DialogController::setMainClipSource([this] { return main_; });
     ASSERT_TRUE(card::factory::VoFactory::initMap(campaignMaps()).ok());
     card::user::UserInfo::getInstance().userInfoVo.NickName = "Rowan";
-    card::config::LanConfig::loadText(R"({"stageUnlocked": "Unlocked: $0", "stage": "Stage", "maze": "Maze"})");
+    card::config::LanConfig::loadText(R"({"stageUnlocked": "Unlocked: $0", "stage": "Stage", "maze": "Maze",
+                                             "curLayer": "Floor $0", "passed": "Cleared"})");
   }
   void TearDown() override {
     StageController::getInstance().dispose();
