@@ -91,6 +91,11 @@ class UrlConfig {
   static std::string CARD_STRENG_URL;
   static std::string RUNE_STRENG_URL;
 
+  // The campaign: the player's stage progress and the one-key clearing of
+  // monster counter-attacks.
+  static inline std::string GET_USER_STAGE_DATA_URL = "mapstage.php?do=GetUserMapStages";
+  static inline std::string CLEAR_ALL_MONSTER = "mapstage.php?do=AllClearMonster";
+
   // Battle playback's own requests and the choice requests of the features
   // whose battles stop for the player's choice.
   static inline std::string DUNGEON_FIGHT = "maze.php?do=DungeonFight";

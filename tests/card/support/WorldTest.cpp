@@ -83,7 +83,7 @@ TEST(LocalWorld, PicturesAreDrawnAtTheSizeTheirFolderNames) {
   struct Case {
     std::string path;
     int width, height;
-  } cases[] = {{"card/110_170/img_minCard_3.jpg", 110, 170}, {"map/1.jpg", 64, 64}, {"story/9999_1/x.png", 64, 64}};
+  } cases[] = {{"card/110_170/img_minCard_3.jpg", 110, 170}, {"map/1.jpg", 960, 640}, {"story/9999_1/x.png", 437, 632}, {"misc/9999_1/x.png", 64, 64}};
   for (const Case& c : cases) {
     auto picture = platform::BitmapData::decode(testsupport::drawPicture(c.path));
     ASSERT_TRUE(picture) << c.path;

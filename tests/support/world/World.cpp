@@ -105,6 +105,15 @@ std::string scenarioLine(const nlohmann::json& l, const std::string& ownUid) {
 
 std::string drawPicture(const std::string& path) {
   int width = 64, height = 64;
+  // Map backgrounds fill the screen and story portraits stand tall, as the
+  // campaign's pictures do.
+  if (path.rfind("map/", 0) == 0 && path.size() > 4 && path.substr(path.size() - 4) == ".jpg") {
+    width = 960;
+    height = 640;
+  } else if (path.rfind("story/", 0) == 0) {
+    width = 437;
+    height = 632;
+  }
   // Folders such as "110_170" name the picture's size.
   for (size_t at = 0; at < path.size();) {
     size_t slash = path.find('/', at);
@@ -218,7 +227,12 @@ void World::handle(const void* request, void* response) {
     std::string script = path.substr(std::string(kGamePrefix).size());
     if (script.size() > 4 && script.substr(script.size() - 4) == ".php") script.resize(script.size() - 4);
     const std::string doValue = seen.params.count("do") ? seen.params["do"] : "";
-    for (const std::string& name : {script + "." + doValue + ".json", script + ".json", std::string("_default.json")}) {
+    // A campaign request may have an answer of its own for its stage
+    // ("<script>.<do>.<MapStageDetailId>.json"), such as each stage's battle.
+    const std::string stageId = seen.params.count("MapStageDetailId") ? seen.params["MapStageDetailId"] : "";
+    const std::string perStage = stageId.empty() ? std::string() : script + "." + doValue + "." + stageId + ".json";
+    for (const std::string& name :
+         {perStage, script + "." + doValue + ".json", script + ".json", std::string("_default.json")}) {
       if (safeName(name) && readScenario("game/" + name, body)) {
         seen.source = "game/" + name;
         break;

@@ -24,6 +24,7 @@ class FakeTcpServer;
 // Scenario folder:
 //   passport/<serviceName>.json   answer of a passport service call
 //   game/<script>.<do>.json       answer of "<script>.php?do=<do>" under /game/
+//   game/<script>.<do>.<id>.json  the same for a request whose MapStageDetailId is <id>
 //   game/<script>.json            the same for any "do" of that script
 //   game/_default.json            any other game request (absent: 404)
 //   web/<name>                    pages under /web/ (the terms page, the
@@ -98,8 +99,9 @@ class World {
 };
 
 // A picture for a content-server path: a plate whose size comes from a
-// "<w>_<h>" folder in the path (64 by 64 otherwise) and whose colour comes
-// from the path, as PNG bytes.
+// "<w>_<h>" folder in the path (map backgrounds "map/<id>.jpg" 960 by 640,
+// story portraits "story/..." 437 by 632, 64 by 64 otherwise) and whose
+// colour comes from the path, as PNG bytes.
 std::string drawPicture(const std::string& path);
 
 }  // namespace testsupport

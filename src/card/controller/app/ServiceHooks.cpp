@@ -8,17 +8,23 @@
 #include "card/controller/fight/FightController.h"
 #include "card/controller/local/LocalController.h"
 #include "card/controller/main/MainController.h"
+#include "card/controller/stage/StageController.h"
 #include "card/model/settings/SettingsInfo.h"
+#include "card/model/stage/StageInfo.h"
 #include "card/model/user/UserInfo.h"
 #include "card/resource/Sounds.h"
 #include "card/util/AndroidANE.h"
 #include "card/util/PassportHttp.h"
 #include "card/util/UDTool.h"
 #include "card/util/VelmADServiceManager.h"
+#include "card/view/bottomBar/BottomBar.h"
 #include "card/view/dialog/DataLoading.h"
 #include "card/view/dialog/InfoView.h"
 #include "card/view/dialog/TipView.h"
 #include "card/view/fight/FightView.h"
+#include "card/view/stage/MazeUI.h"
+#include "card/view/stage/SelectStageView.h"
+#include "card/view/stage/StageView.h"
 #include "platform/assets/Assets.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "ria/utils/managers/ShareObjManager.h"
@@ -120,6 +126,33 @@ void ServiceHooks::install() {
 
   fight::FightController::hooks().makeScreen = [] { return std::make_unique<fight::FightView>(); };
   installLiveBattleHooks();
+
+  // The campaign: the lobby's map entrance, the way back from the map, the
+  // bottom bar's back over the map's panels and the battle's stage records.
+  main::MainController::currentHooks().map = [] { stage::StageInfo::getInstance().requestUserStageData(); };
+  main::MainController::currentHooks().closeMap = [] { stage::StageController::getInstance().dispose(); };
+  {
+    auto shownPanel = []() -> stage::StageView* { return stage::StageController::getInstance().view(); };
+    auto& bar = bottomBar::BottomBar::currentHooks();
+    bar.stagePanelShown = [shownPanel] {
+      stage::StageView* v = shownPanel();
+      return v && v->selectStageView && v->selectStageView->visible();
+    };
+    bar.hideStagePanel = [shownPanel] {
+      if (stage::StageView* v = shownPanel(); v && v->selectStageView) v->selectStageView->hide();
+    };
+    bar.mazePanelShown = [shownPanel] {
+      stage::StageView* v = shownPanel();
+      return v && v->mazeUI && v->mazeUI->visible();
+    };
+    bar.hideMazePanel = [shownPanel] {
+      if (stage::StageView* v = shownPanel(); v && v->mazeUI) v->mazeUI->hideUI();
+    };
+    bar.leaveMap = [] { stage::StageController::getInstance().backAction(); };
+  }
+  fight::FightController::hooks().stageById = [](const std::string& id) {
+    return stage::StageInfo::getInstance().getStageVoById(id);
+  };
 
   Application::setStaticData(
       {[] { return local::LocalController::getInstance().InitLocaleStaticData(); },

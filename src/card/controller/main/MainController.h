@@ -37,6 +37,9 @@ class MainController : public ria::Controller<MainController> {
     std::function<void()> closeMap, closeFriends, hideSocialPage;
   };
   static void setHooks(Hooks hooks);
+  // The hooks in place, for a feature that plugs in its own and leaves the
+  // others as they are.
+  static Hooks& currentHooks();
 
   static const ria::ActionTable<MainController>& actions();
 

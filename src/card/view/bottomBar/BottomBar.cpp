@@ -40,6 +40,7 @@ bool holds(const std::function<bool()>& check) { return check && check(); }
 }  // namespace
 
 void BottomBar::setHooks(Hooks h) { hooks() = std::move(h); }
+BottomBar::Hooks& BottomBar::currentHooks() { return hooks(); }
 
 BottomBar::BottomBar() {
   setName("BottomBar");

@@ -44,6 +44,9 @@ class BottomBar : public platform::Sprite {
     std::function<void()> leaveMap;
   };
   static void setHooks(Hooks hooks);
+  // The hooks in place, for a feature that plugs in its own and leaves the
+  // others as they are.
+  static Hooks& currentHooks();
 
   BottomBar();
   const char* className() const override { return "BottomBar"; }

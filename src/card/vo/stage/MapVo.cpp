@@ -12,6 +12,19 @@ const ria::FieldTable<MapVo>& MapVo::fields() {
   return table;
 }
 
+int MapVo::currentStars() const {
+  int stars = 0;
+  for (const auto& s : MapStageDetails)
+    if (s) stars += s->FinishedStage;
+  return stars;
+}
+
+bool MapVo::hasMonster() const {
+  for (const auto& s : MapStageDetails)
+    if (s && s->CounterAttackTime > 0) return true;
+  return false;
+}
+
 void MapVo::fill(const platform::Json& obj) { fields().fill(*this, obj); }
 
 }  // namespace card::stage

@@ -34,6 +34,11 @@ class MapVo {
   // In the order of the static data, not sorted.
   std::vector<std::shared_ptr<StageVo>> MapStageDetails;
 
+  // The sum of the stages' FinishedStage, worked out on each call.
+  int currentStars() const;
+  // Whether a stage of the map is under a monster counter-attack.
+  bool hasMonster() const;
+
   static const ria::FieldTable<MapVo>& fields();
   void fill(const platform::Json& obj);
 };

@@ -415,7 +415,7 @@ TEST_F(ApplicationTest, LogoutResetsThePlayersStateAndASecondLoginAddsNoSecondLo
   login();
   card::chat::ChatController::getInstance().nickname = "Fox";
   card::guide::FightGuideController::getInstance().step = 4;
-  card::stage::StageController::getInstance().selectedMapIndex = 3;
+  card::stage::StageController::curSelectMapIdx = 3;
   card::user::AndroidFacebookController::getInstance().isLogin = true;
   card::arena::ThiefInfo::getInstance().ThievesList.emplace_back();
   card::chat::TeamServerChatController::getInstance().allRecords.push_back(Json("hello"));
@@ -426,7 +426,7 @@ TEST_F(ApplicationTest, LogoutResetsThePlayersStateAndASecondLoginAddsNoSecondLo
   app().logout();
   EXPECT_EQ(card::chat::ChatController::getInstance().nickname, "");
   EXPECT_EQ(card::guide::FightGuideController::getInstance().step, 0);
-  EXPECT_EQ(card::stage::StageController::getInstance().selectedMapIndex, 0);
+  EXPECT_EQ(card::stage::StageController::curSelectMapIdx, 0);
   EXPECT_FALSE(card::user::UserInfo::getInstance().isLogin);
   EXPECT_FALSE(card::user::UserInfo::getInstance().reloading());
   EXPECT_TRUE(ria::SoundManager::getInstance().getActiveSounds().empty());

@@ -226,11 +226,12 @@ TEST_F(MainControllerTest, TheBackgroundComesFromTheCacheOnlyWhenAddressAndLengt
 
 TEST_F(MainControllerTest, EntrancesOfFeaturesNotBuiltOpenNothingAndTheMallClearsItsBadge) {
   int opened = 0;
+  set([&] { profile_["NewGoods"] = 3; });
+  login();
+  // After the start-up, which plugs in the features that are built.
   MainController::Hooks hooks;
   hooks.map = [&] { ++opened; };
   MainController::setHooks(hooks);
-  set([&] { profile_["NewGoods"] = 3; });
-  login();
   auto& bar = ria::Singleton::getInstance<card::bottomBar::BottomBar>();
   ASSERT_NE(bar.goodsBadge(), nullptr);
   EXPECT_TRUE(bar.goodsBadge()->visible());

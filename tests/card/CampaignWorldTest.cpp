@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "support/WorldRun.h"
+
+namespace {
+
+// The real program, headless, against the local world: from the lobby to
+// the campaign map, a new stage's story, its panel, its battle and result,
+// the story after its first clear, and back to a map that shows the new star
+// and the energy spent.
+class CampaignWorld : public testsupport::WorldRun {
+ protected:
+  CampaignWorld() : WorldRun("campaign-world") {}
+  nlohmann::json tree(const std::string& name) {
+    std::ifstream f(dir_ + "/" + name + ".json");
+    return nlohmann::json::parse(f, nullptr, false);
+  }
+  // The first visible node of that name, depth first, whose ancestors are
+  // visible too.
+  static const nlohmann::json* node(const nlohmann::json& n, const std::string& name) {
+    if (!n.is_object() || !n.value("visible", false)) return nullptr;
+    if (n.value("name", "") == name) return &n;
+    if (auto it = n.find("children"); it != n.end())
+      for (const auto& c : *it)
+        if (const nlohmann::json* found = node(c, name)) return found;
+    return nullptr;
+  }
+  static std::string text(const nlohmann::json& t, const std::string& name) {
+    const nlohmann::json* n = node(t, name);
+    return n ? n->value("text", "<no text>") : "<missing>";
+  }
+  static int visibleChildren(const nlohmann::json* n, const std::string& name) {
+    int count = 0;
+    if (!n || !n->contains("children")) return -1;
+    for (const auto& c : (*n)["children"])
+      if (c.value("name", "") == name && c.value("visible", false)) ++count;
+    return count;
+  }
+  std::string dump(const std::string& name) { return "dump " + dir_ + "/" + name + ".json\n"; }
+};
+
+const char* kToLobby =
+    "wait 4800\ntap 480 320\nwait 300\nexpect btn_agree\ntapname btn_agree\nwait 300\n"
+    "expect mc_northEnLoginPanel\ntapname btn_udid\nidle 8000\nwait 300\nidle 15000\nwait 1500\nidle 8000\nwait 2000\n"
+    "expect MainView\n";
+
+TEST_F(CampaignWorld, AStageGoesFromTheMapThroughItsStoryAndBattleBackToTheMapWithItsStar) {
+  testsupport::World world({scenario("default")});
+  ASSERT_TRUE(world.ok()) << world.error();
+  const std::string script =
+      std::string(kToLobby) + "tapname btn_map\nidle 5000\nwait 500\nexpect StageView\n" + dump("map") +
+      // Stage 3 is new: its story comes first; four taps read it.
+      "tapname mc_StagePoint3\nwait 300\nexpect DialogPanel\n" + dump("story") +
+      "tapname mc_content\nwait 2500\ntapname mc_content\nwait 2500\ntapname mc_content\nwait 500\n"
+      "expect SelectStageView\n" +
+      dump("panel") + "tapname btn_fight\nidle 5000\nwait 1000\nexpect mc_FightMainUI\n" + dump("battle") +
+      "waitfor 120000 txt_click\nwait 500\n" + dump("result") + "tap 480 560\nwait 1500\nexpect DialogPanel\n" +
+      dump("after") + "tapname mc_content\nwait 1500\ntap 480 320\nwait 1500\nexpect StageView\n" + dump("back") +
+      "quit\n";
+  auto r = run(world, script);
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+
+  // The map: the world's progress, three stars on stage 1 and one on 2.
+  nlohmann::json map = tree("map");
+  EXPECT_EQ(text(map, "txt_starsCount"), "4 / 15");
+  EXPECT_EQ(visibleChildren(node(map, "mc_StagePoint1"), "mc_StageStar"), 3);
+  EXPECT_EQ(visibleChildren(node(map, "mc_StagePoint3"), "mc_StageStar"), 0);
+  EXPECT_EQ(text(map, "txt_moveAbility"), "42/50");
+  EXPECT_EQ(world.gameRequests("mapstage", "GetUserMapStages").size(), 1u);
+
+  // The story: the player on the left with the own name.
+  nlohmann::json story = tree("story");
+  EXPECT_NE(node(story, "mc_leftSideTalker"), nullptr);
+  EXPECT_EQ(text(story, "txt_name"), "Rowan");
+
+  // The panel of a new stage: its first level's cost and a fight button.
+  nlohmann::json panel = tree("panel");
+  EXPECT_EQ(text(panel, "txt_move"), "2");
+  EXPECT_NE(node(panel, "btn_fight"), nullptr);
+  EXPECT_EQ(node(panel, "btn_find"), nullptr);
+
+  // The battle of stage 3, from its own record of the world.
+  auto fights = world.gameRequests("mapstage", "EditUserMapStages");
+  ASSERT_EQ(fights.size(), 1u);
+  EXPECT_EQ(fights[0].params["MapStageDetailId"], "3");
+  EXPECT_EQ(fights[0].source, "game/mapstage.EditUserMapStages.3.json");
+  EXPECT_EQ(node(tree("battle"), "StageView"), nullptr) << "the map gives way to the battle";
+  EXPECT_NE(text(tree("result"), "txt_click"), "<missing>");
+
+  // The first clear's story before the rewards, then the map again with the
+  // new star, the next stage open and the energy spent.
+  EXPECT_NE(node(tree("after"), "mc_rightSideTalker"), nullptr);
+  nlohmann::json back = tree("back");
+  EXPECT_EQ(node(back, "DialogPanel"), nullptr);
+  EXPECT_EQ(text(back, "txt_starsCount"), "5 / 15");
+  EXPECT_EQ(visibleChildren(node(back, "mc_StagePoint3"), "mc_StageStar"), 1);
+  EXPECT_EQ(text(node(back, "mc_StagePoint4") ? *node(back, "mc_StagePoint4") : back, "stageName"), "Stage 4");
+  EXPECT_EQ(text(back, "txt_moveAbility"), "40/50");
+  EXPECT_EQ(world.gameRequests("mapstage", "GetUserMapStages").size(), 1u) << "the map came back without asking";
+}
+
+}  // namespace

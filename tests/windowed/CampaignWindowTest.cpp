@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "support/WindowedClient.h"
+#include "support/world/World.h"
+
+using testsupport::WindowedClient;
+
+namespace {
+
+struct Screen {
+  const char* name;
+  int width, height;
+  const char* align;  // the stage's alignment the start-up picks for this screen
+};
+
+const Screen kScreens[] = {
+    {"Wide16x10", 1280, 800, "T"},
+    {"Wide3x2", 1200, 800, "T"},
+};
+
+void PrintTo(const Screen& s, std::ostream* os) { *os << s.name; }
+
+std::string scenario(const std::string& name) { return std::string(CARD_TEST_DATA_DIR) + "/world/" + name; }
+
+const nlohmann::json& childrenOf(const nlohmann::json& n) {
+  static const nlohmann::json none = nlohmann::json::array();
+  auto it = n.find("children");
+  return it != n.end() && it->is_array() ? *it : none;
+}
+
+int visibleChildren(const nlohmann::json& n, const std::string& name) {
+  int count = 0;
+  for (const auto& c : childrenOf(n))
+    if (c.value("name", "") == name && c.value("visible", false)) ++count;
+  return count;
+}
+
+const nlohmann::json* find(const nlohmann::json& n, const std::string& name) {
+  if (!n.is_object()) return nullptr;
+  if (n.value("name", "") == name) return &n;
+  for (const auto& c : childrenOf(n))
+    if (const nlohmann::json* f = find(c, name)) return f;
+  return nullptr;
+}
+
+class CampaignWindow : public ::testing::TestWithParam<Screen> {};
+
+// A player's stage in a window against the local world: the lobby's map
+// entrance, a new stage with its story, the stage panel's fight button,
+// the battle screen played through to its result, the story after the
+// first clear and the map again with the stage's star.
+TEST_P(CampaignWindow, ClicksGoFromTheLobbyThroughAStageBattleBackToTheMap) {
+  const Screen& screen = GetParam();
+  testsupport::World world({scenario("default")});
+  ASSERT_TRUE(world.ok()) << world.error();
+  WindowedClient client;
+  CARD_START_DISPLAY(client, screen.width, screen.height);
+
+  const std::string script =
+      "waitfor 20000 CardMain\n" + client.dumpLine("opened") + "waitfor 20000 logoImg_pushTxt\n" +
+      client.dumpLine("logo") + "waitfor 20000 btn_agree\n" + client.dumpLine("terms") + "waitfor 20000 btn_udid\n" +
+      client.dumpLine("login") + "waitfor 30000 MainView\nwait 2000\n" + client.dumpLine("lobby") +
+      "waitfor 20000 StageView\nwait 1000\n" + client.dumpLine("map") + "waitfor 20000 DialogPanel\n" +
+      client.dumpLine("story") + "waitfor 30000 SelectStageView\nwait 500\n" + client.dumpLine("panel") +
+      "waitfor 20000 mc_FightMainUI\n" + client.dumpLine("battle") + "waitfor 120000 txt_click\nwait 500\n" +
+      client.dumpLine("result") + "waitfor 30000 DialogPanel\nwait 500\n" + client.dumpLine("after") +
+      "waitfor 30000 StageView\nwait 6000\n" + client.dumpLine("back");
+  std::vector<std::string> args = WindowedClient::setArgs(world.clientSettings());
+  std::string error;
+  ASSERT_TRUE(client.start(args, script, error)) << error << client.log();
+  ASSERT_FALSE(client.waitForDump("opened").is_null()) << client.log();
+  ASSERT_TRUE(client.resizeWindow({0, 0, screen.width, screen.height})) << client.log();
+
+  auto click = [&](const nlohmann::json& tree, const char* name) {
+    ASSERT_TRUE(client.clickName(tree, name, error, screen.align)) << name << ": " << error;
+  };
+  auto clickAt = [&](double x, double y) { ASSERT_TRUE(client.clickStage(x, y, error, screen.align)) << error; };
+  auto pause = [](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); };
+
+  ASSERT_FALSE(client.waitForDump("logo").is_null()) << client.log();
+  clickAt(480, 320);
+  nlohmann::json terms = client.waitForDump("terms");
+  ASSERT_FALSE(terms.is_null()) << client.log();
+  click(terms, "btn_agree");
+  nlohmann::json login = client.waitForDump("login");
+  ASSERT_FALSE(login.is_null()) << client.log();
+  click(login, "btn_udid");
+  nlohmann::json lobby = client.waitForDump("lobby", 40000);
+  ASSERT_FALSE(lobby.is_null()) << "the login did not reach the lobby" << client.log();
+
+  click(lobby, "btn_map");
+  nlohmann::json map = client.waitForDump("map");
+  ASSERT_FALSE(map.is_null()) << "the map entrance opened no map" << client.log();
+  click(map, "mc_StagePoint3");
+  nlohmann::json story = client.waitForDump("story");
+  ASSERT_FALSE(story.is_null()) << "the new stage played no story" << client.log();
+  // Each click completes the page or turns it; clicks after the end land on
+  // the map's open ground.
+  for (int i = 0; i < 5; ++i) {
+    pause(1500);
+    clickAt(700, 500);
+  }
+  nlohmann::json panel = client.waitForDump("panel");
+  ASSERT_FALSE(panel.is_null()) << "the story did not open the stage panel" << client.log();
+  click(panel, "btn_fight");
+  ASSERT_FALSE(client.waitForDump("battle").is_null()) << "no battle screen" << client.log();
+  nlohmann::json result = client.waitForDump("result", 150000);
+  ASSERT_FALSE(result.is_null()) << "the battle showed no result" << client.log();
+  click(result, "txt_click");
+  ASSERT_FALSE(client.waitForDump("after").is_null()) << "no story after the first clear" << client.log();
+  for (int i = 0; i < 3; ++i) {
+    pause(1000);
+    clickAt(700, 500);
+  }
+  nlohmann::json back = client.waitForDump("back");
+  ASSERT_FALSE(back.is_null()) << client.log();
+  const nlohmann::json* point = find(back, "mc_StagePoint3");
+  ASSERT_NE(point, nullptr);
+  EXPECT_EQ(visibleChildren(*point, "mc_StageStar"), 1) << "the stage's new star";
+  const nlohmann::json* energy = find(back, "txt_moveAbility");
+  ASSERT_NE(energy, nullptr);
+  EXPECT_EQ(energy->value("text", ""), "40/50") << "the energy spent";
+  EXPECT_EQ(world.gameRequests("mapstage", "EditUserMapStages").size(), 1u);
+  EXPECT_EQ(client.stopClient(), 0) << client.log();
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, CampaignWindow, ::testing::ValuesIn(kScreens),
+                         [](const ::testing::TestParamInfo<Screen>& info) { return std::string(info.param.name); });
+
+}  // namespace
