@@ -1,10 +1,12 @@
 #include "card/controller/app/ServiceHooks.h"
 
 #include "card/controller/app/Application.h"
+#include "card/controller/cardGroup/EditMainController.h"
 #include "card/controller/dialog/DialogController.h"
 #include "card/controller/fight/FightController.h"
 #include "card/controller/local/LocalController.h"
 #include "card/controller/main/MainController.h"
+#include "card/controller/upgrade/UpgradeController.h"
 #include "card/model/settings/SettingsInfo.h"
 #include "card/model/user/UserInfo.h"
 #include "card/resource/Sounds.h"
@@ -76,6 +78,13 @@ void ServiceHooks::install() {
   passport.text = &Application::langFunc;
   passport.showTip = [](const std::string& text) { dialog::DialogController::getInstance().showTip(text); };
   util::PassportHttp::setHooks(std::move(passport));
+
+  // The lobby's deck editor and improvement entrances (hooks set before,
+  // by a test, stay).
+  main::MainController::Hooks lobby = main::MainController::currentHooks();
+  if (!lobby.cardGroup) lobby.cardGroup = [] { cardGroup::EditMainController::getInstance().callMainViewAction(); };
+  if (!lobby.enhance) lobby.enhance = [] { upgrade::UpgradeController::getInstance().init(); };
+  main::MainController::setHooks(std::move(lobby));
 
   fight::FightController::hooks().makeScreen = [] { return std::make_unique<fight::FightView>(); };
 

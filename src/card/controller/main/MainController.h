@@ -37,6 +37,7 @@ class MainController : public ria::Controller<MainController> {
     std::function<void()> closeMap, closeFriends, hideSocialPage;
   };
   static void setHooks(Hooks hooks);
+  static Hooks currentHooks();
 
   static const ria::ActionTable<MainController>& actions();
 
