@@ -163,12 +163,18 @@ std::unique_ptr<platform::MovieClip> DeckClips::pressButton(const std::string& n
                                                             double width, double height) {
   auto clip = std::make_unique<platform::MovieClip>(2);
   clip->setName(name);
-  auto up = std::make_unique<platform::Shape>();
-  drawFramedPlate(up->graphics(), width, height, 12, 0x2A4060, 1, 2, 0xC8A050);
-  clip->addChildOnFrames(std::move(up), 1, 1);
-  auto down = std::make_unique<platform::Shape>();
-  drawFramedPlate(down->graphics(), width, height, 12, 0x4A70A0, 1, 2, 0xFFE080);
-  clip->addChildOnFrames(std::move(down), 2, 2);
+  platform::MovieClip* raw = clip.get();
+  // The plate is the clip's own drawing, so that the label stays above it
+  // on both frames.
+  auto draw = [raw, width, height](int frame) {
+    raw->graphics().clear();
+    if (frame == 2)
+      drawFramedPlate(raw->graphics(), width, height, 12, 0x4A70A0, 1, 2, 0xFFE080);
+    else
+      drawFramedPlate(raw->graphics(), width, height, 12, 0x2A4060, 1, 2, 0xC8A050);
+  };
+  clip->setFrameHandler(draw);
+  draw(1);
   auto* text = clip->addChild(CardClips::text("txt_label", 0, height / 2 - 14, width, 28, 20, 0xFFFFFF, true));
   text->setText(label);
   text->setMouseEnabled(false);

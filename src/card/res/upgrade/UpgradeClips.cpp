@@ -58,18 +58,18 @@ std::unique_ptr<platform::Sprite> UpgradeClips::strengUI() {
   place(*s, button("btn_selected", "Materials"), 640, 540);
   place(*s, button("btn_preview", "PREVIEW", 140), 40, 560);
   place(*s, button("btn_streng", "ENHANCE", 140), 290, 560);
-  text(*s, "txt_strengGold", 40, 470, 200);
-  text(*s, "txt_costCoin", 240, 466, 180, 30, 0xFFCC33);
+  text(*s, "txt_strengGold", 40, 526, 200);
+  text(*s, "txt_costCoin", 240, 520, 180, 30, 0xFFCC33);
   text(*s, "txt_userCoin", 700, 20, 220, 24, 0xFFCC33);
-  text(*s, "txt_strengLevel", 60, 400, 200, 34);
-  text(*s, "txt_exp", 250, 432, 170, 20);
+  text(*s, "txt_strengLevel", 40, 480, 150, 34);
+  text(*s, "txt_exp", 200, 462, 200, 20);
   auto frame = std::make_unique<platform::Sprite>();
   frame->setName("mc_expFrame");
   frame->graphics().lineStyle(2, 0xC8A050);
   frame->graphics().drawRect(-2, -2, 184, 27);
-  place(*s, std::move(frame), 60, 434);
+  place(*s, std::move(frame), 200, 490);
   auto bar = DeckClips::expBar();
-  place(*s, std::move(bar), 60, 434);
+  place(*s, std::move(bar), 200, 490);
   return s;
 }
 

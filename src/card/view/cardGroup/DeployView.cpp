@@ -39,6 +39,8 @@ namespace {
 using CardPtr = std::shared_ptr<card::CardVo>;
 using RunePtr = std::shared_ptr<card::RuneVo>;
 
+constexpr double kSlotScale = 0.6;
+
 card::ItemBase* itemOf(platform::DisplayObject* o) {
   for (; o; o = o->parent())
     if (auto* item = dynamic_cast<card::ItemBase*>(o)) return item;
@@ -81,13 +83,16 @@ DeployView::DeployView(DeployDeck& deck) : deck_(deck) {
     on(b, [this, sign] { openPicker(sign); });
   }
   for (int i = 0; i < DeployDeck::kRuneSlots; ++i) {
-    auto s = res::DeckClips::slot("rune" + std::to_string(i), 80, 80);
-    s->setPosition(10 + (i % 2) * 88, 60 + (i / 2) * 88);
+    // The slot frames are drawn at the editor's size and shown smaller here.
+    auto s = res::DeckClips::slot("rune" + std::to_string(i), 113, 164);
+    s->setScale(kSlotScale);
+    s->setPosition(10 + (i % 2) * 74, 56 + (i / 2) * 104);
     addChild(std::move(s));
   }
   for (int i = 0; i < DeployDeck::kCardSlots; ++i) {
-    auto s = res::DeckClips::slot("card" + std::to_string(i), 84, 84);
-    s->setPosition(200 + (i % 5) * 92, 60 + (i / 5) * 92);
+    auto s = res::DeckClips::slot("card" + std::to_string(i), 110, 170);
+    s->setScale(kSlotScale);
+    s->setPosition(170 + (i % 5) * 72, 56 + (i / 5) * 108);
     addChild(std::move(s));
   }
   for (int i = 0; i < DeployDeck::kCardSlots + DeployDeck::kRuneSlots; ++i) {

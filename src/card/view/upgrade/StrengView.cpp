@@ -96,7 +96,7 @@ StrengView::StrengView() : strengMaterial(std::make_shared<std::vector<std::any>
   backButton->setPosition(12, 8);
   backButton->addEventListener(platform::MouseEvent::CLICK, [this](platform::Event&) { back(); }, false, 0, this);
   auto detail = res::DeckClips::showDetail(_("查看详情"));
-  detail->setPosition(40, 360);
+  detail->setPosition(318, 96);
   detail->addEventListener(platform::MouseEvent::CLICK, [this](platform::Event&) { showDetail(); }, false, 0, this);
   detail_ = detail.get();
   // The details tab is on the screen only while a target is set.
