@@ -1,6 +1,6 @@
 #include "card/controller/cardGroup/DeployController.h"
 
-#include "card/controller/app/Application.h"
+#include "card/util/MainClip.h"
 #include "card/controller/cardGroup/EditMainController.h"
 #include "card/controller/dialog/DialogController.h"
 #include "card/controller/guide/NewCardGuideOne.h"
@@ -42,7 +42,7 @@ void DeployController::init() {
 
 void DeployController::showEditCard() {
   DeployView* view = editView.get();
-  platform::DisplayObjectContainer* main = app::Application::getInstance().mainMc();
+  platform::DisplayObjectContainer* main = util::MainClip::get();
   if (!view || !main) return;
   if (offscreen_)
     main->addChild(std::move(offscreen_));
@@ -51,7 +51,7 @@ void DeployController::showEditCard() {
 }
 
 void DeployController::showDetailAction() {
-  if (platform::DisplayObjectContainer* main = app::Application::getInstance().mainMc())
+  if (platform::DisplayObjectContainer* main = util::MainClip::get())
     card::ItemSkillView::addTo(*main);
 }
 

@@ -1,7 +1,7 @@
 #include "card/controller/cardGroup/EditMainController.h"
 
 #include "card/config/LanConfig.h"
-#include "card/controller/app/Application.h"
+#include "card/util/MainClip.h"
 #include "card/controller/cardGroup/DeckTables.h"
 #include "card/controller/cardGroup/DeployController.h"
 #include "card/controller/dialog/DialogController.h"
@@ -53,7 +53,7 @@ void EditMainController::getUserCardGroupRes(const std::map<int32_t, std::shared
   const auto& profile = user::UserInfo::getInstance().userInfoVo;
   view->setPlayerData(profile);
   view->setGroups(CardEditModel::getInstance().userCardInfo.cardGroups, decks, profile.DefaultGroupId);
-  if (platform::DisplayObjectContainer* main = app::Application::getInstance().mainMc()) {
+  if (platform::DisplayObjectContainer* main = util::MainClip::get()) {
     if (offscreen_)
       main->addChild(std::move(offscreen_));
     else
@@ -101,7 +101,7 @@ void EditMainController::getUserRuneRes() {
 }
 
 void EditMainController::showDetailAction() {
-  if (platform::DisplayObjectContainer* main = app::Application::getInstance().mainMc())
+  if (platform::DisplayObjectContainer* main = util::MainClip::get())
     card::ItemSkillView::addTo(*main);
 }
 

@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "card/config/LanConfig.h"
-#include "card/controller/app/Application.h"
+#include "card/util/MainClip.h"
 #include "card/controller/dialog/DialogController.h"
 #include "card/model/cardGroup/UserCards.h"
 #include "card/model/user/UserInfo.h"
@@ -76,7 +76,7 @@ StrengController::StrengController() = default;
 StrengController::~StrengController() = default;
 
 namespace {
-platform::DisplayObjectContainer* mainClip() { return app::Application::getInstance().mainMc(); }
+platform::DisplayObjectContainer* mainClip() { return util::MainClip::get(); }
 
 template <class T>
 std::vector<std::any> asAny(const std::vector<std::shared_ptr<T>>& list) {

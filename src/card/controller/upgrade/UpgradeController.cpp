@@ -2,7 +2,7 @@
 
 #include "card/config/LanConfig.h"
 #include "card/config/UrlConfig.h"
-#include "card/controller/app/Application.h"
+#include "card/util/MainClip.h"
 #include "card/controller/dialog/DialogController.h"
 #include "card/controller/upgrade/StrengController.h"
 #include "card/model/user/UserInfo.h"
@@ -47,7 +47,7 @@ void UpgradeController::init() {
     offscreen_->setContainer(this);
     menuView = offscreen_.get();
   }
-  platform::DisplayObjectContainer* main = app::Application::getInstance().mainMc();
+  platform::DisplayObjectContainer* main = util::MainClip::get();
   if (!main) return;
   if (offscreen_)
     main->addChild(std::move(offscreen_));

@@ -1,6 +1,6 @@
 #include "card/view/upgrade/StrengResult.h"
 
-#include "card/controller/app/Application.h"
+#include "card/util/MainClip.h"
 #include "card/controller/upgrade/StrengController.h"
 #include "card/res/cardGroup/DeckClips.h"
 #include "card/res/illustrated/IllustratedClips.h"
@@ -27,7 +27,7 @@ StrengResult::StrengResult(const char* name, std::unique_ptr<platform::Sprite> p
       [this](platform::Event&) {
         if (!record_.has_value()) return;
         card::ItemSkillView::getInstance().setItemVo(record_);
-        if (auto* main = app::Application::getInstance().mainMc()) card::ItemSkillView::addTo(*main);
+        if (auto* main = util::MainClip::get()) card::ItemSkillView::addTo(*main);
       },
       false, 0, this);
 }

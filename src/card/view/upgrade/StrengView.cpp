@@ -50,8 +50,9 @@ void twoFrames(platform::DisplayObject* o) {
 
 void tip(const std::string& key) { dialog::DialogController::getInstance().showTip(LanConfig::get(key)); }
 
-// Precious materials ask before they are consumed.
-bool precious(const std::any& m, int kind) {
+}  // namespace
+
+bool StrengView::preciousMaterial(const std::any& m, int kind) {
   if (kind == ItemManager::CARD) {
     const auto* c = std::any_cast<CardPtr>(&m);
     return c && *c && ((*c)->Color >= 4 || (*c)->Level >= 5);
@@ -59,8 +60,6 @@ bool precious(const std::any& m, int kind) {
   const auto* r = std::any_cast<RunePtr>(&m);
   return r && *r && (*r)->Color >= 4;
 }
-
-}  // namespace
 
 StrengView::StrengView() : strengMaterial(std::make_shared<std::vector<std::any>>()) {
   setName("StrengView");
@@ -258,7 +257,7 @@ void StrengView::start() {
   if (strengMaterial->empty()) return tip("没有强化材料");
   if (!strengTarget) return tip("没有强化目标");
   bool warn = false;
-  for (const auto& m : *strengMaterial) warn = warn || precious(m, type);
+  for (const auto& m : *strengMaterial) warn = warn || preciousMaterial(m, type);
   auto go = [this] { StrengController::getInstance().startStrengAction(target(), *strengMaterial, type); };
   if (!warn) return go();
   dialog::DialogController::getInstance().showInfo(

@@ -51,6 +51,9 @@ class StrengView : public ria::ViewComponent {
   void setNull();
 
   std::any target() const;
+  // A material that asks before it is consumed: for cards 4 stars or level
+  // 5 and more, for runes 4 stars and more.
+  static bool preciousMaterial(const std::any& material, int kind);
   platform::Sprite* ui() const { return ui_; }
   util::VerticalAchSlide* materialList() const { return list_; }
 
