@@ -1,5 +1,6 @@
 #include "card/controller/cardGroup/DeployController.h"
 
+#include "card/controller/guide/RuneGuideController.h"
 #include "card/util/MainClip.h"
 #include "card/controller/cardGroup/EditMainController.h"
 #include "card/controller/dialog/DialogController.h"
@@ -87,6 +88,7 @@ void DeployController::setDeployGroup(std::shared_ptr<CardGroupVo> group, int /*
 void DeployController::setUserItem(const std::vector<std::any>& items, int kind) {
   items_ = items;
   editType_ = kind;
+  if (kind == card::ItemManager::RUNE) guide::RuneGuideController::getInstance().advance(7, 8);
   if (DeployView* view = editView.get()) view->setEditItem(items, kind);
 }
 
@@ -98,6 +100,7 @@ bool DeployController::place(const std::any& item) {
     refusal = deck.equipCard(*c);
   } else if (const auto* r = std::any_cast<RunePtr>(&item)) {
     refusal = deck.equipRune(*r);
+    if (refusal == DeployDeck::Refusal::None) guide::RuneGuideController::getInstance().advance(8, 9);
   }
   if (refusal == DeployDeck::Refusal::None) {
     resource::Sounds::playSound(resource::Sounds::CARD_OPERATE);

@@ -1,6 +1,7 @@
 #include "card/controller/cardGroup/EditMainController.h"
 
 #include "card/config/LanConfig.h"
+#include "card/controller/guide/RuneGuideController.h"
 #include "card/util/MainClip.h"
 #include "card/controller/cardGroup/DeckTables.h"
 #include "card/controller/cardGroup/DeployController.h"
@@ -60,6 +61,11 @@ void EditMainController::getUserCardGroupRes(const std::map<int32_t, std::shared
       main->addChild(view);
   }
   ria::Singleton::getInstance<bottomBar::BottomBar>().removeRectBtnEffect("cardGroup");
+  auto& runeLesson = guide::RuneGuideController::getInstance();
+  if (runeLesson.step == 6)
+    runeLesson.guide(7);
+  else
+    runeLesson.advance(9, 10);
   DeployController::getInstance().closeDeployView();
 }
 

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "card/config/LanConfig.h"
+#include "card/controller/guide/StrengGuideController.h"
 #include "card/util/MainClip.h"
 #include "card/controller/dialog/DialogController.h"
 #include "card/model/cardGroup/UserCards.h"
@@ -128,7 +129,10 @@ void StrengController::init(int kind) {
   view_.get()->setUserInfo(user::UserInfo::getInstance().userInfoVo);
 }
 
-void StrengController::addStrengView() { view_.show(mainClip()); }
+void StrengController::addStrengView() {
+  view_.show(mainClip());
+  guide::StrengGuideController::getInstance().advance(7, 8);
+}
 
 void StrengController::returnStrengViewAction(int kind) {
   init(kind);

@@ -2,6 +2,7 @@
 
 #include "card/config/LanConfig.h"
 #include "card/config/UrlConfig.h"
+#include "card/controller/guide/StrengGuideController.h"
 #include "card/util/MainClip.h"
 #include "card/controller/dialog/DialogController.h"
 #include "card/controller/upgrade/StrengController.h"
@@ -47,6 +48,7 @@ void UpgradeController::init() {
     offscreen_->setContainer(this);
     menuView = offscreen_.get();
   }
+  guide::StrengGuideController::getInstance().advance(6, 7);
   platform::DisplayObjectContainer* main = util::MainClip::get();
   if (!main) return;
   if (offscreen_)

@@ -5,6 +5,7 @@
 #include "card/config/LanConfig.h"
 #include "card/controller/app/Application.h"
 #include "card/controller/cardGroup/DeckTables.h"
+#include "card/controller/guide/RuneGuideController.h"
 #include "card/controller/user/PassportController.h"
 #include "card/res/cardGroup/DeckClips.h"
 #include "card/resource/BitmapResource.h"
@@ -357,6 +358,7 @@ void EditMainView::showDetail(card::ItemBase* widget) {
   card::ItemSkillView& popup = card::ItemSkillView::getInstance();
   popup.setItemVo(widget->getData());
   callMethod("showDetail");
+  if (isRune) guide::RuneGuideController::getInstance().advance(12, 13);
   takeButtonsOff();
   auto add = [this, &popup](const char* name, const std::string& label, const char* action, double x) {
     platform::Sprite* b = popup.addChild(popupButton(name, label));

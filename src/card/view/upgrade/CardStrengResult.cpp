@@ -1,5 +1,6 @@
 #include "card/view/upgrade/CardStrengResult.h"
 
+#include "card/controller/guide/StrengGuideController.h"
 #include "card/factory/VoFactory.h"
 #include "card/res/upgrade/UpgradeClips.h"
 #include "card/view/card/ItemManager.h"
@@ -47,6 +48,7 @@ std::string CardStrengResult::unlockedSkills(const card::CardVo& card, int32_t o
 
 void CardStrengResult::showResult(const std::shared_ptr<card::CardVo>& card, int32_t newLevel, int32_t newExp) {
   if (!card) return;
+  guide::StrengGuideController::getInstance().advance(17, 18);
   const int32_t oldLevel = card->Level;
   const int64_t gained = int64_t(newExp) - card->Exp;
   text("txt_level")->setText("Lv." + std::to_string(newLevel));

@@ -3,6 +3,7 @@
 #include "card/config/LanConfig.h"
 #include "card/controller/app/Application.h"
 #include "card/controller/dialog/DialogController.h"
+#include "card/controller/guide/StrengGuideController.h"
 #include "card/controller/upgrade/StrengController.h"
 #include "card/controller/upgrade/UpgradeController.h"
 #include "card/res/cardGroup/DeckClips.h"
@@ -171,6 +172,7 @@ void StrengView::setStrengItem(const std::any& record) {
   res::UpgradeClips::showExp(ui_->getChildByName("bar_exp"), text("txt_exp"), progress);
   if (!strengMaterial->empty()) askEstimate();
   showDetailTab(true);
+  guide::StrengGuideController::getInstance().advance(10, 11);
 }
 
 void StrengView::setSelectedItems(const std::shared_ptr<std::vector<std::any>>& list) {
@@ -183,6 +185,7 @@ void StrengView::setSelectedItems(const std::shared_ptr<std::vector<std::any>>& 
   strengMaterial = list;
   fillRows();
   if (strengTarget) askEstimate();
+  guide::StrengGuideController::getInstance().advance(16, 17);
 }
 
 void StrengView::fillRows() {

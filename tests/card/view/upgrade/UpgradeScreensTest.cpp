@@ -2,6 +2,7 @@
 
 #include "card/config/UrlConfig.h"
 #include "card/controller/dialog/DialogController.h"
+#include "card/controller/guide/StrengGuideController.h"
 #include "card/controller/upgrade/StrengController.h"
 #include "card/controller/upgrade/UpgradeController.h"
 #include "card/model/cardGroup/ServerWidgetTest.h"
@@ -52,10 +53,13 @@ TEST_F(UpgradeScreensTest, TheTargetShowsItsLevelAndExperienceAndTheButtonsCheck
   EXPECT_EQ(tip(), "Choose materials first.") << "the materials are tested first";
 
   // Level 3 with 70 experience in a table 0, 10, 30, 60, 100: 10 of 40.
+  auto& lesson = card::guide::StrengGuideController::getInstance();
+  lesson.step = 10;
   view.setStrengItem(std::any(card(1, {{"UserCardId", 5}, {"Level", 3}, {"Exp", 70}})));
   EXPECT_EQ(textIn(view.ui(), "txt_strengLevel"), "Lv.3");
   EXPECT_EQ(textIn(view.ui(), "txt_exp"), "10/40");
   EXPECT_TRUE(view.ui()->getChildByName("bar_exp")->visible());
+  EXPECT_EQ(lesson.step, 11) << "the strengthen lesson moves on when a target is set";
   view.preview();
   EXPECT_EQ(tip(), "Choose materials first.");
 
@@ -167,7 +171,9 @@ TEST_F(UpgradeScreensTest, TheHubOpensEachEntryBehindItsLevelGate) {
   UpgradeController::setHooks(hooks);
   card::config::UrlConfig::isOpenEVO = 30;
   auto& hub = UpgradeController::getInstance();
+  card::guide::StrengGuideController::getInstance().step = 6;
   hub.init();
+  EXPECT_EQ(card::guide::StrengGuideController::getInstance().step, 7);
   ASSERT_NE(hub.menuView.get(), nullptr);
   EXPECT_EQ(hub.menuView.get()->parent(), screen);
   auto& level = card::user::UserInfo::getInstance().userInfoVo.Level;
