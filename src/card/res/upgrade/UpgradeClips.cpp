@@ -61,15 +61,15 @@ std::unique_ptr<platform::Sprite> UpgradeClips::strengUI() {
   text(*s, "txt_strengGold", 40, 526, 200);
   text(*s, "txt_costCoin", 240, 520, 180, 30, 0xFFCC33);
   text(*s, "txt_userCoin", 700, 20, 220, 24, 0xFFCC33);
-  text(*s, "txt_strengLevel", 40, 480, 150, 34);
-  text(*s, "txt_exp", 200, 462, 200, 20);
+  text(*s, "txt_strengLevel", 36, 474, 110, 34);
+  text(*s, "txt_exp", 336, 478, 100, 18);
   auto frame = std::make_unique<platform::Sprite>();
   frame->setName("mc_expFrame");
   frame->graphics().lineStyle(2, 0xC8A050);
   frame->graphics().drawRect(-2, -2, 184, 27);
-  place(*s, std::move(frame), 200, 490);
+  place(*s, std::move(frame), 150, 482);
   auto bar = DeckClips::expBar();
-  place(*s, std::move(bar), 200, 490);
+  place(*s, std::move(bar), 150, 482);
   return s;
 }
 

@@ -11,6 +11,7 @@
 #include "card/util/slide/CardEditSlide.h"
 #include "card/view/upgrade/CardStrengResult.h"
 #include "card/view/upgrade/NewUpgradeMainView.h"
+#include "card/view/upgrade/RuneStrengResult.h"
 #include "card/view/upgrade/SelectView.h"
 #include "card/view/upgrade/StrengItem.h"
 #include "card/view/upgrade/StrengView.h"
@@ -227,6 +228,42 @@ TEST_F(UpgradeScreensTest, AResultListsTheSkillsTheNewLevelUnlocksAndWritesTheRe
   EXPECT_EQ(textIn(view.panel(), "txt_exp"), "max") << "level 10 unevolved is the top";
   EXPECT_EQ(squire->Level, 10);
   EXPECT_EQ(squire->HP, 200);
+}
+
+TEST_F(UpgradeScreensTest, LeavingAPreviewKeepsTheTargetAndLeavingATopLevelResultShowsTheMaximumBanner) {
+  auto& c = StrengController::getInstance();
+  auto target = card(1, {{"UserCardId", 4}, {"Level", 8}, {"Exp", 400}});
+  c.cardPreviewRes(target, 9, 450);
+  ASSERT_NE(c.cardResult(), nullptr);
+  EXPECT_EQ(c.cardResult()->parent(), screen);
+  EXPECT_EQ(target->Level, 8) << "a preview shows a copy";
+  c.cardResult()->back();
+  EXPECT_EQ(c.cardResult()->parent(), nullptr) << "leaving a preview only takes the view away";
+  EXPECT_EQ(c.strengView(), nullptr) << "and opens nothing";
+
+  c.cardStrengResult(target, 10, 550);
+  EXPECT_EQ(target->Level, 10);
+  EXPECT_EQ(target->Exp, 550);
+  c.cardResult()->back();
+  ASSERT_NE(c.strengView(), nullptr) << "leaving a result reopens the screen";
+  EXPECT_EQ(c.strengView()->parent(), screen);
+  EXPECT_FALSE(c.strengView()->target().has_value()) << "a card at its top level is no target";
+  EXPECT_EQ(tip(), "The card has reached its highest level.");
+  EXPECT_EQ(c.cardResult()->parent(), nullptr);
+}
+
+TEST_F(UpgradeScreensTest, ARuneResultShowsTheSkillOfBothLevels) {
+  card::upgrade::RuneStrengResult view;
+  auto stone = rune(1, {{"UserRuneId", 2}, {"Level", 1}, {"Exp", 100}});
+  view.showRes(stone, 2, 300);
+  EXPECT_EQ(textIn(view.panel(), "txt_oldSkill0"), "Quake");
+  EXPECT_EQ(textIn(view.panel(), "txt_newSkill0"), "Quake") << "the first id of 61_62";
+  EXPECT_EQ(textIn(view.panel(), "txt_addexp"), "200EXP");
+  EXPECT_EQ(textIn(view.panel(), "txt_exp"), "0/300");
+  view.showRes(stone, 4, 1000);
+  EXPECT_EQ(textIn(view.panel(), "txt_newSkill0"), "Blaze");
+  EXPECT_EQ(textIn(view.panel(), "txt_exp"), "max");
+  EXPECT_EQ(stone->Level, 4);
 }
 
 }  // namespace
