@@ -114,6 +114,7 @@ void EditMainController::showDetailAction() {
 void EditMainController::hideMainViewAction() {
   EditMainView* view = cardMainView.get();
   if (!view || offscreen_ || !view->parent()) return;
+  view->takeButtonsOff();
   std::unique_ptr<platform::DisplayObject> owned = view->parent()->removeChild(view);
   offscreen_.reset(static_cast<EditMainView*>(owned.release()));
 }

@@ -81,6 +81,9 @@ class EditMainView : public ria::ViewComponent {
   platform::Sprite* runeSlot(int i) const;
   // A tap on a slot widget: its detail popup with the editor's buttons.
   void showDetail(card::ItemBase* widget);
+  // The editor's buttons leave the detail popup (the editor leaves the
+  // display).
+  void takeButtonsOff();
 
   void update();
   void setNull();
@@ -90,8 +93,6 @@ class EditMainView : public ria::ViewComponent {
   void setRuneInfo(const std::vector<std::shared_ptr<card::RuneVo>>& runes);
   void setLevelText(platform::Sprite* slot, const std::string& text);
   void closeMenu();
-  // The editor's buttons leave the detail popup.
-  void takeButtonsOff();
   platform::TextField* field(const char* name) const;
 
   std::vector<std::pair<card::ItemBase*, int>> widgets_;

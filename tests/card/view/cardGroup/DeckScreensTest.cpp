@@ -10,6 +10,7 @@
 #include "card/view/cardGroup/EditMainView.h"
 #include "card/view/card/CardWidgetFixture.h"
 #include "card/util/MainClip.h"
+#include "card/view/card/ItemSkillView.h"
 #include "platform/display/TextField.h"
 
 namespace cardwidget_test {
@@ -88,8 +89,12 @@ TEST_F(DeckScreensTest, TheSlotsOpenByLevelWithTheNextOpeningLevelInTheFirstLock
       const bool text = view->cardSlot(i)->getChildByName("txt_openLevel") != nullptr;
       EXPECT_EQ(text, i == c.cardsOpen && c.cardsOpen < 10) << c.level << " " << i;
     }
-    if (c.cardsOpen < 10) EXPECT_EQ(textOf(view->cardSlot(c.cardsOpen), "txt_openLevel"), c.cardText);
-    if (c.runesOpen < 4) EXPECT_EQ(textOf(view->runeSlot(c.runesOpen), "txt_openLevel"), c.runeText);
+    if (c.cardsOpen < 10) {
+      EXPECT_EQ(textOf(view->cardSlot(c.cardsOpen), "txt_openLevel"), c.cardText);
+    }
+    if (c.runesOpen < 4) {
+      EXPECT_EQ(textOf(view->runeSlot(c.runesOpen), "txt_openLevel"), c.runeText);
+    }
     for (int i = 0; i < 4; ++i)
       EXPECT_EQ(view->runeSlot(i)->getChildByName("txt_openLevel") != nullptr, i == c.runesOpen && c.runesOpen < 4);
   }
@@ -106,6 +111,18 @@ TEST_F(DeckScreensTest, TheDefaultDeckIsNumberedAmongNormalDecksAndTheMenuOffers
   EXPECT_EQ(view->currentGroupId, 7);
   EXPECT_NE(widgetIn(view->cardSlot(1), "CardSmall"), nullptr);
   EXPECT_EQ(view->parent(), main) << "the editor is on the main movie";
+
+  // A slot's card opens its detail with the editor's two buttons, which go
+  // when the editor leaves the display.
+  view->showDetail(static_cast<card::card::ItemBase*>(widgetIn(view->cardSlot(1), "CardSmall")));
+  auto& popup = card::card::ItemSkillView::getInstance();
+  EXPECT_EQ(popup.parent(), main);
+  EXPECT_NE(popup.getChildByName("btn_deployCardButton"), nullptr);
+  EXPECT_NE(popup.getChildByName("btn_confirmButton"), nullptr);
+  EXPECT_EQ(popup.getChildByName("btn_deployRuneButton"), nullptr);
+  EditMainController::getInstance().hideMainViewAction();
+  EXPECT_EQ(popup.getChildByName("btn_deployCardButton"), nullptr);
+  EXPECT_EQ(view->parent(), nullptr);
 
   struct Case {
     int level;
