@@ -72,10 +72,14 @@ std::string WorldState::deckList(const std::string& scenario, const void* world,
   ordered_json groups = doc["data"]["Groups"].is_array() ? doc["data"]["Groups"] : ordered_json::array();
   // Saved decks replace the scenario's deck of their id, or follow them.
   for (const auto& [id, deck] : decks_) {
-    ordered_json g{{"GroupId", id},        {"Uid", 0},
-                   {"Type", deck.type},    {"Name", deck.name},
-                   {"UserCardIds", deck.cards}, {"UserRuneIds", deck.runes},
-                   {"UserCardInfo", ordered_json::array()}, {"UserRuneInfo", ordered_json::array()}};
+    ordered_json g{{"GroupId", id},
+                   {"Uid", 0},
+                   {"Type", deck.type},
+                   {"Name", deck.name},
+                   {"UserCardIds", deck.cards},
+                   {"UserRuneIds", deck.runes},
+                   {"UserCardInfo", ordered_json::array()},
+                   {"UserRuneInfo", ordered_json::array()}};
     for (const auto& c : split(deck.cards))
       if (cards.count(c)) g["UserCardInfo"].push_back(cards[c]);
     for (const auto& r : split(deck.runes))
@@ -97,8 +101,8 @@ std::string WorldState::deckList(const std::string& scenario, const void* world,
   return doc.dump();
 }
 
-void WorldState::apply(const std::string& script, const std::string& doValue, const Params& params,
-                       std::string& body, const void* world, Reader read) {
+void WorldState::apply(const std::string& script, const std::string& doValue, const Params& params, std::string& body,
+                       const void* world, Reader read) {
   std::lock_guard<std::mutex> lock(mutex_);
   if (script == "card" && doValue == "SetCardGroup") {
     int id = 0;

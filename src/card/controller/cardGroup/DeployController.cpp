@@ -1,15 +1,15 @@
 #include "card/controller/cardGroup/DeployController.h"
 
-#include "card/controller/guide/RuneGuideController.h"
-#include "card/util/MainClip.h"
 #include "card/controller/cardGroup/EditMainController.h"
 #include "card/controller/dialog/DialogController.h"
 #include "card/controller/guide/NewCardGuideOne.h"
 #include "card/controller/guide/NewCardGuideTwo.h"
+#include "card/controller/guide/RuneGuideController.h"
 #include "card/model/cardGroup/CardEditModel.h"
 #include "card/model/cardGroup/UserCards.h"
 #include "card/model/user/UserInfo.h"
 #include "card/resource/Sounds.h"
+#include "card/util/MainClip.h"
 #include "card/view/card/ItemManager.h"
 #include "card/view/card/ItemSkillView.h"
 #include "card/view/cardGroup/DeployView.h"
@@ -24,8 +24,8 @@ using RunePtr = std::shared_ptr<card::RuneVo>;
 
 const ria::ActionTable<DeployController>& DeployController::actions() {
   static const ria::ActionTable<DeployController> table{
-      RIA_OP(editUserCardAction),   RIA_OP(editUserRuneAction), RIA_OP(saveEditAction),
-      RIA_OP(returnMainViewAction), RIA_OP(showDetailAction),   RIA_OP(closeDetailAction),
+      RIA_OP(editUserCardAction),   RIA_OP(editUserRuneAction),        RIA_OP(saveEditAction),
+      RIA_OP(returnMainViewAction), RIA_OP(showDetailAction),          RIA_OP(closeDetailAction),
       RIA_OP(callMainViewAction),   RIA_OP(callShowCurCardViewAction),
   };
   return table;
@@ -52,8 +52,7 @@ void DeployController::showEditCard() {
 }
 
 void DeployController::showDetailAction() {
-  if (platform::DisplayObjectContainer* main = util::MainClip::get())
-    card::ItemSkillView::addTo(*main);
+  if (platform::DisplayObjectContainer* main = util::MainClip::get()) card::ItemSkillView::addTo(*main);
 }
 
 void DeployController::update() {

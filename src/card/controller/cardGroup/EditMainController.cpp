@@ -1,14 +1,14 @@
 #include "card/controller/cardGroup/EditMainController.h"
 
 #include "card/config/LanConfig.h"
-#include "card/controller/guide/RuneGuideController.h"
-#include "card/util/MainClip.h"
 #include "card/controller/cardGroup/DeckTables.h"
 #include "card/controller/cardGroup/DeployController.h"
 #include "card/controller/dialog/DialogController.h"
+#include "card/controller/guide/RuneGuideController.h"
 #include "card/model/cardGroup/CardEditModel.h"
 #include "card/model/user/UserInfo.h"
 #include "card/resource/ImageFactory.h"
+#include "card/util/MainClip.h"
 #include "card/view/bottomBar/BottomBar.h"
 #include "card/view/card/ItemManager.h"
 #include "card/view/card/ItemSkillView.h"
@@ -20,8 +20,8 @@ namespace card::cardGroup {
 
 const ria::ActionTable<EditMainController>& EditMainController::actions() {
   static const ria::ActionTable<EditMainController> table{
-      RIA_OP(setGroupAction),     RIA_OP(setDefaultAction),  RIA_OP(noGroupAction),     RIA_OP(changeGroupAction),
-      RIA_OP(deployCardAction),   RIA_OP(deployRuneAction),  RIA_OP(showDetailAction),  RIA_OP(closeDetailAction),
+      RIA_OP(setGroupAction),     RIA_OP(setDefaultAction), RIA_OP(noGroupAction),    RIA_OP(changeGroupAction),
+      RIA_OP(deployCardAction),   RIA_OP(deployRuneAction), RIA_OP(showDetailAction), RIA_OP(closeDetailAction),
       RIA_OP(hideMainViewAction), RIA_OP(overEditAction),
   };
   return table;
@@ -107,8 +107,7 @@ void EditMainController::getUserRuneRes() {
 }
 
 void EditMainController::showDetailAction() {
-  if (platform::DisplayObjectContainer* main = util::MainClip::get())
-    card::ItemSkillView::addTo(*main);
+  if (platform::DisplayObjectContainer* main = util::MainClip::get()) card::ItemSkillView::addTo(*main);
 }
 
 void EditMainController::hideMainViewAction() {

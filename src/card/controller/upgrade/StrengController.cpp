@@ -6,16 +6,16 @@
 #include <limits>
 
 #include "card/config/LanConfig.h"
-#include "card/controller/guide/StrengGuideController.h"
-#include "card/util/MainClip.h"
 #include "card/controller/dialog/DialogController.h"
+#include "card/controller/guide/StrengGuideController.h"
 #include "card/model/cardGroup/UserCards.h"
+#include "card/model/upgrade/UpgradeModel.h"
 #include "card/model/user/UserInfo.h"
+#include "card/util/MainClip.h"
+#include "card/view/card/ItemManager.h"
 #include "card/view/upgrade/CardStrengResult.h"
 #include "card/view/upgrade/RuneStrengResult.h"
 #include "card/view/upgrade/StrengView.h"
-#include "card/model/upgrade/UpgradeModel.h"
-#include "card/view/card/ItemManager.h"
 #include "platform/core/Value.h"
 
 namespace card::upgrade {
@@ -66,9 +66,9 @@ bool stillOffered(const std::vector<RunePtr>& materials) {
 
 const ria::ActionTable<StrengController>& StrengController::actions() {
   static const ria::ActionTable<StrengController> table{
-      RIA_OP(getItemReqAction),         RIA_OP(getGroupVosAction),     RIA_OP(setSelectedMaterialAction),
-      RIA_OP(setStrengItemAction),      RIA_OP(closeSelectViewAction), RIA_OP(closeStrengViewAction),
-      RIA_OP(closeResultAction),        RIA_OP(returnStrengViewAction),
+      RIA_OP(getItemReqAction),    RIA_OP(getGroupVosAction),      RIA_OP(setSelectedMaterialAction),
+      RIA_OP(setStrengItemAction), RIA_OP(closeSelectViewAction),  RIA_OP(closeStrengViewAction),
+      RIA_OP(closeResultAction),   RIA_OP(returnStrengViewAction),
   };
   return table;
 }
@@ -177,9 +177,8 @@ void StrengController::getGroupVosAction(int kind) {
   SelectView* picker = picker_.get();
   if (!picker) return;
   const auto& model = UpgradeModel::getInstance();
-  picker->setInfos(std::make_shared<std::vector<std::any>>(kind == card::ItemManager::CARD
-                                                               ? asAny(model.groupCardVos)
-                                                               : asAny(model.groupRuneVos)),
+  picker->setInfos(std::make_shared<std::vector<std::any>>(kind == card::ItemManager::CARD ? asAny(model.groupCardVos)
+                                                                                           : asAny(model.groupRuneVos)),
                    kind, 0);
 }
 

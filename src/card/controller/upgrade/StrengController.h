@@ -5,11 +5,11 @@
 #include <optional>
 #include <vector>
 
+#include "card/util/OffscreenView.h"
+#include "card/view/upgrade/SelectView.h"
 #include "card/vo/card/CardVo.h"
 #include "card/vo/card/RuneVo.h"
 #include "platform/core/Json.h"
-#include "card/util/OffscreenView.h"
-#include "card/view/upgrade/SelectView.h"
 #include "ria/controller/Controller.h"
 
 namespace card::card {

@@ -2,12 +2,12 @@
 
 #include "card/config/LanConfig.h"
 #include "card/config/UrlConfig.h"
-#include "card/controller/guide/StrengGuideController.h"
-#include "card/util/MainClip.h"
 #include "card/controller/dialog/DialogController.h"
+#include "card/controller/guide/StrengGuideController.h"
 #include "card/controller/upgrade/StrengController.h"
 #include "card/model/user/UserInfo.h"
 #include "card/resource/ImageFactory.h"
+#include "card/util/MainClip.h"
 #include "card/view/card/ItemManager.h"
 #include "card/view/upgrade/NewUpgradeMainView.h"
 #include "card/view/upgrade/StrengItem.h"
@@ -32,9 +32,9 @@ void UpgradeController::setHooks(Hooks h) { hooks() = std::move(h); }
 
 const ria::ActionTable<UpgradeController>& UpgradeController::actions() {
   static const ria::ActionTable<UpgradeController> table{
-      RIA_OP(closeNewAction),  RIA_OP(closeAction),    RIA_OP(strengCardAction), RIA_OP(strengRuneAction),
-      RIA_OP(cardEvoAction),   RIA_OP(composeAction),  RIA_OP(decomposeAction),  RIA_OP(magicCardAction),
-      RIA_OP(sellAction),      RIA_OP(refineAction),   RIA_OP(setNullAction),
+      RIA_OP(closeNewAction), RIA_OP(closeAction),   RIA_OP(strengCardAction), RIA_OP(strengRuneAction),
+      RIA_OP(cardEvoAction),  RIA_OP(composeAction), RIA_OP(decomposeAction),  RIA_OP(magicCardAction),
+      RIA_OP(sellAction),     RIA_OP(refineAction),  RIA_OP(setNullAction),
   };
   return table;
 }

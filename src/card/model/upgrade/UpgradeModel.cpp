@@ -51,14 +51,16 @@ void UpgradeModel::getUserCardGroup() {
 void UpgradeModel::getUserCards() {
   send(UrlConfig::GET_USER_CARDS_URL, [this](const Json& a) {
     auto list = cardsRes(a);
-    StrengController::getInstance().setItemInfos(std::vector<std::any>(list.begin(), list.end()), card::ItemManager::CARD);
+    StrengController::getInstance().setItemInfos(std::vector<std::any>(list.begin(), list.end()),
+                                                 card::ItemManager::CARD);
   });
 }
 
 void UpgradeModel::getUserRunes() {
   send(UrlConfig::GET_USER_RUNES_URL, [this](const Json& a) {
     auto list = runesRes(a);
-    StrengController::getInstance().setItemInfos(std::vector<std::any>(list.begin(), list.end()), card::ItemManager::RUNE);
+    StrengController::getInstance().setItemInfos(std::vector<std::any>(list.begin(), list.end()),
+                                                 card::ItemManager::RUNE);
   });
 }
 

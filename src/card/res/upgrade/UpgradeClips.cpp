@@ -37,11 +37,15 @@ void place(platform::Sprite& parent, std::unique_ptr<platform::Sprite> child, do
 std::unique_ptr<platform::Sprite> UpgradeClips::newStrengFirstView() {
   auto s = panel("mc_newStrengFirstView", 700, 460);
   s->setPosition(130, 110);
-  const char* names[][2] = {{"btn_cardStreng", "Card enhance"}, {"btn_runeStreng", "Rune enhance"},
-                            {"btn_cardEvo", "Evolve"},          {"btn_compose", "Compose"},
-                            {"btn_decompose", "Decompose"},     {"btn_magicCard", "Fragments"},
+  const char* names[][2] = {{"btn_cardStreng", "Card enhance"},
+                            {"btn_runeStreng", "Rune enhance"},
+                            {"btn_cardEvo", "Evolve"},
+                            {"btn_compose", "Compose"},
+                            {"btn_decompose", "Decompose"},
+                            {"btn_magicCard", "Fragments"},
                             {"btn_sell", "Sell"}};
-  for (int i = 0; i < 7; ++i) place(*s, button(names[i][0], names[i][1], 200, 70), 30 + (i % 3) * 220, 40 + (i / 3) * 130);
+  for (int i = 0; i < 7; ++i)
+    place(*s, button(names[i][0], names[i][1], 200, 70), 30 + (i % 3) * 220, 40 + (i / 3) * 130);
   return s;
 }
 

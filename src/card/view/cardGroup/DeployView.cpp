@@ -73,7 +73,8 @@ DeployView::DeployView(DeployDeck& deck) : deck_(deck) {
   addChild(std::move(bg));
 
   auto on = [this](platform::DisplayObject* o, std::function<void()> fn) {
-    o->addEventListener(platform::MouseEvent::CLICK, [fn](platform::Event&) { fn(); }, false, 0, this);
+    o->addEventListener(
+        platform::MouseEvent::CLICK, [fn](platform::Event&) { fn(); }, false, 0, this);
   };
   const char* pickers[][2] = {{"btn_sort", "sort"}, {"btn_classfyColor", "color"}, {"btn_classfyRace", "prop"}};
   for (int i = 0; i < 3; ++i) {
@@ -98,10 +99,12 @@ DeployView::DeployView(DeployDeck& deck) : deck_(deck) {
   for (int i = 0; i < DeployDeck::kCardSlots + DeployDeck::kRuneSlots; ++i) {
     platform::Sprite* s = i < DeployDeck::kCardSlots ? cardSlot(i) : runeSlot(i - DeployDeck::kCardSlots);
     s->addEventListener(
-        platform::MouseEvent::MOUSE_DOWN, [this](platform::Event& e) { pressSlot(itemOf(dynamic_cast<platform::DisplayObject*>(e.target()))); }, false, 0,
+        platform::MouseEvent::MOUSE_DOWN,
+        [this](platform::Event& e) { pressSlot(itemOf(dynamic_cast<platform::DisplayObject*>(e.target()))); }, false, 0,
         this);
     for (const char* up : {platform::MouseEvent::MOUSE_UP, platform::MouseEvent::ROLL_OUT})
-      s->addEventListener(up, [this](platform::Event&) { releaseSlot(); }, false, 0, this);
+      s->addEventListener(
+          up, [this](platform::Event&) { releaseSlot(); }, false, 0, this);
     s->addEventListener(
         platform::MouseEvent::CLICK,
         [this](platform::Event& e) {
@@ -274,9 +277,9 @@ void DeployView::setEditItem(const std::vector<std::any>& items, int kind) {
 void DeployView::arrange() {
   const bool cards = editType == ItemManager::CARD;
   ItemManager& items = ItemManager::getInstance();
-  ItemManager::SortResult r = items.startSortItem(editType, "", 0, allItems, cards ? cardSortCon : runeSortCon,
-                                                   cards ? cardSiftColor : runeSiftColor,
-                                                   cards ? cardSiftProp : runeSiftProp);
+  ItemManager::SortResult r =
+      items.startSortItem(editType, "", 0, allItems, cards ? cardSortCon : runeSortCon,
+                          cards ? cardSiftColor : runeSiftColor, cards ? cardSiftProp : runeSiftProp);
   auto label = [this](const char* button, const std::optional<std::string>& text) {
     if (auto* b = control(button))
       util::ExtraTools::setTextField(dynamic_cast<platform::TextField*>(b->getChildByName("txt_label")), text,
@@ -315,7 +318,9 @@ void DeployView::fillList() {
   updateDeckCardMax();
 }
 
-card::ItemBase* DeployView::getCurrentMaxCard() const { return dynamic_cast<card::ItemBase*>(slide_->getCurrentCard()); }
+card::ItemBase* DeployView::getCurrentMaxCard() const {
+  return dynamic_cast<card::ItemBase*>(slide_->getCurrentCard());
+}
 
 void DeployView::toggle(card::ItemBase* widget) {
   if (!widget) return;
@@ -424,11 +429,14 @@ void DeployView::showSlotDetail(card::ItemBase* widget) {
   auto add = [this, &popup](const char* name, const std::string& label, std::function<void()> fn, double y) {
     auto b = res::DeckClips::pressButton(name, label, 120, 56);
     b->setPosition(830, y);
-    b->addEventListener(platform::MouseEvent::CLICK, [fn](platform::Event&) { fn(); }, false, 0, this);
+    b->addEventListener(
+        platform::MouseEvent::CLICK, [fn](platform::Event&) { fn(); }, false, 0, this);
     popup.addChild(std::move(b));
   };
-  add("btn_dischargeCardButton", _("卸下"), [this] { dischargeShown(); }, 230);
-  add("btn_confirmButton", "OK", [this] { callMethod("closeDetail"); }, 296);
+  add(
+      "btn_dischargeCardButton", _("卸下"), [this] { dischargeShown(); }, 230);
+  add(
+      "btn_confirmButton", "OK", [this] { callMethod("closeDetail"); }, 296);
 }
 
 void DeployView::dischargeShown() {
@@ -442,7 +450,8 @@ void DeployView::takePopupButtonsOff() {
     if (auto* b = popup.getChildByName(name)) {
       b->removeListenersOf(this);
       std::unique_ptr<platform::DisplayObject> owned = popup.removeChild(b);
-      if (auto* rt = platform::Runtime::currentOrNull()) rt->releaseLater(std::shared_ptr<platform::DisplayObject>(std::move(owned)));
+      if (auto* rt = platform::Runtime::currentOrNull())
+        rt->releaseLater(std::shared_ptr<platform::DisplayObject>(std::move(owned)));
     }
 }
 

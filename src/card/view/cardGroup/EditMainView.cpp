@@ -82,7 +82,8 @@ EditMainView::EditMainView() {
                                  LanConfig::FONT_MB);
   auto click = [this](const char* name, std::function<void()> fn) {
     if (auto* b = cardMainView->getChildByName(name))
-      b->addEventListener(platform::MouseEvent::CLICK, [fn](platform::Event&) { fn(); }, false, 0, this);
+      b->addEventListener(
+          platform::MouseEvent::CLICK, [fn](platform::Event&) { fn(); }, false, 0, this);
   };
   click("btn_deployCard", [this] {
     resource::Sounds::playSound(resource::Sounds::ROUND_BUTTON);
@@ -160,7 +161,7 @@ void EditMainView::setPlayerData(const user::UserInfoVo& profile) {
 
   if (auto* holder = dynamic_cast<platform::Sprite*>(cardMainView->getChildByName("playerPhoto"))) {
     auto picture = resource::ImageFactory::getInstance().getCardBitmapData(profile.portraitCardId(),
-                                                                          resource::ImageFactory::PHOTO);
+                                                                           resource::ImageFactory::PHOTO);
     auto* photo = dynamic_cast<platform::Bitmap*>(holder->getChildByName("img_photo"));
     if (!photo) {
       photo = holder->addNew<platform::Bitmap>();
@@ -258,7 +259,8 @@ void EditMainView::playUnlocks() {
         [clip](platform::Event&) {
           clip->stop();
           if (auto* rt = platform::Runtime::currentOrNull())
-            if (clip->parent()) rt->releaseLater(std::shared_ptr<platform::DisplayObject>(clip->parent()->removeChild(clip)));
+            if (clip->parent())
+              rt->releaseLater(std::shared_ptr<platform::DisplayObject>(clip->parent()->removeChild(clip)));
         },
         false, 0, this);
     clip->play();
@@ -322,7 +324,8 @@ void EditMainView::openMenu(int32_t level) {
     ++i;
   }
   if (level >= kBattleDeckLevel) {
-    entries.insert(entries.begin(), Json{{"label", _("对战卡组")}, {"value", battle ? battle->groupId : 0}, {"type", 1}});
+    entries.insert(entries.begin(),
+                   Json{{"label", _("对战卡组")}, {"value", battle ? battle->groupId : 0}, {"type", 1}});
     ++selected;
   }
   menu_->dispose();
@@ -363,8 +366,8 @@ void EditMainView::showDetail(card::ItemBase* widget) {
   auto add = [this, &popup](const char* name, const std::string& label, const char* action, double x) {
     platform::Sprite* b = popup.addChild(popupButton(name, label));
     b->setPosition(x, 560);
-    b->addEventListener(platform::MouseEvent::CLICK, [this, action](platform::Event&) { callMethod(action); }, false, 0,
-                        this);
+    b->addEventListener(
+        platform::MouseEvent::CLICK, [this, action](platform::Event&) { callMethod(action); }, false, 0, this);
   };
   add(isRune ? "btn_deployRuneButton" : "btn_deployCardButton", _(isRune ? "deployRune" : "deployCard"),
       isRune ? "deployRune" : "deployCard", 600);

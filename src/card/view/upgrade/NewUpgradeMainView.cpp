@@ -22,10 +22,14 @@ NewUpgradeMainView::NewUpgradeMainView() {
   menu_->addEventListener(
       platform::MouseEvent::CLICK,
       [this](platform::Event& e) {
-        static const std::map<std::string, std::string> kActions{
-            {"btn_cardStreng", "strengCard"}, {"btn_runeStreng", "strengRune"}, {"btn_cardEvo", "cardEvo"},
-            {"btn_compose", "compose"},       {"btn_decompose", "decompose"},   {"btn_magicCard", "magicCard"},
-            {"btn_sell", "sell"},             {"btn_refine", "refine"}};
+        static const std::map<std::string, std::string> kActions{{"btn_cardStreng", "strengCard"},
+                                                                 {"btn_runeStreng", "strengRune"},
+                                                                 {"btn_cardEvo", "cardEvo"},
+                                                                 {"btn_compose", "compose"},
+                                                                 {"btn_decompose", "decompose"},
+                                                                 {"btn_magicCard", "magicCard"},
+                                                                 {"btn_sell", "sell"},
+                                                                 {"btn_refine", "refine"}};
         for (auto* o = dynamic_cast<platform::DisplayObject*>(e.target()); o && o != menu_; o = o->parent()) {
           auto it = kActions.find(o->name());
           if (it == kActions.end()) continue;
@@ -37,8 +41,8 @@ NewUpgradeMainView::NewUpgradeMainView() {
       false, 0, this);
   auto* back = addChild(res::IllustratedClips::button("btn_returnBtn", "RETURN"));
   back->setPosition(12, 8);
-  back->addEventListener(platform::MouseEvent::CLICK, [this](platform::Event&) { callMethod("closeNew"); }, false, 0,
-                         this);
+  back->addEventListener(
+      platform::MouseEvent::CLICK, [this](platform::Event&) { callMethod("closeNew"); }, false, 0, this);
 }
 
 }  // namespace card::upgrade

@@ -46,8 +46,10 @@ bool same(const std::any& a, const std::any& b) {
 
 // The same player's card or rune.
 bool sameId(const std::any& a, const std::any& b) {
-  if (const auto* ca = cardOf(a)) return cardOf(b) && *ca && *cardOf(b) && (*ca)->UserCardId == (*cardOf(b))->UserCardId;
-  if (const auto* ra = runeOf(a)) return runeOf(b) && *ra && *runeOf(b) && (*ra)->UserRuneId == (*runeOf(b))->UserRuneId;
+  if (const auto* ca = cardOf(a))
+    return cardOf(b) && *ca && *cardOf(b) && (*ca)->UserCardId == (*cardOf(b))->UserCardId;
+  if (const auto* ra = runeOf(a))
+    return runeOf(b) && *ra && *runeOf(b) && (*ra)->UserRuneId == (*runeOf(b))->UserRuneId;
   return false;
 }
 
@@ -91,7 +93,9 @@ SelectView::SelectView() : selecteds(std::make_shared<std::vector<std::any>>()) 
   text("txt_selectAll")->setText(_("slide_selectAll"));
   text("txt_tips")->setText(_("单击选择/取消"));
   auto on = [this](platform::DisplayObject* o, std::function<void()> fn) {
-    if (o) o->addEventListener(platform::MouseEvent::CLICK, [fn](platform::Event&) { fn(); }, false, 0, this);
+    if (o)
+      o->addEventListener(
+          platform::MouseEvent::CLICK, [fn](platform::Event&) { fn(); }, false, 0, this);
   };
   const char* pickers[][2] = {{"btn_sort", "sort"}, {"btn_classfyColor", "color"}, {"btn_classfyRace", "prop"}};
   for (auto& p : pickers) {
@@ -204,7 +208,8 @@ void SelectView::setInfos(List list, int kind, int mode) {
   allItems = list ? std::move(list) : std::make_shared<std::vector<std::any>>();
   auto& items = *allItems;
   const bool cards = kind == ItemManager::CARD;
-  if (!cards && mode == 0) text("txt_showGroup")->setText(_(isMaterial ? "select_showNotStrengRuneOnly" : "仅显示在编符文"));
+  if (!cards && mode == 0)
+    text("txt_showGroup")->setText(_(isMaterial ? "select_showNotStrengRuneOnly" : "仅显示在编符文"));
   // The selection takes the new list's records of the same cards; those
   // come first in the list, in the selection's order.
   std::vector<std::any> matched, unmatched;
@@ -265,7 +270,8 @@ void SelectView::narrow() {
   strengTmpVos = currentVos;
   std::erase_if(currentVos, [](const std::any& a) { return levelOf(a) != 0; });
   std::erase_if(*selecteds, [this](const std::any& s) {
-    return levelOf(s) >= 1 && std::any_of(strengTmpVos.begin(), strengTmpVos.end(), [&](const std::any& l) { return same(l, s); });
+    return levelOf(s) >= 1 &&
+           std::any_of(strengTmpVos.begin(), strengTmpVos.end(), [&](const std::any& l) { return same(l, s); });
   });
   refill();
   writeCount();

@@ -28,8 +28,10 @@ void StrengItem::setMaterial(const std::any& record) {
   dispose();
   data = record;
   auto* clip = getChildByName("mc_strengItem");
-  auto* name = dynamic_cast<platform::TextField*>(clip ? static_cast<platform::Sprite*>(clip)->getChildByName("txt_name") : nullptr);
-  auto* level = dynamic_cast<platform::TextField*>(clip ? static_cast<platform::Sprite*>(clip)->getChildByName("txt_level") : nullptr);
+  auto* name = dynamic_cast<platform::TextField*>(
+      clip ? static_cast<platform::Sprite*>(clip)->getChildByName("txt_name") : nullptr);
+  auto* level = dynamic_cast<platform::TextField*>(
+      clip ? static_cast<platform::Sprite*>(clip)->getChildByName("txt_level") : nullptr);
   int32_t color = 0;
   ItemManager& pool = ItemManager::getInstance();
   std::unique_ptr<card::ItemBase> photo;

@@ -1,9 +1,9 @@
 #include "card/view/upgrade/StrengResult.h"
 
-#include "card/util/MainClip.h"
 #include "card/controller/upgrade/StrengController.h"
 #include "card/res/cardGroup/DeckClips.h"
 #include "card/res/illustrated/IllustratedClips.h"
+#include "card/util/MainClip.h"
 #include "card/view/card/ItemManager.h"
 #include "card/view/card/ItemSkillView.h"
 #include "platform/display/TextField.h"
@@ -19,7 +19,8 @@ StrengResult::StrengResult(const char* name, std::unique_ptr<platform::Sprite> p
   panel_ = addChild(std::move(panel));
   auto* ret = addChild(res::IllustratedClips::button("btn_returnBtn", "RETURN"));
   ret->setPosition(12, 8);
-  ret->addEventListener(platform::MouseEvent::CLICK, [this](platform::Event&) { back(); }, false, 0, this);
+  ret->addEventListener(
+      platform::MouseEvent::CLICK, [this](platform::Event&) { back(); }, false, 0, this);
   detail_ = addChild(res::DeckClips::showDetail(_("查看详情")));
   detail_->setPosition(150, 540);
   detail_->addEventListener(

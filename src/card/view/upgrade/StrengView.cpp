@@ -68,7 +68,8 @@ StrengView::StrengView() : strengMaterial(std::make_shared<std::vector<std::any>
   ui_ = addChild(res::UpgradeClips::strengUI());
   auto on = [this](const char* name, std::function<void()> fn) {
     if (auto* b = ui_->getChildByName(name))
-      b->addEventListener(platform::MouseEvent::CLICK, [fn](platform::Event&) { fn(); }, false, 0, this);
+      b->addEventListener(
+          platform::MouseEvent::CLICK, [fn](platform::Event&) { fn(); }, false, 0, this);
   };
   twoFrames(ui_->getChildByName("btn_selectedStreng"));
   twoFrames(ui_->getChildByName("btn_selected"));
@@ -94,10 +95,12 @@ StrengView::StrengView() : strengMaterial(std::make_shared<std::vector<std::any>
 
   auto* backButton = addChild(res::IllustratedClips::button("btn_returnBtn", "RETURN"));
   backButton->setPosition(12, 8);
-  backButton->addEventListener(platform::MouseEvent::CLICK, [this](platform::Event&) { back(); }, false, 0, this);
+  backButton->addEventListener(
+      platform::MouseEvent::CLICK, [this](platform::Event&) { back(); }, false, 0, this);
   auto detail = res::DeckClips::showDetail(_("查看详情"));
   detail->setPosition(318, 96);
-  detail->addEventListener(platform::MouseEvent::CLICK, [this](platform::Event&) { showDetail(); }, false, 0, this);
+  detail->addEventListener(
+      platform::MouseEvent::CLICK, [this](platform::Event&) { showDetail(); }, false, 0, this);
   detail_ = detail.get();
   // The details tab is on the screen only while a target is set.
   detailOff_ = std::move(detail);
@@ -193,7 +196,9 @@ void StrengView::fillRows() {
   UpgradeController& rows = UpgradeController::getInstance();
   list_->setItems(
       std::vector<std::any>(strengMaterial->begin(), strengMaterial->end()),
-      [&rows](const std::any& record) -> std::unique_ptr<platform::DisplayObject> { return rows.getStrengItem(record); },
+      [&rows](const std::any& record) -> std::unique_ptr<platform::DisplayObject> {
+        return rows.getStrengItem(record);
+      },
       [&rows](std::unique_ptr<platform::DisplayObject> row) {
         auto* item = dynamic_cast<StrengItem*>(row.get());
         if (!item) return;

@@ -4,13 +4,13 @@
 #include "card/controller/cardGroup/EditMainController.h"
 #include "card/model/cardGroup/CardEditModel.h"
 #include "card/model/user/UserInfo.h"
+#include "card/util/MainClip.h"
 #include "card/util/slide/CardEditSlide.h"
 #include "card/util/slide/MenuSlide.h"
+#include "card/view/card/CardWidgetFixture.h"
+#include "card/view/card/ItemSkillView.h"
 #include "card/view/cardGroup/DeployView.h"
 #include "card/view/cardGroup/EditMainView.h"
-#include "card/view/card/CardWidgetFixture.h"
-#include "card/util/MainClip.h"
-#include "card/view/card/ItemSkillView.h"
 #include "platform/display/TextField.h"
 
 namespace cardwidget_test {
@@ -131,8 +131,9 @@ TEST_F(DeckScreensTest, TheDefaultDeckIsNumberedAmongNormalDecksAndTheMenuOffers
   } cases[] = {{2, {"Deck 1"}, -1},
                {14, {"Battle deck", "Deck 1"}, 0},
                {15, {"Battle deck", "Deck 1", "Deck 2"}, 2},
-               {95, {"Battle deck", "Deck 1", "Deck 2", "Deck 3", "Deck 4", "Deck 5", "Deck 6", "Deck 7", "Deck 8",
-                     "Deck 9", "Deck 10"},
+               {95,
+                {"Battle deck", "Deck 1", "Deck 2", "Deck 3", "Deck 4", "Deck 5", "Deck 6", "Deck 7", "Deck 8",
+                 "Deck 9", "Deck 10"},
                 2}};
   for (const Case& c : cases) {
     view->openMenu(c.level);
@@ -216,7 +217,8 @@ TEST_F(DeployScreenTest, TheCopyCounterFollowsTheFrontCardAndAHeldSlotEmptiesAft
   EXPECT_NE(front->flag, nullptr) << "the equipped mark";
   EXPECT_EQ(textOf(view, "txt_currentCost"), "14");
 
-  auto* placed = dynamic_cast<card::card::ItemBase*>(view->cardSlot(0)->getChildAt(view->cardSlot(0)->numChildren() - 1));
+  auto* placed =
+      dynamic_cast<card::card::ItemBase*>(view->cardSlot(0)->getChildAt(view->cardSlot(0)->numChildren() - 1));
   ASSERT_NE(placed, nullptr);
   const double t0 = runtime().now();
   view->pressSlot(placed);

@@ -133,16 +133,18 @@ TEST_F(PickerTest, SingleChoiceKeepsOneMarkAndTopLevelCardsAreNeverTargets) {
 
 TEST_F(PickerTest, SelectAllTakesOnlyLowUnlockedUnevolvedRecordsAndTheTargetIsNeverListed) {
   auto target = card(1, {{"UserCardId", 9}});
-  fill(true, {std::any(card(1, {{"UserCardId", 9}})), std::any(card(1, {{"UserCardId", 8}})),
-              std::any(card(1, {{"UserCardId", 7}, {"Level", 5}})), std::any(card(4, {{"UserCardId", 6}})),
-              std::any(card(2, {{"UserCardId", 5}, {"Lock", 1}})), std::any(card(2, {{"UserCardId", 4}, {"Evolution", 1}})),
-              std::any(card(7, {{"UserCardId", 3}}))},
+  fill(true,
+       {std::any(card(1, {{"UserCardId", 9}})), std::any(card(1, {{"UserCardId", 8}})),
+        std::any(card(1, {{"UserCardId", 7}, {"Level", 5}})), std::any(card(4, {{"UserCardId", 6}})),
+        std::any(card(2, {{"UserCardId", 5}, {"Lock", 1}})), std::any(card(2, {{"UserCardId", 4}, {"Evolution", 1}})),
+        std::any(card(7, {{"UserCardId", 3}}))},
        std::any(target));
   ASSERT_EQ(picker->currentVos.size(), 6u) << "the target's own card is not listed";
   picker->tap(widget(1));  // level 5, chosen by hand
   picker->selectAll();
   std::vector<int> chosen;
-  for (const auto& s : *picker->selecteds) chosen.push_back(std::any_cast<std::shared_ptr<card::card::CardVo>>(s)->UserCardId);
+  for (const auto& s : *picker->selecteds)
+    chosen.push_back(std::any_cast<std::shared_ptr<card::card::CardVo>>(s)->UserCardId);
   EXPECT_EQ(chosen, (std::vector<int>{7, 8, 3}));
   EXPECT_EQ(textIn(picker->panel(), "txt_selectedNum"), "3 chosen");
   picker->selectAll();
