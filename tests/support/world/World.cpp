@@ -11,6 +11,7 @@
 
 #include "platform/display/BitmapData.h"
 #include "support/FakeTcpServer.h"
+#include "support/world/WorldState.h"
 
 namespace testsupport {
 
@@ -138,7 +139,8 @@ std::string drawPicture(const std::string& path) {
   return picture.encodePng();
 }
 
-World::World(std::vector<std::string> scenarioDirs) : dirs_(std::move(scenarioDirs)) {
+World::World(std::vector<std::string> scenarioDirs)
+    : dirs_(std::move(scenarioDirs)), state_(std::make_unique<WorldState>()) {
   server_ = std::make_unique<httplib::Server>();
   auto handler = [this](const httplib::Request& req, httplib::Response& res) { handle(&req, &res); };
   server_->Get(".*", handler);
@@ -238,6 +240,10 @@ void World::handle(const void* request, void* response) {
         break;
       }
     }
+    if (!seen.source.empty())
+      state_->apply(script, doValue, seen.params, body, this, [](const void* w, const std::string& f, std::string& out) {
+        return static_cast<const World*>(w)->readScenario(f, out);
+      });
   }
   {
     std::lock_guard<std::mutex> lock(mutex_);

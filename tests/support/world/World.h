@@ -13,13 +13,15 @@ class Server;
 namespace testsupport {
 
 class FakeTcpServer;
+class WorldState;
 
 // The local game world: one HTTP server on 127.0.0.1 that plays the
 // passport, the game server and the content server, and a chat endpoint
 // beside it. Every answer comes from a scenario folder; several folders may
 // be layered, the later ones first (a variant folder holds only what it
-// changes). It replays answers and draws pictures; it keeps no game state
-// and holds no game rules.
+// changes). It replays answers and draws pictures and holds no game rules;
+// the little it remembers (saved decks, enhanced
+// levels) is in WorldState.
 //
 // Scenario folder:
 //   passport/<serviceName>.json   answer of a passport service call
@@ -88,6 +90,7 @@ class World {
   std::vector<std::string> dirs_;
   std::unique_ptr<httplib::Server> server_;
   std::unique_ptr<FakeTcpServer> chat_;
+  std::unique_ptr<WorldState> state_;
   std::thread thread_;
   int port_ = 0;
   int chatPort_ = 0;

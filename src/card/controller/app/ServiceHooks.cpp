@@ -3,12 +3,14 @@
 #include "card/chat/ChatClient.h"
 #include "card/chat/ChatUtil.h"
 #include "card/controller/app/Application.h"
+#include "card/controller/cardGroup/EditMainController.h"
 #include "card/controller/chat/ChatController.h"
 #include "card/controller/dialog/DialogController.h"
 #include "card/controller/fight/FightController.h"
 #include "card/controller/local/LocalController.h"
 #include "card/controller/main/MainController.h"
 #include "card/controller/stage/StageController.h"
+#include "card/controller/upgrade/UpgradeController.h"
 #include "card/model/settings/SettingsInfo.h"
 #include "card/model/stage/StageInfo.h"
 #include "card/model/user/UserInfo.h"
@@ -123,6 +125,12 @@ void ServiceHooks::install() {
   passport.text = &Application::langFunc;
   passport.showTip = [](const std::string& text) { dialog::DialogController::getInstance().showTip(text); };
   util::PassportHttp::setHooks(std::move(passport));
+
+  // The lobby's deck editor and improvement entrances (hooks set before,
+  // by a test, stay).
+  main::MainController::Hooks& lobby = main::MainController::currentHooks();
+  if (!lobby.cardGroup) lobby.cardGroup = [] { cardGroup::EditMainController::getInstance().callMainViewAction(); };
+  if (!lobby.enhance) lobby.enhance = [] { upgrade::UpgradeController::getInstance().init(); };
 
   fight::FightController::hooks().makeScreen = [] { return std::make_unique<fight::FightView>(); };
   installLiveBattleHooks();

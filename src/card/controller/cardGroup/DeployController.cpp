@@ -4,11 +4,16 @@
 #include "card/controller/dialog/DialogController.h"
 #include "card/controller/guide/NewCardGuideOne.h"
 #include "card/controller/guide/NewCardGuideTwo.h"
+#include "card/controller/guide/RuneGuideController.h"
 #include "card/model/cardGroup/CardEditModel.h"
 #include "card/model/cardGroup/UserCards.h"
 #include "card/model/user/UserInfo.h"
 #include "card/resource/Sounds.h"
+#include "card/util/MainClip.h"
 #include "card/view/card/ItemManager.h"
+#include "card/view/card/ItemSkillView.h"
+#include "card/view/cardGroup/DeployView.h"
+#include "platform/app/Runtime.h"
 
 namespace card::cardGroup {
 
@@ -16,6 +21,44 @@ namespace {
 using CardPtr = std::shared_ptr<card::CardVo>;
 using RunePtr = std::shared_ptr<card::RuneVo>;
 }  // namespace
+
+const ria::ActionTable<DeployController>& DeployController::actions() {
+  static const ria::ActionTable<DeployController> table{
+      RIA_OP(editUserCardAction),   RIA_OP(editUserRuneAction),        RIA_OP(saveEditAction),
+      RIA_OP(returnMainViewAction), RIA_OP(showDetailAction),          RIA_OP(closeDetailAction),
+      RIA_OP(callMainViewAction),   RIA_OP(callShowCurCardViewAction),
+  };
+  return table;
+}
+
+DeployController::DeployController() = default;
+DeployController::~DeployController() = default;
+
+void DeployController::init() {
+  if (editView) return;
+  offscreen_ = std::make_unique<DeployView>(deck);
+  offscreen_->setContainer(this);
+  editView = offscreen_.get();
+}
+
+void DeployController::showEditCard() {
+  DeployView* view = editView.get();
+  platform::DisplayObjectContainer* main = util::MainClip::get();
+  if (!view || !main) return;
+  if (offscreen_)
+    main->addChild(std::move(offscreen_));
+  else
+    main->addChild(view);
+}
+
+void DeployController::showDetailAction() {
+  if (platform::DisplayObjectContainer* main = util::MainClip::get()) card::ItemSkillView::addTo(*main);
+}
+
+void DeployController::update() {
+  DeployView* view = editView.get();
+  if (view && view->stage()) view->update(platform::Runtime::current().now());
+}
 
 DeployController::Hooks& DeployController::hooks() {
   static Hooks h;
@@ -29,15 +72,23 @@ void DeployController::setDeployGroup(std::shared_ptr<CardGroupVo> group, int /*
   deck.init(profile.Level, profile.LeaderShip);
   currentGroup = std::move(group);
   type = deckType;
-  if (!currentGroup || currentGroup->groupId == 0) return;
-  deck.clear();
-  for (const auto& c : currentGroup->cards) place(std::any(c));
-  for (const auto& r : currentGroup->runes) place(std::any(r));
+  if (currentGroup && currentGroup->groupId != 0) {
+    deck.clear();
+    for (const auto& c : currentGroup->cards) place(std::any(c));
+    for (const auto& r : currentGroup->runes) place(std::any(r));
+  }
+  if (DeployView* view = editView.get()) {
+    view->setFromPeakArena(isFromPeakArena);
+    view->init();
+    view->refreshDeck();
+  }
 }
 
 void DeployController::setUserItem(const std::vector<std::any>& items, int kind) {
   items_ = items;
   editType_ = kind;
+  if (kind == card::ItemManager::RUNE) guide::RuneGuideController::getInstance().advance(7, 8);
+  if (DeployView* view = editView.get()) view->setEditItem(items, kind);
 }
 
 bool DeployController::place(const std::any& item) {
@@ -48,6 +99,7 @@ bool DeployController::place(const std::any& item) {
     refusal = deck.equipCard(*c);
   } else if (const auto* r = std::any_cast<RunePtr>(&item)) {
     refusal = deck.equipRune(*r);
+    if (refusal == DeployDeck::Refusal::None) guide::RuneGuideController::getInstance().advance(8, 9);
   }
   if (refusal == DeployDeck::Refusal::None) {
     resource::Sounds::playSound(resource::Sounds::CARD_OPERATE);
@@ -116,6 +168,12 @@ void DeployController::editPeakArenaGroupAction(const std::vector<CardPtr>& card
 }
 
 void DeployController::closeDeployView() {
+  DeployView* view = editView.get();
+  if (view && !offscreen_ && view->parent()) {
+    std::unique_ptr<platform::DisplayObject> owned = view->parent()->removeChild(view);
+    offscreen_.reset(static_cast<DeployView*>(owned.release()));
+  }
+  if (view) view->dispose();
   deck.clear();
   items_.clear();
 }
@@ -124,6 +182,15 @@ void DeployController::setNull() {
   closeDeployView();
   isFromPeakArena = false;
   currentGroup.reset();
+  if (DeployView* view = editView.get()) view->setNull();
+  editView.reset();
+  // A tap on the screen may still be under way: it goes at the end of the
+  // frame.
+  if (offscreen_) {
+    if (auto* rt = platform::Runtime::currentOrNull())
+      rt->releaseLater(std::shared_ptr<platform::DisplayObject>(std::move(offscreen_)));
+    offscreen_.reset();
+  }
 }
 
 }  // namespace card::cardGroup

@@ -8,6 +8,7 @@
 
 #include "card/view/cardGroup/DeployDeck.h"
 #include "card/vo/cardGroup/CardGroupVo.h"
+#include "platform/core/Trackable.h"
 #include "ria/controller/Controller.h"
 
 namespace card::cardGroup {
@@ -15,8 +16,14 @@ namespace card::cardGroup {
 // Deployment: puts the player's cards and runes into one deck under the
 // slot, race, copy and rune rules and saves it. The deck being edited is
 // held in `deck`; the deployment screen draws it.
+class DeployView;
+
 class DeployController : public ria::Controller<DeployController> {
  public:
+  static const ria::ActionTable<DeployController>& actions();
+  DeployController();
+  ~DeployController() override;
+
   // What deployment reaches of features that are not there yet. An empty
   // hook does nothing (costGuide: the cost lesson is done).
   struct Hooks {
@@ -28,6 +35,13 @@ class DeployController : public ria::Controller<DeployController> {
     std::function<void()> peakArenaReturn;
   };
   static void setHooks(Hooks hooks);
+
+  // Makes the screen once.
+  void init();
+  // Puts the screen on top of the main movie.
+  void showEditCard();
+  // The screen, from init until setNull.
+  platform::WeakRef<DeployView> editView;
 
   // Sets the deck up for the profile's level and cost limit and keeps the
   // deck and its type; a stored deck (groupId not 0) is loaded into it.
@@ -51,6 +65,10 @@ class DeployController : public ria::Controller<DeployController> {
   // back through setUserItem. The deck stays as it is.
   void editUserCardAction();
   void editUserRuneAction();
+  void saveEditAction() { saveEdit(); }
+  void returnMainViewAction() { returnMainView(); }
+  void showDetailAction();
+  void closeDetailAction() {}
   // Back to the editor: its deck list answer closes deployment.
   void callMainViewAction();
   // Peak-arena mode's return to its team screen.
@@ -64,11 +82,11 @@ class DeployController : public ria::Controller<DeployController> {
   void editPeakArenaGroupAction(const std::vector<std::shared_ptr<card::CardVo>>& cards,
                                 const std::vector<std::shared_ptr<card::RuneVo>>& runes);
   void setFromPeakArena() { isFromPeakArena = true; }
-  // Empties the deck and the list.
+  // Takes the screen off the display and empties the deck and the list.
   void closeDeployView();
   void reset() {}
-  // Per-frame step of the deployment screen; no screen is drawn yet.
-  void update() {}
+  // Per-frame step of the screen while it is on the stage.
+  void update();
   void setNull();
 
   DeployDeck deck;
@@ -80,6 +98,7 @@ class DeployController : public ria::Controller<DeployController> {
   static Hooks& hooks();
   // Places one record of the deck, showing the refusal's message.
   bool place(const std::any& item);
+  std::unique_ptr<DeployView> offscreen_;
   std::vector<std::any> items_;
   int editType_ = 0;
 };

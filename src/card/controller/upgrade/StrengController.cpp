@@ -5,9 +5,17 @@
 #include <cmath>
 #include <limits>
 
+#include "card/config/LanConfig.h"
+#include "card/controller/dialog/DialogController.h"
+#include "card/controller/guide/StrengGuideController.h"
 #include "card/model/cardGroup/UserCards.h"
 #include "card/model/upgrade/UpgradeModel.h"
+#include "card/model/user/UserInfo.h"
+#include "card/util/MainClip.h"
 #include "card/view/card/ItemManager.h"
+#include "card/view/upgrade/CardStrengResult.h"
+#include "card/view/upgrade/RuneStrengResult.h"
+#include "card/view/upgrade/StrengView.h"
 #include "platform/core/Value.h"
 
 namespace card::upgrade {
@@ -56,6 +64,27 @@ bool stillOffered(const std::vector<RunePtr>& materials) {
 
 }  // namespace
 
+const ria::ActionTable<StrengController>& StrengController::actions() {
+  static const ria::ActionTable<StrengController> table{
+      RIA_OP(getItemReqAction),    RIA_OP(getGroupVosAction),      RIA_OP(setSelectedMaterialAction),
+      RIA_OP(setStrengItemAction), RIA_OP(closeSelectViewAction),  RIA_OP(closeStrengViewAction),
+      RIA_OP(closeResultAction),   RIA_OP(returnStrengViewAction),
+  };
+  return table;
+}
+
+StrengController::StrengController() = default;
+StrengController::~StrengController() = default;
+
+namespace {
+platform::DisplayObjectContainer* mainClip() { return util::MainClip::get(); }
+
+template <class T>
+std::vector<std::any> asAny(const std::vector<std::shared_ptr<T>>& list) {
+  return std::vector<std::any>(list.begin(), list.end());
+}
+}  // namespace
+
 double StrengController::cardExpRatio(int32_t color) {
   static constexpr double kRatio[] = {0.6, 0.7, 0.8, 0.9, 1.0};
   return color >= 1 && color <= 5 ? kRatio[color - 1] : 0;
@@ -83,21 +112,144 @@ double StrengController::strengExpAdd() const {
   return platform::toNumber(platform::member(legionInfo, "StrengExpAdd"));
 }
 
-void StrengController::init(int /*kind*/) {
+void StrengController::init(int kind) {
+  if (!view_) {
+    view_.make()->setContainer(this);
+    // The coin figure follows the profile.
+    user::UserInfo::getInstance().addDataHandler(user::UserInfo::USER_DATA_CHANGE, this, [this](const platform::Json&) {
+      if (StrengView* v = view_.get()) v->setUserInfo(user::UserInfo::getInstance().userInfoVo);
+    });
+  }
+  if (!picker_) picker_.make()->setContainer(this);
   auto& model = UpgradeModel::getInstance();
   model.getLegionInfo();
+  addStrengView();
   model.getUserCardGroup();
+  view_.get()->init(kind);
+  view_.get()->setUserInfo(user::UserInfo::getInstance().userInfoVo);
+}
+
+void StrengController::addStrengView() {
+  view_.show(mainClip());
+  guide::StrengGuideController::getInstance().advance(7, 8);
+}
+
+void StrengController::returnStrengViewAction(int kind) {
+  init(kind);
+  if (kind == card::ItemManager::CARD)
+    cardResult_.hide();
+  else
+    runeResult_.hide();
+}
+
+void StrengController::callSlectedViewAction(const SelectView::List& selected, bool isMaterial, int kind,
+                                             card::ItemBase* target) {
+  SelectView* picker = picker_.make();
+  picker->setContainer(this);
+  if (isMaterial && target) picker->strengItem = target->getData();
+  picker->setSlectedVo(selected, isMaterial, 0);
+  getItemReqAction(kind);
+}
+
+void StrengController::getItemReqAction(int kind) {
+  if (kind == card::ItemManager::CARD)
+    UpgradeModel::getInstance().getUserCards();
+  else
+    UpgradeModel::getInstance().getUserRunes();
+}
+
+void StrengController::setItemInfos(const std::vector<std::any>& list, int kind) {
+  SelectView* picker = picker_.get();
+  if (!picker) return;
+  auto shown = std::make_shared<std::vector<std::any>>();
+  // A target may be a card or rune that stands in a deck; those come first.
+  if (!picker->isMaterial) {
+    const auto& model = UpgradeModel::getInstance();
+    *shown = kind == card::ItemManager::CARD ? asAny(model.groupCardVos) : asAny(model.groupRuneVos);
+  }
+  shown->insert(shown->end(), list.begin(), list.end());
+  picker->setInfos(shown, kind, 0);
+  picker_.show(mainClip());
+  closeStrengViewAction();
+}
+
+void StrengController::getGroupVosAction(int kind) {
+  SelectView* picker = picker_.get();
+  if (!picker) return;
+  const auto& model = UpgradeModel::getInstance();
+  picker->setInfos(std::make_shared<std::vector<std::any>>(kind == card::ItemManager::CARD ? asAny(model.groupCardVos)
+                                                                                           : asAny(model.groupRuneVos)),
+                   kind, 0);
+}
+
+void StrengController::setSelectedMaterialAction(const SelectView::List& list) {
+  if (StrengView* v = view_.get()) v->setSelectedItems(list);
+  addStrengView();
+}
+
+void StrengController::setStrengItemAction(const SelectView::Picked& picked) {
+  if (StrengView* v = view_.get()) v->setStrengItem(picked.record);
+  addStrengView();
+}
+
+void StrengController::closeSelectViewAction() { picker_.hide(); }
+
+void StrengController::closeStrengViewAction() {
+  view_.hide();
+  if (SelectView* picker = picker_.get()) picker->strengItem.reset();
+}
+
+void StrengController::closeResultAction(int kind) {
+  if (kind == card::ItemManager::CARD)
+    cardResult_.hide();
+  else
+    runeResult_.hide();
+}
+
+void StrengController::setStrengedItemAction(const std::any& item, int kind) {
+  StrengView* v = view_.get();
+  if (!v) return;
+  v->disposeMaterial();
+  if (item.has_value()) return v->setStrengItem(item);
+  dialog::DialogController::getInstance().showTip(
+      config::LanConfig::get(kind == card::ItemManager::CARD ? "card_strengMax" : "rune_strengMax"));
+}
+
+void StrengController::showEstimate(int32_t coins) {
+  estimate_ = coins;
+  if (StrengView* v = view_.get()) v->setFree(coins);
+}
+
+void StrengController::update() {
+  if (StrengView* v = view_.get(); v && v->stage()) v->update();
+  if (SelectView* p = picker_.get(); p && p->stage()) p->update();
+}
+
+void StrengController::reset() {
+  if (SelectView* p = picker_.get()) p->reset();
+}
+
+void StrengController::setNull() {
+  user::UserInfo::getInstance().removeDataHandler(user::UserInfo::USER_DATA_CHANGE, this);
+  if (StrengView* v = view_.get()) v->setNull();
+  if (SelectView* p = picker_.get()) p->setNull();
+  if (CardStrengResult* r = cardResult_.get()) r->setNull();
+  if (RuneStrengResult* r = runeResult_.get()) r->setNull();
+  view_.release();
+  picker_.release();
+  cardResult_.release();
+  runeResult_.release();
 }
 
 void StrengController::strengCardFreeCountAction(const CardPtr& target, const std::vector<CardPtr>& materials) {
-  estimate_ = target ? cardCoinEstimate(*target, materials, strengExpAdd()) : 0;
+  showEstimate(target ? cardCoinEstimate(*target, materials, strengExpAdd()) : 0);
 }
 
 void StrengController::strengRuneFreeAction(const RunePtr& target, const std::vector<RunePtr>& materials) {
   // Each change of the choice makes every estimate still under way stale.
   const uint64_t ticket = ++runeTicket_;
   if (!target || materials.empty()) {
-    estimate_ = 0;
+    showEstimate(0);
     return;
   }
   UpgradeModel::getInstance().strengRuneEstimate(target->UserRuneId,
@@ -106,7 +258,7 @@ void StrengController::strengRuneFreeAction(const RunePtr& target, const std::ve
 
 void StrengController::runeFreeRes(uint64_t ticket, int32_t coins) {
   if (ticket != runeTicket_) return;
-  estimate_ = coins;
+  showEstimate(coins);
 }
 
 void StrengController::strengPreviewAction(const std::any& target, const std::vector<std::any>& materials, int kind) {
@@ -138,37 +290,48 @@ bool StrengController::startStrengAction(const std::any& target, const std::vect
   return true;
 }
 
+// The result view writes the answer's level and experience into the record
+// it shows: a copy for a preview, the target itself for a real result.
 void StrengController::cardPreviewRes(const CardPtr& card, int32_t level, int32_t exp) {
   if (!card) return;
   CardPtr copy = card->clone();
-  copy->Level = level;
-  copy->Exp = exp;
+  CardStrengResult* view = cardResult_.make();
+  view->setContainer(this);
+  cardResult_.show(mainClip());
+  view->showResult(copy, level, exp);
+  view->setPreview(true);
   result_ = Result{std::any(copy), level, exp, true, copy->isTopLevel()};
 }
 
 void StrengController::runePreviewRes(const RunePtr& rune, int32_t level, int32_t exp) {
   if (!rune) return;
   RunePtr copy = rune->clone();
-  copy->Level = level;
-  copy->Exp = exp;
+  RuneStrengResult* view = runeResult_.make();
+  view->setContainer(this);
+  runeResult_.show(mainClip());
+  view->showRes(copy, level, exp);
+  view->setPreview(true);
   result_ = Result{std::any(copy), level, exp, true, copy->isTopLevel()};
 }
 
 void StrengController::cardStrengResult(const CardPtr& card, int32_t level, int32_t exp) {
   if (!card) return;
-  card->Level = level;
-  card->Exp = exp;
-  card->applyLevelStats();
+  CardStrengResult* view = cardResult_.make();
+  view->setContainer(this);
+  cardResult_.show(mainClip());
+  view->showResult(card, level, exp);
   result_ = Result{std::any(card), level, exp, false, card->isTopLevel()};
-  estimate_ = 0;
+  showEstimate(0);
 }
 
 void StrengController::runeStrengResult(const RunePtr& rune, int32_t level, int32_t exp) {
   if (!rune) return;
-  rune->Level = level;
-  rune->Exp = exp;
+  RuneStrengResult* view = runeResult_.make();
+  view->setContainer(this);
+  runeResult_.show(mainClip());
+  view->showRes(rune, level, exp);
   result_ = Result{std::any(rune), level, exp, false, rune->isTopLevel()};
-  estimate_ = 0;
+  showEstimate(0);
 }
 
 }  // namespace card::upgrade

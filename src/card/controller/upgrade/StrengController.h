@@ -5,21 +5,34 @@
 #include <optional>
 #include <vector>
 
+#include "card/util/OffscreenView.h"
+#include "card/view/upgrade/SelectView.h"
 #include "card/vo/card/CardVo.h"
 #include "card/vo/card/RuneVo.h"
 #include "platform/core/Json.h"
 #include "ria/controller/Controller.h"
 
+namespace card::card {
+class ItemBase;
+}
+
 namespace card::upgrade {
+
+class StrengView;
+class CardStrengResult;
+class RuneStrengResult;
 
 // Card and rune enhancement: a target raised by consuming materials of its
 // kind. The server computes the result; the client estimates the coins
 // while the player chooses (itself for cards, by asking for runes), sends
 // previews and enhancements, and takes the coins spent off the profile.
-// The screens are not drawn yet: the estimate and the last result are kept
-// here for them.
+// It owns the enhancement screen, its picker and the two result views.
 class StrengController : public ria::Controller<StrengController> {
  public:
+  static const ria::ActionTable<StrengController>& actions();
+  StrengController();
+  ~StrengController() override;
+
   // The player level from which enhancement opens.
   static constexpr int32_t OPEN_LEVEL = 4;
 
@@ -33,8 +46,27 @@ class StrengController : public ria::Controller<StrengController> {
   static int32_t cardCoinEstimate(const card::CardVo& target,
                                   const std::vector<std::shared_ptr<card::CardVo>>& materials, double bonusPercent);
 
-  // Asks for the legion bonus and the ids of the cards and runes in decks.
+  // Makes the screens once; asks for the legion bonus and the ids of the
+  // cards and runes in decks; shows the screen reset for the kind.
   void init(int kind);
+  void addStrengView();
+  // Leaving a real result: the screen again, the result view away.
+  void returnStrengViewAction(int kind);
+  // Opens the picker on the selection (materials, or the target).
+  void callSlectedViewAction(const SelectView::List& selected, bool isMaterial, int kind, card::ItemBase* target);
+  void getItemReqAction(int kind);
+  // The model's list of the records in no deck.
+  void setItemInfos(const std::vector<std::any>& list, int kind);
+  void getGroupVosAction(int kind);
+  void setSelectedMaterialAction(const SelectView::List& list);
+  void setStrengItemAction(const SelectView::Picked& picked);
+  void closeSelectViewAction();
+  void closeStrengViewAction();
+  // A preview result's return: the view goes, the screen stays as it was.
+  void closeResultAction(int kind);
+  // The target after a real result, or none at the top level (then the
+  // maximum banner).
+  void setStrengedItemAction(const std::any& item, int kind);
 
   // The legion answer's data, kept whole; its StrengExpAdd is the bonus. A
   // data without it, or no answer yet, counts as no bonus.
@@ -75,10 +107,21 @@ class StrengController : public ria::Controller<StrengController> {
   void runeStrengResult(const std::shared_ptr<card::RuneVo>& rune, int32_t level, int32_t exp);
   const std::optional<Result>& lastResult() const { return result_; }
 
-  void update() {}
-  void reset() {}
+  void update();
+  void reset();
+  void setNull();
+
+  StrengView* strengView() const { return view_.get(); }
+  SelectView* selectView() const { return picker_.get(); }
+  CardStrengResult* cardResult() const { return cardResult_.get(); }
+  RuneStrengResult* runeResult() const { return runeResult_.get(); }
 
  private:
+  util::OffscreenView<StrengView> view_;
+  util::OffscreenView<SelectView> picker_;
+  util::OffscreenView<CardStrengResult> cardResult_;
+  util::OffscreenView<RuneStrengResult> runeResult_;
+  void showEstimate(int32_t coins);
   int32_t estimate_ = 0;
   // The number of the latest rune estimate asked; older answers are stale.
   uint64_t runeTicket_ = 0;

@@ -1,15 +1,66 @@
 #pragma once
+#include <any>
+#include <deque>
+#include <functional>
+#include <memory>
 
+#include "platform/core/Trackable.h"
 #include "ria/controller/Controller.h"
 
 namespace card::upgrade {
 
-// Card and rune enhancement and the selling of cards. So far it offers the per-frame step that the main loop calls on
-// every frame; the screens come with the enhancement feature.
+class NewUpgradeMainView;
+class StrengItem;
+
+// The improvement hub: the menu from which card and rune enhancement,
+// evolution, composing, decomposing, the fragments and selling open, each
+// behind its level gate; it also keeps the pool of material rows that the
+// enhancement and sell screens share, and steps those screens each frame.
 class UpgradeController : public ria::Controller<UpgradeController> {
  public:
-  // Per-frame step of the enhancement and selling screens. No such screen exists yet, so there is nothing to step.
-  void update() {}
+  // The screens of other features the menu opens, and the sell screen's
+  // reset and per-frame step. An empty hook does nothing.
+  struct Hooks {
+    std::function<void()> evolution, compose, decompose, fragments, sell, sellReset, sellUpdate;
+  };
+  static void setHooks(Hooks hooks);
+  static const ria::ActionTable<UpgradeController>& actions();
+
+  // The level from which composing and decomposing open.
+  static constexpr int32_t kComposeLevel = 30;
+
+  UpgradeController();
+  ~UpgradeController() override;
+
+  platform::WeakRef<NewUpgradeMainView> menuView;
+
+  // Makes the menu once and puts it on top of the main movie.
+  void init();
+  void closeNewAction();
+  // The sell screen opens: the menu goes and both pickers are reset.
+  void closeAction();
+  void update();
+
+  void strengCardAction();
+  void strengRuneAction();
+  void cardEvoAction();
+  void composeAction();
+  void decomposeAction();
+  void magicCardAction();
+  void sellAction();
+  void refineAction() {}
+  void setNullAction();
+
+  // The row pool: the first free row (or a new one) filled with the record;
+  // a row given back is emptied and queued last.
+  std::unique_ptr<StrengItem> getStrengItem(const std::any& record);
+  void collectItem(std::unique_ptr<StrengItem> row);
+  size_t freeRows() const { return collectStrengItems.size(); }
+
+ private:
+  static Hooks& hooks();
+  std::deque<std::unique_ptr<StrengItem>> collectStrengItems;
+  std::unique_ptr<NewUpgradeMainView> offscreen_;
 };
 
 }  // namespace card::upgrade

@@ -6,6 +6,7 @@
 #include "card/controller/upgrade/StrengController.h"
 #include "card/model/cardGroup/UserCards.h"
 #include "card/model/user/UserInfo.h"
+#include "card/view/card/ItemManager.h"
 #include "card/view/dialog/DataLoading.h"
 #include "platform/core/Value.h"
 #include "ria/utils/loader/HttpLoader.h"
@@ -48,11 +49,19 @@ void UpgradeModel::getUserCardGroup() {
 }
 
 void UpgradeModel::getUserCards() {
-  send(UrlConfig::GET_USER_CARDS_URL, [this](const Json& a) { cardsRes(a); });
+  send(UrlConfig::GET_USER_CARDS_URL, [this](const Json& a) {
+    auto list = cardsRes(a);
+    StrengController::getInstance().setItemInfos(std::vector<std::any>(list.begin(), list.end()),
+                                                 card::ItemManager::CARD);
+  });
 }
 
 void UpgradeModel::getUserRunes() {
-  send(UrlConfig::GET_USER_RUNES_URL, [this](const Json& a) { runesRes(a); });
+  send(UrlConfig::GET_USER_RUNES_URL, [this](const Json& a) {
+    auto list = runesRes(a);
+    StrengController::getInstance().setItemInfos(std::vector<std::any>(list.begin(), list.end()),
+                                                 card::ItemManager::RUNE);
+  });
 }
 
 void UpgradeModel::strengCardPreview(const std::shared_ptr<card::CardVo>& card, const std::string& ids) {

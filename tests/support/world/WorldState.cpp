@@ -1,0 +1,132 @@
+#include "support/world/WorldState.h"
+
+#include <nlohmann/json.hpp>
+
+namespace testsupport {
+
+namespace {
+
+using nlohmann::ordered_json;
+
+std::string param(const WorldState::Params& p, const char* name) {
+  auto it = p.find(name);
+  return it == p.end() ? std::string() : it->second;
+}
+
+std::string idText(const ordered_json& v) {
+  if (v.is_string()) return v.get<std::string>();
+  if (v.is_number_integer()) return std::to_string(v.get<long long>());
+  return {};
+}
+
+std::vector<std::string> split(const std::string& joined) {
+  std::vector<std::string> out;
+  size_t start = 0;
+  while (start <= joined.size()) {
+    size_t end = joined.find('_', start);
+    if (end == std::string::npos) end = joined.size();
+    if (end > start) out.push_back(joined.substr(start, end - start));
+    start = end + 1;
+  }
+  return out;
+}
+
+// The entries of a list answer's data[key] by their id field.
+std::map<std::string, ordered_json> byId(const std::string& text, const char* key, const char* idKey) {
+  std::map<std::string, ordered_json> out;
+  auto doc = ordered_json::parse(text, nullptr, false);
+  if (!doc.is_object() || !doc["data"].is_object() || !doc["data"][key].is_array()) return out;
+  for (const auto& e : doc["data"][key])
+    if (e.is_object() && e.contains(idKey)) out[idText(e[idKey])] = e;
+  return out;
+}
+
+}  // namespace
+
+std::string WorldState::userCards(const std::string& scenario) const {
+  auto doc = ordered_json::parse(scenario, nullptr, false);
+  if (!doc.is_object() || !doc["data"].is_object() || !doc["data"]["Cards"].is_array()) return scenario;
+  ordered_json kept = ordered_json::array();
+  for (auto e : doc["data"]["Cards"]) {
+    const std::string id = e.is_object() && e.contains("UserCardId") ? idText(e["UserCardId"]) : "";
+    if (consumed_.count(id)) continue;
+    if (auto it = levels_.find(id); it != levels_.end()) {
+      e["Level"] = it->second.first;
+      e["Exp"] = it->second.second;
+    }
+    kept.push_back(e);
+  }
+  doc["data"]["Cards"] = kept;
+  return doc.dump();
+}
+
+std::string WorldState::deckList(const std::string& scenario, const void* world, Reader read) const {
+  auto doc = ordered_json::parse(scenario, nullptr, false);
+  if (!doc.is_object() || !doc["data"].is_object()) return scenario;
+  if (decks_.empty() && levels_.empty() && consumed_.empty()) return scenario;
+  std::string cardsText, runesText;
+  read(world, "game/card.GetUserCards.json", cardsText);
+  read(world, "game/rune.GetUserRunes.json", runesText);
+  auto cards = byId(userCards(cardsText), "Cards", "UserCardId");
+  auto runes = byId(runesText, "Runes", "UserRuneId");
+  ordered_json groups = doc["data"]["Groups"].is_array() ? doc["data"]["Groups"] : ordered_json::array();
+  // Saved decks replace the scenario's deck of their id, or follow them.
+  for (const auto& [id, deck] : decks_) {
+    ordered_json g{{"GroupId", id},
+                   {"Uid", 0},
+                   {"Type", deck.type},
+                   {"Name", deck.name},
+                   {"UserCardIds", deck.cards},
+                   {"UserRuneIds", deck.runes},
+                   {"UserCardInfo", ordered_json::array()},
+                   {"UserRuneInfo", ordered_json::array()}};
+    for (const auto& c : split(deck.cards))
+      if (cards.count(c)) g["UserCardInfo"].push_back(cards[c]);
+    for (const auto& r : split(deck.runes))
+      if (runes.count(r)) g["UserRuneInfo"].push_back(runes[r]);
+    bool replaced = false;
+    for (auto& old : groups)
+      if (old.is_object() && idText(old["GroupId"]) == std::to_string(id)) {
+        old = g;
+        replaced = true;
+      }
+    if (!replaced) groups.push_back(g);
+  }
+  // Cards inside the scenario's own decks show the levels they reached.
+  for (auto& g : groups)
+    if (g.is_object() && g["UserCardInfo"].is_array())
+      for (auto& c : g["UserCardInfo"])
+        if (c.is_object() && cards.count(idText(c["UserCardId"]))) c = cards[idText(c["UserCardId"])];
+  doc["data"]["Groups"] = groups;
+  return doc.dump();
+}
+
+void WorldState::apply(const std::string& script, const std::string& doValue, const Params& params, std::string& body,
+                       const void* world, Reader read) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (script == "card" && doValue == "SetCardGroup") {
+    int id = 0;
+    try {
+      id = std::stoi(param(params, "GroupId"));
+    } catch (...) {
+      id = 0;
+    }
+    if (id <= 0) id = ++nextId_;
+    decks_[id] = Deck{param(params, "Cards"), param(params, "Runes"), param(params, "Type"), param(params, "Name")};
+    body = ordered_json{{"status", 1}, {"data", {{"GroupId", id}}}}.dump();
+  } else if (script == "card" && doValue == "GetCardGroup") {
+    body = deckList(body, world, read);
+  } else if (script == "card" && doValue == "GetUserCards") {
+    body = userCards(body);
+  } else if (script == "streng" && doValue == "Card") {
+    auto answer = ordered_json::parse(body, nullptr, false);
+    if (answer.is_object() && answer["data"].is_object()) {
+      const auto& d = answer["data"];
+      auto num = [&](const char* k) { return d.contains(k) && d[k].is_number() ? d[k].get<int>() : 0; };
+      levels_[param(params, "UserCardId1")] = {num("CardLevel"), num("Exp")};
+      for (const auto& m : split(param(params, "UserCardId2"))) consumed_.insert(m);
+    }
+  }
+}
+
+}  // namespace testsupport

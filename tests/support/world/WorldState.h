@@ -1,0 +1,40 @@
+#pragma once
+#include <map>
+#include <mutex>
+#include <set>
+#include <string>
+
+namespace testsupport {
+
+// The little the local world remembers between requests, so that a saved
+// deck reopens and an enhanced card keeps its level: the decks saved, and
+// the levels and experience that enhancements gave, with the materials they
+// consumed. Everything else still comes from the scenario's files; the
+// world computes no result itself (an enhancement's level is the one its
+// answer file gives).
+class WorldState {
+ public:
+  using Params = std::map<std::string, std::string>;
+  using Reader = bool (*)(const void* world, const std::string& relative, std::string& out);
+
+  // Rewrites the answer (already read from the scenario) of a game request
+  // that the state concerns; other requests are left alone.
+  void apply(const std::string& script, const std::string& doValue, const Params& params, std::string& body,
+             const void* world, Reader read);
+
+ private:
+  struct Deck {
+    std::string cards, runes, type, name;
+  };
+  std::string deckList(const std::string& scenario, const void* world, Reader read) const;
+  std::string userCards(const std::string& scenario) const;
+
+  mutable std::mutex mutex_;
+  std::map<int, Deck> decks_;
+  int nextId_ = 1000;
+  // By UserCardId: the level and experience an enhancement left.
+  std::map<std::string, std::pair<int, int>> levels_;
+  std::set<std::string> consumed_;
+};
+
+}  // namespace testsupport

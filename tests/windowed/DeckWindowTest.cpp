@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/WindowedClient.h"
+#include "support/world/World.h"
+
+using testsupport::WindowedClient;
+
+namespace {
+
+struct Screen {
+  const char* name;
+  int width, height;
+  const char* align;  // the stage's alignment the start-up picks for this screen
+};
+
+const Screen kScreens[] = {
+    {"Wide16x9", 1280, 720, "T"},
+    {"Exact3x2", 1440, 960, "T"},
+};
+
+void PrintTo(const Screen& s, std::ostream* os) { *os << s.name; }
+
+std::string scenario(const std::string& name) { return std::string(CARD_TEST_DATA_DIR) + "/world/" + name; }
+
+std::string param(const testsupport::World::Request& r, const std::string& name) {
+  auto it = r.params.find(name);
+  return it == r.params.end() ? "<absent>" : it->second;
+}
+
+class DeckWindow : public ::testing::TestWithParam<Screen> {};
+
+// A player's run in a window against the local world: from the lobby's deck
+// button to the editor, on to deployment, one card placed and the deck
+// saved, back to the lobby; then the improvement hub and its card
+// enhancement screen, and back.
+TEST_P(DeckWindow, ClicksGoFromTheLobbyThroughTheDeckEditorDeploymentAndSaveToTheEnhancementScreen) {
+  const Screen& screen = GetParam();
+  testsupport::World world({scenario("default")});
+  ASSERT_TRUE(world.ok()) << world.error();
+  WindowedClient client;
+  CARD_START_DISPLAY(client, screen.width, screen.height);
+
+  const std::string script =
+      "waitfor 20000 CardMain\n" + client.dumpLine("opened") + "waitfor 20000 logoImg_pushTxt\n" +
+      client.dumpLine("logo") + "waitfor 20000 btn_agree\n" + client.dumpLine("terms") + "waitfor 20000 btn_udid\n" +
+      client.dumpLine("login") + "waitfor 30000 MainView\nwait 2000\n" + client.dumpLine("lobby") +
+      "waitfor 20000 EditMainView\nwait 500\n" + client.dumpLine("editor") + "waitfor 20000 DeployView\nwait 1500\n" +
+      client.dumpLine("deploy") + "waitfor 20000 img_equipped\nwait 300\n" + client.dumpLine("placed") +
+      "waitfor 20000 EditMainView\nwait 500\n" + client.dumpLine("saved") + "wait 1500\n" + client.dumpLine("back") +
+      "waitfor 20000 NewUpgradeMainView\nwait 500\n" + client.dumpLine("hub") + "waitfor 20000 StrengView\nwait 500\n" +
+      client.dumpLine("streng") + "wait 1500\n" + client.dumpLine("left");
+  std::vector<std::string> args = WindowedClient::setArgs(world.clientSettings());
+  std::string error;
+  ASSERT_TRUE(client.start(args, script, error)) << error << client.log();
+  ASSERT_FALSE(client.waitForDump("opened").is_null()) << client.log();
+  ASSERT_TRUE(client.resizeWindow({0, 0, screen.width, screen.height})) << client.log();
+
+  auto click = [&](const nlohmann::json& tree, const char* name) {
+    ASSERT_TRUE(client.clickName(tree, name, error, screen.align)) << name << ": " << error;
+  };
+  ASSERT_FALSE(client.waitForDump("logo").is_null()) << client.log();
+  ASSERT_TRUE(client.clickStage(480, 320, error, screen.align)) << error;
+  nlohmann::json terms = client.waitForDump("terms");
+  ASSERT_FALSE(terms.is_null()) << client.log();
+  click(terms, "btn_agree");
+  nlohmann::json login = client.waitForDump("login");
+  ASSERT_FALSE(login.is_null()) << client.log();
+  click(login, "btn_udid");
+
+  nlohmann::json lobby = client.waitForDump("lobby", 40000);
+  ASSERT_FALSE(lobby.is_null()) << "the login did not reach the lobby" << client.log();
+  click(lobby, "btn_cardGroup");
+  nlohmann::json editor = client.waitForDump("editor");
+  ASSERT_FALSE(editor.is_null()) << "the deck button opened no editor" << client.log();
+  click(editor, "btn_deployCard");
+  nlohmann::json deploy = client.waitForDump("deploy");
+  ASSERT_FALSE(deploy.is_null()) << "no deployment screen" << client.log();
+  // The carousel's front card, enlarged at the left.
+  ASSERT_TRUE(client.clickStage(120, 420, error, screen.align)) << error;
+  nlohmann::json placed = client.waitForDump("placed");
+  ASSERT_FALSE(placed.is_null()) << "the tap placed no card" << client.log();
+  click(placed, "btn_saveEditButton");
+  nlohmann::json saved = client.waitForDump("saved");
+  ASSERT_FALSE(saved.is_null()) << "the save did not bring the editor back" << client.log();
+  auto saves = world.gameRequests("card", "SetCardGroup");
+  ASSERT_EQ(saves.size(), 1u);
+  EXPECT_EQ(param(saves[0], "Cards"), "101_102_103_113");
+  click(saved, "btn_return");
+  nlohmann::json back = client.waitForDump("back");
+  ASSERT_FALSE(back.is_null()) << client.log();
+  EXPECT_FALSE(WindowedClient::boundsOf(back, "EditMainView")) << "the editor left";
+
+  click(back, "btn_enhance");
+  nlohmann::json hub = client.waitForDump("hub");
+  ASSERT_FALSE(hub.is_null()) << "the enhance entrance opened no hub" << client.log();
+  click(hub, "btn_cardStreng");
+  nlohmann::json streng = client.waitForDump("streng");
+  ASSERT_FALSE(streng.is_null()) << "no enhancement screen" << client.log();
+  EXPECT_TRUE(WindowedClient::boundsOf(streng, "btn_selectedStreng"));
+  ASSERT_TRUE(client.clickStage(68, 33, error, screen.align)) << error;  // the screen's return button
+  nlohmann::json left = client.waitForDump("left");
+  ASSERT_FALSE(left.is_null()) << client.log();
+  EXPECT_FALSE(WindowedClient::boundsOf(left, "StrengView")) << "the return button took the screen away";
+  EXPECT_TRUE(WindowedClient::boundsOf(left, "NewUpgradeMainView")) << "the hub shows again";
+  EXPECT_EQ(client.stopClient(), 0) << client.log();
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, DeckWindow, ::testing::ValuesIn(kScreens),
+                         [](const ::testing::TestParamInfo<Screen>& info) { return std::string(info.param.name); });
+
+}  // namespace
