@@ -5,6 +5,7 @@
 #include "card/controller/fight/FightController.h"
 #include "card/controller/local/LocalController.h"
 #include "card/controller/main/MainController.h"
+#include "card/controller/shop/ShopController.h"
 #include "card/model/settings/SettingsInfo.h"
 #include "card/model/user/UserInfo.h"
 #include "card/resource/Sounds.h"
@@ -70,6 +71,13 @@ void ServiceHooks::install() {
   profile.moveAbilityAnswer = [](const platform::Json& a) { main::MainController::getInstance().recieveMoveAbility(a); };
   profile.headIconAnswer = [](const platform::Json& a) { main::MainController::getInstance().updateHeadIcon(a); };
   user::UserInfo::setHooks(std::move(profile));
+
+  // The lobby's mall entrance opens the card shop; its PAY buttons open the
+  // purchase screen over it.
+  main::MainController::installedHooks().shop = [] { shop::ShopController::getInstance().init(); };
+  main::MainController::installedHooks().purchaseScreen = [] {
+    shop::ShopController::getInstance().openPurchaseViewAction();
+  };
 
   util::PassportHttp::Hooks passport;
   passport.hideBusy = [](const std::string& key) { dialog::DataLoading::hide(key); };

@@ -37,6 +37,8 @@ class MainController : public ria::Controller<MainController> {
     std::function<void()> closeMap, closeFriends, hideSocialPage;
   };
   static void setHooks(Hooks hooks);
+  // The installed hooks, for a feature that plugs in its own entrance only.
+  static Hooks& installedHooks();
 
   static const ria::ActionTable<MainController>& actions();
 

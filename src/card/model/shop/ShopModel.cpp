@@ -54,6 +54,10 @@ std::vector<std::string> splitIds(const std::string& text) {
 
 void ShopModel::setHooks(Hooks h) { hooks() = std::move(h); }
 
+void ShopModel::guide(int step) {
+  if (hooks().guideStep) hooks().guideStep(step);
+}
+
 const Json& ShopModel::guideGoods() {
   static const Json list = [] {
     auto row = [](int id, const char* name, const char* content, int coins, int cash, int ticket, int num,
@@ -156,7 +160,8 @@ void ShopModel::deduct() {
 void ShopModel::buyAnswer(const Json& answer) {
   Cards cards = purchasedCards(answer);
   deduct();
-  ShopController::getInstance().buyGoodsSucceed(cards, true);
+  ShopController& shop = ShopController::getInstance();
+  shop.buyGoodsSucceed(cards, [](Cards& goods, const Json*) { ShopController::getInstance().goodsViewOver(goods); });
   if (guide::NewShopGuide::guideIsActive && hooks().guideStep) hooks().guideStep(9);
   getGoodsReq();
   const Json& next = platform::member(answer, "NextFive");
