@@ -166,7 +166,7 @@ void ShopController::dispose() {
   if (ShopView* view = shopView.get()) view->setNull();
   user::UserInfo::getInstance().removeDataHandler(user::UserInfo::USER_DATA_CHANGE, this);
   detachReveal();
-  if (platform::Bitmap* mask = lightMask_.get()) {
+  if (platform::Sprite* mask = lightMask_.get()) {
     platform::killTweensOf(mask);
     takeOff(mask, maskOff_);
   }
@@ -207,11 +207,15 @@ void ShopController::buyGoodsSucceed(const Cards& goods, OverFun overViewFun, co
   overFun_ = std::move(overViewFun);
   revealed_ = all;
   if (!lightMask_) {
-    maskOff_ = std::make_unique<platform::Bitmap>(std::make_shared<platform::BitmapData>(960, 640, false, 0xFF000000));
+    // The black picture lets taps through to the popup beneath it.
+    maskOff_ = std::make_unique<platform::Sprite>();
     maskOff_->setName("lightMask");
+    maskOff_->setMouseEnabled(false);
+    maskOff_->setMouseChildren(false);
+    maskOff_->addNew<platform::Bitmap>(std::make_shared<platform::BitmapData>(960, 640, false, 0xFF000000));
     lightMask_ = maskOff_.get();
   }
-  platform::Bitmap* mask = lightMask_.get();
+  platform::Sprite* mask = lightMask_.get();
   platform::killTweensOf(mask);
   mask->setAlpha(0);
   goodsArr_.assign(all.begin() + 1, all.end());
@@ -254,7 +258,7 @@ void ShopController::tapReveal() {
 }
 
 void ShopController::fadeEnded() {
-  platform::Bitmap* mask = lightMask_.get();
+  platform::Sprite* mask = lightMask_.get();
   if (!revealing_ || !mask) return;
   auto& popup = card::ItemSkillView::getInstance();
   if (!goodsArr_.empty()) {
@@ -269,7 +273,7 @@ void ShopController::fadeEnded() {
   }
   platform::TweenOptions o;
   o.onComplete = [this] {
-    if (platform::Bitmap* m = lightMask_.get()) takeOff(m, maskOff_);
+    if (platform::Sprite* m = lightMask_.get()) takeOff(m, maskOff_);
   };
   platform::tweenTo(mask, kFadeSec, {{"alpha", 0}}, o);
   endReveal();
@@ -295,7 +299,7 @@ void ShopController::skip() {
   if (fun) fun(cards, hasOverData_ ? &overData_ : nullptr);
   if (platform::Sprite* s = skipBtn_.get()) takeOff(s, skipOff_);
   takePopupBack();
-  if (platform::Bitmap* mask = lightMask_.get()) {
+  if (platform::Sprite* mask = lightMask_.get()) {
     platform::killTweensOf(mask);
     takeOff(mask, maskOff_);
   }

@@ -109,7 +109,7 @@ class ShopController : public ria::Controller<ShopController> {
   int purchases() const { return purchases_; }
 
   // The reveal's parts, for the screens' tests.
-  platform::Bitmap* lightMask() const { return lightMask_.get(); }
+  platform::Sprite* lightMask() const { return lightMask_.get(); }
   platform::Sprite* skipBtn() const { return skipBtn_.get(); }
   size_t cardsLeft() const { return goodsArr_.size(); }
   bool revealing() const { return revealing_; }
@@ -129,8 +129,8 @@ class ShopController : public ria::Controller<ShopController> {
   Cards lastCards_;
   int purchases_ = 0;
   // The reveal.
-  platform::WeakRef<platform::Bitmap> lightMask_;
-  std::unique_ptr<platform::Bitmap> maskOff_;
+  platform::WeakRef<platform::Sprite> lightMask_;
+  std::unique_ptr<platform::Sprite> maskOff_;
   platform::WeakRef<platform::Sprite> skipBtn_;
   std::unique_ptr<platform::Sprite> skipOff_;
   Cards goodsArr_;

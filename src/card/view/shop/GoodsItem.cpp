@@ -99,6 +99,8 @@ void GoodsItem::setBackground(bool blue) {
 
 void GoodsItem::setData(const GoodsVo& goods) {
   id = goods.GoodsId;
+  // Scripts and tests pick a row by its goods.
+  setName("goods_" + std::to_string(id));
   util::FontUtil::setEmbeddedFons(nameTxt, goods.Name, LanConfig::FONT_MB, true);
   nameTxt->setText(goods.Name);
   std::string count = LanConfig::replace(LanConfig::get("今天已经购买了$0个"), goods.Count);
@@ -149,12 +151,16 @@ void GoodsItem::paymentProduct(const std::shared_ptr<ProductVo>& product) {
   icon_->setVisible(true);
   const auto* android = dynamic_cast<const AndroidProdtcuVo*>(product.get());
   const int kind = android ? android->kind : ShopModel::ALIPAY;
+  // Scripts and tests pick a row by its product (and a card kind's row by
+  // its kind, since those share the product).
+  const bool cardKind = android && android->type == ShopModel::YIBAO;
+  setName("product_" + product->id + (cardKind ? "_" + product->name : std::string()));
   if (kind == ShopModel::MYCARD) {
     picture_->setBitmapData(BitmapResource::sharedPicture("img_shopMyCardIcon"));
   } else if (kind == ShopModel::TAPJOY) {
     shown = LanConfig::get("免费");
     name = LanConfig::get("免费晶钻");
-  } else if (kind == ShopModel::YIBAO || (android && android->type == ShopModel::YIBAO)) {
+  } else if (kind == ShopModel::YIBAO || cardKind) {
     icon_->setVisible(false);
     shown.clear();
     picture_->setBitmapData(AndroidPayView::getLogo(product->name));
