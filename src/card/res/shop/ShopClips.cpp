@@ -101,13 +101,14 @@ std::unique_ptr<platform::Sprite> ShopClips::skipButton() { return button("btn_s
 std::unique_ptr<platform::MovieClip> ShopClips::channelTab(const std::string& name, const std::string& label) {
   auto m = std::make_unique<platform::MovieClip>(2);
   m->setName(name);
-  auto chosen = std::make_unique<platform::Sprite>();
-  drawFramedPlate(chosen->graphics(), 140, 52, 10, 0x3A6A9A, 1, 2, 0xFFD070);
-  auto plain = std::make_unique<platform::Sprite>();
-  drawFramedPlate(plain->graphics(), 140, 52, 10, 0x1E2C40, 1, 2, 0x50607A);
-  m->addChildOnFrames(std::move(chosen), 1, 1);
-  m->addChildOnFrames(std::move(plain), 2, 2);
-  m->addChild(CardClips::text("txt_label", 0, 12, 140, 28, 18, 0xFFFFFF, true))->setText(label);
+  auto look = [&label](uint32_t fill, uint32_t rim) {
+    auto s = std::make_unique<platform::Sprite>();
+    drawFramedPlate(s->graphics(), 140, 52, 10, fill, 1, 2, rim);
+    s->addChild(CardClips::text("txt_label", 0, 12, 140, 28, 18, 0xFFFFFF, true))->setText(label);
+    return s;
+  };
+  m->addChildOnFrames(look(0x3A6A9A, 0xFFD070), 1, 1);
+  m->addChildOnFrames(look(0x1E2C40, 0x50607A), 2, 2);
   m->gotoAndStop(2);
   m->setButtonMode(true);
   m->setMouseChildren(false);

@@ -7,6 +7,7 @@
 #include "card/config/LanConfig.h"
 #include "card/controller/factionBattle/FactionBattleController.h"
 #include "card/model/shop/ShopModel.h"
+#include "card/res/FramedPlate.h"
 #include "card/res/card/CardClips.h"
 #include "card/resource/BitmapResource.h"
 #include "card/resource/ImageFactory.h"
@@ -66,7 +67,7 @@ std::string GoodsItem::clock(int32_t seconds) {
 GoodsItem::GoodsItem() {
   setName("GoodsItem");
   setMouseChildren(false);
-  background_ = addNew<platform::Bitmap>();
+  background_ = addNew<platform::Sprite>();
   background_->setName("img_background");
   frame_ = addNew<platform::Bitmap>(BitmapResource::getGoodsItemFrame());
   frame_->setName("img_goodsFrame");
@@ -90,11 +91,10 @@ GoodsItem::~GoodsItem() = default;
 void GoodsItem::setBackground(bool blue) {
   blue_ = blue;
   if (!background_) return;
-  background_->setBitmapData(blue ? BitmapResource::getShopItemBlueGround() : BitmapResource::getShopItemGround());
-  background_->setScaleX(1);
-  background_->setScaleY(1);
-  if (background_->width() > 0) background_->setScaleX(kWidth / background_->width());
-  if (background_->height() > 0) background_->setScaleY(kHeight / background_->height());
+  // Drawn to the row's size: the shared row pictures are card-shaped.
+  background_->graphics().clear();
+  res::drawFramedPlate(background_->graphics(), kWidth, kHeight, 12, blue ? 0x2A5A8A : 0x1E2C40, 1, 2,
+                       blue ? 0xFFD070 : 0x50607A);
 }
 
 void GoodsItem::setData(const GoodsVo& goods) {
@@ -244,7 +244,8 @@ void GoodsItem::selected(int n) { setBackground(n != 0); }
 
 void GoodsItem::setNull() {
   removeChildren();
-  background_ = frame_ = picture_ = icon_ = nullptr;
+  background_ = nullptr;
+  frame_ = picture_ = icon_ = nullptr;
   nameTxt = desc_ = price_ = extra_ = nullptr;
 }
 

@@ -68,7 +68,7 @@ class GoodsItem : public platform::Sprite {
   // whole text is orange.
   void setToolDescription(const std::string& text);
 
-  platform::Bitmap* background_ = nullptr;
+  platform::Sprite* background_ = nullptr;
   platform::Bitmap* frame_ = nullptr;
   platform::Bitmap* picture_ = nullptr;
   platform::Bitmap* icon_ = nullptr;
