@@ -16,6 +16,7 @@
 #include "card/view/shop/MyCardPayView.h"
 #include "card/view/shop/ShopResultView.h"
 #include "card/view/shop/ShopView.h"
+#include "card/view/shop/WelfareView.h"
 #include "card/view/shop/YibaoView.h"
 #include "card/vo/card/CardVo.h"
 #include "card/vo/shop/AndroidProdtcuVo.h"
@@ -58,7 +59,8 @@ class ShopScreens : public shelltest::ShellTest {
       if (what == "GetGoods") return FakeHttpServer::Answer::json(kGoods);
       if (what == "Buy") return FakeHttpServer::Answer::json(buyAnswer);
       if (what == "GetPayInfos") return FakeHttpServer::Answer::json(payInfos);
-      return FakeHttpServer::Answer::json(R"({"status":1,"data":{"PayWelfare":[]}})");
+      return FakeHttpServer::Answer::json(R"({"status":1,"data":{"PayWelfare":[
+        {"WelfareType":5,"Name":"First","Content":"Double"},{"WelfareType":4,"Name":"Chest","Content":"Coins"}]}})");
     });
     // Each text shows as its key, so the cases read as the keys.
     for (const char* key : {"请先选择商品", "没有足够的金币", "没有足够的游戏币", "你还没有魔幻劵", "确认购买魔幻卡", "确认购买$0",
@@ -341,6 +343,28 @@ TEST_F(ShopScreens, RechargeTabsFollowTheServersChannelsAndTheMonthCardRule) {
   EXPECT_FALSE(recharge.payView);
   ASSERT_TRUE(h.runUntil([&] { return requests("GetGoods") > lists; }));
   EXPECT_TRUE(shopView()->stage());
+}
+
+// The recharge screen's welfare button opens the list of what paying
+// players get, over everything; its return takes it away.
+TEST_F(ShopScreens, WelfareListsTheEntriesAndItsReturnClosesIt) {
+  shop().openPurchaseViewAction();
+  AndroidRecharge& recharge = AndroidRecharge::getInstance();
+  ASSERT_TRUE(h.runUntil([&] { return recharge.payView.shown(); }));
+  h.frame();
+  tapOn(recharge.payView.get()->findByName("btn_welfare"));
+  ASSERT_TRUE(h.runUntil([&] { return shop().welfareView.shown(); }));
+  h.frame();
+  auto* welfare = shop().welfareView.get();
+  EXPECT_EQ(mainClip->getChildIndex(welfare), mainClip->numChildren() - 1);
+  auto rows = welfare->list()->currentItems;
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_TRUE(dynamic_cast<card::shop::GoodsItem*>(rows[0])->blue());
+  EXPECT_EQ(dynamic_cast<card::shop::GoodsItem*>(rows[1])->nameTxt->text(), "Chest");
+  tapOn(welfare->findByName("btn_returnBtn"));
+  h.frame();
+  EXPECT_FALSE(shop().welfareView);
+  EXPECT_TRUE(recharge.payView.shown()) << "the recharge screen is still there";
 }
 
 TEST_F(ShopScreens, CardWindowsMaskThePasswordAndRefuseAnAmountThatIsNotWhole) {
