@@ -42,11 +42,11 @@ TEST_P(ShopWindow, ClicksBuyAPackRevealItListItAndOpenTheRechargeScreen) {
 
   const std::string script =
       "waitfor 20000 CardMain\n" + client.dumpLine("opened") + "waitfor 20000 logoImg_pushTxt\n" +
-      client.dumpLine("logo") + "waitfor 20000 btn_agree\n" + client.dumpLine("terms") +
-      "waitfor 20000 btn_udid\n" + client.dumpLine("login") + "waitfor 30000 MainView\nwait 2000\n" +
-      client.dumpLine("lobby") + "waitfor 20000 goods_1\nwait 1000\n" + client.dumpLine("shop") +
-      "waitfor 20000 ItemSkillView\nwait 300\n" + client.dumpLine("reveal") + "waitfor 30000 ShopResultView\nwait 800\n" +
-      client.dumpLine("result") + "waitfor 30000 AndroidPayView\nwait 800\n" + client.dumpLine("recharge") +
+      client.dumpLine("logo") + "waitfor 20000 btn_agree\n" + client.dumpLine("terms") + "waitfor 20000 btn_udid\n" +
+      client.dumpLine("login") + "waitfor 30000 MainView\nwait 2000\n" + client.dumpLine("lobby") +
+      "waitfor 20000 goods_1\nwait 1000\n" + client.dumpLine("shop") + "waitfor 20000 ItemSkillView\nwait 300\n" +
+      client.dumpLine("reveal") + "waitfor 30000 ShopResultView\nwait 800\n" + client.dumpLine("result") +
+      "waitfor 30000 AndroidPayView\nwait 800\n" + client.dumpLine("recharge") +
       "waitfor 20000 product_mycard_150\nwait 500\n" + client.dumpLine("mycardTab") +
       "waitfor 20000 MyCardPayView\nwait 300\n" + client.dumpLine("mycard");
   std::vector<std::string> args = WindowedClient::setArgs(world.clientSettings());

@@ -25,8 +25,8 @@ std::function<platform::DisplayObjectContainer*()>& mainClipSource() {
 
 const ria::ActionTable<AndroidRecharge>& AndroidRecharge::actions() {
   static const ria::ActionTable<AndroidRecharge> table{
-      RIA_OP(changePayAction),  RIA_OP(rechargeAction),  RIA_OP(myCardConfirmAction), RIA_OP(myCardCloseAction),
-      RIA_OP(closeAction),      RIA_OP(yibaoPayAction),  RIA_OP(closeYibaoAction),    RIA_OP(welfareAction),
+      RIA_OP(changePayAction), RIA_OP(rechargeAction), RIA_OP(myCardConfirmAction), RIA_OP(myCardCloseAction),
+      RIA_OP(closeAction),     RIA_OP(yibaoPayAction), RIA_OP(closeYibaoAction),    RIA_OP(welfareAction),
   };
   return table;
 }
@@ -87,20 +87,25 @@ void AndroidRecharge::rechargeAction(const std::shared_ptr<AndroidProdtcuVo>& pr
         config::LanConfig::replace(config::LanConfig::get("monthCardDaysFull"), days - 2));
   AndroidShopModel& model = AndroidShopModel::getInstance();
   switch (channel) {
-    case AndroidShopModel::MYCARD: return myCardAction(product->id);
-    case AndroidShopModel::YI_BAO: return callYibaoAction(product->name, product->id);
+    case AndroidShopModel::MYCARD:
+      return myCardAction(product->id);
+    case AndroidShopModel::YI_BAO:
+      return callYibaoAction(product->name, product->id);
     case AndroidShopModel::GOOGLE:
       model.startGooglePay(product->id, product->price.empty() ? std::nullopt : std::optional(product->price),
                            product->name);
       return;
     case AndroidShopModel::UPPAY:
-    case AndroidShopModel::Credit_Card: return model.uppay(*product);
+    case AndroidShopModel::Credit_Card:
+      return model.uppay(*product);
     case AndroidShopModel::ALIPAY:
     case AndroidShopModel::PAY_PAL:
     case AndroidShopModel::TENPAY:
     case AndroidShopModel::JUNWANG:
-    case AndroidShopModel::MO_9: return model.startAndroidPay(product->id, channel, *product);
-    default: return;
+    case AndroidShopModel::MO_9:
+      return model.startAndroidPay(product->id, channel, *product);
+    default:
+      return;
   }
 }
 

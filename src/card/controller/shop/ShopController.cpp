@@ -65,9 +65,9 @@ void ShopController::setMainClipSource(std::function<platform::DisplayObjectCont
 
 const ria::ActionTable<ShopController>& ShopController::actions() {
   static const ria::ActionTable<ShopController> table{
-      RIA_OP(buyGoodsAction),      RIA_OP(shilianchouAction),  RIA_OP(openPurchaseViewAction),
-      RIA_OP(getProductAction),    RIA_OP(welfareAction),      RIA_OP(closeWelfareAction),
-      RIA_OP(closeShopAction),     RIA_OP(showFragmentAction), RIA_OP(backShopViewAction),
+      RIA_OP(buyGoodsAction),   RIA_OP(shilianchouAction),  RIA_OP(openPurchaseViewAction),
+      RIA_OP(getProductAction), RIA_OP(welfareAction),      RIA_OP(closeWelfareAction),
+      RIA_OP(closeShopAction),  RIA_OP(showFragmentAction), RIA_OP(backShopViewAction),
       RIA_OP(showShopAction),
   };
   return table;
@@ -241,7 +241,8 @@ void ShopController::buyGoodsSucceed(const Cards& goods, OverFun overViewFun, co
     else
       popup.addChild(skipButton);
   }
-  popup.addEventListener(platform::MouseEvent::CLICK, [this](platform::Event&) { tapReveal(); }, false, 0, &overFun_);
+  popup.addEventListener(
+      platform::MouseEvent::CLICK, [this](platform::Event&) { tapReveal(); }, false, 0, &overFun_);
   card::ItemSkillView::addTo(*main);
   popup.removeListener();
   if (maskOff_)
@@ -267,8 +268,8 @@ void ShopController::fadeEnded() {
     goodsArr_.erase(goodsArr_.begin());
     popup.setItemVo(std::any(next));
     popup.removeListener();
-    popup.addEventListener(platform::MouseEvent::CLICK, [this](platform::Event&) { tapReveal(); }, false, 0,
-                           &overFun_);
+    popup.addEventListener(
+        platform::MouseEvent::CLICK, [this](platform::Event&) { tapReveal(); }, false, 0, &overFun_);
     return;
   }
   platform::TweenOptions o;

@@ -127,8 +127,8 @@ std::unique_ptr<platform::Sprite> ShopClips::androidPayView() {
   tabs->setName("mc_twoView");
   tabs->setPosition(40, 100);
   const std::pair<const char*, const char*> channels[] = {
-      {"btn_alipay", "ALIPAY"}, {"btn_yibao", "PREPAID"}, {"btn_paypal", "PAYPAL"},   {"btn_myCard", "MYCARD"},
-      {"btn_google", "STORE"},  {"btn_tenpay", "TENPAY"}, {"btn_junwang", "JUNWANG"}, {"btn_mo9", "MO9"},
+      {"btn_alipay", "ALIPAY"},  {"btn_yibao", "PREPAID"},    {"btn_paypal", "PAYPAL"},   {"btn_myCard", "MYCARD"},
+      {"btn_google", "STORE"},   {"btn_tenpay", "TENPAY"},    {"btn_junwang", "JUNWANG"}, {"btn_mo9", "MO9"},
       {"btn_uppay", "UNIONPAY"}, {"btn_CreditCard", "CREDIT"}};
   for (const auto& [name, label] : channels) tabs->addChild(channelTab(name, label));
   s->addChild(std::move(tabs));

@@ -30,18 +30,21 @@ const std::vector<std::pair<std::string, int>>& AndroidPayView::channelButtons()
   // Other editions' channels have tabs of their own that this screen does
   // not draw; only tabs present in the clip take part.
   static const std::vector<std::pair<std::string, int>> table = {
-      {"btn_alipay", 1}, {"btn_yibao", 4},   {"btn_paypal", 2},   {"btn_myCard", 3}, {"btn_google", 5},
-      {"btn_tenpay", 7}, {"btn_junwang", 19}, {"btn_mo9", 22}, {"btn_uppay", 26}, {"btn_CreditCard", 37}};
+      {"btn_alipay", 1}, {"btn_yibao", 4},    {"btn_paypal", 2}, {"btn_myCard", 3}, {"btn_google", 5},
+      {"btn_tenpay", 7}, {"btn_junwang", 19}, {"btn_mo9", 22},   {"btn_uppay", 26}, {"btn_CreditCard", 37}};
   return table;
 }
 
 std::shared_ptr<platform::BitmapData> AndroidPayView::getLogo(const std::string& cardKind) {
   static const std::map<std::string, std::string> logos = {
-      {"移动充值卡", "yibao_yidong"}, {"联通充值卡", "yibao_liantong"}, {"电信充值卡", "yibao_dianxin"},
-      {"Q币卡", "yibao_qq"},          {"骏网卡", "yibao_junwang"},     {"盛大卡", "yibao_shengda"},
-      {"征途卡", "yibao_juren"},      {"易宝一卡通", "yibao_yibao"},   {"久游卡", "yibao_jiuyou"},
-      {"完美卡", "yibao_wanmei"},     {"网易一卡通", "yibao_wangyi"},  {"纵游一卡通", "yibao_zhongyou"},
-      {"天宏一卡通", "yibao_tianhong"}, {"天下一卡通", "yibao_tianxia"}, {"搜狐一卡通", "yibao_souhu"}};
+      {"移动充值卡", "yibao_yidong"},   {"联通充值卡", "yibao_liantong"},
+      {"电信充值卡", "yibao_dianxin"},  {"Q币卡", "yibao_qq"},
+      {"骏网卡", "yibao_junwang"},      {"盛大卡", "yibao_shengda"},
+      {"征途卡", "yibao_juren"},        {"易宝一卡通", "yibao_yibao"},
+      {"久游卡", "yibao_jiuyou"},       {"完美卡", "yibao_wanmei"},
+      {"网易一卡通", "yibao_wangyi"},   {"纵游一卡通", "yibao_zhongyou"},
+      {"天宏一卡通", "yibao_tianhong"}, {"天下一卡通", "yibao_tianxia"},
+      {"搜狐一卡通", "yibao_souhu"}};
   auto it = logos.find(cardKind);
   return it == logos.end() ? nullptr : resource::BitmapResource::sharedPicture(it->second);
 }

@@ -178,12 +178,23 @@ void GoodsItem::setWelfare(const Json& entry) {
   const int32_t welfareId = platform::toInt32(platform::member(entry, "WelfareId"));
   BitmapResource::Picture pic;
   switch (platform::toInt32(platform::member(entry, "WelfareType"))) {
-    case 1: pic = resource::ImageFactory::getInstance().getCardBitmapData(welfareId, resource::ImageFactory::PHOTO); break;
-    case 2: pic = resource::ImageFactory::getInstance().getRuneBitmapData(welfareId, resource::ImageFactory::PHOTO); break;
-    case 3: pic = BitmapResource::getShopBigTicketIcon(); break;
-    case 4: pic = BitmapResource::getShopBigCoinIcon(); break;
-    case 5: pic = BitmapResource::getShopBigDiamondIcon(); break;
-    default: break;
+    case 1:
+      pic = resource::ImageFactory::getInstance().getCardBitmapData(welfareId, resource::ImageFactory::PHOTO);
+      break;
+    case 2:
+      pic = resource::ImageFactory::getInstance().getRuneBitmapData(welfareId, resource::ImageFactory::PHOTO);
+      break;
+    case 3:
+      pic = BitmapResource::getShopBigTicketIcon();
+      break;
+    case 4:
+      pic = BitmapResource::getShopBigCoinIcon();
+      break;
+    case 5:
+      pic = BitmapResource::getShopBigDiamondIcon();
+      break;
+    default:
+      break;
   }
   picture_->setBitmapData(pic);
   fitPicture(picture_, 110);

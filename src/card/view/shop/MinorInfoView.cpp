@@ -50,12 +50,13 @@ MinorInfoView::MinorInfoView(Mode mode) : mode_(mode) {
   centre(*clip_);
   const std::pair<const char*, const char*> texts[] = {
       {"txt_birthdayInfo", "birthdayInfo"}, {"txt_moneyLimit", "moneyLimit"}, {"txt_agreement", "minorAgreement"}};
-  for (const auto& [name, key] : texts) util::ExtraTools::setTextField(field(name), LanConfig::get(key), LanConfig::FONT_MB);
+  for (const auto& [name, key] : texts)
+    util::ExtraTools::setTextField(field(name), LanConfig::get(key), LanConfig::FONT_MB);
   const bool birthday = mode == Mode::BirthdayInput, limit = mode == Mode::CostLimit, consent = mode == Mode::Consent;
   const std::pair<const char*, bool> shown[] = {
-      {"txt_birthdayInfo", birthday}, {"mv_birthdayInput", birthday}, {"btn_send", birthday}, {"btn_cancel", birthday},
-      {"txt_moneyLimit", limit},      {"btn_ok", limit},              {"txt_agreement", consent},
-      {"btn_yes", consent},           {"btn_no", consent}};
+      {"txt_birthdayInfo", birthday}, {"mv_birthdayInput", birthday}, {"btn_send", birthday},
+      {"btn_cancel", birthday},       {"txt_moneyLimit", limit},      {"btn_ok", limit},
+      {"txt_agreement", consent},     {"btn_yes", consent},           {"btn_no", consent}};
   for (const auto& [name, visible] : shown) clip_->getChildByName(name)->setVisible(visible);
   onTap(*clip_, "btn_send", this, [this] { send(); });
   onTap(*clip_, "btn_yes", this, [] {
@@ -75,7 +76,8 @@ platform::TextField* MinorInfoView::field(const char* name) const {
 }
 
 void MinorInfoView::send() {
-  auto date = MinorBirthday::acceptText(field("txt_year")->text(), field("txt_month")->text(), field("txt_day")->text());
+  auto date =
+      MinorBirthday::acceptText(field("txt_year")->text(), field("txt_month")->text(), field("txt_day")->text());
   if (!date) return dialog::DialogController::getInstance().showInfo(LanConfig::get("dateInputError"));
   ShopModel::getInstance().sendBirthday(*date);
 }

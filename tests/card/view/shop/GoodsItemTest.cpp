@@ -90,8 +90,8 @@ TEST_F(GoodsItemTest, PayProductFillingByCurrencyAndKind) {
     BitmapResource::Picture icon;  // visible icon, nullptr: hidden
     BitmapResource::Picture picture;
   } cases[] = {
-      {"dollars", product("4.99", "USD", ShopModel::ALIPAY), "4.99", "60", BitmapResource::sharedPicture("img_shopUSDIcon"),
-       BitmapResource::getShopBigDiamondIcon()},
+      {"dollars", product("4.99", "USD", ShopModel::ALIPAY), "4.99", "60",
+       BitmapResource::sharedPicture("img_shopUSDIcon"), BitmapResource::getShopBigDiamondIcon()},
       {"hundredths", product("600", "xiaomi", ShopModel::ALIPAY), "6", "60", BitmapResource::getRMBIcon(),
        BitmapResource::getShopBigDiamondIcon()},
       {"free", product("0", "", ShopModel::ALIPAY), "免费", "免费晶钻", BitmapResource::getRMBIcon(),
@@ -171,8 +171,7 @@ TEST_F(GoodsItemTest, MinorWindowShowsOneModeAndChecksTheBirthday) {
   server.clearRequests();
   view->send();
   h.runUntil([] { return false; }, 200);
-  EXPECT_TRUE(server.requests().empty())
-      << "a month 13 is refused before anything is sent";
+  EXPECT_TRUE(server.requests().empty()) << "a month 13 is refused before anything is sent";
   view->field("txt_month")->setText("3");
   view->field("txt_year")->setText("1990");
   view->send();

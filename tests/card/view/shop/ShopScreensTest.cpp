@@ -63,9 +63,10 @@ class ShopScreens : public shelltest::ShellTest {
         {"WelfareType":5,"Name":"First","Content":"Double"},{"WelfareType":4,"Name":"Chest","Content":"Coins"}]}})");
     });
     // Each text shows as its key, so the cases read as the keys.
-    for (const char* key : {"请先选择商品", "没有足够的金币", "没有足够的游戏币", "你还没有魔幻劵", "确认购买魔幻卡", "确认购买$0",
-                            "今天已经购买了$0个", "今天已经兑换了$0个", "monthCardDaysFull", "帐号或密码不能为空",
-                            "cardAmountError", "yibaoDenominationNull", "yibaoCardNoNull", "yibaoCardPassNull"})
+    for (const char* key :
+         {"请先选择商品", "没有足够的金币", "没有足够的游戏币", "你还没有魔幻劵", "确认购买魔幻卡", "确认购买$0",
+          "今天已经购买了$0个", "今天已经兑换了$0个", "monthCardDaysFull", "帐号或密码不能为空", "cardAmountError",
+          "yibaoDenominationNull", "yibaoCardNoNull", "yibaoCardPassNull"})
       card::config::LanConfig::LAN[key] = key;
     auto& vo = profile();
     vo.Level = 12;
@@ -128,7 +129,7 @@ TEST_F(ShopScreens, BuyChecksTheSelectedGoodsAgainstThePlayersFigures) {
     const char* what;
     int goods;  // 0: none selected
     int coins, cash, tickets;
-    const char* shows;  // the tip or question
+    const char* shows;   // the tip or question
     const char* answer;  // the box's button, or "" for none
     bool bought;
   } cases[] = {
@@ -152,8 +153,10 @@ TEST_F(ShopScreens, BuyChecksTheSelectedGoodsAgainstThePlayersFigures) {
     const size_t before = requests("Buy");
     shopView()->buy();
     EXPECT_EQ(shown(), c.shows) << c.what;
-    if (*c.answer) answerBox(c.answer);
-    else closeTip();
+    if (*c.answer)
+      answerBox(c.answer);
+    else
+      closeTip();
     h.runUntil([&] { return requests("Buy") > before; }, c.bought ? 3000 : 200);
     EXPECT_EQ(requests("Buy") > before, c.bought) << c.what;
     if (c.bought) {
