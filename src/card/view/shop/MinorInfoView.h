@@ -35,10 +35,10 @@ class MinorInfoView : public ria::ViewComponent {
   platform::Sprite* clip() const { return clip_; }
   platform::TextField* field(const char* name) const;
 
- private:
   // Goes on with the purchase of the row selected on the recharge screen.
   static void goOnWithPurchase();
 
+ private:
   Mode mode_;
   platform::Sprite* clip_ = nullptr;
 };

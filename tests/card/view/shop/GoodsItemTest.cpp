@@ -174,12 +174,18 @@ TEST_F(GoodsItemTest, MinorWindowShowsOneModeAndChecksTheBirthday) {
   EXPECT_TRUE(server.requests().empty()) << "a month 13 is refused before anything is sent";
   view->field("txt_month")->setText("3");
   view->field("txt_year")->setText("1990");
+  // The server finds a minor: the consent question follows.
+  server.answer("/game/user.php", testsupport::FakeHttpServer::Answer::json(R"({"status":1,"data":{"isMinor":0}})"));
   view->send();
   ASSERT_TRUE(h.runUntil([&] { return !server.requests().empty(); }));
   EXPECT_EQ(server.requests().back().param("Birthday"), "1990-3-1");
-  // The refusal's message box covers the window; its cancel is pressed in place.
+  ASSERT_TRUE(h.runUntil(
+      [&] { return MinorInfoView::current() && MinorInfoView::current()->mode() == MinorInfoView::Mode::Consent; }));
+  EXPECT_EQ(card::user::UserInfo::getInstance().userInfoVo.isMinor, 0);
+  view = MinorInfoView::current();
+  // The refusal's message box covers the window; its button is pressed in place.
   platform::MouseEvent click(platform::MouseEvent::CLICK, true, 0, 0);
-  view->clip()->getChildByName("btn_cancel")->dispatchEvent(click);
+  view->clip()->getChildByName("btn_no")->dispatchEvent(click);
   h.frame();
   EXPECT_EQ(MinorInfoView::current(), nullptr);
   EXPECT_FALSE(card::util::VerticalAchSlide::classWidePaused());
