@@ -61,12 +61,12 @@ void ShopModel::guide(int step) {
 
 const Json& ShopModel::guideGoods() {
   static const Json list = [] {
-    auto row = [](int id, const char* name, const char* content, int coins, int cash, int ticket, int num, Json color) {
-      return Json{{"GoodsId", id},    {"Name", name},    {"Content", content},
-                  {"Count", 0},       {"Cash", cash},    {"Coins", coins},
-                  {"Ticket", ticket}, {"Num", num},      {"Max", coins + cash + ticket},
-                  {"Add", 0},         {"StartDate", ""}, {"EndDate", ""},
-                  {"StartTime", ""},  {"EndTime", ""},   {"Color", std::move(color)}};
+    auto row = [](int id, const char* name, const char* content, int coins, int cash, int ticket, int num,
+                  Json color) {
+      return Json{{"GoodsId", id}, {"Name", name},   {"Content", content}, {"Count", 0},
+                  {"Cash", cash},  {"Coins", coins}, {"Ticket", ticket},   {"Num", num},
+                  {"Max", coins + cash + ticket},    {"Add", 0},           {"StartDate", ""},
+                  {"EndDate", ""}, {"StartTime", ""}, {"EndTime", ""},      {"Color", std::move(color)}};
     };
     Json starter = Json::array({77, 20, 3, 0, 0});
     Json coupon = Json::array({0, 0, 96.5, 3, 0.5});
@@ -93,9 +93,8 @@ ShopModel::Goods ShopModel::goodsOf(const Json& data) {
 
 void ShopModel::getGoodsReq() {
   dialog::DataLoading::show();
-  ria::HttpLoader::httpJson(
-      UrlConfig::HTTPROOT + UrlConfig::GET_GOODS_URL,
-      [](const Json& answer) { ShopModel::getInstance().goodsAnswer(answer); }, Json::object());
+  ria::HttpLoader::httpJson(UrlConfig::HTTPROOT + UrlConfig::GET_GOODS_URL,
+                            [](const Json& answer) { ShopModel::getInstance().goodsAnswer(answer); }, Json::object());
 }
 
 void ShopModel::goodsAnswer(const Json& answer) {
@@ -118,9 +117,8 @@ void ShopModel::buyGoodsReq(int32_t goodsId, int priceKind, int32_t price, int t
   kind_ = priceKind;
   price_ = tenDraw == 1 ? price * 10 : price;
   Json vars{{"GoodsId", goodsId}, {"SBshilianchou", tenDraw == 1 ? 1 : 0}, {"Chip", 1}};
-  ria::HttpLoader::httpJson(
-      UrlConfig::HTTPROOT + UrlConfig::BUY_GOODS_URL,
-      [](const Json& answer) { ShopModel::getInstance().buyAnswer(answer); }, vars);
+  ria::HttpLoader::httpJson(UrlConfig::HTTPROOT + UrlConfig::BUY_GOODS_URL,
+                            [](const Json& answer) { ShopModel::getInstance().buyAnswer(answer); }, vars);
 }
 
 ShopModel::Cards ShopModel::purchasedCards(const Json& answer) {
@@ -153,17 +151,10 @@ void ShopModel::deduct() {
   auto& profile = user::UserInfo::getInstance();
   auto& vo = profile.userInfoVo;
   switch (kind_) {
-    case GoodsVo::COINS:
-      profile.updateUserCoins(vo.Coins - price_);
-      break;
-    case GoodsVo::CASH:
-      profile.updateCashTicket(vo.Cash - price_, vo.Ticket);
-      break;
-    case GoodsVo::TICKET:
-      profile.updateCashTicket(vo.Cash, vo.Ticket - price_);
-      break;
-    default:
-      break;
+    case GoodsVo::COINS: profile.updateUserCoins(vo.Coins - price_); break;
+    case GoodsVo::CASH: profile.updateCashTicket(vo.Cash - price_, vo.Ticket); break;
+    case GoodsVo::TICKET: profile.updateCashTicket(vo.Cash, vo.Ticket - price_); break;
+    default: break;
   }
 }
 
@@ -228,9 +219,9 @@ void ShopModel::getDwarfShopRewards() {
 
 void ShopModel::getProducts() {
   dialog::DataLoading::show();
-  ria::HttpLoader::httpJson(
-      UrlConfig::HTTPROOT + UrlConfig::GET_PURCHASE_URL,
-      [](const Json& answer) { ShopModel::getInstance().getProductsRes(answer); }, Json{{"MonthCard", 1}});
+  ria::HttpLoader::httpJson(UrlConfig::HTTPROOT + UrlConfig::GET_PURCHASE_URL,
+                            [](const Json& answer) { ShopModel::getInstance().getProductsRes(answer); },
+                            Json{{"MonthCard", 1}});
 }
 
 void ShopModel::getProductsRes(const Json& answer) {
