@@ -165,7 +165,13 @@ void ShopController::closeShopAction() {
 void ShopController::dispose() {
   if (ShopView* view = shopView.get()) view->setNull();
   user::UserInfo::getInstance().removeDataHandler(user::UserInfo::USER_DATA_CHANGE, this);
+  // A reveal under way ends with the shop, without its end function.
   detachReveal();
+  if (revealing_) takePopupBack();
+  if (platform::Sprite* s = skipBtn_.get()) takeOff(s, skipOff_);
+  revealing_ = false;
+  overFun_ = nullptr;
+  goodsArr_.clear();
   if (platform::Sprite* mask = lightMask_.get()) {
     platform::killTweensOf(mask);
     takeOff(mask, maskOff_);

@@ -275,6 +275,24 @@ TEST_F(ShopScreens, ASkipLastsTheVisitAndTheTenDrawNeverReveals) {
   EXPECT_FALSE(revealShown());
 }
 
+// Closing the shop in the middle of a reveal (the deck editor opening, say)
+// leaves neither the popup nor the black mask behind, and no result list
+// comes up later.
+TEST_F(ShopScreens, ClosingTheShopMidRevealLeavesNothingBehind) {
+  openShop();
+  tapOn(row(1));
+  shopView()->buy();
+  ASSERT_TRUE(h.runUntil([&] { return revealShown(); }));
+  h.tap(200, 320);
+  h.advance(100);
+  shop().closeShopAction();
+  h.advance(1000);
+  EXPECT_FALSE(revealShown());
+  EXPECT_EQ(find("lightMask"), nullptr);
+  EXPECT_EQ(find("ShopResultView"), nullptr);
+  EXPECT_EQ(find("ShopView"), nullptr);
+}
+
 TEST_F(ShopScreens, ResultListOffersTheTenDrawOnlyForCoinPacksAndShareSkipsChips) {
   auto card = [](int stars, int chip) {
     auto c = std::make_shared<card::card::CardVo>();
