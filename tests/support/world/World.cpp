@@ -174,6 +174,9 @@ std::vector<std::string> World::clientSettings() const {
           "cdn_root=" + url("game/"),
           "passport_root=" + url("pass/"),
           "pay_passport_root=" + url("pass/"),
+          // The world speaks plain http on 127.0.0.1; store purchases may be
+          // reported to it.
+          "payment_allow_http=1",
           "agreement_url=" + url("web/terms.html"),
           "chat_host=127.0.0.1",
           "chat_port=" + std::to_string(chatPort_)};

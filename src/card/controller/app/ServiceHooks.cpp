@@ -9,6 +9,7 @@
 #include "card/controller/fight/FightController.h"
 #include "card/controller/local/LocalController.h"
 #include "card/controller/main/MainController.h"
+#include "card/controller/shop/ShopController.h"
 #include "card/controller/stage/StageController.h"
 #include "card/controller/upgrade/UpgradeController.h"
 #include "card/model/settings/SettingsInfo.h"
@@ -119,6 +120,13 @@ void ServiceHooks::install() {
   profile.moveAbilityAnswer = [](const platform::Json& a) { main::MainController::getInstance().recieveMoveAbility(a); };
   profile.headIconAnswer = [](const platform::Json& a) { main::MainController::getInstance().updateHeadIcon(a); };
   user::UserInfo::setHooks(std::move(profile));
+
+  // The lobby's mall entrance opens the card shop; its PAY buttons open the
+  // purchase screen over it.
+  main::MainController::currentHooks().shop = [] { shop::ShopController::getInstance().init(); };
+  main::MainController::currentHooks().purchaseScreen = [] {
+    shop::ShopController::getInstance().openPurchaseViewAction();
+  };
 
   util::PassportHttp::Hooks passport;
   passport.hideBusy = [](const std::string& key) { dialog::DataLoading::hide(key); };

@@ -7,6 +7,7 @@
 #include "card/res/dialog/DialogButton.h"
 #include "card/res/dialog/PromptMc.h"
 #include "card/util/ExtraTools.h"
+#include "card/view/shop/MinorInfoView.h"
 #include "platform/core/Log.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
@@ -205,5 +206,12 @@ void DialogController::hidePrompt() {
     main->setMouseChildren(true);
   }
 }
+
+void DialogController::showMinorBirthInput() {
+  shop::MinorInfoView::show(shop::MinorInfoView::Mode::BirthdayInput, mainClip());
+}
+void DialogController::showMinorWarning() { shop::MinorInfoView::show(shop::MinorInfoView::Mode::Consent, mainClip()); }
+void DialogController::showCostLimitTip() { shop::MinorInfoView::show(shop::MinorInfoView::Mode::CostLimit, mainClip()); }
+void DialogController::hideMinorView() { shop::MinorInfoView::hide(); }
 
 }  // namespace card::dialog

@@ -65,10 +65,10 @@ class DialogController : public ria::Controller<DialogController> {
 
   // The under-age purchase windows of another edition's purchase rules; no
   // screen of this client opens them.
-  void showMinorBirthInput() {}
-  void showMinorWarning() {}
-  void showCostLimitTip() {}
-  void hideMinorView() {}
+  void showMinorBirthInput();
+  void showMinorWarning();
+  void showCostLimitTip();
+  void hideMinorView();
 
   // The text a new box or tip with the same text would be dropped for.
   const std::optional<std::string>& rememberedText() const { return _oldmessage; }

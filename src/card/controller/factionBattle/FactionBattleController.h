@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/core/Json.h"
+#include "platform/display/BitmapData.h"
 #include "ria/controller/Controller.h"
 
 namespace card::factionBattle {
@@ -19,6 +20,11 @@ class FactionBattleController : public ria::Controller<FactionBattleController> 
   int32_t moveCountDown = 0;
   int32_t fightCountDown = 0;
   int32_t collectCountDown = 0;
+
+  // Seconds until the all-map information tool can be used again.
+  int32_t allMapInfoShowCdTime = 0;
+  // The icon of tool n + 1 of the tools shop (none drawn yet).
+  static std::shared_ptr<platform::BitmapData> getToolsIcon(int index);
 
   // Takes the seconds off all five countdowns, none below 0.
   void plusTimes(int64_t seconds);

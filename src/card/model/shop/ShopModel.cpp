@@ -12,6 +12,7 @@
 #include "card/factory/VoFactory.h"
 #include "card/model/user/UserInfo.h"
 #include "card/view/dialog/DataLoading.h"
+#include "card/view/shop/MinorInfoView.h"
 #include "card/vo/card/CardVo.h"
 #include "card/vo/shop/AndroidProdtcuVo.h"
 #include "card/vo/shop/GoodsVo.h"
@@ -53,6 +54,10 @@ std::vector<std::string> splitIds(const std::string& text) {
 }  // namespace
 
 void ShopModel::setHooks(Hooks h) { hooks() = std::move(h); }
+
+void ShopModel::guide(int step) {
+  if (hooks().guideStep) hooks().guideStep(step);
+}
 
 const Json& ShopModel::guideGoods() {
   static const Json list = [] {
@@ -156,7 +161,8 @@ void ShopModel::deduct() {
 void ShopModel::buyAnswer(const Json& answer) {
   Cards cards = purchasedCards(answer);
   deduct();
-  ShopController::getInstance().buyGoodsSucceed(cards, true);
+  ShopController& shop = ShopController::getInstance();
+  shop.buyGoodsSucceed(cards, [](Cards& goods, const Json*) { ShopController::getInstance().goodsViewOver(goods); });
   if (guide::NewShopGuide::guideIsActive && hooks().guideStep) hooks().guideStep(9);
   getGoodsReq();
   const Json& next = platform::member(answer, "NextFive");
@@ -304,9 +310,13 @@ void ShopModel::sendBirthday(const std::string& date) {
         const int32_t minor = platform::toInt32(platform::member(platform::member(answer, "data"), "isMinor"));
         user::UserInfo::getInstance().userInfoVo.isMinor = minor;
         if (minor == 0) {
-          if (hooks().showMinorWarning) hooks().showMinorWarning();
+          if (hooks().showMinorWarning) return hooks().showMinorWarning();
+          dialog::DialogController::getInstance().showMinorWarning();
         } else if (hooks().continueRecharge) {
           hooks().continueRecharge();
+        } else {
+          dialog::DialogController::getInstance().hideMinorView();
+          MinorInfoView::goOnWithPurchase();
         }
       },
       Json{{"Birthday", date}});

@@ -57,6 +57,8 @@ class ShopModel : public ria::Model<ShopModel> {
     std::function<void()> buySelectedProduct;
   };
   static void setHooks(Hooks hooks);
+  // Moves the shop lesson to the step (through its hook).
+  static void guide(int step);
 
   void getGoodsReq();
   // Buys the goods with that id; the kind and price are those of its row.

@@ -243,6 +243,14 @@ void addSingles(std::vector<Drawn>& out) {
     const std::string name = "img_shopGoods" + std::to_string(kind);
     out.push_back({name, 160, 160, Kind::Icon, labelOf(name)});
   }
+  // The recharge screen's currency and payment-channel logos.
+  for (const char* name : {"img_shopUSDIcon", "img_shopMyCardIcon", "yibao_yidong", "yibao_liantong", "yibao_dianxin",
+                           "yibao_qq", "yibao_junwang", "yibao_shengda", "yibao_juren", "yibao_yibao", "yibao_jiuyou",
+                           "yibao_wanmei", "yibao_wangyi", "yibao_zhongyou", "yibao_tianhong", "yibao_tianxia",
+                           "yibao_souhu"}) {
+    const bool currency = std::string(name) == "img_shopUSDIcon";
+    out.push_back({name, currency ? 30 : 110, currency ? 30 : 80, Kind::Icon, labelOf(name)});
+  }
 }
 
 const std::vector<Drawn>& table() {

@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "support/WindowedClient.h"
+#include "support/world/World.h"
+
+using testsupport::WindowedClient;
+
+namespace {
+
+struct Screen {
+  const char* name;
+  int width, height;
+  const char* align;  // the stage's alignment the start-up picks for this screen
+};
+
+const Screen kScreens[] = {
+    {"Wide16x9", 1280, 720, "T"},
+    {"Square4x3", 1024, 768, "L"},
+};
+
+void PrintTo(const Screen& s, std::ostream* os) { *os << s.name; }
+
+std::string scenario(const std::string& name) { return std::string(CARD_TEST_DATA_DIR) + "/world/" + name; }
+
+class ShopWindow : public ::testing::TestWithParam<Screen> {};
+
+// A player's shopping in a window against the local world: the lobby's
+// shop button, a pack bought, its five cards revealed one click each, the
+// result list and back to the shop; then the recharge screen, its MyCard
+// tab and card window, and back to a freshly listed shop.
+TEST_P(ShopWindow, ClicksBuyAPackRevealItListItAndOpenTheRechargeScreen) {
+  const Screen& screen = GetParam();
+  testsupport::World world({scenario("default")});
+  ASSERT_TRUE(world.ok()) << world.error();
+  WindowedClient client;
+  CARD_START_DISPLAY(client, screen.width, screen.height);
+
+  const std::string script =
+      "waitfor 20000 CardMain\n" + client.dumpLine("opened") + "waitfor 20000 logoImg_pushTxt\n" +
+      client.dumpLine("logo") + "waitfor 20000 btn_agree\n" + client.dumpLine("terms") + "waitfor 20000 btn_udid\n" +
+      client.dumpLine("login") + "waitfor 30000 MainView\nwait 2000\n" + client.dumpLine("lobby") +
+      "waitfor 20000 goods_1\nwait 1000\n" + client.dumpLine("shop") + "waitfor 20000 ItemSkillView\nwait 300\n" +
+      client.dumpLine("reveal") + "waitfor 30000 ShopResultView\nwait 800\n" + client.dumpLine("result") +
+      "waitfor 30000 AndroidPayView\nwait 800\n" + client.dumpLine("recharge") +
+      "waitfor 20000 product_mycard_150\nwait 500\n" + client.dumpLine("mycardTab") +
+      "waitfor 20000 MyCardPayView\nwait 300\n" + client.dumpLine("mycard");
+  std::vector<std::string> args = WindowedClient::setArgs(world.clientSettings());
+  std::string error;
+  ASSERT_TRUE(client.start(args, script, error)) << error << client.log();
+  ASSERT_FALSE(client.waitForDump("opened").is_null()) << client.log();
+  ASSERT_TRUE(client.resizeWindow({0, 0, screen.width, screen.height})) << client.log();
+  auto click = [&](const nlohmann::json& tree, const char* name) {
+    ASSERT_TRUE(client.clickName(tree, name, error, screen.align)) << name << ": " << error;
+  };
+  auto pause = [](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); };
+
+  ASSERT_FALSE(client.waitForDump("logo").is_null()) << client.log();
+  ASSERT_TRUE(client.clickStage(480, 320, error, screen.align)) << error;
+  nlohmann::json terms = client.waitForDump("terms");
+  ASSERT_FALSE(terms.is_null()) << client.log();
+  click(terms, "btn_agree");
+  nlohmann::json login = client.waitForDump("login");
+  ASSERT_FALSE(login.is_null()) << client.log();
+  click(login, "btn_udid");
+  nlohmann::json lobby = client.waitForDump("lobby", 40000);
+  ASSERT_FALSE(lobby.is_null()) << "the login did not reach the lobby" << client.log();
+  click(lobby, "btn_mall");
+
+  nlohmann::json shop = client.waitForDump("shop");
+  ASSERT_FALSE(shop.is_null()) << "the shop button opened no shop" << client.log();
+  for (const char* row : {"goods_1", "goods_2", "goods_3", "btn_buy", "btn_recharge"})
+    EXPECT_TRUE(WindowedClient::boundsOf(shop, row)) << row;
+  click(shop, "goods_1");
+  pause(300);
+  click(shop, "btn_buy");
+
+  nlohmann::json reveal = client.waitForDump("reveal");
+  ASSERT_FALSE(reveal.is_null()) << "buying revealed nothing" << client.log();
+  for (int i = 0; i < 5; ++i) {
+    ASSERT_TRUE(client.clickStage(200, 320, error, screen.align)) << error;
+    pause(1000);
+  }
+  nlohmann::json result = client.waitForDump("result");
+  ASSERT_FALSE(result.is_null()) << "five clicks did not end the reveal" << client.log();
+  EXPECT_TRUE(WindowedClient::boundsOf(result, "ShopListItem"));
+  EXPECT_TRUE(WindowedClient::boundsOf(result, "sbshilianchou")) << "a coin pack offers the ten-draw";
+  EXPECT_EQ(world.gameRequests("shop", "Buy").size(), 1u);
+  click(result, "btn_returnBtn");
+  pause(500);
+  click(shop, "btn_recharge");
+
+  nlohmann::json recharge = client.waitForDump("recharge");
+  ASSERT_FALSE(recharge.is_null()) << "the recharge button opened nothing" << client.log();
+  for (const char* tab : {"btn_google", "btn_myCard", "btn_yibao"})
+    EXPECT_TRUE(WindowedClient::boundsOf(recharge, tab)) << tab;
+  EXPECT_TRUE(WindowedClient::boundsOf(recharge, "product_gem_60")) << "the first channel's products";
+  click(recharge, "btn_myCard");
+  nlohmann::json myCardTab = client.waitForDump("mycardTab");
+  ASSERT_FALSE(myCardTab.is_null()) << "the MyCard tab showed no products" << client.log();
+  click(myCardTab, "product_mycard_150");
+  pause(300);
+  click(myCardTab, "btn_recharge");
+  nlohmann::json myCard = client.waitForDump("mycard");
+  ASSERT_FALSE(myCard.is_null()) << "buying on MyCard opened no card window" << client.log();
+  EXPECT_TRUE(WindowedClient::boundsOf(myCard, "txt_passNum"));
+  click(myCard, "btn_cancel");
+  pause(500);
+  const size_t lists = world.gameRequests("shop", "GetGoods").size();
+  click(myCardTab, "btn_returnBtn");
+  for (int i = 0; i < 50 && world.gameRequests("shop", "GetGoods").size() == lists; ++i) pause(100);
+  EXPECT_GT(world.gameRequests("shop", "GetGoods").size(), lists) << "leaving the recharge screen lists the goods";
+  EXPECT_EQ(client.stopClient(), 0) << client.log();
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ShopWindow, ::testing::ValuesIn(kScreens),
+                         [](const ::testing::TestParamInfo<Screen>& info) { return std::string(info.param.name); });
+
+}  // namespace
