@@ -120,9 +120,17 @@ std::string font(uint32_t rgb, const std::string& inner) {
   return "<font color=\"" + colour(rgb) + "\">" + inner + "</font>";
 }
 
+bool isUserId(const std::string& id) {
+  const size_t bar = id.rfind('|');
+  if (bar == std::string::npos) return isDigits(id);
+  const std::string server = id.substr(0, bar);
+  return !server.empty() && server.find_first_of("\"<>&#| \t\r\n") == std::string::npos &&
+         isDigits(id.substr(bar + 1));
+}
+
 std::string userLink(const std::string& uid, const std::string& name) {
   const std::string shown = escape(name);
-  if (!isDigits(uid)) return shown;
+  if (!isUserId(uid)) return shown;
   return "<a href=\"event:user_" + uid + "##" + shown + "\"><u>" + shown + "</u></a>";
 }
 
@@ -273,7 +281,7 @@ Link parseLink(const std::string& event) {
   const std::string rest = event.substr(sep + 1);
   if (kind == "user") {
     const size_t hash = rest.find("##");
-    if (hash == std::string::npos || !isDigits(rest.substr(0, hash))) return link;
+    if (hash == std::string::npos || !isUserId(rest.substr(0, hash))) return link;
     link.kind = Link::Kind::User;
     link.uid = rest.substr(0, hash);
     link.nickname = unescape(rest.substr(hash + 2));

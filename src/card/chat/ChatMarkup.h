@@ -18,12 +18,14 @@ std::string escape(const std::string& text);
 // Undoes escape (the four entities only).
 std::string unescape(const std::string& text);
 bool isDigits(const std::string& text);
+// A player's id: digits, or (cross-server) a server name, "|" and digits.
+bool isUserId(const std::string& id);
 // "#rrggbb", lower case.
 std::string colour(uint32_t rgb);
 std::string font(uint32_t rgb, const std::string& inner);
 
-// <a href="event:user_U##N"><u>N</u></a>; a uid that is not digits gives
-// the escaped name without a link.
+// <a href="event:user_U##N"><u>N</u></a>; a uid not of a player id's form
+// gives the escaped name without a link.
 std::string userLink(const std::string& uid, const std::string& name);
 // "[" link "]" with the card's or rune's (escaped) name; no brackets when
 // bracket is false.

@@ -1,6 +1,7 @@
 #include "card/controller/app/ServiceHooks.h"
 
 #include "card/controller/app/Application.h"
+#include "card/controller/chat/ChatController.h"
 #include "card/controller/dialog/DialogController.h"
 #include "card/controller/fight/FightController.h"
 #include "card/controller/local/LocalController.h"
@@ -52,6 +53,7 @@ void showNoticeAboveUpdateScreen(const std::string& text, std::function<void()> 
 }  // namespace
 
 void ServiceHooks::install() {
+  chat::ChatController::installServices();
   resource::Sounds::setGate({[] { return settings::SettingsInfo::getInstance().isMusicOpen; },
                              [] { return settings::SettingsInfo::getInstance().isAudioOpen; }});
 

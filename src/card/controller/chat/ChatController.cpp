@@ -60,6 +60,56 @@ platform::Json parseJson(const std::string& text) { return platform::Json::parse
 }  // namespace
 
 void ChatController::setHooks(Hooks h) { hooks() = std::move(h); }
+const ChatController::Hooks& ChatController::services() { return hooks(); }
+
+void ChatController::showTipText(const std::string& text, std::function<void()> tapped) {
+  if (hooks().showTip) {
+    hooks().showTip(text, std::move(tapped));
+  } else {
+    dialog::DialogController::getInstance().showTip(text, std::move(tapped));
+  }
+}
+
+void ChatController::duplicateLogin(bool& dupShown, const std::function<void(const std::string&)>& addNotice,
+                                    const std::function<void()>& closeForGood) {
+  addNotice(getInstance()._("chat_dup_login"));
+  if (dupShown) return;
+  dupShown = true;
+  closeForGood();
+  ria::ShareObjManager::getInstance().clearUserLoginInfo();
+  auto exitApp = [] {
+    if (hooks().exitApplication) {
+      hooks().exitApplication();
+    } else {
+      app::Application::quit(0);
+    }
+  };
+  bool* shown = &dupShown;
+  showTipText(getInstance()._("chat_dup_login"), [shown, exitApp] {
+    *shown = false;
+    exitApp();
+  });
+  platform::setTimeout(exitApp, kDupLoginExitMs);
+}
+
+bool ChatController::profileWord(const std::string& word) {
+  auto& info = user::UserInfo::getInstance();
+  if (word == "friend") {
+    if (info.isLogin && info.userInfoVo.FriendApplyNum == 0) info.setUserInfo(Json{{"FriendApplyNum", 1}});
+    call(hooks().lightFriendBadge);
+  } else if (word == "box") {
+    if (info.isLogin && info.userInfoVo.SalaryCount == 0) info.setUserInfo(Json{{"SalaryCount", 1}});
+  } else if (word == "energy") {
+    if (hooks().reloadProfile) {
+      hooks().reloadProfile();
+    } else {
+      info.getUserInfo();
+    }
+  } else {
+    return false;
+  }
+  return true;
+}
 
 ChatController::ChatController() = default;
 
@@ -347,29 +397,12 @@ void ChatController::forward(const ChatLine& line, const ChatChatPack* privateLi
 
 void ChatController::HandlePack_5(const ChatErrorPack& pack) {
   if (pack.error_type == ChatErrorPack::DUP_LOGIN) {
-    addLine("recvSystemMessage", "", "", _("chat_dup_login"), true, false);
-    if (isDupShow) return;
-    isDupShow = true;
-    if (client_) client_->close();
-    nickname.clear();
-    ria::ShareObjManager::getInstance().clearUserLoginInfo();
-    auto exitApp = [] {
-      if (hooks().exitApplication) {
-        hooks().exitApplication();
-      } else {
-        app::Application::quit(0);
-      }
-    };
-    auto tapped = [this, exitApp] {
-      isDupShow = false;
-      exitApp();
-    };
-    if (hooks().showTip) {
-      hooks().showTip(_("chat_dup_login"), tapped);
-    } else {
-      dialog::DialogController::getInstance().showTip(_("chat_dup_login"), tapped);
-    }
-    platform::setTimeout(exitApp, kDupLoginExitMs);
+    duplicateLogin(
+        isDupShow, [this](const std::string& text) { addLine("recvSystemMessage", "", "", text, true, false); },
+        [this] {
+          if (client_) client_->close();
+          nickname.clear();
+        });
   } else if (pack.error_type == ChatErrorPack::NOT_ONLINE) {
     addLine("friendNotOnline", "", "", _("Chat_pri_fail"), true, false);
   }
@@ -387,14 +420,7 @@ void ChatController::legionQuery(bool fromPush) {
     if (!data.is_object() || !data.contains("LegionId")) return;
     currentLegionName = platform::toText(platform::member(data, "LegionName"));
     currentLegionId = platform::toInt32(platform::member(data, "LegionId"));
-    if (fromPush) {
-      const std::string tip = config::LanConfig::replace(_("chat_joinlegion"), currentLegionName);
-      if (hooks().showTip) {
-        hooks().showTip(tip, nullptr);
-      } else {
-        dialog::DialogController::getInstance().showTip(tip);
-      }
-    }
+    if (fromPush) showTipText(config::LanConfig::replace(_("chat_joinlegion"), currentLegionName));
     if (currentLegionId > 0) joinLegion(currentLegionId);
   };
   if (hooks().request) {
@@ -557,7 +583,7 @@ void ChatController::HandlePack_113(const ChatChatPack& p) {
 }
 
 void ChatController::reservedWord(const std::string& word) {
-  auto& info = user::UserInfo::getInstance();
+  if (profileWord(word)) return;
   auto reload = [] {
     if (hooks().reloadProfile) {
       hooks().reloadProfile();
@@ -565,25 +591,11 @@ void ChatController::reservedWord(const std::string& word) {
       user::UserInfo::getInstance().getUserInfo();
     }
   };
-  auto tip = [](const std::string& text) {
-    if (hooks().showTip) {
-      hooks().showTip(text, nullptr);
-    } else {
-      dialog::DialogController::getInstance().showTip(text);
-    }
-  };
-  if (word == "friend") {
-    if (info.isLogin && info.userInfoVo.FriendApplyNum == 0) info.setUserInfo(Json{{"FriendApplyNum", 1}});
-    call(hooks().lightFriendBadge);
-  } else if (word == "box") {
-    if (info.isLogin && info.userInfoVo.SalaryCount == 0) info.setUserInfo(Json{{"SalaryCount", 1}});
-  } else if (word == "thieve") {
+  if (word == "thieve") {
     call(hooks().addPlaceholderThief);
   } else if (word == "pay") {
     reload();
-    tip(_("Pay_success"));
-  } else if (word == "energy") {
-    reload();
+    showTipText(_("Pay_success"));
   } else if (word == "boss") {
     call(hooks().startBossFight);
   } else if (word == "bossdie") {
@@ -593,7 +605,7 @@ void ChatController::reservedWord(const std::string& word) {
   } else if (word == "joinlegion") {
     legionQuery(true);
   } else if (word == "outlegion") {
-    tip(config::LanConfig::replace(_("chat_exitlegion"), currentLegionName));
+    showTipText(config::LanConfig::replace(_("chat_exitlegion"), currentLegionName));
     exitLegion();
   } else if (word == "exitlegion") {
     exitLegion();
@@ -708,12 +720,7 @@ bool ChatController::pvpCommentStatusUpdate(const std::string&, int) { return tr
 void ChatController::updateClientStatus() {
   if (flag) return;
   flag = true;
-  auto tapped = [this] { flag = false; };
-  if (hooks().showTip) {
-    hooks().showTip(_("mf_responseInviteError0"), tapped);
-  } else {
-    dialog::DialogController::getInstance().showTip(_("mf_responseInviteError0"), tapped);
-  }
+  showTipText(_("mf_responseInviteError0"), [this] { flag = false; });
 }
 
 void ChatController::startExitTimer() {

@@ -102,6 +102,20 @@ class ChatController : public ria::Controller<ChatController>, public ChatPackHa
     std::function<bool()> fightScreenOpen;
   };
   static void setHooks(Hooks hooks);
+  static const Hooks& services();
+  // Wires the hooks to the features of this client.
+  static void installServices();
+
+  // What both chat connections do alike. The duplicate login (error 1):
+  // the "chat_dup_login" notice, then the first time the connection closed
+  // for good, the saved login forgotten and the application ended by the
+  // tip or 5,000 ms later. addNotice adds the line; closeForGood ends the
+  // connection.
+  static void duplicateLogin(bool& dupShown, const std::function<void(const std::string&)>& addNotice,
+                             const std::function<void()>& closeForGood);
+  // The profile words "friend", "box" and "energy"; false for any other.
+  static bool profileWord(const std::string& word);
+  static void showTipText(const std::string& text, std::function<void()> tapped = nullptr);
 
   static const ria::ActionTable<ChatController>& actions();
   static inline std::string START_FREE_FIGHT_URL = "arena.php?do=FreeFight";

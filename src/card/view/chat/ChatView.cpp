@@ -6,6 +6,7 @@
 #include "card/chat/ChatMarkup.h"
 #include "card/config/LanConfig.h"
 #include "card/res/chat/ChatMainMc.h"
+#include "card/util/BitmapClip.h"
 #include "card/util/slide/TouchVerticalScroll.h"
 #include "platform/core/Log.h"
 #include "platform/core/Value.h"
@@ -118,6 +119,7 @@ std::unique_ptr<ChatMenuMc> ChatView::makeMenu() {
     for (auto* o = dynamic_cast<platform::DisplayObject*>(e.target()); o && o != shownMenu_.get(); o = o->parent())
       if (o->name().rfind("btn_", 0) == 0) hit = o->name();
     const std::string who = menuUid_;
+    if ((hit == "btn_fight" || hit == "btn_addfriend") && !menuOffersFriendAndFight()) return;
     if (hit == "btn_fight") {
       callMethod("freefight", toId(who));
       return;
@@ -129,7 +131,7 @@ std::unique_ptr<ChatMenuMc> ChatView::makeMenu() {
         platform::Log::debug(kLog, "no friends screen to send the friend request to");
       }
     } else if (hit == "btn_private") {
-      changeToPri(toId(who), menuNick_);
+      privateWith(who, menuNick_);
     }
     closeUserMenu();
   });
@@ -139,7 +141,37 @@ std::unique_ptr<ChatMenuMc> ChatView::makeMenu() {
 
 
 ChatTabButton* ChatView::tabButton(int menu) const {
-  return dynamic_cast<ChatTabButton*>(clip_->getChildByName(tabName(menu)));
+  return dynamic_cast<ChatTabButton*>(clip_->getChildByName(tabNameOf(menu)));
+}
+
+const char* ChatView::tabNameOf(int menu) const { return tabName(menu); }
+
+std::vector<std::vector<std::string>*> ChatView::allLists() {
+  return {&arr_msg_all, &arr_msg_world, &arr_msg_pri, &arr_msg_legion, &arr_msg_Faction, &arr_msg_allFaction};
+}
+
+uint32_t ChatView::inputColour(int menu) const {
+  const int camp = hooks().factionId ? hooks().factionId() : 0;
+  if (menu == MENU_PRI) return COLOR_PRI;
+  if (menu == MENU_LEGION) return COLOR_LEGION;
+  if (menu == MENU_FACTION || menu == MENU_ALL_FACTION) return campColour(camp);
+  return COLOR_WORLD;
+}
+
+int ChatView::keptKey(int menu) const {
+  // The two camp tabs share one input.
+  return menu == MENU_ALL_FACTION ? MENU_FACTION : menu;
+}
+
+void ChatView::sendPrepared(int menu, const std::string& text) { callMethod("send", menu, text, pri_touid); }
+
+void ChatView::privateWith(const std::string& id, const std::string& nickname) { changeToPri(toId(id), nickname); }
+
+void ChatView::clearPartner() {
+  pri_touid = 0;
+  pri_tonickname.clear();
+  pri_nicks.clear();
+  partnerId_.clear();
 }
 
 int ChatView::lastFirstLine() const { return message_->maxScrollV(); }
@@ -155,17 +187,11 @@ std::vector<std::string>& ChatView::listOf(int menu) {
   }
 }
 
-std::string& ChatView::keptInput(int menu) {
-  // The two camp tabs share one input.
-  return kept_[menu == MENU_ALL_FACTION ? MENU_FACTION : menu];
-}
+std::string& ChatView::keptInput(int menu) { return kept_[keptKey(menu)]; }
 
 void ChatView::reset() {
-  for (auto* l : {&arr_msg_all, &arr_msg_world, &arr_msg_pri, &arr_msg_legion, &arr_msg_Faction, &arr_msg_allFaction})
-    l->clear();
-  pri_touid = 0;
-  pri_tonickname.clear();
-  pri_nicks.clear();
+  for (auto* l : allLists()) l->clear();
+  clearPartner();
   redraw();
 }
 
@@ -176,7 +202,7 @@ void ChatView::add(const std::string& line, std::initializer_list<std::vector<st
 
 void ChatView::redraw() {
   const bool atEnd = message_->scrollV() >= lastFirstLine() - 5;
-  for (auto* l : {&arr_msg_all, &arr_msg_world, &arr_msg_pri, &arr_msg_legion, &arr_msg_Faction, &arr_msg_allFaction})
+  for (auto* l : allLists())
     if (l->size() >= kCap) l->erase(l->begin(), l->begin() + kDrop);
   std::string html;
   const auto& list = listOf(current_menu);
@@ -219,21 +245,42 @@ void ChatView::recvChannelMessage(const ChatChannelPack& p) {
       {&arr_msg_legion, &arr_msg_all});
 }
 
-void ChatView::recvFactionChannelMessage(const ChatChannelPack& p) {
-  const int camp = hooks().factionId ? hooks().factionId() : 0;
-  add(mk::font(campColour(camp), "[" + campLabel(camp) + "]" + mk::userLink(p.src_uid, p.src_name) + ": " +
-                                     playerText(p.message)),
-      {&arr_msg_Faction});
+std::string ChatView::campLine(int camp, const ChatChannelPack& p, const std::string& message) const {
+  return mk::font(campColour(camp),
+                  "[" + campLabel(camp) + "]" + mk::userLink(p.src_uid, p.src_name) + ": " + playerText(message));
 }
 
-void ChatView::recvAllFactionChannelMessage(const ChatChannelPack& p) {
+std::string ChatView::bothCampsLine(const ChatChannelPack& p) const {
   // The sender's camp follows the last "|"; the text keeps any bars of its own.
   const size_t bar = p.message.rfind('|');
   const std::string text = bar == std::string::npos ? p.message : p.message.substr(0, bar);
   const int camp = bar == std::string::npos ? 0 : static_cast<int>(platform::toInt32(p.message.substr(bar + 1)));
-  add(mk::font(campColour(camp), "[" + campLabel(camp) + "]" + mk::userLink(p.src_uid, p.src_name) + ": " +
-                                     playerText(text)),
-      {&arr_msg_allFaction, &arr_msg_all});
+  return campLine(camp, p, text);
+}
+
+std::string ChatView::privateLine(const ChatChatPack& p, const std::string& addresseeNick) const {
+  const std::string text = playerText(p.message);
+  std::string line;
+  if (!uid.empty() && p.src_uid == uid) {
+    line = "[" + _("Chat_pri") + "]" + LanConfig::replace(_("Chat_pri_tip"), mk::userLink(p.dst_uid, addresseeNick)) +
+           text;
+  } else {
+    line = "[" + _("Chat_pri") + "]" + mk::userLink(p.src_uid, p.src_name) + _("Chat_pri_tip2") + text;
+  }
+  return mk::font(COLOR_PRI, line);
+}
+
+std::string ChatView::systemNoticeLine(const std::string& text) const {
+  return "<font color=\"" + mk::colour(COLOR_SYSTEM) + "\" face=\"" + mk::escape(LanConfig::FONT_MB) + "\">[" +
+         _("Chat_sys") + "]" + text + "</font>";
+}
+
+void ChatView::recvFactionChannelMessage(const ChatChannelPack& p) {
+  add(campLine(hooks().factionId ? hooks().factionId() : 0, p, p.message), {&arr_msg_Faction});
+}
+
+void ChatView::recvAllFactionChannelMessage(const ChatChannelPack& p) {
+  add(bothCampsLine(p), {&arr_msg_allFaction, &arr_msg_all});
 }
 
 void ChatView::recvFactionChannelSystemMessage(const ChatChannelPack& p) {
@@ -241,23 +288,13 @@ void ChatView::recvFactionChannelSystemMessage(const ChatChannelPack& p) {
 }
 
 void ChatView::recvPriMessage(const ChatChatPack& p) {
-  const std::string text = playerText(p.message);
-  std::string line;
-  if (!uid.empty() && p.src_uid == uid) {
-    const auto it = pri_nicks.find(toId(p.dst_uid));
-    const std::string nick = it == pri_nicks.end() ? p.dst_uid : it->second;
-    line = "[" + _("Chat_pri") + "]" + LanConfig::replace(_("Chat_pri_tip"), mk::userLink(p.dst_uid, nick)) + text;
-  } else {
-    line = "[" + _("Chat_pri") + "]" + mk::userLink(p.src_uid, p.src_name) + _("Chat_pri_tip2") + text;
-  }
-  add(mk::font(COLOR_PRI, line), {&arr_msg_all, &arr_msg_pri});
+  const auto it = pri_nicks.find(toId(p.dst_uid));
+  add(privateLine(p, it == pri_nicks.end() ? p.dst_uid : it->second), {&arr_msg_all, &arr_msg_pri});
 }
 
 void ChatView::recvSystemMessage(const std::string& text) {
   if (text.empty()) return;
-  add("<font color=\"" + mk::colour(COLOR_SYSTEM) + "\" face=\"" + mk::escape(LanConfig::FONT_MB) + "\">[" +
-          _("Chat_sys") + "]" + text + "</font>",
-      {&arr_msg_all});
+  add(systemNoticeLine(text), {&arr_msg_all});
 }
 
 void ChatView::recvChannelSystemMessage(const std::string& text) {
@@ -356,14 +393,9 @@ void ChatView::setMenu(int menu) {
     if (auto* b = tabButton(current_menu)) b->setPressed(false);
   }
   input_->setText(keptInput(menu));
-  uint32_t colour = COLOR_WORLD;
-  const int camp = hooks().factionId ? hooks().factionId() : 0;
-  if (menu == MENU_PRI) colour = COLOR_PRI;
-  if (menu == MENU_LEGION) colour = COLOR_LEGION;
-  if (menu == MENU_FACTION || menu == MENU_ALL_FACTION) colour = campColour(camp);
-  input_->setTextColor(colour);
+  input_->setTextColor(inputColour(menu));
   if (auto* b = tabButton(menu)) b->setPressed(true);
-  if (menu == MENU_PRI && pri_touid != 0) {
+  if (menu == MENU_PRI && hasPartner()) {
     const std::u32string nick = platform::utf8::decode(pri_tonickname);
     const std::string shown = nick.size() > 3 ? "[" + platform::utf8::encode(nick.substr(0, 3)) + "...]"
                                               : "[" + pri_tonickname + "]";
@@ -385,6 +417,15 @@ void ChatView::changeToPri(int64_t partner, const std::string& nickname) {
   if (!uid.empty() && std::to_string(partner) == uid) return;
   pri_touid = partner;
   pri_tonickname = nickname;
+  partnerId_ = partner ? std::to_string(partner) : "";
+  setMenu(MENU_PRI);
+}
+
+void ChatView::changeToPri(const std::string& id, const std::string& nickname) {
+  if (!uid.empty() && id == uid) return;
+  partnerId_ = id;
+  pri_touid = toId(id);
+  pri_tonickname = nickname;
   setMenu(MENU_PRI);
 }
 
@@ -399,8 +440,8 @@ void ChatView::sendClicked() {
   if (typed.empty()) return;
   input_->setText("");
   if (current_menu == MENU_PRI) {
-    if (pri_touid == 0) return;
-    pri_nicks[pri_touid] = pri_tonickname;
+    if (!hasPartner()) return;
+    rememberPartner();
   }
   auto lookup = [](const std::function<int64_t(const std::string&)>& byName,
                    const std::function<std::string(int64_t)>& name) -> mk::NameLookup {
@@ -413,7 +454,7 @@ void ChatView::sendClicked() {
   const std::string text = mk::prepareSend(typed, lookup(hooks().cardByName, hooks().cardName),
                                            lookup(hooks().runeByName, hooks().runeName));
   scrollToLine(lastFirstLine());
-  callMethod("send", current_menu, text, pri_touid);
+  sendPrepared(current_menu, text);
 }
 
 void ChatView::onMessageClick(double x, double y) {
@@ -450,6 +491,7 @@ void ChatView::linkClicked(const std::string& event) {
       return;
     }
     case mk::Link::Kind::TeamMaze:
+      if (!teamMazeLinks()) return;
       if (hooks().teamMazeInvite) {
         hooks().teamMazeInvite(link.payload);
       } else {
@@ -474,6 +516,10 @@ void ChatView::openUserMenu(const std::string& who, const std::string& nickname)
     layer->addChild(menu);
   }
   menu->setPosition(480 - ChatMenuMc::kWidth / 2, 320 - ChatMenuMc::kHeight / 2);
+  if (!menuOffersFriendAndFight()) {
+    for (const char* b : {"btn_addfriend", "btn_fight"})
+      if (auto* o = menu->getChildByName(b)) util::BitmapClip::setBlackFilters(*o);
+  }
   menu->setVisible(true);
 }
 

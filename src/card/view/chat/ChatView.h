@@ -75,6 +75,8 @@ class ChatView : public ria::ViewComponent {
 
   ChatView();
   ~ChatView() override;
+  ChatView(const ChatView&) = delete;
+  ChatView& operator=(const ChatView&) = delete;
   const char* className() const override { return "ChatView"; }
 
   // The six lists, in order of arrival.
@@ -105,9 +107,11 @@ class ChatView : public ria::ViewComponent {
   // The friend-online line: "您的好友", the friend's link, "上线".
   void friendOnline(const std::string& friendUid, const std::string& nickname);
 
-  void setMenu(int menu);
+  virtual void setMenu(int menu);
   void setChatChannelVisible(int menu, bool visible);
   void changeToPri(int64_t uid, const std::string& nickname);
+  // The partner by id as text (the cross-server chat's ids are texts).
+  void changeToPri(const std::string& id, const std::string& nickname);
   void show();
 
   // The send button, as a tap on it.
@@ -126,9 +130,29 @@ class ChatView : public ria::ViewComponent {
   const std::string& menuNickname() const { return menuNick_; }
   void closeUserMenu();
 
- private:
-  std::vector<std::string>& listOf(int menu);
+ protected:
+  // What differs in the cross-server window: which lists there are, which
+  // button a tab is, the input's colour, the partner's id form, the menu.
+  virtual std::vector<std::string>& listOf(int menu);
+  virtual std::vector<std::vector<std::string>*> allLists();
+  virtual const char* tabNameOf(int menu) const;
+  virtual uint32_t inputColour(int menu) const;
+  virtual int keptKey(int menu) const;
+  virtual bool hasPartner() const { return pri_touid != 0; }
+  virtual void rememberPartner() { pri_nicks[pri_touid] = pri_tonickname; }
+  virtual void sendPrepared(int menu, const std::string& text);
+  // The user menu's add-friend and fight buttons answer.
+  virtual bool menuOffersFriendAndFight() const { return true; }
+  virtual void privateWith(const std::string& id, const std::string& nickname);
+  virtual bool teamMazeLinks() const { return true; }
+  virtual void clearPartner();
+
   void add(const std::string& line, std::initializer_list<std::vector<std::string>*> lists);
+  // Line builders both windows share.
+  std::string campLine(int camp, const ChatChannelPack& pack, const std::string& message) const;
+  std::string bothCampsLine(const ChatChannelPack& pack) const;
+  std::string privateLine(const ChatChatPack& pack, const std::string& addresseeNick) const;
+  std::string systemNoticeLine(const std::string& text) const;
   void redraw();
   void applyScroller();
   std::string playerText(const std::string& message) const;
@@ -139,6 +163,11 @@ class ChatView : public ria::ViewComponent {
   std::unique_ptr<ChatMenuMc> makeMenu();
   void openUserMenu(const std::string& uid, const std::string& nickname);
   void onMessageClick(double localX, double localY);
+  ChatMainMc* clip() const { return clip_; }
+  // The partner's id as text, "" for none.
+  std::string partnerId_;
+
+ private:
 
   ChatMainMc* clip_ = nullptr;
   platform::TextField* message_ = nullptr;
