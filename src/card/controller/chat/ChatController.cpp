@@ -15,6 +15,7 @@
 #include "card/model/settings/SettingsInfo.h"
 #include "card/view/card/ItemSkillView.h"
 #include "card/view/chat/ChatTip.h"
+#include "card/view/chat/ChatWindowPlace.h"
 #include "card/view/chat/ChatView.h"
 #include "card/view/dialog/DataLoading.h"
 #include "card/view/main/MainView.h"
@@ -193,15 +194,7 @@ void ChatController::changeParent(platform::DisplayObjectContainer* container, i
       container = main::MainController::getInstance().mainView.get();
     }
   }
-  if (container) {
-    if (ownView_) {
-      container->addChild(std::move(ownView_));
-      container->addChild(std::move(ownTip_));
-    } else {
-      if (auto* v = chatView_.get()) container->addChild(v);
-      if (auto* t = chatTip_.get()) container->addChild(t);
-    }
-  }
+  placeChatWindow(container, ownView_, ownTip_, chatView_.get(), chatTip_.get());
   backAction();
   if (auto* v = chatView_.get()) v->setY(y);
   if (auto* t = chatTip_.get()) t->setY(y);

@@ -9,6 +9,7 @@
 #include "card/controller/main/MainController.h"
 #include "card/model/user/UserInfo.h"
 #include "card/view/chat/ChatTip.h"
+#include "card/view/chat/ChatWindowPlace.h"
 #include "card/view/main/MainView.h"
 #include "platform/core/Log.h"
 #include "platform/core/Value.h"
@@ -137,15 +138,7 @@ void TeamServerChatController::connect() {
 void TeamServerChatController::changeParent(platform::DisplayObjectContainer* container, int menu, double y) {
   ensureWindow();
   if (!container) container = lobbyView();
-  if (container) {
-    if (ownView_) {
-      container->addChild(std::move(ownView_));
-      container->addChild(std::move(ownTip_));
-    } else {
-      if (auto* v = chatView_.get()) container->addChild(v);
-      if (auto* t = chatTip_.get()) container->addChild(t);
-    }
-  }
+  placeChatWindow(container, ownView_, ownTip_, chatView_.get(), chatTip_.get());
   backAction();
   if (auto* v = chatView_.get()) v->setY(y);
   if (auto* t = chatTip_.get()) t->setY(y);
