@@ -71,7 +71,8 @@ void ChatController::showTipText(const std::string& text, std::function<void()> 
   }
 }
 
-void ChatController::duplicateLogin(bool& dupShown, const std::function<void(const std::string&)>& addNotice,
+void ChatController::duplicateLogin(platform::Trackable& owner, bool& dupShown,
+                                    const std::function<void(const std::string&)>& addNotice,
                                     const std::function<void()>& closeForGood) {
   addNotice(getInstance()._("chat_dup_login"));
   if (dupShown) return;
@@ -85,9 +86,11 @@ void ChatController::duplicateLogin(bool& dupShown, const std::function<void(con
       app::Application::quit(0);
     }
   };
+  // The flag is its owner's; the tip may be tapped after the owner is gone.
+  platform::WeakRef<platform::Trackable> home(&owner);
   bool* shown = &dupShown;
-  showTipText(getInstance()._("chat_dup_login"), [shown, exitApp] {
-    *shown = false;
+  showTipText(getInstance()._("chat_dup_login"), [home, shown, exitApp] {
+    if (home.get()) *shown = false;
     exitApp();
   });
   platform::setTimeout(exitApp, kDupLoginExitMs);
@@ -351,9 +354,16 @@ void ChatController::blink() {
 
 void ChatController::addLine(std::string kind, const std::string& uid, const std::string& name,
                              const std::string& text, bool trusted, bool blinks) {
-  lines.push_back(ChatLine{std::move(kind), uid, name, text, trusted});
+  keepLine(ChatLine{std::move(kind), uid, name, text, trusted});
   forward(lines.back(), nullptr);
   if (blinks) blink();
+}
+
+// The record of lines is bounded like the window's lists, so a long
+// session does not grow it for ever.
+void ChatController::keepLine(ChatLine line) {
+  if (lines.size() >= ChatView::kCap) lines.erase(lines.begin(), lines.begin() + ChatView::kDrop);
+  lines.push_back(std::move(line));
 }
 
 // Hands a line to the window's builder of its kind.
@@ -391,7 +401,7 @@ void ChatController::forward(const ChatLine& line, const ChatChatPack* privateLi
 void ChatController::HandlePack_5(const ChatErrorPack& pack) {
   if (pack.error_type == ChatErrorPack::DUP_LOGIN) {
     duplicateLogin(
-        isDupShow, [this](const std::string& text) { addLine("recvSystemMessage", "", "", text, true, false); },
+        *this, isDupShow, [this](const std::string& text) { addLine("recvSystemMessage", "", "", text, true, false); },
         [this] {
           if (client_) client_->close();
           nickname.clear();
@@ -408,19 +418,27 @@ void ChatController::HandlePack_101() {
 }
 
 void ChatController::legionQuery(bool fromPush) {
-  auto done = [this, fromPush](const Json& answer) {
-    const Json& data = platform::member(answer, "data");
-    if (!data.is_object() || !data.contains("LegionId")) return;
-    currentLegionName = platform::toText(platform::member(data, "LegionName"));
-    currentLegionId = platform::toInt32(platform::member(data, "LegionId"));
-    if (fromPush) showTipText(config::LanConfig::replace(_("chat_joinlegion"), currentLegionName));
-    if (currentLegionId > 0) joinLegion(currentLegionId);
+  // The answer may come after the controller is gone (a logout between).
+  platform::WeakRef<ChatController> weak(this);
+  auto done = [weak, fromPush](const Json& answer) {
+    ChatController* self = weak.get();
+    if (!self) return;
+    self->legionAnswer(answer, fromPush);
   };
   if (hooks().request) {
     hooks().request(kLegionQuery, done);
   } else {
     ria::HttpLoader::httpJson(config::UrlConfig::HTTPROOT + kLegionQuery, done);
   }
+}
+
+void ChatController::legionAnswer(const Json& answer, bool fromPush) {
+  const Json& data = platform::member(answer, "data");
+  if (!data.is_object() || !data.contains("LegionId")) return;
+  currentLegionName = platform::toText(platform::member(data, "LegionName"));
+  currentLegionId = platform::toInt32(platform::member(data, "LegionId"));
+  if (fromPush) showTipText(config::LanConfig::replace(_("chat_joinlegion"), currentLegionName));
+  if (currentLegionId > 0) joinLegion(currentLegionId);
 }
 
 void ChatController::HandlePack_104(const ChatFriendPack& pack) {
@@ -534,7 +552,7 @@ void ChatController::HandlePack_112(const ChatChannelPack& p) {
 
 void ChatController::HandlePack_113(const ChatChatPack& p) {
   if (p.message_type == MESSAGE_TYPE_PLAYER) {
-    lines.push_back(ChatLine{"recvPriMessage", p.src_uid, p.src_name, p.message, false});
+    keepLine(ChatLine{"recvPriMessage", p.src_uid, p.src_name, p.message, false});
     forward(lines.back(), &p);
     blink();
     return;
@@ -713,7 +731,10 @@ bool ChatController::pvpCommentStatusUpdate(const std::string&, int) { return tr
 void ChatController::updateClientStatus() {
   if (flag) return;
   flag = true;
-  showTipText(_("mf_responseInviteError0"), [this] { flag = false; });
+  platform::WeakRef<ChatController> weak(this);
+  showTipText(_("mf_responseInviteError0"), [weak] {
+    if (auto* self = weak.get()) self->flag = false;
+  });
 }
 
 void ChatController::startExitTimer() {

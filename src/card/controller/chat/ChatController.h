@@ -110,8 +110,8 @@ class ChatController : public ria::Controller<ChatController>, public ChatPackHa
   // the "chat_dup_login" notice, then the first time the connection closed
   // for good, the saved login forgotten and the application ended by the
   // tip or 5,000 ms later. addNotice adds the line; closeForGood ends the
-  // connection.
-  static void duplicateLogin(bool& dupShown, const std::function<void(const std::string&)>& addNotice,
+  // connection; dupShown is a flag of owner.
+  static void duplicateLogin(platform::Trackable& owner, bool& dupShown, const std::function<void(const std::string&)>& addNotice,
                              const std::function<void()>& closeForGood);
   // The profile words "friend", "box" and "energy"; false for any other.
   static bool profileWord(const std::string& word);
@@ -136,7 +136,8 @@ class ChatController : public ria::Controller<ChatController>, public ChatPackHa
   int32_t currentLegionId = 0;
   std::string currentLegionName;
   bool chatFight = false;
-  // The lines handed to the chat window, in order.
+  // The lines handed to the chat window, in order (the newest, at most
+  // as many as a window list holds).
   std::vector<ChatLine> lines;
   // The window is shown (no blinking then) and the tip's state.
   bool windowVisible = false;
@@ -211,8 +212,10 @@ class ChatController : public ria::Controller<ChatController>, public ChatPackHa
   void blink();
   void reservedWord(const std::string& word);
   void legionQuery(bool fromPush);
+  void legionAnswer(const Json& answer, bool fromPush);
   void legionWarLine(const std::string& json, bool delayed);
 
+  void keepLine(ChatLine line);
   void forward(const ChatLine& line, const ChatChatPack* privateLine);
   bool chatDown();
 

@@ -227,7 +227,7 @@ void TeamServerChatController::blink() {
 void TeamServerChatController::HandlePack_5(const ChatErrorPack& pack) {
   if (pack.error_type == ChatErrorPack::DUP_LOGIN) {
     ChatController::duplicateLogin(
-        isDupShow,
+        *this, isDupShow,
         [this](const std::string& text) {
           if (auto* v = chatView_.get()) v->recvSystemNotice(text);
         },
