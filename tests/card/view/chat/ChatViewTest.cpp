@@ -268,3 +268,59 @@ TEST_F(ChatViewTest, TappedLinksOpenTheUserMenuOrTheDetail) {
 }
 
 }  // namespace
+
+#include "card/view/chat/TeamServerChatView.h"
+
+namespace {
+
+// The cross-server window: five tabs left to right, no legion, text ids;
+// its user menu offers private chat only.
+TEST_F(ChatViewTest, TheCrossServerWindowHasFiveTabsAndAPrivateOnlyMenu) {
+  view->setVisible(false);
+  card::chat::TeamServerChatLists lists;
+  auto* t = stage().addNew<card::chat::TeamServerChatView>(lists);
+  t->setContainer(&owner());
+  t->uid = "S1|7";
+  EXPECT_EQ(t->current_menu, ChatView::MENU_ALL);
+  double last = -1;
+  for (int menu : {ChatView::MENU_ALL, ChatView::MENU_ALL_FACTION, ChatView::MENU_FACTION, ChatView::MENU_PRI,
+                   card::chat::TeamServerChatView::MENU_SYSTEM}) {
+    auto* b = t->tabButton(menu);
+    ASSERT_NE(b, nullptr);
+    EXPECT_TRUE(b->visible());
+    EXPECT_GT(b->x(), last);
+    last = b->x();
+  }
+  EXPECT_EQ(t->tabButton(card::chat::TeamServerChatView::MENU_SYSTEM)->label()->text(), "Chat_sys");
+
+  ChatChannelPack p = line("gg", "S2|9", "Ed");
+  t->recvSystemTagged(p);
+  EXPECT_EQ(lists.arr_msg_system.size(), 1u);
+  EXPECT_EQ(lists.arr_msg_all.size(), 1u);
+  t->recvSystemNotice("up");
+  EXPECT_EQ(lists.arr_msg_system.size(), 1u) << "a plain notice is on All alone";
+  t->resetWindow();
+  EXPECT_EQ(lists.arr_msg_all.size(), 2u) << "the window's reset keeps the lists";
+
+  t->linkClicked("user_S2|9##Ed");
+  auto* menu = dynamic_cast<platform::DisplayObjectContainer*>(stage().getChildByName("ChatMenuMc"));
+  ASSERT_NE(menu, nullptr);
+  auto tapChild = [&](const char* name) {
+    const platform::Point at = menu->getChildByName(name)->localToGlobal({10, 10});
+    h.tap(at.x, at.y);
+  };
+  tapChild("btn_addfriend");
+  tapChild("btn_fight");
+  EXPECT_TRUE(owner().calls.empty()) << "greyed buttons do nothing";
+  EXPECT_TRUE(menu->visible()) << "and leave the menu open";
+  EXPECT_FALSE(menu->getChildByName("btn_fight")->filters().empty()) << "greyed";
+  tapChild("btn_private");
+  EXPECT_FALSE(menu->visible());
+  EXPECT_EQ(t->current_menu, ChatView::MENU_PRI);
+  EXPECT_EQ(t->targetId(), "S2|9");
+  t->inputField()->setText("hey");
+  t->sendClicked();
+  EXPECT_EQ(owner().calls, Strings{"sendAction 2 hey S2|9"});
+}
+
+}  // namespace
