@@ -179,6 +179,14 @@ bool clickAt(const VirtualDisplay& display, int screenX, int screenY, std::strin
   return false;
 }
 
+bool typeText(const VirtualDisplay& display, const std::string& text, std::string& error) {
+  ProcessResult r =
+      runProcess({"xdotool", "type", "--delay", "40", text}, 20000, {{"DISPLAY", display.name()}});
+  if (r.exitCode == 0) return true;
+  error = "xdotool failed (" + std::to_string(r.exitCode) + "): " + r.output;
+  return false;
+}
+
 bool skipsAreFailures() {
   const char* ci = std::getenv("CI");
   return ci && std::string(ci) == "true";

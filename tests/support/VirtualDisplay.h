@@ -60,6 +60,8 @@ class VirtualDisplay {
 // mouse gives it: move to a screen point, then press and release the left
 // button. False with the tool's output in error when it fails.
 bool clickAt(const VirtualDisplay& display, int screenX, int screenY, std::string& error);
+// Real key presses typing the text into the focused window.
+bool typeText(const VirtualDisplay& display, const std::string& text, std::string& error);
 
 // Whether this run must not skip a test for want of an X server: under CI
 // (CI=true, as the CI run sets) a skip is a failure.

@@ -52,8 +52,8 @@ void ChatClient::connect() {
         [this](int16_t id, int32_t len, const platform::ByteArray& body) { dispatch(id, len, body); });
     conn_->onConnect = [this] { onConnected(); };
     conn_->onLoss = [this](const std::string& why) { onLoss(why); };
-    conn_->onSecurityError = [] {
-      if (hooks().lostInLiveFight) hooks().lostInLiveFight();
+    conn_->onSecurityError = [this] {
+      if (home_ && hooks().lostInLiveFight) hooks().lostInLiveFight();
     };
   }
   platform::Log::info(kLog, "connecting to " + host_ + ":" + std::to_string(port_));
@@ -80,7 +80,7 @@ void ChatClient::onConnected() {
   platform::Log::info(kLog, "connected; logging in as " + userId_);
   send(ChatFrames::login(password_, userId_, userName_));
   send(ChatFrames::heartbeat());
-  if (hooks().reconnectedInFriendDuel) hooks().reconnectedInFriendDuel();
+  if (home_ && hooks().reconnectedInFriendDuel) hooks().reconnectedInFriendDuel();
 }
 
 void ChatClient::onLoss(const std::string& why) {
@@ -93,7 +93,7 @@ void ChatClient::onLoss(const std::string& why) {
     lost.error_type = ChatErrorPack::CONNECTION_LOST;
     hand("HandlePack_5", &lost);
   }
-  if (hooks().lostInLiveFight) hooks().lostInLiveFight();
+  if (home_ && hooks().lostInLiveFight) hooks().lostInLiveFight();
 }
 
 void ChatClient::onReconnectTimer() {
@@ -121,7 +121,8 @@ void ChatClient::hand(const std::string& method, const ChatPack* pack) {
 
 void ChatClient::dispatch(int16_t id, int32_t length, const platform::ByteArray& body) {
   if (id >= ChatDecoder::TEAM_MAZE_FIRST) {
-    if (hooks().teamMazePack) hooks().teamMazePack(id, length, body);
+    // Team-maze frames are the home server's; another server's are dropped.
+    if (home_ && hooks().teamMazePack) hooks().teamMazePack(id, length, body);
     return;
   }
   if (id == ChatDecoder::HEARTBEAT_ANSWER) {

@@ -58,6 +58,11 @@ class ChatClient : public platform::Trackable {
   bool heartbeatRunning() const { return heartTimer_ && heartTimer_->running(); }
   bool reconnectPending() const { return t_.running(); }
 
+  // A client of another server than the home one (the cross-server
+  // battle's): its team-maze frames are dropped and it touches no duel.
+  void setHome(bool home) { home_ = home; }
+  bool home() const { return home_; }
+
   void connect();
   // Ends the client: no loss, no reconnection, no heartbeat.
   void close();
@@ -102,6 +107,7 @@ class ChatClient : public platform::Trackable {
   platform::Timer t_;
   std::unique_ptr<platform::Timer> heartTimer_;
   bool isClose_ = false;
+  bool home_ = true;
 };
 
 }  // namespace card::chat

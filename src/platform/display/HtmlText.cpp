@@ -285,6 +285,9 @@ class Parser {
     if (n == "b") f.bold = true;
     if (n == "i") f.italic = true;
     if (n == "u") f.underline = true;
+    if (n == "a") {
+      if (auto* v = tag.attr("href")) f.url = *v;
+    }
     if (n == "font") {
       if (auto* v = tag.attr("color"))
         if (auto c = parseColour(*v)) f.color = *c;
@@ -375,6 +378,10 @@ std::string buildSpan(const std::u32string& text, const TextFormat& f, const Tex
   flag(f.bold, base.bold, "b");
   flag(f.italic, base.italic, "i");
   flag(f.underline, base.underline, "u");
+  if (f.url && f.url != base.url) {
+    open = "<a href=\"" + escapeAttr(*f.url) + "\">" + open;
+    close += "</a>";
+  }
   return open + HtmlText::escape(text) + close;
 }
 

@@ -525,6 +525,25 @@ double TextField::alignOffset(const Line& l) const {
   }
 }
 
+int TextField::getCharIndexAtPoint(double x, double y) const {
+  update();
+  if (lines_.empty() || chars_.empty()) return -1;
+  int first = std::clamp(scrollV_ - 1, 0, static_cast<int>(lines_.size()) - 1);
+  double ly = y - kGutter + lines_[first].top;
+  for (size_t i = first; i < lines_.size(); ++i) {
+    const Line& l = lines_[i];
+    if (ly < l.top || ly >= l.top + l.height + l.leading) continue;
+    if (l.top - lines_[first].top >= boxH_) return -1;
+    int index = 0, trailing = 0;
+    double lx = x - kGutter - alignOffset(l);
+    if (lx < 0 || lx > l.width) return -1;
+    pango_layout_line_x_to_index(l.pango, static_cast<int>(lx * PANGO_SCALE), &index, &trailing);
+    int c = static_cast<int>(std::lower_bound(byteOf_.begin(), byteOf_.end(), index) - byteOf_.begin());
+    return c < length() ? c : -1;
+  }
+  return -1;
+}
+
 Rectangle TextField::contentBounds() const {
   update();
   return {0, 0, boxW_, boxH_};

@@ -105,6 +105,9 @@ class TextField : public InteractiveObject {
   std::string getLineText(int line) const;
   // Index of the first character of a 0-based line (-1 when out of range).
   int getLineOffset(int line) const;
+  // The character under a point in the field's own coordinates, among the
+  // visible lines (-1 when none is there).
+  int getCharIndexAtPoint(double x, double y) const;
 
   // Input.
   TextFieldType type() const { return type_; }

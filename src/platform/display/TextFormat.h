@@ -25,6 +25,9 @@ struct TextFormat {
   std::optional<double> leading;
   // Extra pixels after each character.
   std::optional<double> letterSpacing;
+  // The link of the text (an <a href>); "event:..." links are the ones a
+  // field's owner answers itself when tapped.
+  std::optional<std::string> url;
 
   TextFormat() = default;
   TextFormat(std::string fontName, double fontSize, uint32_t rgb)
@@ -53,6 +56,7 @@ struct TextFormat {
     if (over.align) align = over.align;
     if (over.leading) leading = over.leading;
     if (over.letterSpacing) letterSpacing = over.letterSpacing;
+    if (over.url) url = over.url;
   }
   TextFormat mergedWith(const TextFormat& over) const {
     TextFormat r = *this;
@@ -70,6 +74,7 @@ struct TextFormat {
     if (align != o.align) align.reset();
     if (leading != o.leading) leading.reset();
     if (letterSpacing != o.letterSpacing) letterSpacing.reset();
+    if (url != o.url) url.reset();
   }
 
   bool operator==(const TextFormat& o) const = default;

@@ -245,3 +245,23 @@ TEST_F(ChatClientTest, SendsGoOutOnlyWhileConnected) {
 }
 
 }  // namespace
+
+namespace {
+
+// Team-maze frames are the home server's: a client of another server (the
+// cross-server battle's) drops them.
+TEST(ChatClientHome, TeamMazeFramesComeFromTheHomeConnectionOnly) {
+  int handed = 0;
+  ChatClient::Hooks hooks;
+  hooks.teamMazePack = [&](int16_t, int32_t, const platform::ByteArray&) { ++handed; };
+  ChatClient::setHooks(hooks);
+  ChatClient home("7", "Al", "k", "127.0.0.1", 1, nullptr);
+  ChatClient other("S1|7", "Al", "k", "127.0.0.1", 1, nullptr);
+  other.setHome(false);
+  home.dispatch(2001, 2, platform::ByteArray());
+  other.dispatch(2001, 2, platform::ByteArray());
+  EXPECT_EQ(handed, 1);
+  ChatClient::setHooks({});
+}
+
+}  // namespace

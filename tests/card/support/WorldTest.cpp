@@ -79,6 +79,36 @@ TEST(LocalWorld, TheChatEndpointSpeaksTheChatProtocol) {
   ::close(fd);
 }
 
+TEST(LocalWorld, JoiningAChannelBringsTheScenariosLinesOfThatChannel) {
+  testsupport::World world({scenario("default")});
+  ASSERT_TRUE(world.ok()) << world.error();
+  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_port = htons(static_cast<uint16_t>(world.chatPort()));
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+  const std::string login = frame(100, chatString("key") + chatString("7") + chatString("Al"));
+  const std::string out = login + frame(107, chatString("Legion_9")) + frame(107, chatString("Legion_3")) + frame(1, "");
+  ASSERT_EQ(::write(fd, out.data(), out.size()), static_cast<ssize_t>(out.size()));
+  auto line = [](int32_t type, const std::string& uid, const std::string& name, const std::string& where,
+                 const std::string& text) {
+    return frame(112, chatInt(type) + chatString(uid) + chatString(name) + chatString(where) + chatString(text));
+  };
+  const std::string afterLogin =
+      frame(101, chatInt(1)) + line(100, "0", "System", "chat_world", "Welcome to the local world.") +
+      line(101, "1002", "Bo", "chat_world", "Anyone up for a duel?") +
+      frame(113, chatInt(101) + chatString("1002") + chatString("Bo") + chatString("7") +
+                     chatString("Hi there, need a hand?")) +
+      frame(113, chatInt(100) + chatString("0") + chatString("System") + chatString("7") + chatString("friend"));
+  const std::string expected =
+      afterLogin + line(101, "1004", "Dara", "Legion_3", "Owls, gather at the gate.") +
+      line(101, "1004", "Dara", "Legion_3", R"(Who trades a [<a href="event:card_1"><u>Forest Card 1</u></a>]?)") +
+      frame(2, "");
+  EXPECT_EQ(readBytes(fd, expected.size()), expected) << "an unknown channel brings nothing";
+  ::close(fd);
+}
+
 TEST(LocalWorld, PicturesAreDrawnAtTheSizeTheirFolderNames) {
   struct Case {
     std::string path;

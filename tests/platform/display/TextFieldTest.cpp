@@ -900,3 +900,30 @@ TEST_F(TextFieldTest, HitTestsUseTheBox) {
   f->setMouseEnabled(false);
   EXPECT_EQ(stage.hitTarget(290, 140), &stage);
 }
+
+namespace {
+
+// Links keep their address on their characters, and the character under a
+// point tells which link a tap hit, on the visible lines only.
+TEST_F(TextFieldTest, LinksKeepTheirAddressAndThePointFindsTheCharacter) {
+  TextField t;
+  t.setWidth(400);
+  t.setHeight(40);
+  t.setMultiline(true);
+  t.setHtmlText("ab<a href=\"event:user_1##x\"><u>LINK</u></a>cd\nsecond\nthird\nfourth");
+  EXPECT_EQ(t.text(), "abLINKcd\nsecond\nthird\nfourth");
+  EXPECT_FALSE(t.getTextFormat(0, 1).url.has_value());
+  EXPECT_EQ(t.getTextFormat(2, 6).url, std::optional<std::string>("event:user_1##x"));
+  EXPECT_FALSE(t.getTextFormat(6, 7).url.has_value());
+  EXPECT_EQ(t.getCharIndexAtPoint(TextField::kGutter + 0.5, TextField::kGutter + 2), 0);
+  const int inLink = t.getCharIndexAtPoint(TextField::kGutter + t.textWidth() / 2 - 10, TextField::kGutter + 2);
+  EXPECT_GE(inLink, 2);
+  EXPECT_LT(inLink, 8);
+  EXPECT_EQ(t.getCharIndexAtPoint(399, TextField::kGutter + 2), -1) << "past the end of the line";
+  EXPECT_EQ(t.getCharIndexAtPoint(5, 500), -1) << "below the lines";
+  t.setScrollV(2);
+  EXPECT_EQ(t.getCharIndexAtPoint(TextField::kGutter + 0.5, TextField::kGutter + 2), 9) << "scrolled: line 2 on top";
+  EXPECT_NE(t.htmlText().find("<a href=\"event:user_1##x\">"), std::string::npos) << "the link survives a round trip";
+}
+
+}  // namespace

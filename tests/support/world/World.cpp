@@ -304,6 +304,19 @@ std::string World::chatReply(int connection, std::string& pending) const {
       if (table["lines"].is_array())
         for (const auto& l : table["lines"])
           if (l.is_object()) replies += scenarioLine(l, b);
+    } else if (id == 107) {
+      // Joining a channel: the scenario's lines of that channel follow.
+      if (!readChatString(body, pos, a)) continue;
+      std::string uid;
+      {
+        std::lock_guard<std::mutex> lock(mutex_);
+        auto it = chatUsers_.find(connection);
+        if (it != chatUsers_.end()) uid = it->second.first;
+      }
+      const auto& joined = table["channels"][a];
+      if (joined.is_array())
+        for (const auto& l : joined)
+          if (l.is_object()) replies += scenarioLine(l, uid);
     } else if ((id == 110 || id == 111) && body.size() >= 4) {
       pos = 4;
       if (!readChatString(body, pos, a) || !readChatString(body, pos, b)) continue;

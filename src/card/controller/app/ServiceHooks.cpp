@@ -102,6 +102,7 @@ void showNoticeAboveUpdateScreen(const std::string& text, std::function<void()> 
 }  // namespace
 
 void ServiceHooks::install() {
+  chat::ChatController::installServices();
   resource::Sounds::setGate({[] { return settings::SettingsInfo::getInstance().isMusicOpen; },
                              [] { return settings::SettingsInfo::getInstance().isAudioOpen; }});
 

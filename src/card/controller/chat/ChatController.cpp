@@ -8,6 +8,17 @@
 #include "card/config/UrlConfig.h"
 #include "card/controller/app/Application.h"
 #include "card/controller/dialog/DialogController.h"
+#include "card/controller/fight/FightController.h"
+#include "card/controller/main/MainController.h"
+#include "card/factory/VoFactory.h"
+#include "card/model/fight/FightInfo.h"
+#include "card/model/settings/SettingsInfo.h"
+#include "card/view/card/ItemSkillView.h"
+#include "card/view/chat/ChatTip.h"
+#include "card/view/chat/ChatWindowPlace.h"
+#include "card/view/chat/ChatView.h"
+#include "card/view/dialog/DataLoading.h"
+#include "card/view/main/MainView.h"
 #include "card/model/user/UserInfo.h"
 #include "platform/core/Log.h"
 #include "platform/core/Value.h"
@@ -50,6 +61,59 @@ platform::Json parseJson(const std::string& text) { return platform::Json::parse
 }  // namespace
 
 void ChatController::setHooks(Hooks h) { hooks() = std::move(h); }
+const ChatController::Hooks& ChatController::services() { return hooks(); }
+
+void ChatController::showTipText(const std::string& text, std::function<void()> tapped) {
+  if (hooks().showTip) {
+    hooks().showTip(text, std::move(tapped));
+  } else {
+    dialog::DialogController::getInstance().showTip(text, std::move(tapped));
+  }
+}
+
+void ChatController::duplicateLogin(platform::Trackable& owner, bool& dupShown,
+                                    const std::function<void(const std::string&)>& addNotice,
+                                    const std::function<void()>& closeForGood) {
+  addNotice(getInstance()._("chat_dup_login"));
+  if (dupShown) return;
+  dupShown = true;
+  closeForGood();
+  ria::ShareObjManager::getInstance().clearUserLoginInfo();
+  auto exitApp = [] {
+    if (hooks().exitApplication) {
+      hooks().exitApplication();
+    } else {
+      app::Application::quit(0);
+    }
+  };
+  // The flag is its owner's; the tip may be tapped after the owner is gone.
+  platform::WeakRef<platform::Trackable> home(&owner);
+  bool* shown = &dupShown;
+  showTipText(getInstance()._("chat_dup_login"), [home, shown, exitApp] {
+    if (home.get()) *shown = false;
+    exitApp();
+  });
+  platform::setTimeout(exitApp, kDupLoginExitMs);
+}
+
+bool ChatController::profileWord(const std::string& word) {
+  auto& info = user::UserInfo::getInstance();
+  if (word == "friend") {
+    if (info.isLogin && info.userInfoVo.FriendApplyNum == 0) info.setUserInfo(Json{{"FriendApplyNum", 1}});
+    call(hooks().lightFriendBadge);
+  } else if (word == "box") {
+    if (info.isLogin && info.userInfoVo.SalaryCount == 0) info.setUserInfo(Json{{"SalaryCount", 1}});
+  } else if (word == "energy") {
+    if (hooks().reloadProfile) {
+      hooks().reloadProfile();
+    } else {
+      info.getUserInfo();
+    }
+  } else {
+    return false;
+  }
+  return true;
+}
 
 ChatController::ChatController() = default;
 
@@ -63,7 +127,7 @@ static const ChatPackTable<ChatController>& packs() {
   static const ChatPackTable<ChatController> table{
       CHAT_PACK(HandlePack_5),   CHAT_PACK(HandlePack_101), CHAT_PACK(HandlePack_104), CHAT_PACK(HandlePack_105),
       CHAT_PACK(HandlePack_106), CHAT_PACK(HandlePack_108), CHAT_PACK(HandlePack_112), CHAT_PACK(HandlePack_113),
-      CHAT_PACK(HandlePack_117), CHAT_PACK(HandlePack_119), CHAT_PACK(HandlePack_120),
+      CHAT_PACK(HandlePack_117), CHAT_PACK(HandlePack_119), CHAT_PACK(HandlePack_120), CHAT_PACK(HandlePack_PvpFight),
   };
   return table;
 }
@@ -72,14 +136,142 @@ bool ChatController::handlePack(const std::string& method, const ChatPack* pack)
   return packs().run(*this, method, pack);
 }
 
+const ria::ActionTable<ChatController>& ChatController::actions() {
+  static const ria::ActionTable<ChatController> table{
+      RIA_OP(sendAction),     RIA_OP(showChatAction),        RIA_OP(backAction),
+      RIA_OP(freefightAction), RIA_OP(cardandruneshowAction),
+  };
+  return table;
+}
+
 void ChatController::init() {
   initialised_ = true;
   lines.clear();
-  windowVisible = false;
-  tipBlinking = false;
+  if (!chatView_) {
+    ownView_ = std::make_unique<ChatView>();
+    ownView_->setContainer(this);
+    chatView_ = ownView_.get();
+    ownTip_ = std::make_unique<ChatTip>();
+    ownTip_->setContainer(this);
+    chatTip_ = ownTip_.get();
+    // showChat of the tip is this controller's showChatAction.
+  }
+  platform::DisplayObjectContainer* lobby = nullptr;
+  if (hooks().lobbyView) {
+    lobby = hooks().lobbyView();
+  } else if (auto* view = main::MainController::getInstance().mainView.get()) {
+    lobby = view;
+  }
+  if (lobby && ownView_) {
+    lobby->addChild(std::move(ownView_));
+    lobby->addChild(std::move(ownTip_));
+  }
+  if (auto* v = chatView_.get()) v->reset();
+  backAction();
   selectedMenu = MENU_ALL;
   user::UserInfo::getInstance().addDataHandler(user::UserInfo::USER_DATA_CHANGE, this,
                                                [this](const platform::Json&) { uinfoHandler(); });
+}
+
+void ChatController::showChatAction() {
+  windowVisible = true;
+  tipBlinking = false;
+  if (auto* v = chatView_.get()) v->show();
+}
+
+void ChatController::backAction(bool hideTip) {
+  windowVisible = false;
+  tipBlinking = false;
+  if (auto* v = chatView_.get()) {
+    v->closeUserMenu();
+    v->setVisible(false);
+  }
+  if (auto* t = chatTip_.get()) t->showChatTip(false, hideTip);
+}
+
+void ChatController::changeParent(platform::DisplayObjectContainer* container, int tab, double y) {
+  if (!container) {
+    if (hooks().lobbyView) {
+      container = hooks().lobbyView();
+    } else {
+      container = main::MainController::getInstance().mainView.get();
+    }
+  }
+  placeChatWindow(container, ownView_, ownTip_, chatView_.get(), chatTip_.get());
+  backAction();
+  if (auto* v = chatView_.get()) v->setY(y);
+  if (auto* t = chatTip_.get()) t->setY(y);
+  if (tab == MENU_LEGION || tab == MENU_FACTION) {
+    selectedMenu = tab;
+    if (auto* v = chatView_.get()) v->setMenu(tab);
+  }
+}
+
+void ChatController::setChatChannelVisible(int tab, bool visible) {
+  if (auto* v = chatView_.get()) v->setChatChannelVisible(tab, visible);
+}
+
+void ChatController::toPriateChat(int64_t uid, const std::string& nickname) {
+  selectedMenu = MENU_PRI;
+  if (auto* v = chatView_.get()) v->changeToPri(uid, nickname);
+  showChatAction();
+}
+
+void ChatController::freefightAction(int64_t uid) {
+  dialog::DataLoading::show();
+  chatFight = true;
+  fight::FightInfo::getInstance().type = fight::FightInfo::FIGHT_TYPE_FREE;
+  const Json fields{{"Competitor", uid},
+                    {"isManual", settings::SettingsInfo::getInstance().isAutoFightOpen ? 0 : 1},
+                    {"NoChip", 1}};
+  auto done = [](const Json& answer) {
+    if (hooks().startFight) {
+      hooks().startFight(answer);
+    } else {
+      fight::FightController::getInstance().initFightData(answer);
+    }
+  };
+  if (hooks().post) {
+    hooks().post(START_FREE_FIGHT_URL, fields, done);
+  } else {
+    ria::HttpLoader::httpJson(config::UrlConfig::HTTPROOT + START_FREE_FIGHT_URL, done, fields);
+  }
+}
+
+void ChatController::cardandruneshowAction(int64_t cardId, int64_t runeId, int32_t level, const std::string& skillNew,
+                                           int32_t evolution, int32_t washTime) {
+  auto& factory = factory::VoFactory::getInstance();
+  std::any record;
+  Json detail;
+  if (cardId != 0) {
+    auto card = factory.getCardVo(cardId);
+    if (!card) return;
+    if (level > 0) card->Level = level;
+    card->SkillNew = skillNew;
+    card->Evolution = evolution;
+    card->WashTime = washTime;
+    if (card->Evolution == 1) card->Cost = card->EvoCost;
+    detail = Json{{"CardId", card->CardId}, {"Level", card->Level},         {"SkillNew", card->SkillNew},
+                  {"Evolution", card->Evolution}, {"WashTime", card->WashTime}, {"Cost", card->Cost}};
+    record = card;
+  } else if (runeId != 0) {
+    auto found = factory::VoFactory::getRuneVo(runeId);
+    if (!found) return;
+    auto rune = std::make_shared<card::RuneVo>(*found);
+    if (level > 0) rune->Level = level;
+    detail = Json{{"RuneId", rune->RuneId}, {"Level", rune->Level}};
+    record = rune;
+  } else {
+    return;
+  }
+  if (hooks().showCardDetail) {
+    hooks().showCardDetail(detail);
+    return;
+  }
+  platform::DisplayObjectContainer* main = app::Application::getInstance().mainMc();
+  if (!main) return;
+  card::ItemSkillView::getInstance().setItemVo(record, true);
+  card::ItemSkillView::addTo(*main);
 }
 
 void ChatController::close() {
@@ -97,6 +289,7 @@ void ChatController::uinfoHandler() {
                                          config::UrlConfig::CHATHOST, config::UrlConfig::CHATPORT, this);
   client_->connect();
   nickname = vo.NickName;
+  if (auto* v = chatView_.get()) v->uid = vo.Uid;
 }
 
 void ChatController::sendAction(int tab, const std::string& text, int64_t partnerUid) {
@@ -145,47 +338,74 @@ void ChatController::exitFaction() {
   const int camp = hooks().factionId ? hooks().factionId() : 0;
   if (client_) client_->exitChannel(ChannelFactionPre + std::to_string(camp));
   selectedMenu = MENU_ALL;
+  if (auto* v = chatView_.get()) v->setMenu(MENU_ALL);
   if (client_) client_->exitChannel("Faction_All");
-  selectedMenu = MENU_ALL;
+  if (auto* v = chatView_.get()) v->setMenu(MENU_ALL);
 }
 
 bool ChatController::fromSystem(const std::string& uid) const { return uid == ChatSettings::systemUid(); }
 
 void ChatController::blink() {
-  if (!windowVisible) tipBlinking = true;
+  if (auto* v = chatView_.get()) windowVisible = v->visible() && v->stage();
+  if (windowVisible) return;
+  tipBlinking = true;
+  if (auto* t = chatTip_.get()) t->showChatTip(true);
 }
 
 void ChatController::addLine(std::string kind, const std::string& uid, const std::string& name,
                              const std::string& text, bool trusted, bool blinks) {
-  lines.push_back(ChatLine{std::move(kind), uid, name, text, trusted});
+  keepLine(ChatLine{std::move(kind), uid, name, text, trusted});
+  forward(lines.back(), nullptr);
   if (blinks) blink();
+}
+
+// The record of lines is bounded like the window's lists, so a long
+// session does not grow it for ever.
+void ChatController::keepLine(ChatLine line) {
+  if (lines.size() >= ChatView::kCap) lines.erase(lines.begin(), lines.begin() + ChatView::kDrop);
+  lines.push_back(std::move(line));
+}
+
+// Hands a line to the window's builder of its kind.
+void ChatController::forward(const ChatLine& line, const ChatChatPack* privateLine) {
+  ChatView* v = chatView_.get();
+  if (!v) return;
+  const std::string& k = line.kind;
+  if (k == "recvPriMessage") {
+    ChatChatPack p;
+    if (privateLine) p = *privateLine;
+    p.src_uid = line.uid;
+    p.src_name = line.name;
+    p.message = line.text;
+    v->recvPriMessage(p);
+    return;
+  }
+  ChatChannelPack p;
+  p.src_uid = line.uid;
+  p.src_name = line.name;
+  p.message = line.text;
+  if (k == "recvWorldMessage") v->recvWorldMessage(p);
+  else if (k == "recvChannelMessage") v->recvChannelMessage(p);
+  else if (k == "recvFactionChannelMessage") v->recvFactionChannelMessage(p);
+  else if (k == "recvAllFactionChannelMessage") v->recvAllFactionChannelMessage(p);
+  else if (k == "recvFactionChannelSystemMessage") v->recvFactionChannelSystemMessage(p);
+  else if (k == "recvSystemMessage") v->recvSystemMessage(line.text);
+  else if (k == "recvChannelSystemMessage") v->recvChannelSystemMessage(line.text);
+  else if (k == "bossSystemMessage") v->bossSystemMessage(line.text);
+  else if (k == "recvMyAward") v->recvMyAward(line.text);
+  else if (k == "recvBossAward") v->recvBossAward(line.text);
+  else if (k == "friendNotOnline") v->friendNotOnline();
+  else if (k == "friendOnline") v->friendOnline(line.uid, line.name);
 }
 
 void ChatController::HandlePack_5(const ChatErrorPack& pack) {
   if (pack.error_type == ChatErrorPack::DUP_LOGIN) {
-    addLine("recvSystemMessage", "", "", _("chat_dup_login"), true, false);
-    if (isDupShow) return;
-    isDupShow = true;
-    if (client_) client_->close();
-    nickname.clear();
-    ria::ShareObjManager::getInstance().clearUserLoginInfo();
-    auto exitApp = [] {
-      if (hooks().exitApplication) {
-        hooks().exitApplication();
-      } else {
-        app::Application::quit(0);
-      }
-    };
-    auto tapped = [this, exitApp] {
-      isDupShow = false;
-      exitApp();
-    };
-    if (hooks().showTip) {
-      hooks().showTip(_("chat_dup_login"), tapped);
-    } else {
-      dialog::DialogController::getInstance().showTip(_("chat_dup_login"), tapped);
-    }
-    platform::setTimeout(exitApp, kDupLoginExitMs);
+    duplicateLogin(
+        *this, isDupShow, [this](const std::string& text) { addLine("recvSystemMessage", "", "", text, true, false); },
+        [this] {
+          if (client_) client_->close();
+          nickname.clear();
+        });
   } else if (pack.error_type == ChatErrorPack::NOT_ONLINE) {
     addLine("friendNotOnline", "", "", _("Chat_pri_fail"), true, false);
   }
@@ -198,26 +418,27 @@ void ChatController::HandlePack_101() {
 }
 
 void ChatController::legionQuery(bool fromPush) {
-  auto done = [this, fromPush](const Json& answer) {
-    const Json& data = platform::member(answer, "data");
-    if (!data.is_object() || !data.contains("LegionId")) return;
-    currentLegionName = platform::toText(platform::member(data, "LegionName"));
-    currentLegionId = platform::toInt32(platform::member(data, "LegionId"));
-    if (fromPush) {
-      const std::string tip = config::LanConfig::replace(_("chat_joinlegion"), currentLegionName);
-      if (hooks().showTip) {
-        hooks().showTip(tip, nullptr);
-      } else {
-        dialog::DialogController::getInstance().showTip(tip);
-      }
-    }
-    if (currentLegionId > 0) joinLegion(currentLegionId);
+  // The answer may come after the controller is gone (a logout between).
+  platform::WeakRef<ChatController> weak(this);
+  auto done = [weak, fromPush](const Json& answer) {
+    ChatController* self = weak.get();
+    if (!self) return;
+    self->legionAnswer(answer, fromPush);
   };
   if (hooks().request) {
     hooks().request(kLegionQuery, done);
   } else {
     ria::HttpLoader::httpJson(config::UrlConfig::HTTPROOT + kLegionQuery, done);
   }
+}
+
+void ChatController::legionAnswer(const Json& answer, bool fromPush) {
+  const Json& data = platform::member(answer, "data");
+  if (!data.is_object() || !data.contains("LegionId")) return;
+  currentLegionName = platform::toText(platform::member(data, "LegionName"));
+  currentLegionId = platform::toInt32(platform::member(data, "LegionId"));
+  if (fromPush) showTipText(config::LanConfig::replace(_("chat_joinlegion"), currentLegionName));
+  if (currentLegionId > 0) joinLegion(currentLegionId);
 }
 
 void ChatController::HandlePack_104(const ChatFriendPack& pack) {
@@ -331,7 +552,9 @@ void ChatController::HandlePack_112(const ChatChannelPack& p) {
 
 void ChatController::HandlePack_113(const ChatChatPack& p) {
   if (p.message_type == MESSAGE_TYPE_PLAYER) {
-    addLine("recvPriMessage", p.src_uid, p.src_name, p.message, false, true);
+    keepLine(ChatLine{"recvPriMessage", p.src_uid, p.src_name, p.message, false});
+    forward(lines.back(), &p);
+    blink();
     return;
   }
   if (!fromSystem(p.src_uid)) return;
@@ -371,7 +594,7 @@ void ChatController::HandlePack_113(const ChatChatPack& p) {
 }
 
 void ChatController::reservedWord(const std::string& word) {
-  auto& info = user::UserInfo::getInstance();
+  if (profileWord(word)) return;
   auto reload = [] {
     if (hooks().reloadProfile) {
       hooks().reloadProfile();
@@ -379,25 +602,11 @@ void ChatController::reservedWord(const std::string& word) {
       user::UserInfo::getInstance().getUserInfo();
     }
   };
-  auto tip = [](const std::string& text) {
-    if (hooks().showTip) {
-      hooks().showTip(text, nullptr);
-    } else {
-      dialog::DialogController::getInstance().showTip(text);
-    }
-  };
-  if (word == "friend") {
-    if (info.isLogin && info.userInfoVo.FriendApplyNum == 0) info.setUserInfo(Json{{"FriendApplyNum", 1}});
-    call(hooks().lightFriendBadge);
-  } else if (word == "box") {
-    if (info.isLogin && info.userInfoVo.SalaryCount == 0) info.setUserInfo(Json{{"SalaryCount", 1}});
-  } else if (word == "thieve") {
+  if (word == "thieve") {
     call(hooks().addPlaceholderThief);
   } else if (word == "pay") {
     reload();
-    tip(_("Pay_success"));
-  } else if (word == "energy") {
-    reload();
+    showTipText(_("Pay_success"));
   } else if (word == "boss") {
     call(hooks().startBossFight);
   } else if (word == "bossdie") {
@@ -407,7 +616,7 @@ void ChatController::reservedWord(const std::string& word) {
   } else if (word == "joinlegion") {
     legionQuery(true);
   } else if (word == "outlegion") {
-    tip(config::LanConfig::replace(_("chat_exitlegion"), currentLegionName));
+    showTipText(config::LanConfig::replace(_("chat_exitlegion"), currentLegionName));
     exitLegion();
   } else if (word == "exitlegion") {
     exitLegion();
@@ -416,7 +625,139 @@ void ChatController::reservedWord(const std::string& word) {
 
 void ChatController::HandlePack_117(const ChatDisablePack&) {
   selectedMenu = MENU_ALL;
+  if (auto* v = chatView_.get()) v->setMenu(MENU_ALL);
   addLine("recvSystemMessage", "", "", _("Chat_disable"), true, false);
+}
+
+// ---- the duel relay ----
+
+namespace {
+
+int fightType() { return fight::FightInfo::getInstance().type; }
+constexpr int16_t kSocketPlayStatus = 5007;
+constexpr int16_t kSocketOnlineStatus = 5011;
+constexpr int16_t kSocketMessage = 5013;
+
+}  // namespace
+
+bool ChatController::chatDown() { return !client_ || !client_->isConnected(); }
+
+void ChatController::sendFightInvite(const std::string& uid, int sex, int avatar, const std::string& nickname,
+                                     const std::string& partnerUid, const std::string& partnerNickname) {
+  if (chatDown()) return;
+  client_->sendFightInvite(uid, static_cast<int16_t>(sex), avatar, nickname, partnerUid, partnerNickname);
+}
+
+void ChatController::dealFightInvite(const std::string& inviterUid, int answer) {
+  if (chatDown()) return;
+  client_->dealFightInvite(inviterUid, answer);
+}
+
+void ChatController::fightSynchronization(const std::string& firstUid, const std::string& battleId) {
+  if (chatDown()) return;
+  client_->fightSynchronization(firstUid, battleId);
+}
+
+// The "fighting" socket's write, or the notice when it is down.
+static bool viaFighting(ChatController& self, int16_t id, const std::vector<int32_t>& ints, const std::string& text) {
+  if (hooks().fightingSocket && hooks().fightingSocket(id, ints, text)) return true;
+  self.updateClientStatus();
+  return false;
+}
+
+bool ChatController::playStatusSynchronization(const std::string& uid, int round) {
+  const int type = fightType();
+  if (type == fight::FightInfo::FIGHT_TYPE_MANUAL) {
+    if (chatDown()) {
+      updateClientStatus();
+      return false;
+    }
+    client_->playStatusSynchronization(uid, round);
+    return true;
+  }
+  if (type == fight::FightInfo::FIGHT_TYPE_MANUAL_TYPE3) {
+    call(hooks().showDealLoading, 1);
+    return true;
+  }
+  return viaFighting(*this, kSocketPlayStatus, {round}, "");
+}
+
+bool ChatController::dealStatusSynchronization(const std::string& uid) {
+  if (fightType() != fight::FightInfo::FIGHT_TYPE_MANUAL) return true;
+  if (chatDown()) {
+    updateClientStatus();
+    return false;
+  }
+  client_->dealStatusSynchronization(uid);
+  return true;
+}
+
+bool ChatController::pvpFightOver(const std::string& uid) {
+  if (fightType() != fight::FightInfo::FIGHT_TYPE_MANUAL) return true;
+  if (chatDown()) {
+    updateClientStatus();
+    return false;
+  }
+  client_->pvpFightOver(uid);
+  return true;
+}
+
+bool ChatController::pvpSendMsg(const std::string& uid, const std::string& text) {
+  if (fightType() == fight::FightInfo::FIGHT_TYPE_MANUAL) {
+    if (chatDown()) {
+      updateClientStatus();
+      return false;
+    }
+    client_->pvpSendMsg(uid, text);
+    return true;
+  }
+  return viaFighting(*this, kSocketMessage, {}, text);
+}
+
+bool ChatController::pvpOnLineStatusUpdate(const std::string& uid, int status) {
+  if (fightType() == fight::FightInfo::FIGHT_TYPE_MANUAL) {
+    if (chatDown()) {
+      updateClientStatus();
+      return false;
+    }
+    client_->pvpOnLineStatusUpdate(uid, static_cast<int16_t>(status));
+    return true;
+  }
+  return viaFighting(*this, kSocketOnlineStatus, {status}, "");
+}
+
+bool ChatController::pvpCommentStatusUpdate(const std::string&, int) { return true; }
+
+void ChatController::updateClientStatus() {
+  if (flag) return;
+  flag = true;
+  platform::WeakRef<ChatController> weak(this);
+  showTipText(_("mf_responseInviteError0"), [weak] {
+    if (auto* self = weak.get()) self->flag = false;
+  });
+}
+
+void ChatController::startExitTimer() {
+  const bool open = hooks().fightScreenOpen && hooks().fightScreenOpen();
+  if (open && fight::FightInfo::isLiveType(fightType())) call(hooks().startFightExitTimer);
+}
+
+void ChatController::manualClose() {
+  if (fightType() == fight::FightInfo::FIGHT_TYPE_MANUAL) {
+    if (client_) client_->manualClose();
+    return;
+  }
+  // The "fighting" socket is closed by its owner, the peak war's
+  // connection; a closed write there is all this facade can do.
+  platform::Log::debug(kLog, "no fighting socket to close");
+}
+
+void ChatController::HandlePack_PvpFight(const ChatPack& pack) {
+  if (hooks().pvpFightPack) {
+    hooks().pvpFightPack(pack);
+  } else {
+    platform::Log::debug(kLog, "duel packet " + std::to_string(pack.type) + " with no live battle to take it");
+  }
 }
 
 }  // namespace card::chat

@@ -10,9 +10,17 @@
 #include "card/chat/ChatPackHandler.h"
 #include "card/vo/chat/ChatLine.h"
 #include "platform/core/Json.h"
+#include "platform/core/Trackable.h"
 #include "ria/controller/Controller.h"
 
+namespace platform {
+class DisplayObjectContainer;
+}
+
 namespace card::chat {
+
+class ChatView;
+class ChatTip;
 
 // The home chat: opens the chat connection whenever the profile names a
 // new nickname, joins the legion and faction channels, sends what the
@@ -74,11 +82,52 @@ class ChatController : public ria::Controller<ChatController>, public ChatPackHa
     std::function<void(const std::string& path, std::function<void(const Json& answer)> done)> request;
     // The map's name by id for the legion-war lines ("" when unknown).
     std::function<std::string(int32_t mapId)> mapName;
+    // Where the window and tip live (default: the lobby view).
+    std::function<platform::DisplayObjectContainer*()> lobbyView;
+    // Posts a request with fields (default: HttpLoader.httpJson under
+    // HTTPROOT).
+    std::function<void(const std::string& path, const Json& fields, std::function<void(const Json& answer)> done)> post;
+    // The battle of a free fight's answer (default: FightController.initFightData).
+    std::function<void(const Json& answer)> startFight;
+    // The card and rune detail popup: a copy of the card's record, or of the
+    // rune's (default: ItemSkillView on the main clip).
+    std::function<void(const Json& card)> showCardDetail;
+    // Duel relay: the battle layer's duel packets, the "fighting" socket's
+    // writers (false when that socket is down), the battle screen's waiting
+    // indicator and exit countdown.
+    std::function<void(const ChatPack& pack)> pvpFightPack;
+    std::function<bool(int16_t id, const std::vector<int32_t>& ints, const std::string& text)> fightingSocket;
+    std::function<void(int kind)> showDealLoading;
+    std::function<void()> startFightExitTimer;
+    std::function<bool()> fightScreenOpen;
   };
   static void setHooks(Hooks hooks);
+  static const Hooks& services();
+  // Wires the hooks to the features of this client.
+  static void installServices();
+
+  // What both chat connections do alike. The duplicate login (error 1):
+  // the "chat_dup_login" notice, then the first time the connection closed
+  // for good, the saved login forgotten and the application ended by the
+  // tip or 5,000 ms later. addNotice adds the line; closeForGood ends the
+  // connection; dupShown is a flag of owner.
+  static void duplicateLogin(platform::Trackable& owner, bool& dupShown, const std::function<void(const std::string&)>& addNotice,
+                             const std::function<void()>& closeForGood);
+  // The profile words "friend", "box" and "energy"; false for any other.
+  static bool profileWord(const std::string& word);
+  static void showTipText(const std::string& text, std::function<void()> tapped = nullptr);
+
+  static const ria::ActionTable<ChatController>& actions();
+  static inline std::string START_FREE_FIGHT_URL = "arena.php?do=FreeFight";
 
   ChatController();
   ~ChatController() override;
+
+  // The window and its tip, made at the first init.
+  ChatView* chatView() const { return chatView_.get(); }
+  ChatTip* chatTip() const { return chatTip_.get(); }
+  // The duel relay's not-connected notice is on screen.
+  bool flag = false;
 
   // The player's name on the chat server (oldNick), empty while not known.
   std::string nickname;
@@ -87,7 +136,8 @@ class ChatController : public ria::Controller<ChatController>, public ChatPackHa
   int32_t currentLegionId = 0;
   std::string currentLegionName;
   bool chatFight = false;
-  // The lines handed to the chat window, in order.
+  // The lines handed to the chat window, in order (the newest, at most
+  // as many as a window list holds).
   std::vector<ChatLine> lines;
   // The window is shown (no blinking then) and the tip's state.
   bool windowVisible = false;
@@ -108,6 +158,31 @@ class ChatController : public ria::Controller<ChatController>, public ChatPackHa
   void uinfoHandler();
 
   void sendAction(int tab, const std::string& text, int64_t partnerUid);
+  void showChatAction();
+  void backAction(bool hideTip = false);
+  void freefightAction(int64_t uid);
+  void cardandruneshowAction(int64_t cardId, int64_t runeId, int32_t level = 0, const std::string& skillNew = "",
+                             int32_t evolution = 0, int32_t washTime = 0);
+  void changeParent(platform::DisplayObjectContainer* container = nullptr, int tab = 0, double y = 0);
+  void setChatChannelVisible(int tab, bool visible);
+  void toPriateChat(int64_t uid, const std::string& nickname);
+
+  // The duel relay: each send goes by the current fight type to the chat
+  // connection (friend duel) or the "fighting" socket (peak war).
+  void sendFightInvite(const std::string& uid, int sex, int avatar, const std::string& nickname,
+                       const std::string& partnerUid, const std::string& partnerNickname);
+  void dealFightInvite(const std::string& inviterUid, int answer);
+  void fightSynchronization(const std::string& firstUid, const std::string& battleId);
+  bool playStatusSynchronization(const std::string& uid, int round);
+  bool dealStatusSynchronization(const std::string& uid);
+  bool pvpFightOver(const std::string& uid);
+  bool pvpSendMsg(const std::string& uid, const std::string& text);
+  bool pvpOnLineStatusUpdate(const std::string& uid, int status);
+  bool pvpCommentStatusUpdate(const std::string& uid, int status);
+  void updateClientStatus();
+  void startExitTimer();
+  void manualClose();
+  void HandlePack_PvpFight(const ChatPack& pack);
   void joinLegion(int32_t legionId);
   void exitLegion() { currentLegionId = 0; }
   void joinFaction();
@@ -137,9 +212,19 @@ class ChatController : public ria::Controller<ChatController>, public ChatPackHa
   void blink();
   void reservedWord(const std::string& word);
   void legionQuery(bool fromPush);
+  void legionAnswer(const Json& answer, bool fromPush);
   void legionWarLine(const std::string& json, bool delayed);
 
+  void keepLine(ChatLine line);
+  void forward(const ChatLine& line, const ChatChatPack* privateLine);
+  bool chatDown();
+
   std::unique_ptr<ChatClient> client_;
+  platform::WeakRef<ChatView> chatView_;
+  platform::WeakRef<ChatTip> chatTip_;
+  // The window and tip while no lobby holds them.
+  std::unique_ptr<ChatView> ownView_;
+  std::unique_ptr<ChatTip> ownTip_;
   bool initialised_ = false;
   std::vector<uint64_t> delayed_;
 };

@@ -418,7 +418,7 @@ TEST_F(ApplicationTest, LogoutResetsThePlayersStateAndASecondLoginAddsNoSecondLo
   card::stage::StageController::curSelectMapIdx = 3;
   card::user::AndroidFacebookController::getInstance().isLogin = true;
   card::arena::ThiefInfo::getInstance().ThievesList.emplace_back();
-  card::chat::TeamServerChatController::getInstance().allRecords.push_back(Json("hello"));
+  card::chat::TeamServerChatController::getInstance().lists.arr_msg_all.push_back("hello");
   auto* thief = card::main::MainController::getInstance().mainView.get()->findByName("btn_thief");
   thief->setVisible(true);
   ria::HttpLoader::func = [] { return std::string("k"); };
@@ -434,7 +434,7 @@ TEST_F(ApplicationTest, LogoutResetsThePlayersStateAndASecondLoginAddsNoSecondLo
   EXPECT_FALSE(card::user::AndroidFacebookController::getInstance().isLogin);
   EXPECT_FALSE(thief->visible());
   EXPECT_TRUE(card::arena::ThiefInfo::getInstance().ThievesList.empty());
-  EXPECT_TRUE(card::chat::TeamServerChatController::getInstance().allRecords.empty());
+  EXPECT_TRUE(card::chat::TeamServerChatController::getInstance().lists.arr_msg_all.empty());
   EXPECT_FALSE(ria::HttpLoader::func);
 
   // The loop keeps running while the login is shown.

@@ -1,0 +1,315 @@
+#include "card/chat/ChatMarkup.h"
+
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+
+namespace card::chat::markup {
+
+namespace {
+
+// A decimal field of a link; anything else counts as 0.
+int32_t number(const std::string& text) {
+  if (!isDigits(text) || text.size() > 9) return 0;
+  return static_cast<int32_t>(std::strtol(text.c_str(), nullptr, 10));
+}
+
+std::vector<std::string> split(const std::string& text, char sep) {
+  std::vector<std::string> parts;
+  size_t b = 0;
+  for (;;) {
+    size_t e = text.find(sep, b);
+    parts.push_back(text.substr(b, e == std::string::npos ? std::string::npos : e - b));
+    if (e == std::string::npos) return parts;
+    b = e + 1;
+  }
+}
+
+std::string join(const std::vector<std::string>& parts, size_t from, size_t to, char sep) {
+  std::string out;
+  for (size_t i = from; i < to; ++i) {
+    if (i > from) out += sep;
+    out += parts[i];
+  }
+  return out;
+}
+
+// The player's text outside the kept forms: entities stay, every other
+// markup character is escaped.
+std::string escapeKeepingEntities(const std::string& text) {
+  std::string out;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '&') {
+      for (const char* e : {"&amp;", "&lt;", "&gt;"}) {
+        const size_t n = std::char_traits<char>::length(e);
+        if (text.compare(i, n, e) == 0) {
+          out.append(e);
+          i += n - 1;
+          goto next;
+        }
+      }
+      out += "&amp;";
+    } else if (c == '<') {
+      out += "&lt;";
+    } else if (c == '>') {
+      out += "&gt;";
+    } else {
+      out += c;
+    }
+  next:;
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string escape(const std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text) {
+    switch (c) {
+      case '&': out += "&amp;"; break;
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      case '"': out += "&quot;"; break;
+      default: out += c;
+    }
+  }
+  return out;
+}
+
+std::string unescape(const std::string& text) {
+  std::string out;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '&') {
+      static const std::pair<const char*, char> kEntities[] = {
+          {"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}};
+      bool done = false;
+      for (const auto& [e, c] : kEntities) {
+        const size_t n = std::char_traits<char>::length(e);
+        if (text.compare(i, n, e) == 0) {
+          out += c;
+          i += n - 1;
+          done = true;
+          break;
+        }
+      }
+      if (done) continue;
+    }
+    out += text[i];
+  }
+  return out;
+}
+
+bool isDigits(const std::string& text) {
+  if (text.empty()) return false;
+  for (char c : text)
+    if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+  return true;
+}
+
+std::string colour(uint32_t rgb) {
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "#%06x", unsigned(rgb & 0xFFFFFF));
+  return buf;
+}
+
+std::string font(uint32_t rgb, const std::string& inner) {
+  return "<font color=\"" + colour(rgb) + "\">" + inner + "</font>";
+}
+
+bool isUserId(const std::string& id) {
+  const size_t bar = id.rfind('|');
+  if (bar == std::string::npos) return isDigits(id);
+  const std::string server = id.substr(0, bar);
+  return !server.empty() && server.find_first_of("\"<>&#| \t\r\n") == std::string::npos &&
+         isDigits(id.substr(bar + 1));
+}
+
+std::string userLink(const std::string& uid, const std::string& name) {
+  const std::string shown = escape(name);
+  if (!isUserId(uid)) return shown;
+  return "<a href=\"event:user_" + uid + "##" + shown + "\"><u>" + shown + "</u></a>";
+}
+
+std::string cardLink(int64_t cardId, const std::string& name, bool bracket) {
+  const std::string link =
+      "<a href=\"event:card_" + std::to_string(cardId) + "\"><u>" + escape(name) + "</u></a>";
+  return bracket ? "[" + link + "]" : link;
+}
+
+std::string runeLink(int64_t runeId, const std::string& name, bool bracket) {
+  const std::string link =
+      "<a href=\"event:rune_" + std::to_string(runeId) + "\"><u>" + escape(name) + "</u></a>";
+  return bracket ? "[" + link + "]" : link;
+}
+
+namespace {
+
+bool startsAt(const std::string& text, size_t at, const char* what) {
+  return text.compare(at, std::char_traits<char>::length(what), what) == 0;
+}
+
+// The inner text of a kept form, from at up to the closing text; none when
+// the closing text is missing or the inner text holds markup.
+std::optional<std::string> innerUpTo(const std::string& text, size_t at, const char* closing, size_t& end) {
+  // Names are short; looking no further keeps a line of many "[" linear.
+  constexpr size_t kMaxInner = 200;
+  const size_t window = kMaxInner + std::char_traits<char>::length(closing);
+  const size_t found = std::string_view(text).substr(at, window).find(closing);
+  if (found == std::string_view::npos) return std::nullopt;
+  const size_t close = at + found;
+  std::string inner = text.substr(at, close - at);
+  if (inner.find('<') != std::string::npos) return std::nullopt;
+  end = close + std::char_traits<char>::length(closing);
+  return inner;
+}
+
+// A card or rune link starting at i; the kept form and its end.
+std::optional<std::string> itemLinkAt(const std::string& text, size_t i, size_t& end) {
+  const char* head = "[<a href=\"event:";
+  if (!startsAt(text, i, head)) return std::nullopt;
+  size_t p = i + std::char_traits<char>::length(head);
+  std::string kind;
+  if (startsAt(text, p, "card_")) kind = "card";
+  if (startsAt(text, p, "rune_")) kind = "rune";
+  if (kind.empty()) return std::nullopt;
+  p += 5;
+  const size_t digits = p;
+  while (p < text.size() && std::isdigit(static_cast<unsigned char>(text[p]))) ++p;
+  if (p == digits || !startsAt(text, p, "\"><u>")) return std::nullopt;
+  const std::string id = text.substr(digits, p - digits);
+  auto inner = innerUpTo(text, p + 5, "</u></a>]", end);
+  if (!inner) return std::nullopt;
+  return "[<a href=\"event:" + kind + "_" + id + "\"><u>" + escapeKeepingEntities(*inner) + "</u></a>]";
+}
+
+// A team-maze invitation starting at i.
+std::optional<std::string> teamMazeLinkAt(const std::string& text, size_t i, size_t& end) {
+  const char* head = "<a href=\"event:teammaze_";
+  if (!startsAt(text, i, head)) return std::nullopt;
+  const size_t b = i + std::char_traits<char>::length(head);
+  const size_t q = text.find_first_of("\"<>", b);
+  if (q == std::string::npos || text[q] != '"') return std::nullopt;
+  const std::string payload = text.substr(b, q - b);
+  const char* mid = "\"><u><font color=\"#FFFF00\">";
+  if (!startsAt(text, q, mid)) return std::nullopt;
+  auto inner = innerUpTo(text, q + std::char_traits<char>::length(mid), "</font></u></a>", end);
+  if (!inner) return std::nullopt;
+  return "<a href=\"event:teammaze_" + payload + "\"><u><font color=\"#FFFF00\">" + escapeKeepingEntities(*inner) +
+         "</font></u></a>";
+}
+
+}  // namespace
+
+std::string filterPlayerText(const std::string& text) {
+  std::string out;
+  size_t plain = 0;
+  size_t i = 0;
+  while (i < text.size()) {
+    size_t end = 0;
+    std::optional<std::string> kept;
+    if (text[i] == '[') kept = itemLinkAt(text, i, end);
+    if (text[i] == '<') kept = teamMazeLinkAt(text, i, end);
+    if (!kept) {
+      ++i;
+      continue;
+    }
+    out += escapeKeepingEntities(text.substr(plain, i - plain));
+    out += *kept;
+    i = end;
+    plain = i;
+  }
+  out += escapeKeepingEntities(text.substr(plain));
+  return out;
+}
+
+std::string lower(const std::string& text) {
+  std::string out = text;
+  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return out;
+}
+
+std::string trim(const std::string& text) {
+  const char* ws = " \t\r\n\f\v";
+  const size_t b = text.find_first_not_of(ws);
+  if (b == std::string::npos) return "";
+  const size_t e = text.find_last_not_of(ws);
+  return text.substr(b, e - b + 1);
+}
+
+std::string prepareSend(const std::string& typed, const NameLookup& cards, const NameLookup& runes) {
+  const std::string text = trim(typed);
+  if (text.empty()) return "";
+  const std::string escaped = escape(text);
+  std::string out;
+  size_t i = 0;
+  while (i < escaped.size()) {
+    const size_t open = escaped.find('[', i);
+    if (open == std::string::npos) break;
+    // Shortest match: "[" then at least one character then the next "]".
+    const size_t close = escaped.find(']', open + 2);
+    if (close == std::string::npos) break;
+    const std::string inner = escaped.substr(open + 1, close - open - 1);
+    const std::string key = lower(unescape(inner));
+    std::string link;
+    if (auto c = cards ? cards(key) : std::nullopt) {
+      link = cardLink(c->id, c->name);
+    } else if (auto r = runes ? runes(key) : std::nullopt) {
+      link = runeLink(r->id, r->name);
+    }
+    if (link.empty()) {
+      out += escaped.substr(i, open + 1 - i);
+      i = open + 1;
+      continue;
+    }
+    out += escaped.substr(i, open - i);
+    out += link;
+    i = close + 1;
+  }
+  out += escaped.substr(i);
+  return out;
+}
+
+Link parseLink(const std::string& event) {
+  Link link;
+  const size_t sep = event.find('_');
+  if (sep == std::string::npos) return link;
+  const std::string kind = event.substr(0, sep);
+  const std::string rest = event.substr(sep + 1);
+  if (kind == "user") {
+    const size_t hash = rest.find("##");
+    if (hash == std::string::npos || !isUserId(rest.substr(0, hash))) return link;
+    link.kind = Link::Kind::User;
+    link.uid = rest.substr(0, hash);
+    link.nickname = unescape(rest.substr(hash + 2));
+  } else if (kind == "card" || kind == "rune") {
+    const std::vector<std::string> parts = split(rest, '_');
+    if (!isDigits(parts[0]) || parts[0].size() > 12) return link;
+    link.kind = kind == "card" ? Link::Kind::Card : Link::Kind::Rune;
+    link.id = std::strtoll(parts[0].c_str(), nullptr, 10);
+    if (parts.size() > 1) link.level = number(parts[1]);
+    if (link.kind == Link::Kind::Rune) return link;
+    // id, level, new skill, evolution, wash count: the new skill may itself
+    // hold "_", so the two counts are taken from the end.
+    const size_t n = parts.size();
+    if (n >= 5) {
+      link.skillNew = join(parts, 2, n - 2, '_');
+      link.evolution = number(parts[n - 2]);
+      link.washTime = number(parts[n - 1]);
+    } else if (n == 4) {
+      link.skillNew = parts[2];
+      link.evolution = number(parts[3]);
+    } else if (n == 3) {
+      link.skillNew = parts[2];
+    }
+  } else if (kind == "teammaze") {
+    link.kind = Link::Kind::TeamMaze;
+    link.payload = rest;
+  }
+  return link;
+}
+
+}  // namespace card::chat::markup

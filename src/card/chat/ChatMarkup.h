@@ -1,0 +1,68 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace card::chat {
+
+// The markup of chat lines and the link forms inside them. Player text is
+// built partly by the sending client, so everything from outside passes
+// through here before it reaches a text field: ids are checked against
+// their form and names are escaped.
+namespace markup {
+
+// &, < and > as entities; " too, so a value is safe inside an attribute.
+std::string escape(const std::string& text);
+// Undoes escape (the four entities only).
+std::string unescape(const std::string& text);
+bool isDigits(const std::string& text);
+// A player's id: digits, or (cross-server) a server name, "|" and digits.
+bool isUserId(const std::string& id);
+// "#rrggbb", lower case.
+std::string colour(uint32_t rgb);
+std::string font(uint32_t rgb, const std::string& inner);
+
+// <a href="event:user_U##N"><u>N</u></a>; a uid not of a player id's form
+// gives the escaped name without a link.
+std::string userLink(const std::string& uid, const std::string& name);
+// "[" link "]" with the card's or rune's (escaped) name; no brackets when
+// bracket is false.
+std::string cardLink(int64_t cardId, const std::string& name, bool bracket = true);
+std::string runeLink(int64_t runeId, const std::string& name, bool bracket = true);
+
+// Reduces a player's text: every &, < and > is escaped except in the
+// entities &amp; &lt; &gt; and in card, rune and team-maze invitation
+// links of the exact form, whose inner text is escaped like the rest.
+std::string filterPlayerText(const std::string& text);
+
+// A card or rune by its name, for the typed "[name]" parts.
+struct NamedItem {
+  int64_t id = 0;
+  std::string name;
+};
+using NameLookup = std::function<std::optional<NamedItem>(const std::string& lowerName)>;
+std::string lower(const std::string& text);
+std::string trim(const std::string& text);
+// The typed text as sent: escaped, each "[name]" of a card (else a rune)
+// turned into its link with the proper name; "" when it trims to nothing.
+std::string prepareSend(const std::string& typed, const NameLookup& cards, const NameLookup& runes);
+
+// A tapped link, from the text after "event:".
+struct Link {
+  enum class Kind { None, User, Card, Rune, TeamMaze };
+  Kind kind = Kind::None;
+  std::string uid;
+  std::string nickname;
+  int64_t id = 0;
+  int32_t level = 0;
+  std::string skillNew;
+  int32_t evolution = 0;
+  int32_t washTime = 0;
+  std::string payload;
+};
+Link parseLink(const std::string& event);
+
+}  // namespace markup
+}  // namespace card::chat

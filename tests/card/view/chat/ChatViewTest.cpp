@@ -1,0 +1,326 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "card/res/chat/ChatMainMc.h"
+#include "card/view/chat/ChatView.h"
+#include "platform/display/TextField.h"
+#include "ria/controller/Controller.h"
+#include "support/Harness.h"
+
+using card::chat::ChatChannelPack;
+using card::chat::ChatChatPack;
+using card::chat::ChatView;
+using Strings = std::vector<std::string>;
+
+namespace {
+
+// Stands for the chat controller: notes every action with its values.
+class WindowOwner : public ria::Controller<WindowOwner> {
+ public:
+  void defaultAction(const std::string& op, const ria::Callback&, const ria::Args& args) override {
+    std::string line = op;
+    for (size_t i = 0; i < args.size(); ++i) line += " " + ria::argAt<std::string>(args, i);
+    calls.push_back(line);
+  }
+  Strings calls;
+};
+
+class ChatViewTest : public testsupport::VirtualTest {
+ protected:
+  void SetUp() override {
+    // Keys stand for their texts, but for those whose values count.
+    ria::BaseController::setLanFunction([](const std::string& key) {
+      if (key == "Chat_pri_input" || key == "Chat_pri_tip") return std::string("$0");
+      if (key == "bossAwardCoinLine" || key == "bossAwardLine" || key == "bossAwardEnd1" ||
+          key == "bossAwardCardClip")
+        return key + " $0/$1/$2";
+      return key;
+    });
+    ria::ViewComponent::setLanFunction([](const std::string& key) {
+      if (key == "Chat_pri_input" || key == "Chat_pri_tip") return std::string("$0");
+      if (key == "bossAwardCoinLine" || key == "bossAwardLine" || key == "bossAwardEnd1" ||
+          key == "bossAwardCardClip")
+        return key + " $0/$1/$2";
+      return key;
+    });
+    ChatView::Hooks hooks;
+    hooks.factionId = [this] { return camp; };
+    hooks.bossNew = [this] { return bossNew; };
+    hooks.cardName = [](int64_t id) { return id == 12 ? std::string("Fire Imp") : std::string(); };
+    hooks.runeName = [](int64_t id) { return id == 3 ? std::string("Stone") : std::string(); };
+    hooks.cardByName = [](const std::string& n) { return n == "fire imp" ? int64_t{12} : int64_t{0}; };
+    hooks.addFriend = [this](const std::string& uid) { owner().calls.push_back("addFriend " + uid); };
+    ChatView::setHooks(hooks);
+    view = stage().addNew<ChatView>();
+    view->setContainer(&owner());
+    view->uid = "7";
+  }
+  void TearDown() override {
+    ChatView::setHooks({});
+    ria::BaseController::setLanFunction(nullptr);
+    ria::ViewComponent::setLanFunction(nullptr);
+    ria::BaseController::destroyAllForTests();
+  }
+  static WindowOwner& owner() { return WindowOwner::getInstance(); }
+  static ChatChannelPack line(const std::string& text, const std::string& uid = "8", const std::string& name = "Bo") {
+    ChatChannelPack p;
+    p.message_type = 101;
+    p.src_uid = uid;
+    p.src_name = name;
+    p.message = text;
+    return p;
+  }
+  // Taps the first character of the line area that carries a link of that
+  // kind ("user", "card").
+  bool tapLink(const std::string& kind) {
+    platform::TextField* t = view->messageField();
+    for (double y = 4; y < t->height(); y += 4)
+      for (double x = 2; x < t->width(); x += 3) {
+        const int i = t->getCharIndexAtPoint(x, y);
+        if (i < 0) continue;
+        const auto url = t->getTextFormat(i, i + 1).url;
+        if (url && url->rfind("event:" + kind + "_", 0) == 0) {
+          const platform::Point p = t->localToGlobal({x, y});
+          h.tap(p.x, p.y);
+          return true;
+        }
+      }
+    return false;
+  }
+
+  ChatView* view = nullptr;
+  int camp = 0;
+  bool bossNew = false;
+};
+
+TEST_F(ChatViewTest, TabsKeepTheirInputTakeTheirColourAndStayPressed) {
+  EXPECT_EQ(view->current_menu, ChatView::MENU_ALL);
+  EXPECT_TRUE(view->tabButton(ChatView::MENU_ALL)->pressed());
+  EXPECT_FALSE(view->tabButton(ChatView::MENU_FACTION)->visible()) << "camp tabs start hidden";
+  EXPECT_FALSE(view->tabButton(ChatView::MENU_ALL_FACTION)->visible());
+
+  view->setMenu(ChatView::MENU_WORLD);
+  view->inputField()->setText("for the world");
+  view->setMenu(ChatView::MENU_ALL);
+  EXPECT_EQ(view->inputField()->text(), "") << "world and all keep their own input";
+  EXPECT_FALSE(view->tabButton(ChatView::MENU_WORLD)->pressed());
+  view->setMenu(ChatView::MENU_ALL);
+  EXPECT_TRUE(view->tabButton(ChatView::MENU_ALL)->pressed()) << "the same tab again stays pressed";
+  view->setMenu(ChatView::MENU_WORLD);
+  EXPECT_EQ(view->inputField()->text(), "for the world");
+
+  camp = 2;
+  view->setMenu(ChatView::MENU_FACTION);
+  view->inputField()->setText("camp talk");
+  view->setMenu(ChatView::MENU_ALL_FACTION);
+  EXPECT_EQ(view->inputField()->text(), "camp talk") << "the two camp tabs share one input";
+  EXPECT_EQ(view->inputField()->textColor(), ChatView::COLOR_FACTION2);
+  view->setMenu(ChatView::MENU_LEGION);
+  EXPECT_EQ(view->inputField()->textColor(), ChatView::COLOR_LEGION);
+  view->setMenu(ChatView::MENU_PRI);
+  EXPECT_EQ(view->inputField()->textColor(), ChatView::COLOR_PRI);
+  EXPECT_FALSE(view->preLabel()->visible()) << "no partner, no label";
+
+  view->changeToPri(9, "Bobby");
+  EXPECT_TRUE(view->preLabel()->visible());
+  EXPECT_EQ(view->preLabel()->text(), "[Bob...]");
+  EXPECT_GT(view->inputField()->x(), card::chat::ChatMainMc::kInputX) << "the input starts after the label";
+  view->changeToPri(9, "Bo");
+  EXPECT_EQ(view->preLabel()->text(), "[Bo]");
+  view->changeToPri(7, "Me");
+  EXPECT_EQ(view->pri_touid, 9) << "one's own uid is no partner";
+}
+
+TEST_F(ChatViewTest, ListsDropTheirOldestFiftyAtTwoHundredAndReadersStayPut) {
+  for (int i = 0; i < 199; ++i) view->recvWorldMessage(line("m" + std::to_string(i)));
+  EXPECT_EQ(view->arr_msg_world.size(), 199u);
+  EXPECT_EQ(view->firstLine(), view->lastFirstLine()) << "at the end, the view follows";
+  view->recvWorldMessage(line("m199"));
+  EXPECT_EQ(view->arr_msg_world.size(), 150u);
+  EXPECT_EQ(view->arr_msg_all.size(), 150u);
+  EXPECT_NE(view->arr_msg_world.front().find("m50"), std::string::npos);
+
+  view->scrollToLine(1);
+  view->recvWorldMessage(line("new"));
+  EXPECT_EQ(view->firstLine(), 1) << "a player reading older lines is not moved";
+  view->scrollToLine(view->lastFirstLine() - 5);
+  view->recvWorldMessage(line("newer"));
+  EXPECT_EQ(view->firstLine(), view->lastFirstLine()) << "within five lines of the end counts as the end";
+}
+
+TEST_F(ChatViewTest, LinesShowPlayerTextFilteredAndGoToTheirTabs) {
+  view->recvWorldMessage(line(R"(<img src="x"> [<a href="event:card_12"><u>Fire Imp</u></a>])", "8", "B<o>"));
+  EXPECT_EQ(view->arr_msg_world.back(),
+            R"([Chat_world]<a href="event:user_8##B&lt;o&gt;"><u>B&lt;o&gt;</u></a>: &lt;img src="x"&gt; )"
+            R"([<a href="event:card_12"><u>Fire Imp</u></a>])");
+
+  ChatChannelPack both = line("a|b|2");
+  view->recvAllFactionChannelMessage(both);
+  EXPECT_EQ(view->arr_msg_allFaction.back(),
+            R"(<font color="#0099cc">[Faction2]<a href="event:user_8##Bo"><u>Bo</u></a>: a|b</font>)");
+  camp = 1;
+  view->recvFactionChannelMessage(line("ours"));
+  EXPECT_EQ(view->arr_msg_Faction.size(), 1u);
+  EXPECT_EQ(view->arr_msg_all.size(), 2u) << "own-camp lines stay out of All";
+
+  view->changeToPri(9, "Cy");
+  view->inputField()->setText("hi");
+  view->sendClicked();
+  ChatChatPack echo;
+  echo.message_type = 101;
+  echo.src_uid = "7";
+  echo.src_name = "Me";
+  echo.dst_uid = "9";
+  echo.message = "hi";
+  view->recvPriMessage(echo);
+  EXPECT_EQ(view->arr_msg_pri.back(), R"(<font color="#ff00ff">[Chat_pri]<a href="event:user_9##Cy"><u>Cy</u></a>hi</font>)");
+  view->friendNotOnline();
+  EXPECT_EQ(view->arr_msg_pri.size(), 2u);
+  EXPECT_EQ(view->arr_msg_all.size(), 3u) << "the not-online note is on the private tab only";
+
+  const size_t before = view->arr_msg_all.size();
+  view->bossSystemMessage("Ogre_12_99");
+  EXPECT_EQ(view->arr_msg_all.size(), before) << "an unknown card adds nothing";
+  view->recvSystemMessage("");
+  EXPECT_EQ(view->arr_msg_all.size(), before);
+}
+
+TEST_F(ChatViewTest, BossAwardRowsByType) {
+  const std::string awards = R"({"RankAwards":[
+      {"AwardType":1,"Uid":"8","NickName":"Bo","AwardValue":500,"Honor":3},
+      {"AwardType":4,"Uid":"9","NickName":"Cy","AwardValue":77,"Honor":2},
+      {"AwardType":7,"Uid":"9","NickName":"Cy","AwardValue":12,"AwardAmount":4,"Honor":1},
+      {"AwardType":9,"Uid":"9","NickName":"Cy","AwardValue":1,"Honor":1}],
+    "LastAwards":{"AwardType":1,"Uid":"8","NickName":"Bo","AwardValue":50,"Honor":1}})";
+  view->recvBossAward(awards);
+  const std::string bo = R"(<a href="event:user_8##Bo"><u>Bo</u></a>)";
+  const std::string cy = R"(<a href="event:user_9##Cy"><u>Cy</u></a>)";
+  EXPECT_EQ(view->arr_msg_all.back(), "<font color=\"#ffff00\">bossAwardBegin\nbossAwardCoinLine " + bo +
+                                          "/500/3\nbossAwardLine " + cy + "/[77]/2\nbossAwardEnd1 " + bo +
+                                          "/50/1</font>")
+      << "an unknown card keeps its row; chips wait for BossNew";
+  bossNew = true;
+  view->recvBossAward(awards);
+  EXPECT_NE(view->arr_msg_all.back().find("bossAwardCardClip " + cy + "/Fire Imp/4"), std::string::npos);
+  view->recvBossAward("{broken");
+  EXPECT_EQ(view->arr_msg_all.size(), 2u);
+}
+
+TEST_F(ChatViewTest, SendingPreparesTheTextForTheTab) {
+  view->setMenu(ChatView::MENU_PRI);
+  view->inputField()->setText("lost words");
+  view->sendClicked();
+  EXPECT_EQ(view->inputField()->text(), "");
+  EXPECT_TRUE(owner().calls.empty()) << "no partner: nothing is sent";
+
+  view->setMenu(ChatView::MENU_WORLD);
+  view->inputField()->setText("  look: [fire imp] 1<2 ");
+  view->sendClicked();
+  EXPECT_EQ(owner().calls,
+            Strings{R"(sendAction 1 look: [<a href="event:card_12"><u>Fire Imp</u></a>] 1&lt;2 0)"});
+  view->inputField()->setText("   ");
+  view->sendClicked();
+  EXPECT_EQ(owner().calls.size(), 1u);
+}
+
+TEST_F(ChatViewTest, TappedLinksOpenTheUserMenuOrTheDetail) {
+  view->recvWorldMessage(line("me", "7", "Me"));
+  ASSERT_TRUE(tapLink("user"));
+  EXPECT_EQ(stage().getChildByName("ChatMenuMc"), nullptr) << "one's own name opens nothing";
+  EXPECT_EQ(view->menuUid(), "");
+
+  view->reset();
+  view->recvWorldMessage(line("hi [<a href=\"event:card_12\"><u>Fire Imp</u></a>]", "8", "Bo_the_Bold"));
+  ASSERT_TRUE(tapLink("user"));
+  EXPECT_EQ(view->menuUid(), "8");
+  EXPECT_EQ(view->menuNickname(), "Bo_the_Bold");
+  auto* menu = dynamic_cast<platform::DisplayObjectContainer*>(stage().getChildByName("ChatMenuMc"));
+  ASSERT_NE(menu, nullptr);
+  EXPECT_TRUE(menu->visible());
+  auto tapChild = [&](const char* name) {
+    auto* b = menu->getChildByName(name);
+    const platform::Point p = b->localToGlobal({10, 10});
+    h.tap(p.x, p.y);
+  };
+  tapChild("btn_fight");
+  EXPECT_EQ(owner().calls, Strings{"freefightAction 8"});
+  EXPECT_TRUE(menu->visible()) << "the fight leaves the menu open";
+  tapChild("btn_private");
+  EXPECT_FALSE(menu->visible());
+  EXPECT_EQ(view->current_menu, ChatView::MENU_PRI);
+  EXPECT_EQ(view->pri_touid, 8);
+
+  owner().calls.clear();
+  view->setMenu(ChatView::MENU_ALL);
+  ASSERT_TRUE(tapLink("card"));
+  EXPECT_TRUE(owner().calls.empty()) << "the detail opens on the next turn";
+  h.advance(1);
+  EXPECT_EQ(owner().calls, Strings{"cardandruneshowAction 12 0 0  0 0"});
+
+  owner().calls.clear();
+  view->linkClicked("card_12_10_301_302_1_2");
+  view->linkClicked("rune_3_4");
+  view->linkClicked("nolink");
+  h.advance(1);
+  EXPECT_EQ(owner().calls, (Strings{"cardandruneshowAction 12 0 10 301_302 1 2", "cardandruneshowAction 0 3 4"}));
+}
+
+}  // namespace
+
+#include "card/view/chat/TeamServerChatView.h"
+
+namespace {
+
+// The cross-server window: five tabs left to right, no legion, text ids;
+// its user menu offers private chat only.
+TEST_F(ChatViewTest, TheCrossServerWindowHasFiveTabsAndAPrivateOnlyMenu) {
+  view->setVisible(false);
+  card::chat::TeamServerChatLists lists;
+  auto* t = stage().addNew<card::chat::TeamServerChatView>(lists);
+  t->setContainer(&owner());
+  t->uid = "S1|7";
+  EXPECT_EQ(t->current_menu, ChatView::MENU_ALL);
+  double last = -1;
+  for (int menu : {ChatView::MENU_ALL, ChatView::MENU_ALL_FACTION, ChatView::MENU_FACTION, ChatView::MENU_PRI,
+                   card::chat::TeamServerChatView::MENU_SYSTEM}) {
+    auto* b = t->tabButton(menu);
+    ASSERT_NE(b, nullptr);
+    EXPECT_TRUE(b->visible());
+    EXPECT_GT(b->x(), last);
+    last = b->x();
+  }
+  EXPECT_EQ(t->tabButton(card::chat::TeamServerChatView::MENU_SYSTEM)->label()->text(), "Chat_sys");
+
+  ChatChannelPack p = line("gg", "S2|9", "Ed");
+  t->recvSystemTagged(p);
+  EXPECT_EQ(lists.arr_msg_system.size(), 1u);
+  EXPECT_EQ(lists.arr_msg_all.size(), 1u);
+  t->recvSystemNotice("up");
+  EXPECT_EQ(lists.arr_msg_system.size(), 1u) << "a plain notice is on All alone";
+  t->resetWindow();
+  EXPECT_EQ(lists.arr_msg_all.size(), 2u) << "the window's reset keeps the lists";
+
+  t->linkClicked("user_S2|9##Ed");
+  auto* menu = dynamic_cast<platform::DisplayObjectContainer*>(stage().getChildByName("ChatMenuMc"));
+  ASSERT_NE(menu, nullptr);
+  auto tapChild = [&](const char* name) {
+    const platform::Point at = menu->getChildByName(name)->localToGlobal({10, 10});
+    h.tap(at.x, at.y);
+  };
+  tapChild("btn_addfriend");
+  tapChild("btn_fight");
+  EXPECT_TRUE(owner().calls.empty()) << "greyed buttons do nothing";
+  EXPECT_TRUE(menu->visible()) << "and leave the menu open";
+  EXPECT_FALSE(menu->getChildByName("btn_fight")->filters().empty()) << "greyed";
+  tapChild("btn_private");
+  EXPECT_FALSE(menu->visible());
+  EXPECT_EQ(t->current_menu, ChatView::MENU_PRI);
+  EXPECT_EQ(t->targetId(), "S2|9");
+  t->inputField()->setText("hey");
+  t->sendClicked();
+  EXPECT_EQ(owner().calls, Strings{"sendAction 2 hey S2|9"});
+}
+
+}  // namespace

@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/VirtualDisplay.h"
+#include "support/WindowedClient.h"
+#include "support/world/World.h"
+
+using testsupport::WindowedClient;
+
+namespace {
+
+struct Screen {
+  const char* name;
+  int width, height;
+  const char* align;  // the stage's alignment the start-up picks for this screen
+};
+
+const Screen kScreens[] = {
+    {"Wide16x10", 1440, 900, "T"},
+    {"Exact3x2", 1440, 960, "T"},
+};
+
+void PrintTo(const Screen& s, std::ostream* os) { *os << s.name; }
+
+std::string scenario(const std::string& name) { return std::string(CARD_TEST_DATA_DIR) + "/world/" + name; }
+
+std::string lineArea(const nlohmann::json& n) {
+  if (!n.is_object()) return "";
+  if (n.value("name", "") == "txt_message" && n.value("visible", false)) return n.value("text", "");
+  if (auto it = n.find("children"); it != n.end())
+    for (const auto& c : *it)
+      if (std::string t = lineArea(c); !t.empty()) return t;
+  return "";
+}
+
+class ChatWindow : public ::testing::TestWithParam<Screen> {};
+
+// A player's chat in a window against the local world: the lobby's chat
+// icon opens the window, the legion tab shows the legion's lines, a typed
+// line goes out with the send button and comes back from the server, and
+// the back button closes the window.
+TEST_P(ChatWindow, ClicksOpenTheChatSwitchTabsSendALineAndClose) {
+  const Screen& screen = GetParam();
+  testsupport::World world({scenario("default")});
+  ASSERT_TRUE(world.ok()) << world.error();
+  WindowedClient client;
+  CARD_START_DISPLAY(client, screen.width, screen.height);
+
+  const std::string script = "waitfor 20000 CardMain\n" + client.dumpLine("opened") + "waitfor 20000 logoImg_pushTxt\n" +
+                             client.dumpLine("logo") + "waitfor 20000 btn_agree\n" + client.dumpLine("terms") +
+                             "waitfor 20000 btn_udid\n" + client.dumpLine("login") + "waitfor 30000 MainView\nwait 3000\n" +
+                             client.dumpLine("lobby") + "waitfor 20000 ChatView\nwait 500\n" + client.dumpLine("chat") +
+                             "wait 4000\n" + client.dumpLine("legion") + "wait 7000\n" + client.dumpLine("sent") +
+                             "wait 4000\n" + client.dumpLine("closed");
+  std::string error;
+  ASSERT_TRUE(client.start(WindowedClient::setArgs(world.clientSettings()), script, error)) << error << client.log();
+  ASSERT_FALSE(client.waitForDump("opened").is_null()) << client.log();
+  ASSERT_TRUE(client.resizeWindow({0, 0, screen.width, screen.height})) << client.log();
+  auto click = [&](const nlohmann::json& tree, const char* name) {
+    ASSERT_TRUE(client.clickName(tree, name, error, screen.align)) << name << ": " << error;
+  };
+  ASSERT_FALSE(client.waitForDump("logo").is_null()) << client.log();
+  ASSERT_TRUE(client.clickStage(480, 320, error, screen.align)) << error;
+  nlohmann::json terms = client.waitForDump("terms");
+  ASSERT_FALSE(terms.is_null()) << client.log();
+  click(terms, "btn_agree");
+  nlohmann::json login = client.waitForDump("login");
+  ASSERT_FALSE(login.is_null()) << client.log();
+  click(login, "btn_udid");
+
+  nlohmann::json lobby = client.waitForDump("lobby", 40000);
+  ASSERT_FALSE(lobby.is_null()) << "the login did not reach the lobby" << client.log();
+  click(lobby, "chatTip");
+  nlohmann::json chat = client.waitForDump("chat");
+  ASSERT_FALSE(chat.is_null()) << "the chat icon opened no window" << client.log();
+  EXPECT_NE(lineArea(chat).find("Anyone up for a duel?"), std::string::npos) << lineArea(chat);
+  click(chat, "btn_gh");
+
+  nlohmann::json legion = client.waitForDump("legion");
+  ASSERT_FALSE(legion.is_null()) << client.log();
+  EXPECT_NE(lineArea(legion).find("Owls, gather at the gate."), std::string::npos) << lineArea(legion);
+  EXPECT_EQ(lineArea(legion).find("Anyone up for a duel?"), std::string::npos) << "world lines are not on the legion tab";
+  click(legion, "txt_send");
+  ASSERT_TRUE(testsupport::typeText(client.display(), "hello owls", error)) << error;
+  click(legion, "btn_send");
+
+  nlohmann::json sent = client.waitForDump("sent");
+  ASSERT_FALSE(sent.is_null()) << client.log();
+  EXPECT_NE(lineArea(sent).find("Rowan: hello owls"), std::string::npos) << "the server relays the line back\n"
+                                                                        << lineArea(sent);
+  click(sent, "btn_back");
+  nlohmann::json closed = client.waitForDump("closed");
+  ASSERT_FALSE(closed.is_null()) << client.log();
+  EXPECT_FALSE(WindowedClient::boundsOf(closed, "ChatView")) << "back closes the window";
+  EXPECT_TRUE(WindowedClient::boundsOf(closed, "chatTip"));
+  EXPECT_EQ(client.stopClient(), 0) << client.log();
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ChatWindow, ::testing::ValuesIn(kScreens),
+                         [](const ::testing::TestParamInfo<Screen>& info) { return std::string(info.param.name); });
+
+}  // namespace
