@@ -18,8 +18,10 @@ class FakeTcpServer;
 // passport, the game server and the content server, and a chat endpoint
 // beside it. Every answer comes from a scenario folder; several folders may
 // be layered, the later ones first (a variant folder holds only what it
-// changes). It replays answers and draws pictures; it keeps no game state
-// and holds no game rules.
+// changes). It replays answers and draws pictures; it holds no game rules
+// and keeps one piece of game state: the friend requests answered so far
+// (an agreed or refused request leaves the request list, an agreed one
+// joins the friend list).
 //
 // Scenario folder:
 //   passport/<serviceName>.json   answer of a passport service call
@@ -92,6 +94,10 @@ class World {
   int chatPort_ = 0;
   std::string error_;
   mutable std::mutex mutex_;
+  // Friend requests answered: the asking player's uid and "agree" or "reject".
+  std::map<std::string, std::string> dealtApplies_;
+  std::string friendState(const std::string& doValue, const std::map<std::string, std::string>& params,
+                          std::string body);
   std::vector<Request> requests_;
   // The chat login of each connection: user id and nickname.
   mutable std::map<int, std::pair<std::string, std::string>> chatUsers_;
