@@ -5,6 +5,7 @@
 #include "card/config/LanConfig.h"
 #include "card/controller/app/Application.h"
 #include "card/controller/dialog/DialogController.h"
+#include "card/controller/social/PushController.h"
 #include "card/model/friends/FriendModel.h"
 #include "card/model/settings/SettingsInfo.h"
 #include "card/model/user/UserInfo.h"
@@ -257,7 +258,7 @@ void FriendController::weiboAction(const std::string&) {
   if (hooks().inviteShare)
     hooks().inviteShare();
   else
-    platform::Log::info(kLog, "invitation share: no share dialog");
+    social::PushController::getInstance().friendSend();
 }
 
 void FriendController::setNullAction() {

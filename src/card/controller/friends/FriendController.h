@@ -63,7 +63,7 @@ class FriendController : public ria::Controller<FriendController> {
     std::function<void(int64_t uid, const std::string& nick)> toPrivateChat;
     // Hides the social hub page beneath the friend screens.
     std::function<void()> hideSocialPage;
-    // The invitation share.
+    // The invitation share (default: the share dialog's Facebook invitation).
     std::function<void()> inviteShare;
     // The main clip the screens go on. Default: the application's.
     std::function<platform::DisplayObjectContainer*()> mainClip;
