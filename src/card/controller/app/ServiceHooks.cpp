@@ -95,10 +95,9 @@ void ServiceHooks::install() {
   // The lobby's friend entrance opens the friend list; leaving to the lobby
   // tears the friend screens down. A row's duel button goes out over the
   // home chat's connection, only while it is up.
-  main::MainController::Hooks lobby;
+  main::MainController::Hooks& lobby = main::MainController::currentHooks();
   lobby.social = [] { friends::FriendController::getInstance().init(); };
   lobby.closeFriends = [] { friends::FriendController::getInstance().setNullAction(); };
-  main::MainController::setHooks(std::move(lobby));
   friends::FriendController::hooks().sendFightInvite = [](const std::string& uid, int16_t sex, int32_t avatar,
                                                           const std::string& nick, const std::string& friendUid,
                                                           const std::string& friendNick) {

@@ -37,6 +37,8 @@ class MainController : public ria::Controller<MainController> {
     std::function<void()> closeMap, closeFriends, hideSocialPage;
   };
   static void setHooks(Hooks hooks);
+  // The hooks in force, for a feature that plugs in one of them.
+  static Hooks& currentHooks();
 
   static const ria::ActionTable<MainController>& actions();
 

@@ -126,6 +126,7 @@ platform::DisplayObjectContainer* SocialController::mainClip() const {
 }
 
 void SocialController::loginFacebook() {
+  platform::Log::debug(kLog, "loginFacebook");
   showUrl(facebookHost() + "dialog/oauth?client_id=" + percentEncode(appId()) +
           "&redirect_uri=" + percentEncode(fillRedirect(partnerRoot() + kLoginRedirect)));
 }

@@ -16,11 +16,14 @@ const ria::FieldTable<FriendVo>& FriendVo::fields() {
 }
 
 int32_t FriendVo::winRate() const {
+  // Counts a server should never send (negative ones) give no figure.
+  if (Win < 0 || Lose < 0) return 0;
   const double total = static_cast<double>(Win) + static_cast<double>(Lose);
   if (total == 0) return 0;
   // Divided first and multiplied after, as the figure has always been shown
   // (29 of 100 gives 28).
-  return static_cast<int32_t>(static_cast<double>(Win) / total * 100.0);
+  const double rate = static_cast<double>(Win) / total * 100.0;
+  return rate > 100 ? 100 : static_cast<int32_t>(rate);
 }
 
 std::vector<std::shared_ptr<FriendVo>> FriendVo::listOf(const platform::Json& entries) {

@@ -69,6 +69,8 @@ class FriendTest : public CardWidgetTest {
     me.FriendNumMax = 25;
   }
   void TearDown() override {
+    // Answers still on their way land before the server goes.
+    h.runUntil([&] { return ria::HttpLoader::pendingCount() <= pendingBefore; });
     FriendController::getInstance().setNullAction();
     h.frame();
     FriendController::hooks() = {};
@@ -149,10 +151,10 @@ TEST_F(FriendTest, AFriendListFillsOnlyTheDeclaredFieldsAndCountsFriendsAgainstT
   EXPECT_FALSE(rows[0]->sendButton()->visible());
 }
 
-TEST_F(FriendTest, WinRatesAreCutTowardZero) {
+TEST_F(FriendTest, WinRatesAreCutTowardZeroAndStayAPercentage) {
   const struct {
     int win, lose, rate;
-  } cases[] = {{2, 1, 66}, {29, 71, 28}, {0, 0, 0}, {5, 0, 100}, {0, 3, 0}};
+  } cases[] = {{2, 1, 66}, {29, 71, 28}, {0, 0, 0}, {5, 0, 100}, {0, 3, 0}, {-2147483647 - 1, 2147483647, 0}, {-1, 2, 0}};
   for (const auto& c : cases) {
     FriendVo f;
     f.Win = c.win;

@@ -36,11 +36,14 @@ class ShareTest : public CardWidgetTest {
     card::config::UrlConfig::HTTPROOT = server.url("/");
     card::error::ErrorController::install();
     server.setDefault(FakeHttpServer::Answer::json(R"({"status":1,"data":{}})"));
+    pendingBefore = ria::HttpLoader::pendingCount();
     auto& me = card::user::UserInfo::getInstance().userInfoVo;
     me.NickName = "Rowan";
     me.InviteCode = "RW7K2";
   }
   void TearDown() override {
+    // Answers still on their way land before the server goes.
+    h.runUntil([&] { return ria::HttpLoader::pendingCount() <= pendingBefore; });
     PushController::getInstance().closeAction();
     h.frame();
     PushController::mainClipSource() = {};
@@ -65,6 +68,7 @@ class ShareTest : public CardWidgetTest {
   platform::FakeSocialNetwork* social = nullptr;
   platform::Sprite* screen = nullptr;
   FakeHttpServer server;
+  size_t pendingBefore = 0;
 };
 
 TEST_F(ShareTest, OnlyCardsOfFourStarsOrMoreAreOfferedAndASecondShareRefillsTheDialog) {

@@ -63,6 +63,8 @@ class SocialTest : public CardWidgetTest {
     card::user::UserInfo::getInstance().userInfoVo.EnergyMax = 50;
   }
   void TearDown() override {
+    // Answers still on their way land before the server goes.
+    h.runUntil([&] { return ria::HttpLoader::pendingCount() <= pendingBefore; });
     SocialController::getInstance().dispose();
     h.frame();
     SocialController::hooks() = {};
