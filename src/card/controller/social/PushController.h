@@ -64,7 +64,6 @@ class PushController : public ria::Controller<PushController> {
   void postToFacebook(int type);
   void posted(int type);
   platform::WeakRef<ShareView> view_;
-  bool posting_ = false;
 };
 
 }  // namespace card::social

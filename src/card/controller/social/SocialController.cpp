@@ -171,7 +171,7 @@ void SocialController::showUrl(const std::string& address) {
       platform::Event::COMPLETE, [this](platform::Event&) { pageLoaded(platform::Ports::webView().location()); }, false,
       0, this);
   webOpen_ = true;
-  web.open(address, platform::Rectangle(0, kBarHeight, 960, 640 - kBarHeight));
+  web.open(address, platform::Rectangle{0, kBarHeight, 960, 640 - kBarHeight});
   if (main) bar_ = main->addChild(std::move(bar));
 }
 

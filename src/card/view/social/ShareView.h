@@ -20,7 +20,7 @@ class ShareView : public ria::ViewComponent {
   int type = 0;
   void setData(std::shared_ptr<platform::BitmapData> head, const std::string& nick, const std::string& text,
                bool award, int shareType);
-  void dispose();
+  void dispose() override;
 };
 
 }  // namespace card::social

@@ -27,7 +27,7 @@ class SocialActionView : public ria::ViewComponent {
   SocialActionView();
   const char* className() const override { return "SocialActionView"; }
   SnsView* snsView = nullptr;
-  void dispose();
+  void dispose() override;
 };
 
 // One friend of either list: the name, the picture and the tick. A tap on
@@ -98,7 +98,7 @@ class SnsAskPopup : public ria::ViewComponent {
   SnsAskPopup();
   const char* className() const override { return "SnsAskPopup"; }
   void showCapacity(int mode);
-  void dispose();
+  void dispose() override;
 };
 
 }  // namespace card::social

@@ -192,7 +192,7 @@ void MicroBlog::webviewLogin() {
         platform::Event::CLOSE, [this](platform::Event&) { webOpen_ = false; }, false, 0, this);
     webOpen_ = true;
   }
-  web.open(address, platform::Rectangle(0, 0, 960, 640));
+  web.open(address, platform::Rectangle{0, 0, 960, 640});
 }
 
 void MicroBlog::closeWeb() {
