@@ -19,6 +19,9 @@
 #include "platform/app/Runtime.h"
 #include "platform/display/Sprite.h"
 #include "platform/events/MouseEvent.h"
+#include "platform/ports/FakeSystemBrowser.h"
+#include "platform/ports/FakeWebView.h"
+#include "platform/ports/Ports.h"
 #include "platform/time/Clock.h"
 #include "ria/utils/loader/HttpLoader.h"
 
@@ -36,6 +39,9 @@ struct World {
 
   World() {
     UrlConfig::HTTPROOT = "http://game.example/s1/";
+    // The Facebook login an answer may ask for opens pages nowhere.
+    platform::Ports::installWebView(std::make_unique<platform::FakeWebView>());
+    platform::Ports::installBrowser(std::make_unique<platform::FakeSystemBrowser>());
     // Boxes and tips go to a main clip of their own, the stop and update
     // screens to a layer of their own; both are emptied after each input.
     card::dialog::DialogController::setMainClipSource([this] { return main.get(); });

@@ -120,6 +120,23 @@ class UrlConfig {
   static std::string DWARF_SHOP_GETREWARD;
   static std::string MINOR_SEND_BIRTHDAY;
   static std::string MINOR_GET_CURRENT_COST;
+  // Friends, the Facebook energy gifts and the rating prompt.
+  static inline std::string GET_FRIENDLIST_URL = "friend.php?do=GetFriends";
+  static inline std::string SEARCH_FRIEND_URL = "friend.php?do=SearchFriend";
+  static inline std::string GET_APPLYFRIENDLIST_URL = "friend.php?do=GetAddFriends";
+  static inline std::string FRIEND_APPLY_URL = "friend.php?do=Apply";
+  static inline std::string GET_FRIEND_APPLY_URL = "friend.php?do=GetFriendApplys";
+  static inline std::string DEAL_FRIEND_APPLY_URL = "friend.php?do=DealApply";
+  static inline std::string DELETE_APPLY_URL = "friend.php?do=DeleteFriend";
+  static inline std::string START_FREE_FIGHT_URL = "arena.php?do=FreeFight";
+  static inline std::string SEND_ENERGY = "fenergy.php?do=SendFEnergy";
+  static inline std::string GET_ENERGY = "fenergy.php?do=GetFEnergy";
+  static inline std::string SNS_GET_FRIENDS_HELP_LIST = "facebook.php?do=GetFriendsHelpList";
+  static inline std::string SNS_GET_CAPACITY_LIST_FROM_FRIENDS = "facebook.php?do=GetCapacityList";
+  static inline std::string SNS_RECEIVE_CAPACITY = "facebook.php?do=ReceiveCapacity";
+  static inline std::string SNS_SEND_CAPACITY = "facebook.php?do=SendCapacity";
+  static inline std::string MAP_SHARE_AWARD = "mapstage.php?do=AwardClear";
+  static inline std::string RATING_URL = "user.php?do=GetRatingUrl";
 
   // Feature switches, set from profile and login answers.
   static bool isShowInvite;

@@ -247,6 +247,7 @@ void World::handle(const void* request, void* response) {
       state_->apply(script, doValue, seen.params, body, this, [](const void* w, const std::string& f, std::string& out) {
         return static_cast<const World*>(w)->readScenario(f, out);
       });
+    if (script == "friend" && !seen.source.empty()) body = friendState(doValue, seen.params, std::move(body));
   }
   {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -258,6 +259,36 @@ void World::handle(const void* request, void* response) {
     return;
   }
   res.set_content(body, type);
+}
+
+std::string World::friendState(const std::string& doValue, const std::map<std::string, std::string>& params,
+                              std::string body) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (doValue == "DealApply") {
+    auto uid = params.find("ApplyUid");
+    auto type = params.find("type");
+    if (uid != params.end() && type != params.end()) dealtApplies_[uid->second] = type->second;
+    return body;
+  }
+  if (doValue != "GetFriendApplys" && doValue != "GetFriends") return body;
+  auto answer = nlohmann::json::parse(body, nullptr, false);
+  std::string appliesText;
+  if (!answer.is_object() || !answer["data"].is_object() || !readScenario("game/friend.GetFriendApplys.json", appliesText))
+    return body;
+  auto applies = nlohmann::json::parse(appliesText, nullptr, false);
+  if (!applies.is_object() || !applies["data"]["FriendApplys"].is_array()) return body;
+  nlohmann::json& list = answer["data"][doValue == "GetFriends" ? "Friends" : "FriendApplys"];
+  if (!list.is_array()) list = nlohmann::json::array();
+  if (doValue == "GetFriendApplys") list = nlohmann::json::array();
+  for (const auto& entry : applies["data"]["FriendApplys"]) {
+    const std::string uid = entry.contains("Uid") ? (entry["Uid"].is_string() ? entry["Uid"].get<std::string>()
+                                                                               : entry["Uid"].dump())
+                                                  : "";
+    auto dealt = dealtApplies_.find(uid);
+    if (doValue == "GetFriendApplys" && dealt == dealtApplies_.end()) list.push_back(entry);
+    if (doValue == "GetFriends" && dealt != dealtApplies_.end() && dealt->second == "agree") list.push_back(entry);
+  }
+  return answer.dump();
 }
 
 // The chat endpoint speaks the chat protocol: a login is accepted (101)

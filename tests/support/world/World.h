@@ -20,8 +20,9 @@ class WorldState;
 // beside it. Every answer comes from a scenario folder; several folders may
 // be layered, the later ones first (a variant folder holds only what it
 // changes). It replays answers and draws pictures and holds no game rules;
-// the little it remembers (saved decks, enhanced
-// levels) is in WorldState.
+// the little it remembers (saved decks, enhanced levels, the friend requests
+// answered so far: an agreed or refused request leaves the request list, an
+// agreed one joins the friend list) is in WorldState and friendState.
 //
 // Scenario folder:
 //   passport/<serviceName>.json   answer of a passport service call
@@ -96,6 +97,10 @@ class World {
   int chatPort_ = 0;
   std::string error_;
   mutable std::mutex mutex_;
+  // Friend requests answered: the asking player's uid and "agree" or "reject".
+  std::map<std::string, std::string> dealtApplies_;
+  std::string friendState(const std::string& doValue, const std::map<std::string, std::string>& params,
+                          std::string body);
   std::vector<Request> requests_;
   // The chat login of each connection: user id and nickname.
   mutable std::map<int, std::pair<std::string, std::string>> chatUsers_;

@@ -6,7 +6,9 @@
 #include "card/controller/cardGroup/EditMainController.h"
 #include "card/controller/chat/ChatController.h"
 #include "card/controller/dialog/DialogController.h"
+#include "card/controller/chat/ChatController.h"
 #include "card/controller/fight/FightController.h"
+#include "card/controller/friends/FriendController.h"
 #include "card/controller/local/LocalController.h"
 #include "card/controller/main/MainController.h"
 #include "card/controller/shop/ShopController.h"
@@ -181,6 +183,19 @@ void ServiceHooks::install() {
        [] { local::LocalController::effectDomain = &platform::Assets::instance(); }});
   local::LocalController::screens().showLogin = [](bool autoLogin) { Application::getInstance().showLogin(autoLogin); };
   local::LocalController::screens().showNotice = &showNoticeAboveUpdateScreen;
+
+  // The lobby's friend entrance opens the friend list; leaving to the lobby
+  // tears the friend screens down. A row's duel button goes out over the
+  // home chat's connection, only while it is up.
+  main::MainController::Hooks& lobby = main::MainController::currentHooks();
+  lobby.social = [] { friends::FriendController::getInstance().init(); };
+  lobby.closeFriends = [] { friends::FriendController::getInstance().setNullAction(); };
+  friends::FriendController::hooks().sendFightInvite = [](const std::string& uid, int16_t sex, int32_t avatar,
+                                                          const std::string& nick, const std::string& friendUid,
+                                                          const std::string& friendNick) {
+    chat::ChatClient* client = chat::ChatController::getInstance().client();
+    if (client && client->isConnected()) client->sendFightInvite(uid, sex, avatar, nick, friendUid, friendNick);
+  };
 }
 
 }  // namespace card::app
