@@ -186,8 +186,8 @@ void ServiceHooks::install() {
 
   // The lobby's friend entrance opens the friend list; leaving to the lobby
   // tears the friend screens down. A row's duel button goes out over the
-  // home chat's connection, only while it is up.
-  main::MainController::Hooks& lobby = main::MainController::currentHooks();
+  // home chat's connection, only while it is up; a row's chat button opens
+  // the chat window on a private line to that friend.
   lobby.social = [] { friends::FriendController::getInstance().init(); };
   lobby.closeFriends = [] { friends::FriendController::getInstance().setNullAction(); };
   friends::FriendController::hooks().sendFightInvite = [](const std::string& uid, int16_t sex, int32_t avatar,
@@ -195,6 +195,9 @@ void ServiceHooks::install() {
                                                           const std::string& friendNick) {
     chat::ChatClient* client = chat::ChatController::getInstance().client();
     if (client && client->isConnected()) client->sendFightInvite(uid, sex, avatar, nick, friendUid, friendNick);
+  };
+  friends::FriendController::hooks().toPrivateChat = [](int64_t uid, const std::string& nick) {
+    chat::ChatController::getInstance().toPriateChat(uid, nick);
   };
 }
 
