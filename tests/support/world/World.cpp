@@ -218,7 +218,13 @@ void World::handle(const void* request, void* response) {
     std::string script = path.substr(std::string(kGamePrefix).size());
     if (script.size() > 4 && script.substr(script.size() - 4) == ".php") script.resize(script.size() - 4);
     const std::string doValue = seen.params.count("do") ? seen.params["do"] : "";
-    for (const std::string& name : {script + "." + doValue + ".json", script + ".json", std::string("_default.json")}) {
+    // A request that names a layer (the maze's) may have an answer of its
+    // own for that layer: <script>.<do>.Layer<n>.json.
+    const std::string layer = seen.params.count("Layer") ? seen.params["Layer"] : "";
+    const std::string byLayer = layer.empty() ? std::string() : script + "." + doValue + ".Layer" + layer + ".json";
+    for (const std::string& name :
+         {byLayer, script + "." + doValue + ".json", script + ".json", std::string("_default.json")}) {
+      if (name.empty()) continue;
       if (safeName(name) && readScenario("game/" + name, body)) {
         seen.source = "game/" + name;
         break;

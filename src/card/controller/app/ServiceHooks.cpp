@@ -2,9 +2,14 @@
 
 #include "card/controller/app/Application.h"
 #include "card/controller/dialog/DialogController.h"
+#include "card/controller/dungeons/DungeonsController.h"
 #include "card/controller/fight/FightController.h"
+#include "card/controller/fight/RewardSlideshow.h"
 #include "card/controller/local/LocalController.h"
 #include "card/controller/main/MainController.h"
+#include "card/controller/maze/MazeController.h"
+#include "card/view/bottomBar/BottomBar.h"
+#include "card/view/maze/MazeView.h"
 #include "card/model/settings/SettingsInfo.h"
 #include "card/model/user/UserInfo.h"
 #include "card/resource/Sounds.h"
@@ -17,6 +22,7 @@
 #include "card/view/dialog/TipView.h"
 #include "card/view/fight/FightView.h"
 #include "platform/assets/Assets.h"
+#include "platform/core/Value.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "ria/utils/managers/ShareObjManager.h"
 
@@ -78,6 +84,32 @@ void ServiceHooks::install() {
   util::PassportHttp::setHooks(std::move(passport));
 
   fight::FightController::hooks().makeScreen = [] { return std::make_unique<fight::FightView>(); };
+
+  // The lobby's dungeon entrance opens the tower dungeon.
+  main::MainController::Hooks lobby;
+  lobby.dungeons = [] { dungeons::DungeonsController::getInstance().openDungeonsMainView(); };
+  main::MainController::setHooks(std::move(lobby));
+
+  // The maze-clear slideshow closes into the maze's finished notice; the
+  // bottom bar's back leaves a maze screen that is showing.
+  fight::RewardSlideshow::Hooks slides;
+  slides.mazeExperience = [](const platform::Json& ext) {
+    const platform::Json& u = platform::member(ext, "User");
+    user::UserInfo::getInstance().updateUserExp(platform::toInt32(platform::member(u, "Exp")),
+                                                platform::toInt32(platform::member(u, "PrevExp")),
+                                                platform::toInt32(platform::member(u, "NextExp")),
+                                                platform::toInt32(platform::member(u, "Level")));
+    fight::FightController::getInstance().fightVo.reset();
+  };
+  slides.mazeFinished = [] { maze::MazeController::getInstance().showFinishedInfo(); };
+  fight::RewardSlideshow::setHooks(std::move(slides));
+  bottomBar::BottomBar::Hooks bar;
+  bar.mazeShown = [] {
+    maze::MazeView* view = maze::MazeController::getInstance().mazeView.get();
+    return view && view->visible() && view->stage();
+  };
+  bar.hideMaze = [] { maze::MazeController::getInstance().hideMaze(); };
+  bottomBar::BottomBar::setHooks(std::move(bar));
 
   Application::setStaticData(
       {[] { return local::LocalController::getInstance().InitLocaleStaticData(); },
