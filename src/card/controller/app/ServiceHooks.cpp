@@ -86,7 +86,7 @@ void ServiceHooks::install() {
   fight::FightController::hooks().makeScreen = [] { return std::make_unique<fight::FightView>(); };
 
   // The lobby's dungeon entrance opens the tower dungeon.
-  main::MainController::Hooks lobby;
+  main::MainController::Hooks lobby = main::MainController::hooksInForce();
   lobby.dungeons = [] { dungeons::DungeonsController::getInstance().openDungeonsMainView(); };
   main::MainController::setHooks(std::move(lobby));
 

@@ -65,6 +65,7 @@ bottomBar::BottomBar& bar() { return ria::Singleton::getInstance<bottomBar::Bott
 bool MainController::isLogin = false;
 
 void MainController::setHooks(Hooks h) { hooks() = std::move(h); }
+const MainController::Hooks& MainController::hooksInForce() { return hooks(); }
 
 const ria::ActionTable<MainController>& MainController::actions() {
   static const ria::ActionTable<MainController> table{

@@ -39,6 +39,8 @@ class MainController : public ria::Controller<MainController> {
     std::function<void()> closeMap, closeFriends, hideSocialPage;
   };
   static void setHooks(Hooks hooks);
+  // The hooks in force, so that one more can be added to them.
+  static const Hooks& hooksInForce();
 
   static const ria::ActionTable<MainController>& actions();
 
