@@ -11,13 +11,14 @@ using card::maze::Grid;
 
 namespace {
 
-// Rows joined only at alternating ends: the way runs the whole width of
-// every row, 31 cells long, and the search opens every cell.
+// Rows joined only at alternating ends (the last join one cell short of
+// the fire in the corner): the way runs the width of every row, 23 cells
+// long, and the search opens every cell it can reach.
 Grid snake() {
   Grid grid(8, 4);
   for (int c = 0; c < 8; ++c)
     for (int r = 0; r < 4; ++r) {
-      const bool downOpen = r < 3 && ((r % 2 == 0) ? c == 7 : c == 0);
+      const bool downOpen = (r == 0 && c == 7) || (r == 1 && c == 0) || (r == 2 && c == 6);
       grid.setDirectable(c, r, c < 7, downOpen);
     }
   grid.setWalkable(0, 0, false);
@@ -43,14 +44,17 @@ BENCHMARK(BM_MazePathWorstCase)->Unit(benchmark::kMicrosecond);
 // No way at all: the search gives up after opening every reachable cell.
 void BM_MazePathUnreachable(benchmark::State& state) {
   Grid grid = snake();
-  grid.setDirectable(6, 3, false, false);
+  grid.setDirectable(6, 2, true, false);
   grid.setDirectable(5, 3, false, false);
   grid.setStartNode(1, 0);
   grid.setEndNode(6, 3);
+  bool found = true;
   for (auto _ : state) {
     AStar search;
-    benchmark::DoNotOptimize(search.findPath(grid));
+    found = search.findPath(grid);
+    benchmark::DoNotOptimize(found);
   }
+  state.counters["found"] = found ? 1 : 0;
 }
 BENCHMARK(BM_MazePathUnreachable)->Unit(benchmark::kMicrosecond);
 

@@ -183,7 +183,7 @@ void MazeController::downStairsAction() {
 }
 
 void MazeController::upStairsAction() {
-  if (hooks().openMazeGuide && hooks().openMazeGuide(-1, -1)) return;
+  if (hooks().featureGuideRunning && hooks().featureGuideRunning()) return;
   MazeInfo& info = MazeInfo::getInstance();
   const int before = info.layer;
   info.layer = before + 1;

@@ -51,6 +51,9 @@ class MazeController : public ria::Controller<MazeController> {
     // Opens the maze tutorial at a step, with the guardian cell it fights at
     // its end; false when there is no tutorial to show.
     std::function<bool(int step, int cell)> openMazeGuide;
+    // A feature tutorial runs (GuideController.checkGuide): the up-stairs
+    // wait for it.
+    std::function<bool()> featureGuideRunning;
     // The clip the screens go on. Default: the application's main clip.
     std::function<platform::DisplayObjectContainer*()> mainClip;
   };
