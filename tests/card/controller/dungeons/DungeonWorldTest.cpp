@@ -125,6 +125,30 @@ TEST_F(DungeonWorld, TheProgressViewAndTheFloorMapShowTheLayerToPlay) {
   EXPECT_EQ(c().sweepResult->lineCount(), 6);
 }
 
+TEST_F(DungeonWorld, DuringTheTutorialTheProgressViewWaitsForTheAnswerAndATapClosesTheSweepResult) {
+  std::vector<int> steps;
+  DungeonsController::Hooks hooks;
+  hooks.mainClip = [this] { return main; };
+  hooks.guideActive = [] { return true; };
+  hooks.guide = [&](int step) { steps.push_back(step); };
+  DungeonsController::setHooks(hooks);
+  c().openDungeonsMainView();
+  EXPECT_EQ(c().progressPreview->parent(), nullptr) << "not before the answer";
+  ASSERT_TRUE(waitFor([&] { return c().progressPreview->parent() == main; }));
+  EXPECT_EQ(steps, (std::vector<int>{3}));
+  // The tutorial over, the sweep's result stays until it is tapped.
+  hooks.guideActive = nullptr;
+  DungeonsController::setHooks(hooks);
+  DungeonsModel::getInstance().sweepData = Json{{"Coins", 10}};
+  c().sweepCompleteAction();
+  ASSERT_EQ(c().sweepResult->parent(), main);
+  // The record asked for again, under the busy overlay until it comes.
+  ASSERT_TRUE(waitFor([&] { return sent("GetUserDungeon") == 2 && !card::dialog::DataLoading::isShown(); }));
+  tapName(main, "MuseResultView");
+  EXPECT_EQ(c().sweepResult->parent(), nullptr);
+  EXPECT_EQ(c().sweepResult->lineCount(), 0);
+}
+
 TEST_F(DungeonWorld, TheLayerListHoldsEveryLayerReachedWithItsConditions) {
   startWorld({{"dungeon.GetUserDungeon.json", R"({"status":1,"data":{"UserDungeon":{"CurrentLayer":12,"RaidsLayer":13,
     "RaidsStatus":0,"Resurrection":1,"Anger":800,"FinishedBoss":"5,40,x"},"RCash":20,"BuffId":0,"Content":"",
