@@ -78,8 +78,9 @@ class ErrorController : public ria::Controller<ErrorController> {
   bool filterFunction(const std::string& url, const Json& answer);
 
   // on false puts url on the pass list, so that its error answers reach the
-  // caller; on true takes it off again. The maze's automatic clearing
-  // handles the errors of its two requests itself.
+  // caller; on true takes it off again. The maze keeps its addresses on the
+  // list and lets each request choose when its answer comes (takeError),
+  // since the board's and the automatic clearing's requests share them.
   void setMaze(const std::string& url, bool on);
   // The whole pass list in order: the four static-data addresses under the
   // game-server root in force, then the addresses features put on it.

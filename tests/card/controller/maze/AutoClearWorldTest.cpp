@@ -135,4 +135,27 @@ TEST_F(AutoClearWorld, ARunWithTooLittleEnergyKeepsItsRowQueued) {
   EXPECT_EQ(fights()[0], "1:3:0");
 }
 
+TEST_F(AutoClearWorld, EnergyRunningOutAfterAGuardianNeitherLosesNorRepeatsTheNextLayersRows) {
+  // Enough for the first layer's three battles, then none.
+  profile(Json{{"Energy", 6}});
+  MazeController::getInstance().autoClearAction(1);
+  ASSERT_TRUE(waitFor([&] { return screen() != nullptr; }));
+  tapName(screen(), "btn_attack");
+  ASSERT_TRUE(waitFor([&] { return world->gameRequests("maze", "Info").size() == 3 && !card::dialog::DataLoading::isShown(); }));
+  h.advance(600);
+  EXPECT_EQ(fights(), (std::vector<std::string>{"1:3:0", "1:13:0", "1:30:0"}));
+  EXPECT_EQ(screen()->status(), ClearMazeView::STATE_PAUSE);
+  EXPECT_EQ(MazeController::getInstance().autoClearMazeArray.size(), 1u) << "the third layer's guardian waits";
+  // Energy again: Continue goes on with the waiting row, and asks for no
+  // layer a second time.
+  profile(Json{{"Energy", 10}});
+  h.frame();
+  tapName(screen(), "btn_continue");
+  ASSERT_TRUE(waitFor([&] { return dialogShows(card::config::LanConfig::get("mazePass")); }));
+  EXPECT_EQ(fights().back(), "3:30:0");
+  EXPECT_EQ(fights().size(), 4u);
+  EXPECT_EQ(world->gameRequests("maze", "Info").size(), 3u);
+  EXPECT_EQ(screen()->rows().size(), 4u);
+}
+
 }  // namespace
