@@ -4,6 +4,7 @@
 
 #include "card/config/LanConfig.h"
 #include "card/controller/app/Application.h"
+#include "card/controller/cardGroup/EditMainController.h"
 #include "card/controller/dialog/DialogController.h"
 #include "card/controller/shop/ShopController.h"
 #include "card/model/dungeons/DungeonsModel.h"
@@ -147,7 +148,7 @@ void DungeonsController::openCardGroupAction() {
   if (hooks().openCardGroup)
     hooks().openCardGroup();
   else
-    platform::Log::info(kLog, "the deck editor is not reachable from here");
+    cardGroup::EditMainController::getInstance().callMainViewAction();
 }
 
 void DungeonsController::openShopAction() {

@@ -30,7 +30,7 @@ class DungeonsController : public ria::Controller<DungeonsController> {
     // The dungeon tutorial: whether it runs, and moving it to a step.
     std::function<bool()> guideActive;
     std::function<void(int step)> guide;
-    // The deck editor and the card shop.
+    // The deck editor (default: its own opening) and the card shop.
     std::function<void()> openCardGroup, openShop;
     // The stage-fight record list of a layer's replays
     // (VideoController.responseStageVideo).
