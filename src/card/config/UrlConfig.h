@@ -110,6 +110,23 @@ class UrlConfig {
   static inline std::string BOP_GET_BATTLE_INFO = "bop.php?do=GetBattleInfo";
   static inline std::string BOP_DELETE_BATTLE_HISTORY = "bop.php?do=DeleteBattleHistory";
   static inline std::string GET_TOP_ARENA_FIGHTDATAS = "toparena.php?do=GetFightDatas";
+  // The campaign's maze and the tower dungeon.
+  static inline std::string SHOW_MAZE = "maze.php?do=Show";
+  static inline std::string GET_MAZE_INFO = "maze.php?do=Info";
+  static inline std::string START_MAZE_FIGHT = "maze.php?do=Battle";
+  static inline std::string RESET_MAZE = "maze.php?do=Reset";
+  static inline std::string GET_USER_DUNGEONS_INFO = "dungeon.php?do=GetUserDungeon";
+  static inline std::string DUNGEON_SWEEP = "dungeon.php?do=Sweep";
+  static inline std::string GET_DUNGEONS_ALL_RANK = "dungeon.php?do=GetDailyRank";
+  static inline std::string GET_DUNGEONS_OLD_RANK = "dungeon.php?do=GetOldRank";
+  static inline std::string BUY_RESURRECTION = "dungeon.php?do=BuyResurrection";
+  static inline std::string GET_DUNGEON_BUFFER = "dungeon.php?do=GetBuffer";
+  static inline std::string REFRESH_BUFFER = "dungeon.php?do=RefreshBuffer";
+  static inline std::string BUY_BUFFER = "dungeon.php?do=BuyBuffer";
+  static inline std::string CLEAR_BUFFER_CD = "dungeon.php?do=ClearBufferCd";
+  static inline std::string DUNGEON_BUY_ANGER = "dungeon.php?do=BuyAnger";
+  static inline std::string DUNGEON_GET_AWARD_INFO = "dungeon.php?do=GetAwardInfo";
+  static inline std::string DUNGEON_GET_VIDEO = "dungeon.php?do=GetVideo";
   // Shop and payments.
   static std::string GET_GOODS_URL;
   static std::string BUY_GOODS_URL;

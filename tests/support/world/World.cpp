@@ -233,11 +233,16 @@ void World::handle(const void* request, void* response) {
     if (script.size() > 4 && script.substr(script.size() - 4) == ".php") script.resize(script.size() - 4);
     const std::string doValue = seen.params.count("do") ? seen.params["do"] : "";
     // A campaign request may have an answer of its own for its stage
-    // ("<script>.<do>.<MapStageDetailId>.json"), such as each stage's battle.
+    // ("<script>.<do>.<MapStageDetailId>.json"), such as each stage's battle;
+    // a request that names a layer (the maze's) one for that layer
+    // ("<script>.<do>.Layer<n>.json").
     const std::string stageId = seen.params.count("MapStageDetailId") ? seen.params["MapStageDetailId"] : "";
     const std::string perStage = stageId.empty() ? std::string() : script + "." + doValue + "." + stageId + ".json";
+    const std::string layer = seen.params.count("Layer") ? seen.params["Layer"] : "";
+    const std::string byLayer = layer.empty() ? std::string() : script + "." + doValue + ".Layer" + layer + ".json";
     for (const std::string& name :
-         {perStage, script + "." + doValue + ".json", script + ".json", std::string("_default.json")}) {
+         {perStage, byLayer, script + "." + doValue + ".json", script + ".json", std::string("_default.json")}) {
+      if (name.empty()) continue;
       if (safeName(name) && readScenario("game/" + name, body)) {
         seen.source = "game/" + name;
         break;

@@ -28,6 +28,7 @@ class WorldState;
 //   passport/<serviceName>.json   answer of a passport service call
 //   game/<script>.<do>.json       answer of "<script>.php?do=<do>" under /game/
 //   game/<script>.<do>.<id>.json  the same for a request whose MapStageDetailId is <id>
+//   game/<script>.<do>.Layer<n>.json  the same for a request with "Layer" n
 //   game/<script>.json            the same for any "do" of that script
 //   game/_default.json            any other game request (absent: 404)
 //   web/<name>                    pages under /web/ (the terms page, the

@@ -6,14 +6,18 @@
 #include "card/controller/cardGroup/EditMainController.h"
 #include "card/controller/chat/ChatController.h"
 #include "card/controller/dialog/DialogController.h"
-#include "card/controller/chat/ChatController.h"
+#include "card/controller/dungeons/DungeonsController.h"
 #include "card/controller/fight/FightController.h"
+#include "card/controller/fight/RewardSlideshow.h"
 #include "card/controller/friends/FriendController.h"
 #include "card/controller/local/LocalController.h"
 #include "card/controller/main/MainController.h"
+#include "card/controller/maze/MazeController.h"
 #include "card/controller/shop/ShopController.h"
 #include "card/controller/stage/StageController.h"
 #include "card/controller/upgrade/UpgradeController.h"
+#include "card/model/fight/FightInfo.h"
+#include "card/model/maze/MazeInfo.h"
 #include "card/model/settings/SettingsInfo.h"
 #include "card/model/stage/StageInfo.h"
 #include "card/model/user/UserInfo.h"
@@ -27,10 +31,12 @@
 #include "card/view/dialog/InfoView.h"
 #include "card/view/dialog/TipView.h"
 #include "card/view/fight/FightView.h"
+#include "card/view/maze/MazeView.h"
 #include "card/view/stage/MazeUI.h"
 #include "card/view/stage/SelectStageView.h"
 #include "card/view/stage/StageView.h"
 #include "platform/assets/Assets.h"
+#include "platform/core/Value.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "ria/utils/managers/ShareObjManager.h"
 
@@ -172,6 +178,43 @@ void ServiceHooks::install() {
   fight::FightController::hooks().stageById = [](const std::string& id) {
     return stage::StageInfo::getInstance().getStageVoById(id);
   };
+  // The maze belongs to the map it was entered from: its summary and resets
+  // show on the map's maze panel, its clearing is titled by the maze stage.
+  {
+    auto& mz = maze::MazeController::hooks();
+    mz.currentMapId = [] {
+      stage::MapVo* map = stage::StageController::getInstance().getCurMapVo();
+      return map ? std::atoi(map->MapStageId.c_str()) : maze::MazeInfo::getInstance().mapStageId;
+    };
+    mz.mazeSummary = [](const platform::Json& answer) { stage::StageController::getInstance().showMaze(answer); };
+    mz.resetPanel = [] { stage::StageController::getInstance().mazeResetShown(); };
+    mz.currentStageName = [] {
+      const stage::StageVo* s = stage::StageInfo::getInstance().getStageVoById(fight::FightInfo::getInstance().curStageId);
+      return s ? s->Name : std::string();
+    };
+  }
+
+  // The lobby's dungeon entrance opens the tower dungeon.
+  lobby.dungeons = [] { dungeons::DungeonsController::getInstance().openDungeonsMainView(); };
+
+  // The maze-clear slideshow closes into the maze's finished notice; the
+  // bottom bar's back leaves a maze screen that is showing.
+  fight::RewardSlideshow::Hooks slides;
+  slides.mazeExperience = [](const platform::Json& ext) {
+    const platform::Json& u = platform::member(ext, "User");
+    user::UserInfo::getInstance().updateUserExp(platform::toInt32(platform::member(u, "Exp")),
+                                                platform::toInt32(platform::member(u, "PrevExp")),
+                                                platform::toInt32(platform::member(u, "NextExp")),
+                                                platform::toInt32(platform::member(u, "Level")));
+    fight::FightController::getInstance().fightVo.reset();
+  };
+  slides.mazeFinished = [] { maze::MazeController::getInstance().showFinishedInfo(); };
+  fight::RewardSlideshow::setHooks(std::move(slides));
+  bottomBar::BottomBar::currentHooks().mazeShown = [] {
+    maze::MazeView* view = maze::MazeController::getInstance().mazeView.get();
+    return view && view->visible() && view->stage();
+  };
+  bottomBar::BottomBar::currentHooks().hideMaze = [] { maze::MazeController::getInstance().hideMaze(); };
 
   Application::setStaticData(
       {[] { return local::LocalController::getInstance().InitLocaleStaticData(); },

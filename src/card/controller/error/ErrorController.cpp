@@ -134,6 +134,15 @@ void ErrorController::setMaze(const std::string& url, bool on) {
   if (on && it != passList_.end()) passList_.erase(it);
 }
 
+bool ErrorController::isErrorAnswer(const Json& answer) { return isErrorStatus(member(answer, "status")); }
+
+bool ErrorController::takeError(const Json& answer) {
+  if (!isErrorStatus(member(answer, "status"))) return false;
+  dialog::DataLoading::hide("Main");
+  handleError(answer);
+  return true;
+}
+
 std::vector<std::string> ErrorController::passList() const {
   // The static data's error answers go to the download, which handles them
   // itself; their addresses follow the game-server root in force.

@@ -78,13 +78,22 @@ class ErrorController : public ria::Controller<ErrorController> {
   bool filterFunction(const std::string& url, const Json& answer);
 
   // on false puts url on the pass list, so that its error answers reach the
-  // caller; on true takes it off again. The maze's automatic clearing
-  // handles the errors of its two requests itself.
+  // caller; on true takes it off again. The maze keeps its addresses on the
+  // list and lets each request choose when its answer comes (takeError),
+  // since the board's and the automatic clearing's requests share them.
   void setMaze(const std::string& url, bool on);
   // The whole pass list in order: the four static-data addresses under the
   // game-server root in force, then the addresses features put on it.
   std::vector<std::string> passList() const;
   bool isOnPassList(const std::string& url) const;
+  // For a caller whose address is on the pass list but whose own request
+  // wants the filter's handling: an error answer is dealt with as if the
+  // address were off the list (true: the caller must drop it). The maze
+  // decides this per request, since its two shared addresses serve both
+  // ways at once.
+  bool takeError(const Json& answer);
+  // An error answer: status 0, as a number or as the text "0".
+  static bool isErrorAnswer(const Json& answer);
 
   // The stop or update screen put up last, while it exists.
   update::UpdateView* screen() const { return screen_.get(); }

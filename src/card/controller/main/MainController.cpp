@@ -167,8 +167,10 @@ void MainController::showUIAction(int entrance) {
       return open(h.thiefList, "the thief list");
     case MainView::ENTERANCE_WORLDBOSS:
       return open(h.worldBoss, "the world boss");
+    case MainView::ENTERANCE_DUNGEONS:
+      return open(h.dungeons, "the tower dungeon");
     default:
-      // The reward and dungeon entrances, and any other number, open nothing.
+      // The reward entrance, and any other number, open nothing.
       return;
   }
 }

@@ -29,6 +29,8 @@ class MainController : public ria::Controller<MainController> {
   // The features of other issues, by entrance (see MainView's numbers).
   struct Hooks {
     std::function<void()> map, enhance, arena, temple, social, cardGroup, shop, thiefList, worldBoss;
+    // The tower dungeon (its entrance on the lobby).
+    std::function<void()> dungeons;
     std::function<void()> purchaseScreen;
     // The tick's steps of other features: the team maze and the duel
     // invitations and waiting box.

@@ -9,6 +9,7 @@
 #include "card/controller/app/Application.h"
 #include "card/controller/fight/FightController.h"
 #include "card/controller/maze/MazeController.h"
+#include "card/model/maze/MazeInfo.h"
 #include "card/controller/shop/ShopController.h"
 #include "card/model/fight/FightInfo.h"
 #include "card/model/settings/SettingsInfo.h"
@@ -53,13 +54,6 @@ int32_t leadingInt(const Json& v) {
 }
 
 std::string text(const std::string& key) { return app::Application::langFunc(key); }
-
-// The maze's own requests belong to MazeController; they are reached by
-// action name, so the map works whether or not the maze is there.
-void mazeCall(const std::string& action, ria::Args args) {
-  auto& maze = maze::MazeController::getInstance();
-  if (!maze.invokeAction(action, args)) maze.defaultAction(action, ria::Callback(), args);
-}
 
 }  // namespace
 
@@ -266,11 +260,12 @@ bool StageController::isStageLocked(const StageVo& stage) {
 }
 
 void StageController::showMaze(const Json& answer) {
-  const Json& data = platform::member(answer, "data");
-  maze.layer = platform::toInt32(platform::member(data, "Layer"));
-  maze.freeReset = platform::toInt32(platform::member(data, "FreeReset"));
-  maze.resetCash = platform::toInt32(platform::member(data, "ResetCash"));
-  maze.clear = platform::toInt32(platform::member(data, "Clear"));
+  // The maze model keeps the figures; the panel shows them.
+  maze::MazeInfo& info = maze::MazeInfo::getInstance();
+  info.takeSummary(answer);
+  struct {
+    int layer, freeReset, clear;
+  } maze{info.layer, info.freeReset, info.Clear};
   StageView* view = stageView.get();
   if (!view || !view->mazeUI) return;
   MazeUI& ui = *view->mazeUI;
@@ -303,17 +298,25 @@ void StageController::exploreAction(const std::string& stageId) {
     platform::Log::debug(kLog, "explore: the exploration is not part of this client yet");
 }
 
-void StageController::mazeAction(int mapId) { mazeCall("mazeAction", ria::makeArgs(mapId)); }
+void StageController::mazeAction(int mapId) { maze::MazeController::getInstance().exploreAction(mapId); }
 
 void StageController::resetAction(int mapId) {
-  mazeCall("resetAction", ria::makeArgs(mapId));
+  maze::MazeController::getInstance().resetAction(mapId);
   if (StageView* view = stageView.get())
     if (view->mazeUI)
       if (auto* free = view->mazeUI->part("mc_freeInfo")) free->setVisible(false);
 }
 
-void StageController::showMazeAction(int mapId) { mazeCall("showMazeAction", ria::makeArgs(mapId)); }
+void StageController::showMazeAction(int mapId) { maze::MazeInfo::getInstance().showMaze(mapId); }
 
-void StageController::autoClearMazeAction(int mapId) { mazeCall("autoClearMazeAction", ria::makeArgs(mapId, 1)); }
+void StageController::autoClearMazeAction(int mapId) { maze::MazeController::getInstance().autoClearAction(mapId); }
+
+// After a reset the panel shows the first layer again and takes taps.
+void StageController::mazeResetShown() {
+  StageView* view = stageView.get();
+  if (!view || !view->mazeUI) return;
+  view->mazeUI->setLevelInfo(config::LanConfig::replace(text("curLayer"), 1));
+  view->mazeUI->setEnable(true);
+}
 
 }  // namespace card::stage

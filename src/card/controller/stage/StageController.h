@@ -68,14 +68,6 @@ class StageController : public ria::Controller<StageController> {
   // number), for the map's unlock notices; -1 none.
   static inline int curStageIdPassed = -1;
 
-  // The maze summary of the map's maze as the last answer gave it.
-  struct MazeSummary {
-    int layer = 1;
-    int freeReset = 0;
-    int resetCash = 0;
-    int clear = 0;
-  };
-  MazeSummary maze;
 
   // The campaign map screen from init until dispose; none otherwise.
   platform::WeakRef<StageView> stageView;
@@ -129,6 +121,8 @@ class StageController : public ria::Controller<StageController> {
   void showMazeAction(int mapId);
   // The maze's automatic clearing from layer 1 of a map.
   void autoClearMazeAction(int mapId);
+  // The maze panel after a reset of the maze.
+  void mazeResetShown();
 
  private:
   void drawMap(bool withBar);

@@ -47,7 +47,7 @@ MainUIMc::MainUIMc() {
       {"btn_arena", 630, 170, 0x7A3A5A, "ARENA"},       {"btn_temple", 795, 170, 0x3A5A7A, "TEMPLE"},
       {"btn_action", 300, 320, 0x6A6A2A, "EVENTS"},     {"btn_reward", 465, 320, 0x2A6A6A, "REWARDS"},
       {"btn_worldBoss", 630, 320, 0x5A2A2A, "WORLD BOSS"}, {"btn_thief", 795, 320, 0x4A4A4A, "THIEF"},
-      {"btn_dwarfShop", 300, 420, 0x5A3A1A, "EXCHANGE"},
+      {"btn_dwarfShop", 300, 420, 0x5A3A1A, "EXCHANGE"}, {"btn_dungeons", 465, 420, 0x3A2A5A, "TOWER"},
   };
   for (const Spot& b : buttons) {
     auto* button = addNew<platform::Sprite>();

@@ -10,6 +10,7 @@
 #include "card/controller/shop/ShopController.h"
 #include "card/controller/stage/StageController.h"
 #include "card/model/fight/FightInfo.h"
+#include "card/model/maze/MazeInfo.h"
 #include "card/model/stage/StageInfo.h"
 #include "card/model/user/UserInfo.h"
 #include "card/model/video/VideoModel.h"
@@ -300,7 +301,7 @@ void StageView::fightRule() {
 }
 
 void StageView::mazeResetTapped() {
-  const StageController::MazeSummary& maze = StageController::getInstance().maze;
+  const maze::MazeInfo& maze = maze::MazeInfo::getInstance();
   const int mapId = curMapId();
   if (maze.freeReset != 0) return callMethod("reset", mapId);
   platform::WeakRef<StageView> self(this);

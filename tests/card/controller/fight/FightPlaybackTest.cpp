@@ -447,7 +447,9 @@ TEST_F(WayBack, AMazeFightUpdatesTheBoard) {
     board.setTriggerSpriteState(c.item);
     card::maze::MazeController::getInstance().mazeGame = &board;
     auto& mazeVo = card::maze::MazeInfo::getInstance().mazeVo;
-    mazeVo = {false, 4, 5};
+    mazeVo = {};
+    mazeVo.RemainBoxNum = 4;
+    mazeVo.RemainMonsterNum = 5;
     leave(FightInfo::FIGHT_TYPE_MAZE, c.win);
     EXPECT_EQ(board.getTriggerSpriteState(), c.itemAfter);
     EXPECT_EQ(mazeVo.RemainBoxNum, c.boxes);

@@ -1,0 +1,46 @@
+#pragma once
+#include <memory>
+
+#include "card/vo/dungeons/UserDungeonInfo.h"
+#include "platform/core/Json.h"
+#include "platform/display/Sprite.h"
+#include "ria/view/ViewComponent.h"
+
+namespace card::util {
+class VerticalAchSlide;
+}
+namespace platform {
+class TextField;
+}
+
+namespace card::dungeons {
+
+// A rank reward row: the rank (or range) and the card chips it earns.
+class DungeonRewardItem : public platform::Sprite {
+ public:
+  DungeonRewardItem();
+  const char* className() const override { return "DungeonRewardItem"; }
+  void setData(const platform::Json& row);
+  // The frame of the award-type mark (6: card chips).
+  int awardType = 0;
+};
+
+// The list of rank rewards, over the day's ranking.
+class DungeonAwardView : public ria::ViewComponent {
+ public:
+  DungeonAwardView();
+  ~DungeonAwardView() override;
+  const char* className() const override { return "DungeonAwardView"; }
+
+  util::VerticalAchSlide* list = nullptr;
+
+  void setInfo(const UserDungeonInfo& record);
+  void setInfos(const platform::Json& rows);
+  void update();
+  void setNull();
+
+ private:
+  platform::TextField* layerNum_ = nullptr;
+};
+
+}  // namespace card::dungeons

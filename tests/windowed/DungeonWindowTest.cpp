@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "support/WindowedClient.h"
+#include "support/world/World.h"
+
+using testsupport::WindowedClient;
+
+namespace {
+
+std::string scenario(const std::string& name) { return std::string(CARD_TEST_DATA_DIR) + "/world/" + name; }
+
+// A player of level 32 (whose sweep is used) in a window against the local world: from the lobby's
+// tower button into the dungeon's progress view, on to the layer list and
+// its anger exchange, back, and to the day's ranking with its rank rewards.
+TEST(DungeonWindow, ClicksGoFromTheLobbyThroughTheTowerDungeonsScreens) {
+  testsupport::World world({scenario("default"), scenario("dungeon")});
+  ASSERT_TRUE(world.ok()) << world.error();
+  WindowedClient client;
+  CARD_START_DISPLAY(client, 1280, 720);
+  const std::string script =
+      "waitfor 20000 CardMain\n" + client.dumpLine("opened") + "waitfor 20000 logoImg_pushTxt\n" +
+      client.dumpLine("logo") + "waitfor 20000 btn_agree\n" + client.dumpLine("terms") + "waitfor 20000 btn_udid\n" +
+      client.dumpLine("login") + "waitfor 30000 MainView\nwait 2000\n" + client.dumpLine("lobby") +
+      "waitfor 20000 ProgressPreviewView\nwait 500\n" + client.dumpLine("progress") +
+      "waitfor 20000 StageSelectView\nwait 500\n" + client.dumpLine("layers") +
+      "waitfor 20000 ExchangeAngerView\nwait 500\n" + client.dumpLine("anger") +
+      "waitfor 20000 ProgressPreviewView\nwait 500\n" + client.dumpLine("back") +
+      "waitfor 20000 DailyRankView\nwait 500\n" + client.dumpLine("daily") +
+      "waitfor 20000 DungeonAwardView\nwait 500\n" + client.dumpLine("rewards");
+  std::string error;
+  ASSERT_TRUE(client.start(WindowedClient::setArgs(world.clientSettings()), script, error)) << error << client.log();
+  ASSERT_FALSE(client.waitForDump("opened").is_null()) << client.log();
+  ASSERT_TRUE(client.resizeWindow({0, 0, 1280, 720})) << client.log();
+  auto click = [&](const nlohmann::json& tree, const char* name) {
+    ASSERT_TRUE(client.clickName(tree, name, error, "T")) << name << ": " << error;
+  };
+  ASSERT_FALSE(client.waitForDump("logo").is_null()) << client.log();
+  ASSERT_TRUE(client.clickStage(480, 320, error, "T")) << error;
+  nlohmann::json terms = client.waitForDump("terms");
+  ASSERT_FALSE(terms.is_null()) << client.log();
+  click(terms, "btn_agree");
+  nlohmann::json login = client.waitForDump("login");
+  ASSERT_FALSE(login.is_null()) << client.log();
+  click(login, "btn_udid");
+  nlohmann::json lobby = client.waitForDump("lobby", 40000);
+  ASSERT_FALSE(lobby.is_null()) << client.log();
+
+  click(lobby, "btn_dungeons");
+  nlohmann::json progress = client.waitForDump("progress");
+  ASSERT_FALSE(progress.is_null()) << "the tower button opened no dungeon" << client.log();
+  EXPECT_TRUE(WindowedClient::boundsOf(progress, "mc_DungeonFloorMap"));
+  EXPECT_FALSE(WindowedClient::boundsOf(progress, "btn_wipeOut")) << "this player's sweep is used";
+  click(progress, "btn_continue");
+  nlohmann::json layers = client.waitForDump("layers");
+  ASSERT_FALSE(layers.is_null()) << "Continue opened no layer list" << client.log();
+  EXPECT_TRUE(WindowedClient::boundsOf(layers, "mc_dungeonFightItem"));
+  click(layers, "btn_anger");
+  nlohmann::json anger = client.waitForDump("anger");
+  ASSERT_FALSE(anger.is_null()) << "the anger button opened no exchange" << client.log();
+  EXPECT_TRUE(WindowedClient::boundsOf(anger, "mc_anger0"));
+  click(anger, "btn_returnBtn");
+  std::this_thread::sleep_for(std::chrono::milliseconds(800));
+  click(anger, "btn_returnBtn");
+  nlohmann::json back = client.waitForDump("back");
+  ASSERT_FALSE(back.is_null()) << "the layer list's return did not lead back" << client.log();
+  EXPECT_FALSE(WindowedClient::boundsOf(back, "StageSelectView"));
+  click(back, "btn_todayRank");
+  nlohmann::json daily = client.waitForDump("daily");
+  ASSERT_FALSE(daily.is_null()) << "no ranking" << client.log();
+  EXPECT_TRUE(WindowedClient::boundsOf(daily, "mc_dungeonRankItem"));
+  click(daily, "btn_rankReward");
+  nlohmann::json rewards = client.waitForDump("rewards");
+  ASSERT_FALSE(rewards.is_null()) << "no rank rewards" << client.log();
+  EXPECT_TRUE(WindowedClient::boundsOf(rewards, "mc_dungeonAwardItem"));
+  EXPECT_EQ(world.gameRequests("dungeon", "GetAwardInfo").size(), 1u);
+  EXPECT_EQ(client.stopClient(), 0) << client.log();
+}
+
+}  // namespace
