@@ -8,7 +8,8 @@
 # CARD_SET_PASSPORT_ROOT), the local game world (card-world, test support)
 # is started on 127.0.0.1 with the default scenario and the client is
 # pointed at it; it stops when the client ends. WORLD_SCENARIO=newplayer
-# plays the new-player variant (role creation first).
+# plays the new-player variant (role creation first), WORLD_SCENARIO=maze a
+# player whose first map's maze is open (scripts/demo-maze.script).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -65,7 +66,10 @@ echo "run-client: no display here; running headless with scripts/demo.script"
 # A fresh storage folder, so that the demo starts as a new player would.
 demo_storage="$(mktemp -d)/storage"
 script=scripts/demo.script
-if [ "${WORLD_SCENARIO:-}" = newplayer ]; then script=scripts/demo-newplayer.script; fi
+case "${WORLD_SCENARIO:-}" in
+  newplayer) script=scripts/demo-newplayer.script ;;
+  maze) script=scripts/demo-maze.script ;;
+esac
 ./build-release/card-client --headless --storage "$demo_storage" --script "$script" "${world_args[@]}" "$@"
 echo "run-client: screenshots written to $(pwd)/screenshots/:"
 ls -1 screenshots/*.png

@@ -11,6 +11,7 @@
 #include "card/config/UrlConfig.h"
 #include "card/controller/app/Application.h"
 #include "card/controller/settings/SettingsController.h"
+#include "card/controller/shop/GooglePlayBillingV3Controller.h"
 #include "card/util/AndroidANE.h"
 #include "card/util/DesktopGallery.h"
 #include "card/util/FlashAndroidNativeExtension.h"
@@ -70,6 +71,7 @@ void declareSettings(platform::Settings& settings) {
                            "chat_port",
                            "chat_key",
                            "pay_passport_root",
+                           card::shop::GooglePlayBillingV3Controller::kAllowHttpSetting,
                            EditionSettings::kForumUrl,
                            EditionSettings::kFanPageUrl,
                            EditionSettings::kPassportRoot,

@@ -14,24 +14,6 @@ namespace {
 class CampaignWorld : public testsupport::WorldRun {
  protected:
   CampaignWorld() : WorldRun("campaign-world") {}
-  nlohmann::json tree(const std::string& name) {
-    std::ifstream f(dir_ + "/" + name + ".json");
-    return nlohmann::json::parse(f, nullptr, false);
-  }
-  // The first visible node of that name, depth first, whose ancestors are
-  // visible too.
-  static const nlohmann::json* node(const nlohmann::json& n, const std::string& name) {
-    if (!n.is_object() || !n.value("visible", false)) return nullptr;
-    if (n.value("name", "") == name) return &n;
-    if (auto it = n.find("children"); it != n.end())
-      for (const auto& c : *it)
-        if (const nlohmann::json* found = node(c, name)) return found;
-    return nullptr;
-  }
-  static std::string text(const nlohmann::json& t, const std::string& name) {
-    const nlohmann::json* n = node(t, name);
-    return n ? n->value("text", "<no text>") : "<missing>";
-  }
   static int visibleChildren(const nlohmann::json* n, const std::string& name) {
     int count = 0;
     if (!n || !n->contains("children")) return -1;
@@ -39,7 +21,6 @@ class CampaignWorld : public testsupport::WorldRun {
       if (c.value("name", "") == name && c.value("visible", false)) ++count;
     return count;
   }
-  std::string dump(const std::string& name) { return "dump " + dir_ + "/" + name + ".json\n"; }
 };
 
 const char* kToLobby =

@@ -18,14 +18,6 @@ class DeckWorld : public testsupport::WorldRun {
     return nlohmann::json::parse(f, nullptr, false);
   }
   // The first visible node of that name under from, depth first.
-  static const nlohmann::json* node(const nlohmann::json& n, const std::string& name) {
-    if (!n.is_object() || !n.value("visible", false)) return nullptr;
-    if (n.value("name", "") == name) return &n;
-    if (auto it = n.find("children"); it != n.end())
-      for (const auto& c : *it)
-        if (const nlohmann::json* found = node(c, name)) return found;
-    return nullptr;
-  }
   static std::string text(const nlohmann::json* n, const std::string& name) {
     const nlohmann::json* t = n ? node(*n, name) : nullptr;
     return t ? t->value("text", "<no text>") : "<missing>";

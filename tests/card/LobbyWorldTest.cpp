@@ -25,10 +25,6 @@ class LobbyWorld : public testsupport::WorldRun {
         if (const nlohmann::json* found = node(c, name)) return found;
     return nullptr;
   }
-  static std::string text(const nlohmann::json& t, const std::string& name) {
-    const nlohmann::json* n = node(t, name);
-    return n ? n->value("text", "<no text>") : "<missing>";
-  }
   void expectLobbyFigures() {
     nlohmann::json t = tree();
     ASSERT_FALSE(t.is_discarded());
@@ -46,7 +42,6 @@ class LobbyWorld : public testsupport::WorldRun {
       EXPECT_NE(node(t, shown), nullptr) << shown;
     EXPECT_EQ(node(t, "mc_Action_FACTION_BATTLE"), nullptr);
   }
-
 };
 
 const char* kToLobby =

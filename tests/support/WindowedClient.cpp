@@ -188,6 +188,30 @@ std::string WindowedClient::log() const {
 
 namespace testsupport {
 
+std::string WindowedClient::scriptToLobby() const {
+  return "waitfor 20000 CardMain\n" + dumpLine("opened") + "waitfor 20000 logoImg_pushTxt\n" + dumpLine("logo") +
+         "waitfor 20000 btn_agree\n" + dumpLine("terms") + "waitfor 20000 btn_udid\n" + dumpLine("login") +
+         "waitfor 30000 MainView\nwait 2000\n" + dumpLine("lobby");
+}
+
+nlohmann::json WindowedClient::clickToLobby(const Rect& to, std::string& error) {
+  auto stopped = [&](const std::string& where) {
+    if (error.empty()) error = where;
+    return nlohmann::json();
+  };
+  if (waitForDump("opened").is_null()) return stopped("the client opened no stage");
+  if (!resizeWindow(to)) return stopped("the window did not take its size");
+  if (waitForDump("logo").is_null()) return stopped("no logo");
+  if (!clickStage(480, 320, error, "T")) return stopped("the logo");
+  const nlohmann::json terms = waitForDump("terms");
+  if (terms.is_null() || !clickName(terms, "btn_agree", error, "T")) return stopped("the terms");
+  const nlohmann::json login = waitForDump("login");
+  if (login.is_null() || !clickName(login, "btn_udid", error, "T")) return stopped("the login");
+  nlohmann::json lobby = waitForDump("lobby", 40000);
+  if (lobby.is_null()) return stopped("no lobby after the login");
+  return lobby;
+}
+
 bool WindowedClient::clickName(const nlohmann::json& tree, const std::string& name, std::string& error,
                                const std::string& align) {
   auto box = boundsOf(tree, name);

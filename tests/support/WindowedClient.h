@@ -105,6 +105,14 @@ class WindowedClient {
   // dumped tree; an object that is not there is an error.
   bool clickName(const nlohmann::json& tree, const std::string& name, std::string& error,
                  const std::string& align = "");
+  // Script lines from the start to the lobby of a known device account,
+  // dumping "opened", "logo", "terms", "login" and "lobby" on the way; the
+  // steps after them follow.
+  std::string scriptToLobby() const;
+  // With that script started: sizes the window to `to`, then clicks through
+  // the logo, the terms and the quick login (stage aligned to the top). The
+  // lobby's tree, or null with error saying where it stopped.
+  nlohmann::json clickToLobby(const Rect& to, std::string& error);
   // "--set NAME=VALUE" arguments for each of these settings.
   static std::vector<std::string> setArgs(const std::vector<std::string>& settings);
   // The window's pixels as the screen shows them.

@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,29 @@ class WorldRun : public ::testing::Test {
   std::string treeText() const {
     std::ifstream f(dir_ + "/tree.json");
     return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  }
+
+  // A display tree that the script dumped with dump(name).
+  nlohmann::json tree(const std::string& name) const {
+    std::ifstream f(dir_ + "/" + name + ".json");
+    return nlohmann::json::parse(f, nullptr, false);
+  }
+  // The script line that dumps the display tree as name.
+  std::string dump(const std::string& name) const { return "dump " + dir_ + "/" + name + ".json\n"; }
+  // The first visible node of that name, depth first, whose ancestors are
+  // visible too.
+  static const nlohmann::json* node(const nlohmann::json& n, const std::string& name) {
+    if (!n.is_object() || !n.value("visible", false)) return nullptr;
+    if (n.value("name", "") == name) return &n;
+    if (auto it = n.find("children"); it != n.end())
+      for (const auto& c : *it)
+        if (const nlohmann::json* found = node(c, name)) return found;
+    return nullptr;
+  }
+  // That node's text; "<missing>" without the node.
+  static std::string text(const nlohmann::json& t, const std::string& name) {
+    const nlohmann::json* n = node(t, name);
+    return n ? n->value("text", "<no text>") : "<missing>";
   }
 
   std::string dir_;

@@ -22,33 +22,20 @@ TEST(DungeonWindow, ClicksGoFromTheLobbyThroughTheTowerDungeonsScreens) {
   ASSERT_TRUE(world.ok()) << world.error();
   WindowedClient client;
   CARD_START_DISPLAY(client, 1280, 720);
-  const std::string script =
-      "waitfor 20000 CardMain\n" + client.dumpLine("opened") + "waitfor 20000 logoImg_pushTxt\n" +
-      client.dumpLine("logo") + "waitfor 20000 btn_agree\n" + client.dumpLine("terms") + "waitfor 20000 btn_udid\n" +
-      client.dumpLine("login") + "waitfor 30000 MainView\nwait 2000\n" + client.dumpLine("lobby") +
-      "waitfor 20000 ProgressPreviewView\nwait 500\n" + client.dumpLine("progress") +
-      "waitfor 20000 StageSelectView\nwait 500\n" + client.dumpLine("layers") +
-      "waitfor 20000 ExchangeAngerView\nwait 500\n" + client.dumpLine("anger") +
-      "waitfor 20000 ProgressPreviewView\nwait 500\n" + client.dumpLine("back") +
-      "waitfor 20000 DailyRankView\nwait 500\n" + client.dumpLine("daily") +
-      "waitfor 20000 DungeonAwardView\nwait 500\n" + client.dumpLine("rewards");
+  const std::string script = client.scriptToLobby() + "waitfor 20000 ProgressPreviewView\nwait 500\n" +
+                             client.dumpLine("progress") + "waitfor 20000 StageSelectView\nwait 500\n" +
+                             client.dumpLine("layers") + "waitfor 20000 ExchangeAngerView\nwait 500\n" +
+                             client.dumpLine("anger") + "waitfor 20000 ProgressPreviewView\nwait 500\n" +
+                             client.dumpLine("back") + "waitfor 20000 DailyRankView\nwait 500\n" +
+                             client.dumpLine("daily") + "waitfor 20000 DungeonAwardView\nwait 500\n" +
+                             client.dumpLine("rewards");
   std::string error;
   ASSERT_TRUE(client.start(WindowedClient::setArgs(world.clientSettings()), script, error)) << error << client.log();
-  ASSERT_FALSE(client.waitForDump("opened").is_null()) << client.log();
-  ASSERT_TRUE(client.resizeWindow({0, 0, 1280, 720})) << client.log();
+  nlohmann::json lobby = client.clickToLobby({0, 0, 1280, 720}, error);
+  ASSERT_FALSE(lobby.is_null()) << error << client.log();
   auto click = [&](const nlohmann::json& tree, const char* name) {
     ASSERT_TRUE(client.clickName(tree, name, error, "T")) << name << ": " << error;
   };
-  ASSERT_FALSE(client.waitForDump("logo").is_null()) << client.log();
-  ASSERT_TRUE(client.clickStage(480, 320, error, "T")) << error;
-  nlohmann::json terms = client.waitForDump("terms");
-  ASSERT_FALSE(terms.is_null()) << client.log();
-  click(terms, "btn_agree");
-  nlohmann::json login = client.waitForDump("login");
-  ASSERT_FALSE(login.is_null()) << client.log();
-  click(login, "btn_udid");
-  nlohmann::json lobby = client.waitForDump("lobby", 40000);
-  ASSERT_FALSE(lobby.is_null()) << client.log();
 
   click(lobby, "btn_dungeons");
   nlohmann::json progress = client.waitForDump("progress");

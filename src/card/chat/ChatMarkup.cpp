@@ -163,6 +163,9 @@ std::optional<std::string> innerUpTo(const std::string& text, size_t at, const c
   const size_t close = at + found;
   std::string inner = text.substr(at, close - at);
   if (inner.find('<') != std::string::npos) return std::nullopt;
+  // The cap holds for the name as it is written out, so that filtering a
+  // filtered line keeps it as it is.
+  if (escapeKeepingEntities(inner).size() > kMaxInner) return std::nullopt;
   end = close + std::char_traits<char>::length(closing);
   return inner;
 }

@@ -42,6 +42,14 @@ TEST(ChatMarkup, ThePlayerFilterKeepsOnlyTheLinkFormsAndEntities) {
   // Many openings never make the filter slow or deep.
   const std::string flood(200000, '[');
   EXPECT_EQ(mk::filterPlayerText(flood), flood);
+  // A name that grows when it is escaped is judged by its written length,
+  // so a filtered line passes the filter unchanged.
+  for (size_t n : {40u, 50u, 51u, 60u, 199u}) {
+    const std::string line = "[<a href=\"event:card_1\"><u>" + std::string(n, '>') + "</u></a>]";
+    const std::string once = mk::filterPlayerText(line);
+    EXPECT_EQ(mk::filterPlayerText(once), once) << n;
+    EXPECT_EQ(once.rfind("[<a href=", 0) == 0, n * 4 <= 200) << n;
+  }
 }
 
 TEST(ChatMarkup, SendingEscapesAndLinksBracketedCardAndRuneNames) {
