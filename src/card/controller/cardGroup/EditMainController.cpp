@@ -5,6 +5,7 @@
 #include "card/controller/cardGroup/DeployController.h"
 #include "card/controller/dialog/DialogController.h"
 #include "card/controller/guide/RuneGuideController.h"
+#include "card/controller/shop/ShopController.h"
 #include "card/model/cardGroup/CardEditModel.h"
 #include "card/model/user/UserInfo.h"
 #include "card/resource/ImageFactory.h"
@@ -67,6 +68,8 @@ void EditMainController::getUserCardGroupRes(const std::map<int32_t, std::shared
   else
     runeLesson.advance(9, 10);
   DeployController::getInstance().closeDeployView();
+  // The shop closes whenever the deck editor opens (the shop's deck button).
+  shop::ShopController::getInstance().closeShopAction();
 }
 
 void EditMainController::setGroupAction(const std::shared_ptr<CardGroupVo>& deck, int type) {

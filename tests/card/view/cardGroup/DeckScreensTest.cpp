@@ -2,6 +2,7 @@
 
 #include "card/controller/cardGroup/DeployController.h"
 #include "card/controller/cardGroup/EditMainController.h"
+#include "card/controller/shop/ShopController.h"
 #include "card/model/cardGroup/CardEditModel.h"
 #include "card/model/user/UserInfo.h"
 #include "card/util/MainClip.h"
@@ -11,6 +12,7 @@
 #include "card/view/card/ItemSkillView.h"
 #include "card/view/cardGroup/DeployView.h"
 #include "card/view/cardGroup/EditMainView.h"
+#include "card/view/shop/ShopView.h"
 #include "platform/display/TextField.h"
 
 namespace cardwidget_test {
@@ -98,6 +100,22 @@ TEST_F(DeckScreensTest, TheSlotsOpenByLevelWithTheNextOpeningLevelInTheFirstLock
     for (int i = 0; i < 4; ++i)
       EXPECT_EQ(view->runeSlot(i)->getChildByName("txt_openLevel") != nullptr, i == c.runesOpen && c.runesOpen < 4);
   }
+}
+
+TEST_F(DeckScreensTest, TheDeckListClosesTheShopWhenItShows) {
+  auto& shop = card::shop::ShopController::getInstance();
+  card::shop::ShopController::setMainClipSource([this] { return main; });
+  shop.shopView.make()->setContainer(&shop);
+  shop.showShopAction();
+  ASSERT_TRUE(shop.shopView.shown());
+  editor();
+  deckList({deck(1, 0)});
+  EXPECT_FALSE(shop.shopView) << "the deck editor opened over a shop that stayed";
+  EXPECT_NE(EditMainController::getInstance().cardMainView.get(), nullptr);
+  // With the shop closed already, a second deck list leaves it closed.
+  deckList({deck(1, 0)});
+  EXPECT_FALSE(shop.shopView);
+  card::shop::ShopController::setMainClipSource(nullptr);
 }
 
 TEST_F(DeckScreensTest, TheDefaultDeckIsNumberedAmongNormalDecksAndTheMenuOffersDecksByLevel) {
