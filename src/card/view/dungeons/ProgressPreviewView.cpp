@@ -6,6 +6,7 @@
 #include "card/util/FontUtil.h"
 #include "card/view/dungeons/DungeonFloorMap.h"
 #include "platform/display/TextField.h"
+#include "platform/events/Event.h"
 #include "platform/events/MouseEvent.h"
 
 namespace card::dungeons {
@@ -18,7 +19,7 @@ ProgressPreviewView::ProgressPreviewView() {
   ui = addChild(std::move(clip));
   auto map = std::make_unique<DungeonFloorMap>();
   map->setX(-100 + 100);
-  map->onComplete = [this] { sweepEnded(); };
+  map->addEventListener(platform::Event::COMPLETE, [this](platform::Event&) { sweepEnded(); });
   floorMap = ui->addChildAt(std::move(map), 0);
   auto panel = DungeonClips::plate("mc_progressPanel", 300, 420);
   panel->setPosition(620, 90);
