@@ -10,6 +10,7 @@
 #include "card/util/slide/SlideEvent.h"
 #include "platform/core/Json.h"
 #include "platform/core/Value.h"
+#include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
@@ -59,6 +60,28 @@ MenuSlide::MenuSlide() : format_(defaultRowFormat()) {
 }
 
 MenuSlide::~MenuSlide() = default;
+
+MenuSlide* MenuSlide::raiseOn(platform::DisplayObjectContainer& owner, MenuSlide*& shown,
+                              std::unique_ptr<MenuSlide>& spare, std::function<void(const std::string&, int)> choose) {
+  if (!shown && !spare) {
+    spare = std::make_unique<MenuSlide>();
+    spare->setName("menuSlide");
+    spare->setPosition(180, 110);
+    MenuSlide* wheel = spare.get();
+    spare->addEventListener(
+        SlideEvent::CURRENT_CLICK,
+        [wheel, choose = std::move(choose)](platform::Event& e) {
+          auto* s = dynamic_cast<SlideEvent*>(&e);
+          if (!s || !choose) return;
+          if (const platform::Json* option = std::any_cast<platform::Json>(&s->clickData))
+            choose(wheel->sign, platform::toInt32(platform::member(*option, "value")));
+        },
+        false, 0, &owner);
+  }
+  if (!shown) shown = owner.addChild(std::move(spare));
+  owner.addChild(shown);
+  return shown;
+}
 
 void MenuSlide::setDataProvide(std::vector<Json> options, int index, const void*,
                                std::optional<platform::TextFormat> format) {

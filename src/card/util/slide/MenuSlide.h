@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,8 +12,9 @@
 #include "platform/display/TextFormat.h"
 
 namespace platform {
+class DisplayObjectContainer;
 class TextField;
-}
+}  // namespace platform
 
 namespace card::util {
 
@@ -35,6 +37,13 @@ class MenuSlide : public platform::Sprite {
   MenuSlide();
   ~MenuSlide() override;
   const char* className() const override { return "MenuSlide"; }
+
+  // The owner's picker wheel brought to the owner's top: made on first use
+  // (named "menuSlide", at 180, 110), kept in spare while the owner has not
+  // shown it, then owned by the owner (shown). A tapped option's "value"
+  // goes to choose with the wheel's sign.
+  static MenuSlide* raiseOn(platform::DisplayObjectContainer& owner, MenuSlide*& shown,
+                            std::unique_ptr<MenuSlide>& spare, std::function<void(const std::string&, int)> choose);
 
   int currentIndex = 0;
   std::string sign;

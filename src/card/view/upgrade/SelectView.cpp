@@ -393,22 +393,7 @@ void SelectView::showFront(const std::any& record) {
 }
 
 void SelectView::openPicker(const std::string& sign) {
-  if (!menu_ && !menuOff_) {
-    menuOff_ = std::make_unique<util::MenuSlide>();
-    menuOff_->setName("menuSlide");
-    menuOff_->setPosition(180, 110);
-    menuOff_->addEventListener(
-        util::SlideEvent::CURRENT_CLICK,
-        [this](platform::Event& e) {
-          auto* s = dynamic_cast<util::SlideEvent*>(&e);
-          if (!s || !menu_) return;
-          if (const Json* option = std::any_cast<Json>(&s->clickData))
-            choose(menu_->sign, platform::toInt32(platform::member(*option, "value")));
-        },
-        false, 0, this);
-  }
-  if (!menu_) menu_ = addChild(std::move(menuOff_));
-  addChild(menu_);
+  util::MenuSlide::raiseOn(*this, menu_, menuOff_, [this](const std::string& s, int value) { choose(s, value); });
   ItemManager& items = ItemManager::getInstance();
   const bool cards = type == ItemManager::CARD;
   std::vector<Json> options;
