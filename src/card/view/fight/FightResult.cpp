@@ -8,6 +8,7 @@
 #include "card/res/FramedPlate.h"
 #include "card/res/fight/FightClips.h"
 #include "card/resource/Sounds.h"
+#include "card/view/arena/ArenaUI.h"
 #include "card/util/ExtraTools.h"
 #include "card/view/fight/FightEvent.h"
 #include "platform/display/TextField.h"
@@ -49,16 +50,7 @@ std::string signedFigure(int32_t n) { return n > 0 ? "+" + std::to_string(n) : s
 
 }  // namespace
 
-std::string FightResultData::formToTimeString(int32_t seconds) {
-  if (seconds < 0) return "00:00";
-  const int32_t h = seconds / 3600, m = seconds % 3600 / 60, s = seconds % 60;
-  char buf[32];
-  if (h > 0)
-    std::snprintf(buf, sizeof buf, "%d:%02d:%02d", h, m, s);
-  else
-    std::snprintf(buf, sizeof buf, "%02d:%02d", m, s);
-  return buf;
-}
+std::string FightResultData::formToTimeString(int32_t seconds) { return arena::ArenaUI::formToTimeString(seconds); }
 
 FightResultData::FightResultData() {
   setMouseChildren(false);
