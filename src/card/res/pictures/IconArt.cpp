@@ -112,17 +112,16 @@ void chipVeil(Painter& p, const PictureSpec& s) {
     const double ex = ox + r[0] * w, ey = oy + r[1] * h;
     p.moveTo(ox, oy).lineTo(ox + (ex - ox) * 0.4 + r[1] * 4, oy + (ey - oy) * 0.4 - r[0] * 4).lineTo(ex, ey);
   }
-  for (double k : {0.22, 0.48}) {
-    for (size_t i = 0; i < 7; ++i) {
-      const auto& a = rays[i];
-      const auto& b = rays[(i + 1) % 7];
-      p.moveTo(ox + a[0] * w * k, oy + a[1] * h * k).lineTo(ox + b[0] * w * k, oy + b[1] * h * k);
-    }
+  // One ring of cracks joins the rays.
+  for (size_t i = 0; i < 7; ++i) {
+    const auto& a = rays[i];
+    const auto& b = rays[(i + 1) % 7];
+    p.moveTo(ox + a[0] * w * 0.3, oy + a[1] * h * 0.3).lineTo(ox + b[0] * w * 0.3, oy + b[1] * h * 0.3);
   }
-  p.color(0x90200838);
-  p.stroke(2.5, true);
-  p.color(0xD0F0E0FF);
-  p.stroke(1);
+  p.color(0x70200838);
+  p.stroke(2, true);
+  p.color(0xB0F0E0FF);
+  p.stroke(0.8);
   // The fragment mark in the lower right corner.
   const double m = std::min(w, h) * 0.3;
   shard(p, w - m - 3, h - m - 3, m, m, 0x9A50E0);
