@@ -136,6 +136,58 @@ void gemIcon(Painter& p, const PictureSpec& s) {
   }
 }
 
+void experience(Painter& p, const PictureSpec& s) {
+  // A glowing blue orb with a rising arrow.
+  const double w = s.width, h = s.height, r = std::min(w, h) / 2.0 - 1;
+  p.circle(w / 2, h / 2, r);
+  p.radial(w / 2 - r * 0.3, h / 2 - r * 0.35, r * 0.05, w / 2, h / 2, r,
+           {{0, 0xFFE0FAFF}, {0.45, 0xFF40C8F8}, {1, 0xFF105A9A}});
+  p.fill(true);
+  p.color(0xFF0A3A6A);
+  p.stroke(std::max(0.8, r * 0.08));
+  arrowUpSymbol(p, w / 2, h / 2 + r * 0.05, r * 0.55, 0xFFFFFF);
+}
+
+void energy(Painter& p, const PictureSpec& s) {
+  const double w = s.width, h = s.height, r = std::min(w, h) / 2.0 - 1;
+  roundBadge(p, w / 2, h / 2, r, 0x2A9A3A, 0xE8ECF0);
+  boltSymbol(p, w / 2, h / 2, r * 0.66, 0xFFE840);
+}
+
+void point(Painter& p, const PictureSpec& s) {
+  const double w = s.width, h = s.height, r = std::min(w, h) / 2.0 - 1;
+  roundBadge(p, w / 2, h / 2, r, 0x7A3AD0, kGold);
+  starSymbol(p, w / 2, h / 2 + r * 0.06, r * 0.58, 0xFFFFFF, 0xC0A0F0);
+}
+
+void honour(Painter& p, const PictureSpec& s) {
+  // A laurel wreath around a small shield.
+  const double w = s.width, h = s.height, r = std::min(w, h) / 2.0 - 1;
+  const double cx = w / 2, cy = h / 2;
+  for (int side = -1; side <= 1; side += 2) {
+    for (int i = 0; i < 5; ++i) {
+      const double a = M_PI / 2 + side * (0.5 + i * 0.42);
+      const double lx = cx + std::cos(a) * r * 0.78, ly = cy + std::sin(a) * r * 0.78;
+      p.save();
+      p.translate(lx, ly);
+      p.rotate(a + side * M_PI / 2.6);
+      p.ellipse(0, 0, r * 0.26, r * 0.11);
+      p.restore();
+    }
+  }
+  metal(p, cx - r, cy - r, 2 * r, 2 * r, kGold);
+  p.fill(true);
+  p.color(alpha(kDarkGold, 1));
+  p.stroke(std::max(0.5, r * 0.04));
+  shieldSymbol(p, cx, cy - r * 0.02, r * 0.5, 0xC83A3A);
+}
+
+void rage(Painter& p, const PictureSpec& s) {
+  const double w = s.width, h = s.height, r = std::min(w, h) / 2.0 - 1;
+  roundBadge(p, w / 2, h / 2, r, 0xA01818, kGold);
+  flameSymbol(p, w / 2, h / 2, r * 0.66, 0xFF7020, 0xFFE060);
+}
+
 void ticket(Painter& p, const PictureSpec& s) {
   const double w = s.width, h = s.height;
   p.save();

@@ -60,6 +60,11 @@ void paint(platform::Painter& p, const PictureSpec& s) {
     case Art::Coin: return coin(p, s);
     case Art::MagicCoin: return magicCoin(p, s);
     case Art::Gem: return gemIcon(p, s);
+    case Art::Experience: return experience(p, s);
+    case Art::Energy: return energy(p, s);
+    case Art::Point: return point(p, s);
+    case Art::Honour: return honour(p, s);
+    case Art::Rage: return rage(p, s);
     case Art::Ticket: return ticket(p, s);
     case Art::Banknote: return banknote(p, s);
     case Art::Dollar: return dollar(p, s);

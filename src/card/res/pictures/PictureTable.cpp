@@ -148,6 +148,15 @@ void addSingles(std::vector<PictureSpec>& out) {
     out.push_back({"img_shopGoods" + std::to_string(kind), 160, 160, Art::GoodsPack, kind});
   for (int kind = 101; kind <= 104; ++kind)
     out.push_back({"img_shopGoods" + std::to_string(kind), 160, 160, Art::GoodsPack, kind});
+  // Reward and currency icons of the clips drawn in code (the reward
+  // slideshow, the battle result, the lobby), one symbol and colour each.
+  const PictureSpec rewards[] = {
+      {"icon_rewardCoin", 48, 48, Art::Coin},         {"icon_rewardExp", 48, 48, Art::Experience},
+      {"icon_rewardPoint", 48, 48, Art::Point},       {"icon_rewardCash", 48, 48, Art::Gem},
+      {"icon_rewardTicket", 48, 48, Art::Ticket},     {"icon_rewardCooldown", 48, 48, Art::Hourglass},
+      {"icon_rewardAnger", 48, 48, Art::Rage},        {"icon_rewardEnergy", 48, 48, Art::Energy},
+      {"icon_rewardHonour", 48, 48, Art::Honour}};
+  out.insert(out.end(), std::begin(rewards), std::end(rewards));
   // The tools of the faction war.
   for (int tool = 1; tool <= 7; ++tool)
     out.push_back({"img_factionTool" + std::to_string(tool), 80, 80, Art::FactionTool, tool});

@@ -42,6 +42,11 @@ enum class Art {
   Coin,           // variant 0: a coin, 1: a heap of coins
   MagicCoin,
   Gem,            // premium currency
+  Experience,
+  Energy,
+  Point,          // event points
+  Honour,
+  Rage,
   Ticket,
   Banknote,       // real money
   Dollar,

@@ -217,6 +217,8 @@ TEST_F(EmbeddedPicturesTest, KindsOfOneFamilyLookApart) {
       {"img_shopGoods101", "img_shopGoods102", "img_shopGoods103", "img_shopGoods104", "img_shopPrimaryGoods",
        "img_shopExpertGoods", "img_shopTicketGoods"},
       {"img_cardContainerImg", "img_cardLockContainerImg"},
+      {"icon_rewardCoin", "icon_rewardExp", "icon_rewardPoint", "icon_rewardCash", "icon_rewardTicket",
+       "icon_rewardCooldown", "icon_rewardAnger", "icon_rewardEnergy", "icon_rewardHonour"},
       {"yibao_yidong", "yibao_liantong", "yibao_dianxin", "yibao_qq", "yibao_souhu"}};
   for (const auto& family : families) {
     std::vector<Picture> pictures;
