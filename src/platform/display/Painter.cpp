@@ -38,7 +38,7 @@ Painter::Painter(BitmapData& target) : target_(target) {
     cr_ = cairo_create(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1));
     cairo_surface_destroy(cairo_get_target(cr_));
   }
-  cairo_set_antialias(cr_, CAIRO_ANTIALIAS_BEST);
+  cairo_set_antialias(cr_, CAIRO_ANTIALIAS_GOOD);
   cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
   cairo_set_line_cap(cr_, CAIRO_LINE_CAP_ROUND);
   cairo_set_source_rgba(cr_, 0, 0, 0, 1);
@@ -203,6 +203,22 @@ void Painter::erase(bool keepPath) {
 void Painter::paint(double alpha) {
   if (alpha >= 1) cairo_paint(cr_);
   else cairo_paint_with_alpha(cr_, std::max(alpha, 0.0));
+}
+
+void Painter::image(const BitmapData& source, double x, double y, double w, double h, double alpha) {
+  cairo_surface_t* s = source.surface();
+  if (!s || source.width() <= 0 || source.height() <= 0 || w <= 0 || h <= 0) return;
+  cairo_surface_flush(s);
+  cairo_save(cr_);
+  cairo_translate(cr_, x, y);
+  cairo_scale(cr_, w / source.width(), h / source.height());
+  cairo_set_source_surface(cr_, s, 0, 0);
+  cairo_pattern_set_filter(cairo_get_source(cr_), CAIRO_FILTER_BILINEAR);
+  cairo_pattern_set_extend(cairo_get_source(cr_), CAIRO_EXTEND_PAD);
+  cairo_rectangle(cr_, 0, 0, source.width(), source.height());
+  cairo_clip(cr_);
+  cairo_paint_with_alpha(cr_, std::clamp(alpha, 0.0, 1.0));
+  cairo_restore(cr_);
 }
 
 }  // namespace platform

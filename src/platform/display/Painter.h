@@ -74,6 +74,9 @@ class Painter {
   void erase(bool keepPath = false);
   // Covers the whole clip with the paint.
   void paint(double alpha = 1);
+  // Draws a picture into the box, scaled smoothly (soft grounds are cheaper
+  // painted small and drawn larger).
+  void image(const BitmapData& source, double x, double y, double w, double h, double alpha = 1);
 
  private:
   BitmapData& target_;

@@ -3,6 +3,7 @@
 
 #include "card/res/pictures/ArtKit.h"
 #include "card/res/pictures/PictureArt.h"
+#include "platform/display/BitmapData.h"
 
 namespace card::res::art {
 
@@ -14,21 +15,30 @@ namespace {
 // Thin diagonal lines in both directions: the pattern of card backs and
 // backgrounds.
 void lattice(Painter& p, double w, double h, double step, uint32_t argb) {
+  p.color(argb);
+  // Line by line: one path of crossing lines costs the rasteriser far more.
   for (double x = -h; x < w + h; x += step) {
     p.moveTo(x, 0).lineTo(x + h, h);
+    p.stroke(1);
     p.moveTo(x, h).lineTo(x + h, 0);
+    p.stroke(1);
   }
-  p.color(argb);
-  p.stroke(1);
 }
 
 }  // namespace
 
 void cardBack(Painter& p, const PictureSpec& s) {
   const double w = s.width, h = s.height;
-  p.rect(0, 0, w, h);
-  p.radial(w / 2, h / 2, std::max(w, h) * 0.7, {{0, 0xFF36307A}, {0.6, 0xFF1E1A4A}, {1, 0xFF0C0A20}});
-  p.fill();
+  // The soft ground painted small and drawn larger (cheaper, the same look).
+  auto ground = platform::BitmapData::create(std::max(1, s.width / 4), std::max(1, s.height / 4), false, 0xFF000000);
+  {
+    Painter q(*ground);
+    const double gw = ground->width(), gh = ground->height();
+    q.rect(0, 0, gw, gh);
+    q.radial(gw / 2, gh / 2, std::max(gw, gh) * 0.7, {{0, 0xFF36307A}, {0.6, 0xFF1E1A4A}, {1, 0xFF0C0A20}});
+    q.fill();
+  }
+  p.image(*ground, 0, 0, w, h);
   lattice(p, w, h, std::max(8.0, w / 9), 0x22E8C060);
   // A gilded ring with a star: the back of every card.
   const double r = std::min(w, h) * 0.26;
@@ -149,17 +159,25 @@ void panel(Painter& p, const PictureSpec& s) {
 
 void backdrop(Painter& p, const PictureSpec& s) {
   const double w = s.width, h = s.height;
-  p.rect(0, 0, w, h);
-  p.radial(w / 2, h * 0.45, std::max(w, h) * 0.65, {{0, 0xFF2C3458}, {0.6, 0xFF161A30}, {1, 0xFF080A14}});
-  p.fill();
+  // The soft light is painted at a quarter of the size and drawn larger:
+  // a gradient over the whole screen costs more than a frame otherwise.
+  auto ground = platform::BitmapData::create(std::max(1, s.width / 4), std::max(1, s.height / 4), false, 0xFF000000);
+  {
+    Painter q(*ground);
+    const double gw = ground->width(), gh = ground->height();
+    q.rect(0, 0, gw, gh);
+    q.radial(gw / 2, gh * 0.45, std::max(gw, gh) * 0.65, {{0, 0xFF2C3458}, {0.6, 0xFF161A30}, {1, 0xFF080A14}});
+    q.fill();
+    // Light from above, a darker floor.
+    q.rect(0, 0, gw, gh * 0.3);
+    q.linear(0, 0, 0, gh * 0.3, {{0, 0x30FFFFFF}, {1, 0x00FFFFFF}});
+    q.fill();
+    q.rect(0, gh * 0.75, gw, gh * 0.25);
+    q.linear(0, gh * 0.75, 0, gh, {{0, 0x00000000}, {1, 0x80000000}});
+    q.fill();
+  }
+  p.image(*ground, 0, 0, w, h);
   lattice(p, w, h, 48, 0x10A0B0FF);
-  // Soft light from above and a darker floor.
-  p.rect(0, 0, w, h * 0.3);
-  p.linear(0, 0, 0, h * 0.3, {{0, 0x30FFFFFF}, {1, 0x00FFFFFF}});
-  p.fill();
-  p.rect(0, h * 0.75, w, h * 0.25);
-  p.linear(0, h * 0.75, 0, h, {{0, 0x00000000}, {1, 0x80000000}});
-  p.fill();
 }
 
 void titlePlate(Painter& p, const PictureSpec& s) {
