@@ -21,13 +21,12 @@ namespace {
 int firstCardScreen() {
   int made = 0;
   auto take = [&](const BitmapResource::Picture& p) { made += p ? 1 : 0; };
-  for (auto getter : {&BitmapResource::getPhotoCardFrame, &BitmapResource::getCardSmallStar,
-                      &BitmapResource::getCardStarScale, &BitmapResource::getCardTimeSmallIcon,
-                      &BitmapResource::getCardTimeSmallFrame, &BitmapResource::getCardFrame,
-                      &BitmapResource::getCardFrameLock, &BitmapResource::getFrameUnlock, &BitmapResource::getFrameLock,
-                      &BitmapResource::getEditLock, &BitmapResource::getEquippedIdentify,
-                      &BitmapResource::getAtkTxtScale, &BitmapResource::getHPTxtScale,
-                      &BitmapResource::getSortBackGround})
+  for (auto getter :
+       {&BitmapResource::getPhotoCardFrame, &BitmapResource::getCardSmallStar, &BitmapResource::getCardStarScale,
+        &BitmapResource::getCardTimeSmallIcon, &BitmapResource::getCardTimeSmallFrame, &BitmapResource::getCardFrame,
+        &BitmapResource::getCardFrameLock, &BitmapResource::getFrameUnlock, &BitmapResource::getFrameLock,
+        &BitmapResource::getEditLock, &BitmapResource::getEquippedIdentify, &BitmapResource::getAtkTxtScale,
+        &BitmapResource::getHPTxtScale, &BitmapResource::getSortBackGround})
     take(getter());
   for (int race = 1; race <= 4; ++race) take(BitmapResource::getMiddleCardFrame(race));
   for (int d = 0; d <= 9; ++d) {

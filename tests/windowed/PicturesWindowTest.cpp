@@ -35,7 +35,8 @@ Diff compare(const WindowedClient::Image& window, const platform::BitmapData& he
     for (int x = 0; x < headless.width(); ++x) {
       const uint32_t a = window.at(x, y), b = headless.getPixel(x, y);
       int delta = 0;
-      for (int shift : {16, 8, 0}) delta = std::max(delta, std::abs(int((a >> shift) & 0xff) - int((b >> shift) & 0xff)));
+      for (int shift : {16, 8, 0})
+        delta = std::max(delta, std::abs(int((a >> shift) & 0xff) - int((b >> shift) & 0xff)));
       if (delta > kTolerance) {
         if (d.outliers++ == 0) {
           d.firstX = x;
@@ -64,7 +65,8 @@ std::string headlessScript(const std::string& shot) {
          "expect MainView\n"
          "tapname btn_cardGroup\nidle 5000\nwait 500\nexpect EditMainView\n"
          "tapname btn_deployCard\nidle 5000\nwait 3000\nidle 5000\nwait 1000\nexpect DeployView\n"
-         "screenshot " + shot + "\nquit\n";
+         "screenshot " +
+         shot + "\nquit\n";
 }
 
 // What the window shows is what the docs show: the deck deployment screen
@@ -83,7 +85,7 @@ TEST(PicturesWindow, TheDeckDeploymentScreenInTheWindowMatchesItsHeadlessScreens
     const std::string scriptPath = client.path("headless.script");
     std::ofstream(scriptPath) << headlessScript(shot);
     std::vector<std::string> argv = {CARD_CLIENT_PATH, "--headless", "--storage", client.path("headless-storage"),
-                                     "--script", scriptPath};
+                                     "--script",       scriptPath};
     for (const std::string& a : WindowedClient::setArgs(world.clientSettings())) argv.push_back(a);
     testsupport::ProcessResult run = testsupport::runProcess(argv, 180000);
     ASSERT_EQ(run.exitCode, 0) << run.output;

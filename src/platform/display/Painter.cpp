@@ -85,16 +85,20 @@ Painter& Painter::curveTo(double c1x, double c1y, double c2x, double c2y, double
 
 Painter& Painter::quadTo(double cx, double cy, double x, double y) {
   double x0 = cx, y0 = cy;
-  if (cairo_has_current_point(cr_)) cairo_get_current_point(cr_, &x0, &y0);
-  else cairo_move_to(cr_, cx, cy);
-  cairo_curve_to(cr_, x0 + 2.0 / 3 * (cx - x0), y0 + 2.0 / 3 * (cy - y0), x + 2.0 / 3 * (cx - x), y + 2.0 / 3 * (cy - y),
-                 x, y);
+  if (cairo_has_current_point(cr_))
+    cairo_get_current_point(cr_, &x0, &y0);
+  else
+    cairo_move_to(cr_, cx, cy);
+  cairo_curve_to(cr_, x0 + 2.0 / 3 * (cx - x0), y0 + 2.0 / 3 * (cy - y0), x + 2.0 / 3 * (cx - x),
+                 y + 2.0 / 3 * (cy - y), x, y);
   return *this;
 }
 
 Painter& Painter::arc(double cx, double cy, double r, double from, double to) {
-  if (to >= from) cairo_arc(cr_, cx, cy, std::max(r, 0.0), from, to);
-  else cairo_arc_negative(cr_, cx, cy, std::max(r, 0.0), from, to);
+  if (to >= from)
+    cairo_arc(cr_, cx, cy, std::max(r, 0.0), from, to);
+  else
+    cairo_arc_negative(cr_, cx, cy, std::max(r, 0.0), from, to);
   return *this;
 }
 
@@ -180,14 +184,18 @@ void Painter::setEvenOdd(bool evenOdd) {
 }
 
 void Painter::fill(bool keepPath) {
-  if (keepPath) cairo_fill_preserve(cr_);
-  else cairo_fill(cr_);
+  if (keepPath)
+    cairo_fill_preserve(cr_);
+  else
+    cairo_fill(cr_);
 }
 
 void Painter::stroke(double width, bool keepPath) {
   cairo_set_line_width(cr_, std::max(width, 0.01));
-  if (keepPath) cairo_stroke_preserve(cr_);
-  else cairo_stroke(cr_);
+  if (keepPath)
+    cairo_stroke_preserve(cr_);
+  else
+    cairo_stroke(cr_);
 }
 
 void Painter::clip() { cairo_clip(cr_); }
@@ -201,8 +209,10 @@ void Painter::erase(bool keepPath) {
 }
 
 void Painter::paint(double alpha) {
-  if (alpha >= 1) cairo_paint(cr_);
-  else cairo_paint_with_alpha(cr_, std::max(alpha, 0.0));
+  if (alpha >= 1)
+    cairo_paint(cr_);
+  else
+    cairo_paint_with_alpha(cr_, std::max(alpha, 0.0));
 }
 
 void Painter::image(const BitmapData& source, double x, double y, double w, double h, double alpha) {

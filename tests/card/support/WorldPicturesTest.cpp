@@ -30,7 +30,8 @@ double differentShare(const platform::BitmapData& a, const platform::BitmapData&
   size_t differ = 0;
   for (size_t i = 0; i < pa.size(); ++i) {
     int worst = 0;
-    for (int shift : {16, 8, 0}) worst = std::max(worst, std::abs(int((pa[i] >> shift) & 0xff) - int((pb[i] >> shift) & 0xff)));
+    for (int shift : {16, 8, 0})
+      worst = std::max(worst, std::abs(int((pa[i] >> shift) & 0xff) - int((pb[i] >> shift) & 0xff)));
     if (worst > 40) ++differ;
   }
   return double(differ) / double(pa.size());
@@ -58,13 +59,20 @@ TEST(WorldPictures, EachKindHasItsSize) {
   const struct {
     const char* path;
     int width, height;
-  } cases[] = {{"card/110_170/img_minCard_3.jpg", 110, 170},   {"card/225_322/img_middleCard_3.jpg", 225, 322},
-               {"card/370_570/img_maxCard_3.jpg", 370, 570},   {"card/110_110/img_photoCard_3.jpg", 110, 110},
-               {"card/110_110/img_photoCard_10001.jpg", 110, 110}, {"rune//rune_2.png", 64, 64},
-               {"rune/110_110_no/rune_2.png", 110, 110},       {"rune/220_220/rune_2.png", 220, 220},
-               {"map/1.jpg", 960, 640},                        {"map/EN/map/1.png", 200, 80},
-               {"map/EN/stage/1_2.png", 300, 100},             {"story/f_1_3.png", 437, 632},
-               {"lobby/960_640/mainBg.png", 960, 640},         {"achievement/5.png", 64, 64}};
+  } cases[] = {{"card/110_170/img_minCard_3.jpg", 110, 170},
+               {"card/225_322/img_middleCard_3.jpg", 225, 322},
+               {"card/370_570/img_maxCard_3.jpg", 370, 570},
+               {"card/110_110/img_photoCard_3.jpg", 110, 110},
+               {"card/110_110/img_photoCard_10001.jpg", 110, 110},
+               {"rune//rune_2.png", 64, 64},
+               {"rune/110_110_no/rune_2.png", 110, 110},
+               {"rune/220_220/rune_2.png", 220, 220},
+               {"map/1.jpg", 960, 640},
+               {"map/EN/map/1.png", 200, 80},
+               {"map/EN/stage/1_2.png", 300, 100},
+               {"story/f_1_3.png", 437, 632},
+               {"lobby/960_640/mainBg.png", 960, 640},
+               {"achievement/5.png", 64, 64}};
   for (const auto& c : cases) {
     auto p = picture(c.path);
     ASSERT_TRUE(p) << c.path;

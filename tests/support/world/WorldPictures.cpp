@@ -5,9 +5,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <optional>
-
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "platform/display/BitmapData.h"
 #include "platform/display/Painter.h"
@@ -53,7 +52,9 @@ uint32_t mix(uint32_t a, uint32_t b, double t) {
   return out;
 }
 uint32_t opaque(uint32_t rgb) { return 0xFF000000u | rgb; }
-uint32_t withAlpha(uint32_t rgb, double a) { return (uint32_t(std::lround(std::clamp(a, 0.0, 1.0) * 255)) << 24) | rgb; }
+uint32_t withAlpha(uint32_t rgb, double a) {
+  return (uint32_t(std::lround(std::clamp(a, 0.0, 1.0) * 255)) << 24) | rgb;
+}
 
 uint32_t hsv(double h, double s, double v) {
   h = std::fmod(std::fmod(h, 1.0) + 1.0, 1.0) * 6;
@@ -61,12 +62,23 @@ uint32_t hsv(double h, double s, double v) {
   const double f = h - i, p = v * (1 - s), q = v * (1 - s * f), t = v * (1 - s * (1 - f));
   double r = v, g = t, b = p;
   switch (i) {
-    case 1: r = q, g = v, b = p; break;
-    case 2: r = p, g = v, b = t; break;
-    case 3: r = p, g = q, b = v; break;
-    case 4: r = t, g = p, b = v; break;
-    case 5: r = v, g = p, b = q; break;
-    default: break;
+    case 1:
+      r = q, g = v, b = p;
+      break;
+    case 2:
+      r = p, g = v, b = t;
+      break;
+    case 3:
+      r = p, g = q, b = v;
+      break;
+    case 4:
+      r = t, g = p, b = v;
+      break;
+    case 5:
+      r = v, g = p, b = q;
+      break;
+    default:
+      break;
   }
   return (uint32_t(r * 255) << 16) | (uint32_t(g * 255) << 8) | uint32_t(b * 255);
 }
@@ -80,7 +92,8 @@ int lastNumber(const std::string& text) {
       continue;
     }
     int v = 0;
-    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])) && v < 100000000) v = v * 10 + (text[i++] - '0');
+    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])) && v < 100000000)
+      v = v * 10 + (text[i++] - '0');
     value = v;
   }
   return value;
@@ -94,11 +107,16 @@ struct Scene {
 
 Scene sceneOf(int race) {
   switch (race) {
-    case 1: return {0x2C5CB0, 0xF0D8A0, 0x5A6A9A, 0x4C8C3A, 0x1E4A1A};  // kingdom: a clear sky over green hills
-    case 2: return {0x1E6A6A, 0xC8E8B0, 0x2A5A40, 0x2E7A3A, 0x123A1C};  // nature: a forest morning
-    case 3: return {0xA83A1A, 0xF4B860, 0x8A4A2A, 0xC8904A, 0x6A4020};  // wild: a desert sunset
-    case 4: return {0x1A0406, 0x9A1C14, 0x3A0A0C, 0x3A1A18, 0x140606};  // hell: a burning night
-    default: return {0x2A1A4A, 0xB890D0, 0x4A3A6A, 0x4A4060, 0x1A1428};
+    case 1:
+      return {0x2C5CB0, 0xF0D8A0, 0x5A6A9A, 0x4C8C3A, 0x1E4A1A};  // kingdom: a clear sky over green hills
+    case 2:
+      return {0x1E6A6A, 0xC8E8B0, 0x2A5A40, 0x2E7A3A, 0x123A1C};  // nature: a forest morning
+    case 3:
+      return {0xA83A1A, 0xF4B860, 0x8A4A2A, 0xC8904A, 0x6A4020};  // wild: a desert sunset
+    case 4:
+      return {0x1A0406, 0x9A1C14, 0x3A0A0C, 0x3A1A18, 0x140606};  // hell: a burning night
+    default:
+      return {0x2A1A4A, 0xB890D0, 0x4A3A6A, 0x4A4060, 0x1A1428};
   }
 }
 
@@ -107,7 +125,8 @@ void sky(Painter& p, double w, double horizon, const Scene& s, Dice& d, int race
   p.linear(0, 0, 0, horizon, {{0, opaque(s.skyTop)}, {1, opaque(s.skyLow)}});
   p.fill();
   // A sun or a moon with its glow.
-  const double cx = d.range(0.2, 0.8) * w, cy = horizon * d.range(0.2, 0.5), r = std::min(w * d.range(0.06, 0.1), horizon * 0.3);
+  const double cx = d.range(0.2, 0.8) * w, cy = horizon * d.range(0.2, 0.5),
+               r = std::min(w * d.range(0.06, 0.1), horizon * 0.3);
   const uint32_t light = race == 4 ? 0xFF8040 : race == 3 ? 0xFFE8A0 : race == 2 ? 0xFFFFE0 : 0xFFF8D0;
   p.circle(cx, cy, r * 3);
   p.radial(cx, cy, r * 3, {{0, withAlpha(light, 0.5)}, {1, withAlpha(light, 0)}});
@@ -141,8 +160,10 @@ void farLand(Painter& p, double w, double horizon, const Scene& s, Dice& d, int 
   for (int i = 0; i <= bumps; ++i) {
     const double x = w * i / bumps;
     const double y = horizon - horizon * (race == 4 ? d.range(0.05, 0.3) : d.range(0.03, 0.15));
-    if (race == 4 || race == 3) p.lineTo(x, y);
-    else p.quadTo(x - w / bumps / 2, y - horizon * 0.05, x, y);
+    if (race == 4 || race == 3)
+      p.lineTo(x, y);
+    else
+      p.quadTo(x - w / bumps / 2, y - horizon * 0.05, x, y);
   }
   p.lineTo(w, horizon + 1).lineTo(0, horizon + 1).closePath();
   p.color(opaque(s.far));
@@ -153,7 +174,9 @@ void farLand(Painter& p, double w, double horizon, const Scene& s, Dice& d, int 
     p.rect(cx - cw / 2, base - ch, cw, ch);
     for (double tx : {-0.5, 0.5}) {
       p.rect(cx + tx * cw - cw * 0.12, base - ch * 1.5, cw * 0.24, ch * 1.5);
-      p.polygon({{cx + tx * cw - cw * 0.16, base - ch * 1.5}, {cx + tx * cw, base - ch * 2.1}, {cx + tx * cw + cw * 0.16, base - ch * 1.5}});
+      p.polygon({{cx + tx * cw - cw * 0.16, base - ch * 1.5},
+                 {cx + tx * cw, base - ch * 2.1},
+                 {cx + tx * cw + cw * 0.16, base - ch * 1.5}});
     }
     p.color(opaque(mix(s.far, 0x000000, 0.25)));
     p.fill();
@@ -209,10 +232,18 @@ void dragon(Painter& p) {
   p.polygon({{0.45, 0.45}, {0.05, 0.05}, {0.15, 0.3}, {0.0, 0.32}, {0.2, 0.5}, {0.1, 0.55}, {0.42, 0.6}});
   p.polygon({{0.55, 0.45}, {0.95, 0.02}, {0.86, 0.28}, {1.0, 0.3}, {0.82, 0.5}, {0.92, 0.56}, {0.58, 0.6}});
   p.ellipse(0.5, 0.68, 0.2, 0.14);
-  p.moveTo(0.42, 0.6).curveTo(0.35, 0.4, 0.45, 0.25, 0.52, 0.2).lineTo(0.6, 0.24).curveTo(0.52, 0.32, 0.5, 0.45, 0.58, 0.6).closePath();
+  p.moveTo(0.42, 0.6)
+      .curveTo(0.35, 0.4, 0.45, 0.25, 0.52, 0.2)
+      .lineTo(0.6, 0.24)
+      .curveTo(0.52, 0.32, 0.5, 0.45, 0.58, 0.6)
+      .closePath();
   p.polygon({{0.48, 0.16}, {0.62, 0.14}, {0.7, 0.2}, {0.6, 0.26}, {0.5, 0.25}});
   p.polygon({{0.5, 0.16}, {0.46, 0.08}, {0.54, 0.15}});
-  p.moveTo(0.66, 0.74).curveTo(0.85, 0.8, 0.9, 0.95, 0.7, 1.0).lineTo(0.68, 0.96).curveTo(0.8, 0.92, 0.76, 0.84, 0.62, 0.8).closePath();
+  p.moveTo(0.66, 0.74)
+      .curveTo(0.85, 0.8, 0.9, 0.95, 0.7, 1.0)
+      .lineTo(0.68, 0.96)
+      .curveTo(0.8, 0.92, 0.76, 0.84, 0.62, 0.8)
+      .closePath();
   p.rect(0.36, 0.76, 0.07, 0.24);
   p.rect(0.55, 0.76, 0.07, 0.24);
 }
@@ -228,19 +259,42 @@ void wolf(Painter& p) {
 void knight(Painter& p) {
   p.circle(0.5, 0.2, 0.09);
   p.polygon({{0.4, 0.2}, {0.6, 0.2}, {0.62, 0.12}, {0.5, 0.04}, {0.38, 0.12}});
-  p.polygon({{0.36, 0.3}, {0.64, 0.3}, {0.68, 0.62}, {0.6, 0.64}, {0.62, 1.0}, {0.53, 1.0}, {0.5, 0.7}, {0.47, 1.0}, {0.38, 1.0}, {0.4, 0.64}, {0.32, 0.62}});
+  p.polygon({{0.36, 0.3},
+             {0.64, 0.3},
+             {0.68, 0.62},
+             {0.6, 0.64},
+             {0.62, 1.0},
+             {0.53, 1.0},
+             {0.5, 0.7},
+             {0.47, 1.0},
+             {0.38, 1.0},
+             {0.4, 0.64},
+             {0.32, 0.62}});
   // Shield and raised sword.
-  p.moveTo(0.18, 0.38).lineTo(0.36, 0.36).lineTo(0.36, 0.6).curveTo(0.33, 0.7, 0.27, 0.74, 0.27, 0.74).curveTo(0.2, 0.7, 0.18, 0.6, 0.18, 0.5).closePath();
+  p.moveTo(0.18, 0.38)
+      .lineTo(0.36, 0.36)
+      .lineTo(0.36, 0.6)
+      .curveTo(0.33, 0.7, 0.27, 0.74, 0.27, 0.74)
+      .curveTo(0.2, 0.7, 0.18, 0.6, 0.18, 0.5)
+      .closePath();
   p.polygon({{0.7, 0.36}, {0.76, 0.36}, {0.76, 0.05}, {0.73, 0.0}, {0.7, 0.05}});
   p.rect(0.64, 0.36, 0.18, 0.04);
 }
 
 void treeSpirit(Painter& p) {
-  p.moveTo(0.38, 1.0).curveTo(0.42, 0.8, 0.42, 0.6, 0.36, 0.45).lineTo(0.64, 0.45).curveTo(0.58, 0.6, 0.58, 0.8, 0.62, 1.0).closePath();
+  p.moveTo(0.38, 1.0)
+      .curveTo(0.42, 0.8, 0.42, 0.6, 0.36, 0.45)
+      .lineTo(0.64, 0.45)
+      .curveTo(0.58, 0.6, 0.58, 0.8, 0.62, 1.0)
+      .closePath();
   p.circle(0.5, 0.3, 0.26);
   p.circle(0.3, 0.4, 0.16);
   p.circle(0.7, 0.4, 0.16);
-  p.moveTo(0.4, 0.55).curveTo(0.25, 0.6, 0.15, 0.55, 0.1, 0.7).lineTo(0.14, 0.72).curveTo(0.2, 0.62, 0.3, 0.64, 0.4, 0.62).closePath();
+  p.moveTo(0.4, 0.55)
+      .curveTo(0.25, 0.6, 0.15, 0.55, 0.1, 0.7)
+      .lineTo(0.14, 0.72)
+      .curveTo(0.2, 0.62, 0.3, 0.64, 0.4, 0.62)
+      .closePath();
 }
 
 void golem(Painter& p) {
@@ -258,7 +312,12 @@ void bird(Painter& p) {
   p.ellipse(0.5, 0.45, 0.08, 0.16);
   p.circle(0.5, 0.26, 0.06);
   p.polygon({{0.5, 0.22}, {0.56, 0.26}, {0.5, 0.3}});
-  p.moveTo(0.46, 0.58).curveTo(0.4, 0.8, 0.3, 0.95, 0.34, 1.0).lineTo(0.5, 0.7).lineTo(0.66, 1.0).curveTo(0.7, 0.95, 0.6, 0.8, 0.54, 0.58).closePath();
+  p.moveTo(0.46, 0.58)
+      .curveTo(0.4, 0.8, 0.3, 0.95, 0.34, 1.0)
+      .lineTo(0.5, 0.7)
+      .lineTo(0.66, 1.0)
+      .curveTo(0.7, 0.95, 0.6, 0.8, 0.54, 0.58)
+      .closePath();
 }
 
 void serpent(Painter& p) {
@@ -271,7 +330,12 @@ void serpent(Painter& p) {
 void mage(Painter& p) {
   p.polygon({{0.5, 0.0}, {0.62, 0.2}, {0.38, 0.2}});
   p.circle(0.5, 0.24, 0.08);
-  p.moveTo(0.38, 0.3).lineTo(0.62, 0.3).curveTo(0.7, 0.6, 0.76, 0.85, 0.8, 1.0).lineTo(0.2, 1.0).curveTo(0.24, 0.85, 0.3, 0.6, 0.38, 0.3).closePath();
+  p.moveTo(0.38, 0.3)
+      .lineTo(0.62, 0.3)
+      .curveTo(0.7, 0.6, 0.76, 0.85, 0.8, 1.0)
+      .lineTo(0.2, 1.0)
+      .curveTo(0.24, 0.85, 0.3, 0.6, 0.38, 0.3)
+      .closePath();
   p.rect(0.76, 0.12, 0.035, 0.88);
 }
 
@@ -290,10 +354,11 @@ void crystal(Painter& p) {
 using Shape = void (*)(Painter&);
 constexpr Shape kShapes[] = {dragon, wolf, knight, treeSpirit, golem, bird, serpent, mage, tower, crystal};
 // Where each shape's eyes are, for a glint (none for things).
-constexpr double kEyes[][2] = {{0.62, 0.19}, {0.64, 0.27}, {0.5, 0.2}, {0.5, 0.3}, {0.5, 0.18},
-                               {0.5, 0.25}, {0.66, 0.16}, {0.5, 0.24}, {-1, -1}, {-1, -1}};
+constexpr double kEyes[][2] = {{0.62, 0.19}, {0.64, 0.27}, {0.5, 0.2},  {0.5, 0.3}, {0.5, 0.18},
+                               {0.5, 0.25},  {0.66, 0.16}, {0.5, 0.24}, {-1, -1},   {-1, -1}};
 
-void creature(Painter& p, int shape, double x, double y, double w, double h, uint32_t body, uint32_t rim, uint32_t eye) {
+void creature(Painter& p, int shape, double x, double y, double w, double h, uint32_t body, uint32_t rim,
+              uint32_t eye) {
   p.save();
   p.translate(x, y);
   p.scale(w, h);
@@ -303,7 +368,8 @@ void creature(Painter& p, int shape, double x, double y, double w, double h, uin
   // rim first, so that the parts' own outlines stay hidden).
   p.color(withAlpha(rim, 0.85));
   p.stroke(std::max(1.5, w * 0.024), true);
-  p.linear(x, y, x + w, y + h, {{0, opaque(mix(body, 0xFFFFFF, 0.25))}, {0.6, opaque(body)}, {1, opaque(mix(body, 0x000000, 0.5))}});
+  p.linear(x, y, x + w, y + h,
+           {{0, opaque(mix(body, 0xFFFFFF, 0.25))}, {0.6, opaque(body)}, {1, opaque(mix(body, 0x000000, 0.5))}});
   p.fill();
   if (kEyes[shape][0] >= 0) {
     for (double dx : {-0.025, 0.025}) {
@@ -346,11 +412,16 @@ std::string cardPicture(int id, int race, int w, int h) {
 
 uint32_t elementColour(int property) {
   switch (property) {
-    case 1: return 0xE0A050;
-    case 2: return 0x50B8FF;
-    case 3: return 0x60F0B0;
-    case 4: return 0xFF6A30;
-    default: return 0xC0A0FF;
+    case 1:
+      return 0xE0A050;
+    case 2:
+      return 0x50B8FF;
+    case 3:
+      return 0x60F0B0;
+    case 4:
+      return 0xFF6A30;
+    default:
+      return 0xC0A0FF;
   }
 }
 
@@ -542,7 +613,10 @@ void person(Painter& p, double x, double y, double w, double h, Dice& d, bool fe
   // Body and shoulders.
   p.moveTo(x + w * 0.08, y + h).curveTo(x + w * 0.1, y + h * 0.6, x + w * 0.28, y + h * 0.46, cx, y + h * 0.46);
   p.curveTo(x + w * 0.72, y + h * 0.46, x + w * 0.9, y + h * 0.6, x + w * 0.92, y + h).closePath();
-  p.linear(x, y, x + w, y, {{0, opaque(mix(robe, 0x000000, 0.4))}, {0.45, opaque(mix(robe, 0xFFFFFF, 0.2))}, {1, opaque(mix(robe, 0x000000, 0.5))}});
+  p.linear(x, y, x + w, y,
+           {{0, opaque(mix(robe, 0x000000, 0.4))},
+            {0.45, opaque(mix(robe, 0xFFFFFF, 0.2))},
+            {1, opaque(mix(robe, 0x000000, 0.5))}});
   p.fill();
   p.moveTo(cx - w * 0.12, y + h * 0.47).lineTo(cx, y + h * 0.62).lineTo(cx + w * 0.12, y + h * 0.47);
   p.color(0xFFE8C060);
@@ -552,16 +626,19 @@ void person(Painter& p, double x, double y, double w, double h, Dice& d, bool fe
   p.color(opaque(mix(skin, 0x000000, 0.15)));
   p.fill();
   if (female) {
-    p.moveTo(cx - w * 0.2, y + h * 0.58).curveTo(cx - w * 0.26, y + h * 0.3, cx - w * 0.2, y + h * 0.08, cx, y + h * 0.08);
+    p.moveTo(cx - w * 0.2, y + h * 0.58)
+        .curveTo(cx - w * 0.26, y + h * 0.3, cx - w * 0.2, y + h * 0.08, cx, y + h * 0.08);
     p.curveTo(cx + w * 0.2, y + h * 0.08, cx + w * 0.26, y + h * 0.3, cx + w * 0.2, y + h * 0.58).closePath();
     p.color(opaque(hair));
     p.fill();
   }
   p.ellipse(cx, y + h * 0.27, w * 0.15, h * 0.15);
-  p.radial(cx - w * 0.05, y + h * 0.22, 0, cx, y + h * 0.27, w * 0.18, {{0, opaque(mix(skin, 0xFFFFFF, 0.2))}, {1, opaque(mix(skin, 0x000000, 0.2))}});
+  p.radial(cx - w * 0.05, y + h * 0.22, 0, cx, y + h * 0.27, w * 0.18,
+           {{0, opaque(mix(skin, 0xFFFFFF, 0.2))}, {1, opaque(mix(skin, 0x000000, 0.2))}});
   p.fill();
   // Hair on top, eyes and mouth.
-  p.moveTo(cx - w * 0.16, y + h * 0.26).curveTo(cx - w * 0.17, y + h * 0.1, cx + w * 0.17, y + h * 0.1, cx + w * 0.16, y + h * 0.26);
+  p.moveTo(cx - w * 0.16, y + h * 0.26)
+      .curveTo(cx - w * 0.17, y + h * 0.1, cx + w * 0.17, y + h * 0.1, cx + w * 0.16, y + h * 0.26);
   p.curveTo(cx + w * 0.08, y + h * 0.17, cx - w * 0.08, y + h * 0.17, cx - w * 0.16, y + h * 0.26).closePath();
   p.color(opaque(hair));
   p.fill();
@@ -598,7 +675,8 @@ std::string ribbonPicture(const std::string& key, int w, int h) {
     Dice d(hashOf(key));
     const uint32_t c = hsv(d.unit(), 0.55, 0.55);
     p.polygon({{0, h * 0.3}, {w * 0.12, h * 0.3}, {w * 0.12, h * 0.85}, {0, h * 0.85}, {w * 0.05, h * 0.58}});
-    p.polygon({{double(w), h * 0.3}, {w * 0.88, h * 0.3}, {w * 0.88, h * 0.85}, {double(w), h * 0.85}, {w * 0.95, h * 0.58}});
+    p.polygon(
+        {{double(w), h * 0.3}, {w * 0.88, h * 0.3}, {w * 0.88, h * 0.85}, {double(w), h * 0.85}, {w * 0.95, h * 0.58}});
     p.color(opaque(mix(c, 0x000000, 0.4)));
     p.fill();
     p.roundRect(w * 0.08, h * 0.15, w * 0.84, h * 0.6, h * 0.12);
@@ -623,7 +701,8 @@ std::string emblemPicture(const std::string& key, int w, int h) {
     const uint32_t c = hsv(d.unit(), 0.6, 0.7);
     const double r = std::min(w, h) * 0.46;
     p.circle(w / 2.0, h / 2.0, r);
-    p.radial(w * 0.4, h * 0.35, 0, w / 2.0, h / 2.0, r, {{0, opaque(mix(c, 0xFFFFFF, 0.5))}, {1, opaque(mix(c, 0x000000, 0.4))}});
+    p.radial(w * 0.4, h * 0.35, 0, w / 2.0, h / 2.0, r,
+             {{0, opaque(mix(c, 0xFFFFFF, 0.5))}, {1, opaque(mix(c, 0x000000, 0.4))}});
     p.fill(true);
     p.color(0xFFE8C060);
     p.stroke(std::max(1.5, r * 0.1));
@@ -671,7 +750,8 @@ PictureHints readPictureHints(const std::function<bool(const std::string&, std::
   if (runes.is_object() && runes["Runes"].is_array())
     for (const auto& r : runes["Runes"]) {
       if (!r.is_object()) continue;
-      auto id = numberOf(r.value("RuneId", nlohmann::json())), property = numberOf(r.value("Property", nlohmann::json()));
+      auto id = numberOf(r.value("RuneId", nlohmann::json())),
+           property = numberOf(r.value("Property", nlohmann::json()));
       if (id && property) hints.runeProperty[int(*id)] = int(*property);
     }
   auto maps = answerData(read, "game/mapstage.GetMapStageALL.json");

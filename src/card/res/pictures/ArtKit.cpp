@@ -63,11 +63,12 @@ uint32_t elementColour(int element) {
 }
 
 void metal(Painter& p, double x, double y, double w, double h, uint32_t rgb) {
-  p.linear(x, y, x + w * 0.6, y + h, {{0, alpha(lighten(rgb, 0.55), 1)},
-                                      {0.22, alpha(rgb, 1)},
-                                      {0.5, alpha(darken(rgb, 0.3), 1)},
-                                      {0.62, alpha(lighten(rgb, 0.25), 1)},
-                                      {1, alpha(darken(rgb, 0.45), 1)}});
+  p.linear(x, y, x + w * 0.6, y + h,
+           {{0, alpha(lighten(rgb, 0.55), 1)},
+            {0.22, alpha(rgb, 1)},
+            {0.5, alpha(darken(rgb, 0.3), 1)},
+            {0.62, alpha(lighten(rgb, 0.25), 1)},
+            {1, alpha(darken(rgb, 0.45), 1)}});
 }
 
 void gem(Painter& p, double cx, double cy, double r, uint32_t rgb) {
@@ -178,7 +179,8 @@ void swordSymbol(Painter& p, double cx, double cy, double len, double angle, uin
   // Blade along -y, the grip along +y.
   p.moveTo(-w / 2, len * 0.18).lineTo(-w / 2, -len * 0.38).lineTo(0, -len * 0.5).lineTo(w / 2, -len * 0.38);
   p.lineTo(w / 2, len * 0.18).closePath();
-  p.linear(-w / 2, 0, w / 2, 0, {{0, alpha(lighten(blade, 0.7), 1)}, {0.5, alpha(blade, 1)}, {1, alpha(darken(blade, 0.4), 1)}});
+  p.linear(-w / 2, 0, w / 2, 0,
+           {{0, alpha(lighten(blade, 0.7), 1)}, {0.5, alpha(blade, 1)}, {1, alpha(darken(blade, 0.4), 1)}});
   p.fill(true);
   p.color(0xC0202028);
   p.stroke(std::max(0.5, w * 0.18));
@@ -243,7 +245,8 @@ void flameSymbol(Painter& p, double cx, double cy, double r, uint32_t outer, uin
   auto tongue = [&](double s, uint32_t rgb, double dy) {
     const double by = cy + r * 0.85 * s + dy;
     p.moveTo(cx, by);
-    p.curveTo(cx - r * 0.75 * s, by, cx - r * 0.8 * s, cy - r * 0.05 * s + dy, cx - r * 0.35 * s, cy - r * 0.45 * s + dy);
+    p.curveTo(cx - r * 0.75 * s, by, cx - r * 0.8 * s, cy - r * 0.05 * s + dy, cx - r * 0.35 * s,
+              cy - r * 0.45 * s + dy);
     p.curveTo(cx - r * 0.3 * s, cy - r * 0.1 * s + dy, cx - r * 0.1 * s, cy - r * 0.2 * s + dy, cx - r * 0.05 * s,
               cy - r * 0.5 * s + dy);
     p.curveTo(cx, cy - r * 0.8 * s + dy, cx + r * 0.15 * s, cy - r * 0.95 * s + dy, cx + r * 0.1 * s, cy - r * s + dy);
@@ -287,9 +290,13 @@ void mountainSymbol(Painter& p, double cx, double cy, double r, uint32_t rgb) {
   p.stroke(std::max(0.6, r * 0.08));
   if (r >= 8) {
     // Snow caps.
-    p.polygon({{cx + r * 0.3, cy - r * 0.8}, {cx + r * 0.52, cy - r * 0.38}, {cx + r * 0.3, cy - r * 0.46},
+    p.polygon({{cx + r * 0.3, cy - r * 0.8},
+               {cx + r * 0.52, cy - r * 0.38},
+               {cx + r * 0.3, cy - r * 0.46},
                {cx + r * 0.1, cy - r * 0.36}});
-    p.polygon({{cx - r * 0.3, cy - r * 0.55}, {cx - r * 0.14, cy - r * 0.24}, {cx - r * 0.32, cy - r * 0.3},
+    p.polygon({{cx - r * 0.3, cy - r * 0.55},
+               {cx - r * 0.14, cy - r * 0.24},
+               {cx - r * 0.32, cy - r * 0.3},
                {cx - r * 0.47, cy - r * 0.2}});
     p.color(0xF0FFFFFF);
     p.fill();
@@ -299,15 +306,15 @@ void mountainSymbol(Painter& p, double cx, double cy, double r, uint32_t rgb) {
 void swirlSymbol(Painter& p, double cx, double cy, double r, uint32_t rgb) {
   p.color(alpha(rgb, 1));
   const double w = std::max(1.2, r * 0.17);
-  p.moveTo(cx - r * 0.9, cy - r * 0.35).curveTo(cx - r * 0.2, cy - r * 0.35, cx + r * 0.5, cy - r * 0.5, cx + r * 0.45,
-                                                cy - r * 0.85);
+  p.moveTo(cx - r * 0.9, cy - r * 0.35)
+      .curveTo(cx - r * 0.2, cy - r * 0.35, cx + r * 0.5, cy - r * 0.5, cx + r * 0.45, cy - r * 0.85);
   p.curveTo(cx + r * 0.4, cy - r * 1.05, cx + r * 0.05, cy - r * 0.95, cx + r * 0.12, cy - r * 0.7);
   p.stroke(w);
   p.moveTo(cx - r * 0.95, cy + r * 0.08).lineTo(cx + r * 0.55, cy + r * 0.08);
   p.curveTo(cx + r * 1.0, cy + r * 0.08, cx + r * 1.0, cy - r * 0.42, cx + r * 0.72, cy - r * 0.42);
   p.stroke(w);
-  p.moveTo(cx - r * 0.7, cy + r * 0.5).curveTo(cx - r * 0.1, cy + r * 0.5, cx + r * 0.35, cy + r * 0.55, cx + r * 0.3,
-                                               cy + r * 0.85);
+  p.moveTo(cx - r * 0.7, cy + r * 0.5)
+      .curveTo(cx - r * 0.1, cy + r * 0.5, cx + r * 0.35, cy + r * 0.55, cx + r * 0.3, cy + r * 0.85);
   p.curveTo(cx + r * 0.25, cy + r * 1.05, cx - r * 0.05, cy + r * 0.95, cx + r * 0.0, cy + r * 0.75);
   p.stroke(w);
 }
@@ -337,8 +344,9 @@ void starSymbol(Painter& p, double cx, double cy, double r, uint32_t light, uint
     for (int i = 0; i < 5; ++i) {
       const double a = -M_PI / 2 + i * 2 * M_PI / 5;
       const double b = a + M_PI / 5;
-      p.moveTo(cx, cy).lineTo(cx + r * std::cos(a), cy + r * std::sin(a)).lineTo(cx + inner * std::cos(b),
-                                                                                  cy + inner * std::sin(b));
+      p.moveTo(cx, cy)
+          .lineTo(cx + r * std::cos(a), cy + r * std::sin(a))
+          .lineTo(cx + inner * std::cos(b), cy + inner * std::sin(b));
       p.closePath();
     }
     p.color(alpha(darken(deep, 0.1), 0.35));
@@ -354,8 +362,9 @@ void starSymbol(Painter& p, double cx, double cy, double r, uint32_t light, uint
 void hourglassSymbol(Painter& p, double cx, double cy, double r) {
   const double w = r * 0.62, h = r * 0.88;
   // Glass.
-  p.moveTo(cx - w, cy - h).lineTo(cx + w, cy - h).curveTo(cx + w, cy - h * 0.4, cx + w * 0.15, cy - h * 0.2, cx + w * 0.15,
-                                                          cy);
+  p.moveTo(cx - w, cy - h)
+      .lineTo(cx + w, cy - h)
+      .curveTo(cx + w, cy - h * 0.4, cx + w * 0.15, cy - h * 0.2, cx + w * 0.15, cy);
   p.curveTo(cx + w * 0.15, cy + h * 0.2, cx + w, cy + h * 0.4, cx + w, cy + h).lineTo(cx - w, cy + h);
   p.curveTo(cx - w, cy + h * 0.4, cx - w * 0.15, cy + h * 0.2, cx - w * 0.15, cy);
   p.curveTo(cx - w * 0.15, cy - h * 0.2, cx - w, cy - h * 0.4, cx - w, cy - h).closePath();
@@ -364,8 +373,8 @@ void hourglassSymbol(Painter& p, double cx, double cy, double r) {
   p.color(0xFF405070);
   p.stroke(std::max(0.6, r * 0.07));
   // Sand: a heap below, a little left above, a thread between.
-  p.moveTo(cx - w * 0.85, cy + h * 0.92).curveTo(cx - w * 0.5, cy + h * 0.45, cx + w * 0.5, cy + h * 0.45, cx + w * 0.85,
-                                                 cy + h * 0.92);
+  p.moveTo(cx - w * 0.85, cy + h * 0.92)
+      .curveTo(cx - w * 0.5, cy + h * 0.45, cx + w * 0.5, cy + h * 0.45, cx + w * 0.85, cy + h * 0.92);
   p.closePath();
   p.moveTo(cx - w * 0.55, cy - h * 0.45).lineTo(cx + w * 0.55, cy - h * 0.45).lineTo(cx, cy - h * 0.05).closePath();
   p.color(0xFFF0A830);
@@ -388,7 +397,8 @@ void gemSymbol(Painter& p, double cx, double cy, double r, uint32_t rgb) {
   const double top = cy - r * 0.62, girdle = cy - r * 0.18, tip = cy + r * 0.9;
   const Point tl{cx - r * 0.5, top}, tr{cx + r * 0.5, top}, gl{cx - r, girdle}, gr{cx + r, girdle}, bt{cx, tip};
   p.polygon({tl, tr, gr, bt, gl});
-  p.linear(cx, top, cx, tip, {{0, alpha(lighten(rgb, 0.6), 1)}, {0.5, alpha(rgb, 1)}, {1, alpha(darken(rgb, 0.45), 1)}});
+  p.linear(cx, top, cx, tip,
+           {{0, alpha(lighten(rgb, 0.6), 1)}, {0.5, alpha(rgb, 1)}, {1, alpha(darken(rgb, 0.45), 1)}});
   p.fill(true);
   p.color(alpha(darken(rgb, 0.6), 1));
   p.stroke(std::max(0.6, r * 0.07));
@@ -425,8 +435,13 @@ void coinSymbol(Painter& p, double cx, double cy, double r, uint32_t rgb, int em
     case 1: {
       // A crown.
       const double w = face * 0.62, h = face * 0.5;
-      p.polygon({{cx - w, cy + h * 0.6}, {cx - w, cy - h * 0.5}, {cx - w * 0.45, cy}, {cx, cy - h * 0.8},
-                 {cx + w * 0.45, cy}, {cx + w, cy - h * 0.5}, {cx + w, cy + h * 0.6}});
+      p.polygon({{cx - w, cy + h * 0.6},
+                 {cx - w, cy - h * 0.5},
+                 {cx - w * 0.45, cy},
+                 {cx, cy - h * 0.8},
+                 {cx + w * 0.45, cy},
+                 {cx + w, cy - h * 0.5},
+                 {cx + w, cy + h * 0.6}});
       p.color(alpha(deep, 0.85));
       p.fill();
       break;
@@ -446,8 +461,8 @@ void coinSymbol(Painter& p, double cx, double cy, double r, uint32_t rgb, int em
     case 3: {
       // A dollar sign drawn as strokes.
       const double s = face * 0.5;
-      p.moveTo(cx + s * 0.7, cy - s * 0.6).curveTo(cx + s * 0.4, cy - s * 0.95, cx - s * 0.8, cy - s * 0.9, cx - s * 0.7,
-                                                   cy - s * 0.3);
+      p.moveTo(cx + s * 0.7, cy - s * 0.6)
+          .curveTo(cx + s * 0.4, cy - s * 0.95, cx - s * 0.8, cy - s * 0.9, cx - s * 0.7, cy - s * 0.3);
       p.curveTo(cx - s * 0.6, cy + s * 0.1, cx + s * 0.7, cy - s * 0.05, cx + s * 0.7, cy + s * 0.4);
       p.curveTo(cx + s * 0.75, cy + s * 0.95, cx - s * 0.5, cy + s * 0.95, cx - s * 0.75, cy + s * 0.6);
       p.moveTo(cx, cy - s * 1.2).lineTo(cx, cy + s * 1.2);

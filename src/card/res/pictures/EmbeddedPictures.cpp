@@ -44,7 +44,8 @@ bool EmbeddedPictures::has(const std::string& name) {
 std::shared_ptr<platform::BitmapData> EmbeddedPictures::makeOrPlate(const std::string& name, int width, int height) {
   if (auto picture = make(name)) return picture;
   static std::set<std::string> told;
-  if (platform::Log::enabled(kLog) && told.insert(name).second) platform::Log::debug(kLog, "no drawing for the picture \"" + name + "\"");
+  if (platform::Log::enabled(kLog) && told.insert(name).second)
+    platform::Log::debug(kLog, "no drawing for the picture \"" + name + "\"");
   return neutralPlate(width, height);
 }
 

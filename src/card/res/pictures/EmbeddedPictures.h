@@ -29,8 +29,7 @@ class EmbeddedPictures {
   // For a name the code expects to exist: the picture, or, when nothing
   // has the name, a plain plate of the size, with one debug line per name
   // in the "pictures" log, so that a missing drawing is found, never shown.
-  static std::shared_ptr<platform::BitmapData> makeOrPlate(const std::string& name, int width = 64,
-                                                           int height = 64);
+  static std::shared_ptr<platform::BitmapData> makeOrPlate(const std::string& name, int width = 64, int height = 64);
 
   // Every name the client draws itself, in table order.
   static std::vector<std::string> names();

@@ -36,13 +36,43 @@ CardLayout layoutFor(double w, double h) {
   if (w >= 300) {
     // Large card: name at (60, 22), cost digits at (300..350, 18), level
     // digits at (16..66, 512), attack at x 90 and health at x 220 on y 508.
-    l = {14, 22, {42, 12, 252, 52}, true, 325, 34, 30, true, 41, 528, 30, {78, 500, 130, 50}, {212, 500, 142, 50},
-         true, false, {}, true};
+    l = {14,
+         22,
+         {42, 12, 252, 52},
+         true,
+         325,
+         34,
+         30,
+         true,
+         41,
+         528,
+         30,
+         {78, 500, 130, 50},
+         {212, 500, 142, 50},
+         true,
+         false,
+         {},
+         true};
   } else if (w >= 200) {
     // Middle card: name at (14, 10), cost at (172..204, 10), level at
     // (10..42, 240), attack and health on y 276 with their labels at 284.
-    l = {9, 14, {8, 6, 158, 40}, true, 188, 20, 19, true, 26, 248, 17, {6, 272, 106, 41}, {114, 272, 105, 41}, false,
-         false, {}, true};
+    l = {9,
+         14,
+         {8, 6, 158, 40},
+         true,
+         188,
+         20,
+         19,
+         true,
+         26,
+         248,
+         17,
+         {6, 272, 106, 41},
+         {114, 272, 105, 41},
+         false,
+         false,
+         {},
+         true};
   } else {
     // Small card: one plate across the foot from y 112 (name, AT/HP, level).
     l = {5, 8, {}, false, 0, 0, 0, false, 0, 0, 0, {}, {}, false, true, {3, 109, w - 6, 58}, false};
@@ -162,7 +192,9 @@ void nameBand(Painter& p, const Box& b, uint32_t race, bool evolved) {
   const double r = std::min(b.h * 0.3, 12.0);
   p.roundRect(b.x, b.y, b.w, b.h, r);
   p.linear(b.x, b.y, b.x, b.y + b.h,
-           {{0, alpha(darken(race, 0.15), 0.95)}, {0.5, alpha(darken(race, 0.5), 0.95)}, {1, alpha(darken(race, 0.7), 0.95)}});
+           {{0, alpha(darken(race, 0.15), 0.95)},
+            {0.5, alpha(darken(race, 0.5), 0.95)},
+            {1, alpha(darken(race, 0.7), 0.95)}});
   p.fill(true);
   metal(p, b.x, b.y, b.w, b.h, evolved ? lighten(kGold, 0.2) : kGold);
   p.stroke(b.h >= 30 ? 2.5 : 1.8);
@@ -209,7 +241,10 @@ void cardFrame(Painter& p, const PictureSpec& s, bool evolved) {
   if (l.cornerGems) {
     // Studs halfway down each side.
     for (double sx : {at, w - at}) {
-      p.polygon({{sx, h / 2 - piece * 0.8}, {sx + piece * 0.45, h / 2}, {sx, h / 2 + piece * 0.8}, {sx - piece * 0.45, h / 2}});
+      p.polygon({{sx, h / 2 - piece * 0.8},
+                 {sx + piece * 0.45, h / 2},
+                 {sx, h / 2 + piece * 0.8},
+                 {sx - piece * 0.45, h / 2}});
       metal(p, sx - piece, h / 2 - piece, 2 * piece, 2 * piece, trim);
       p.fill();
     }
@@ -256,7 +291,8 @@ void photoFrame(Painter& p, const PictureSpec& s) {
   border(p, w, h, b, b * 1.6, evolved ? 0xD8A838 : 0xB08848, evolved ? 0xFFF0B0 : kGold);
   const double piece = b * 1.3;
   for (double cx : {b * 0.55, w - b * 0.55})
-    for (double cy : {b * 0.55, h - b * 0.55}) cornerPiece(p, cx, cy, piece, evolved ? 0xB0E8FF : 0xD04040, false, 0, 0);
+    for (double cy : {b * 0.55, h - b * 0.55})
+      cornerPiece(p, cx, cy, piece, evolved ? 0xB0E8FF : 0xD04040, false, 0, 0);
   if (evolved) {
     // A violet inner trim marks an evolved card.
     p.roundRect(b + 1.5, b + 1.5, w - 2 * b - 3, h - 2 * b - 3, b);
@@ -378,8 +414,10 @@ namespace {
 // The outline of a slot: a card-shaped recess, a rune slot with a round
 // socket, or a round socket alone.
 void slotPath(Painter& p, double w, double h, int shape, double inset) {
-  if (shape == 2) p.circle(w / 2, h / 2, std::min(w, h) / 2 - inset);
-  else p.roundRect(inset, inset, w - 2 * inset, h - 2 * inset, std::min(w, h) * (shape == 1 ? 0.16 : 0.08));
+  if (shape == 2)
+    p.circle(w / 2, h / 2, std::min(w, h) / 2 - inset);
+  else
+    p.roundRect(inset, inset, w - 2 * inset, h - 2 * inset, std::min(w, h) * (shape == 1 ? 0.16 : 0.08));
 }
 
 }  // namespace

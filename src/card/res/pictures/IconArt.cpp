@@ -57,7 +57,8 @@ void shard(Painter& p, double x, double y, double w, double h, uint32_t rgb) {
              {x + w * 0.16, y + h * 0.9},
              {x + w * 0.3, y + h * 0.58},
              {x + w * 0.1, y + h * 0.46}});
-  p.linear(x, y, x + w, y + h, {{0, alpha(lighten(rgb, 0.6), 1)}, {0.5, alpha(rgb, 1)}, {1, alpha(darken(rgb, 0.45), 1)}});
+  p.linear(x, y, x + w, y + h,
+           {{0, alpha(lighten(rgb, 0.6), 1)}, {0.5, alpha(rgb, 1)}, {1, alpha(darken(rgb, 0.45), 1)}});
   p.fill(true);
   p.color(0xF0FFFFFF);
   p.stroke(std::max(1.0, w * 0.06));
@@ -150,9 +151,13 @@ void item(Painter& p, const PictureSpec& s) {
     } shards[] = {{0.3, 0.3, 0.13, 0x7050D8}, {0.7, 0.36, 0.12, 0x5060E0}, {0.5, 0.08, 0.16, 0x9C60F0}};
     for (const auto& c : shards) {
       const double cx = w * c.x, hw = w * c.half;
-      p.polygon({{cx, h * c.top}, {cx + hw, h * (c.top + 0.18)}, {cx + hw * 0.8, base}, {cx - hw * 0.8, base},
+      p.polygon({{cx, h * c.top},
+                 {cx + hw, h * (c.top + 0.18)},
+                 {cx + hw * 0.8, base},
+                 {cx - hw * 0.8, base},
                  {cx - hw, h * (c.top + 0.18)}});
-      p.linear(cx - hw, 0, cx + hw, 0, {{0, alpha(lighten(c.rgb, 0.55), 1)}, {0.5, alpha(c.rgb, 1)}, {1, alpha(darken(c.rgb, 0.4), 1)}});
+      p.linear(cx - hw, 0, cx + hw, 0,
+               {{0, alpha(lighten(c.rgb, 0.55), 1)}, {0.5, alpha(c.rgb, 1)}, {1, alpha(darken(c.rgb, 0.4), 1)}});
       p.fill(true);
       p.color(0xE0F0E8FF);
       p.stroke(std::max(0.8, w * 0.02));

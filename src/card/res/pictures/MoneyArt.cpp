@@ -21,8 +21,13 @@ void emblem(Painter& p, int kind, double cx, double cy, double r, uint32_t rgb) 
       break;
     case 1: {
       const double w = r, h = r * 0.8;
-      p.polygon({{cx - w, cy + h * 0.6}, {cx - w, cy - h * 0.5}, {cx - w * 0.45, cy}, {cx, cy - h * 0.9},
-                 {cx + w * 0.45, cy}, {cx + w, cy - h * 0.5}, {cx + w, cy + h * 0.6}});
+      p.polygon({{cx - w, cy + h * 0.6},
+                 {cx - w, cy - h * 0.5},
+                 {cx - w * 0.45, cy},
+                 {cx, cy - h * 0.9},
+                 {cx + w * 0.45, cy},
+                 {cx + w, cy - h * 0.5},
+                 {cx + w, cy + h * 0.6}});
       metal(p, cx - w, cy - h, 2 * w, 2 * h, kGold);
       p.fill(true);
       p.color(alpha(kDarkGold, 1));
@@ -31,7 +36,8 @@ void emblem(Painter& p, int kind, double cx, double cy, double r, uint32_t rgb) 
     }
     case 2: {
       // A leaf.
-      p.moveTo(cx - r * 0.8, cy + r * 0.8).curveTo(cx - r * 0.9, cy - r * 0.3, cx, cy - r, cx + r * 0.85, cy - r * 0.85);
+      p.moveTo(cx - r * 0.8, cy + r * 0.8)
+          .curveTo(cx - r * 0.9, cy - r * 0.3, cx, cy - r, cx + r * 0.85, cy - r * 0.85);
       p.curveTo(cx + r * 0.9, cy, cx + r * 0.2, cy + r * 0.9, cx - r * 0.8, cy + r * 0.8).closePath();
       p.linear(cx - r, cy + r, cx + r, cy - r, {{0, 0xFF2C7A2C}, {1, 0xFF9CE070}});
       p.fill(true);
@@ -266,8 +272,9 @@ void prepaidCard(Painter& p, const PictureSpec& s) {
 }
 
 void channelLogo(Painter& p, const PictureSpec& s) {
-  static constexpr uint32_t kPalette[] = {0x2C7ACC, 0xD03030, 0x2A9A4A, 0xE0A020, 0x7A3AC0, 0x20A0B0, 0xC05A20, 0x3A4A9A,
-                                          0xB02A7A, 0x5A8A20, 0x906030, 0x2A6A8A, 0xC0303A, 0x4A3A7A, 0xA0A4B4};
+  static constexpr uint32_t kPalette[] = {0x2C7ACC, 0xD03030, 0x2A9A4A, 0xE0A020, 0x7A3AC0,
+                                          0x20A0B0, 0xC05A20, 0x3A4A9A, 0xB02A7A, 0x5A8A20,
+                                          0x906030, 0x2A6A8A, 0xC0303A, 0x4A3A7A, 0xA0A4B4};
   static constexpr int kSigns[] = {13, 0, 6, 7, 8, 1, 2, 3, 4, 5, 9, 10, 11, 12, 14};
   const int i = ((s.variant % 15) + 15) % 15;
   const uint32_t rgb = kPalette[i];
@@ -279,7 +286,8 @@ void channelLogo(Painter& p, const PictureSpec& s) {
   p.fill();
   emblem(p, kSigns[i], w * 0.3, h / 2, r, rgb);
   // Ruled lines: a card of that channel.
-  for (int k = 0; k < 3; ++k) p.roundRect(w * 0.56, h * (0.3 + k * 0.16), w * (k == 2 ? 0.2 : 0.32), h * 0.07, h * 0.03);
+  for (int k = 0; k < 3; ++k)
+    p.roundRect(w * 0.56, h * (0.3 + k * 0.16), w * (k == 2 ? 0.2 : 0.32), h * 0.07, h * 0.03);
   p.color(0xC0FFFFFF);
   p.fill();
 }
@@ -345,7 +353,9 @@ void goodsPack(Painter& p, const PictureSpec& s) {
   for (int i = teeth; i >= 0; --i) outline.push_back({x + pw * i / teeth, y + ph - (i % 2 ? h * 0.02 : 0)});
   p.polygon(outline);
   p.linear(x, 0, x + pw, 0,
-           {{0, alpha(darken(look.rgb, 0.35), 1)}, {0.3, alpha(lighten(look.rgb, 0.35), 1)}, {0.55, alpha(look.rgb, 1)},
+           {{0, alpha(darken(look.rgb, 0.35), 1)},
+            {0.3, alpha(lighten(look.rgb, 0.35), 1)},
+            {0.55, alpha(look.rgb, 1)},
             {1, alpha(darken(look.rgb, 0.45), 1)}});
   p.fill(true);
   p.color(alpha(darken(look.rgb, 0.6), 1));

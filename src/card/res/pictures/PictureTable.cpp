@@ -151,10 +151,10 @@ void addSingles(std::vector<PictureSpec>& out) {
   // Reward and currency icons of the clips drawn in code (the reward
   // slideshow, the battle result, the lobby), one symbol and colour each.
   const PictureSpec rewards[] = {
-      {"icon_rewardCoin", 48, 48, Art::Coin},         {"icon_rewardExp", 48, 48, Art::Experience},
-      {"icon_rewardPoint", 48, 48, Art::Point},       {"icon_rewardCash", 48, 48, Art::Gem},
-      {"icon_rewardTicket", 48, 48, Art::Ticket},     {"icon_rewardCooldown", 48, 48, Art::Hourglass},
-      {"icon_rewardAnger", 48, 48, Art::Rage},        {"icon_rewardEnergy", 48, 48, Art::Energy},
+      {"icon_rewardCoin", 48, 48, Art::Coin},     {"icon_rewardExp", 48, 48, Art::Experience},
+      {"icon_rewardPoint", 48, 48, Art::Point},   {"icon_rewardCash", 48, 48, Art::Gem},
+      {"icon_rewardTicket", 48, 48, Art::Ticket}, {"icon_rewardCooldown", 48, 48, Art::Hourglass},
+      {"icon_rewardAnger", 48, 48, Art::Rage},    {"icon_rewardEnergy", 48, 48, Art::Energy},
       {"icon_rewardHonour", 48, 48, Art::Honour}};
   out.insert(out.end(), std::begin(rewards), std::end(rewards));
   // The tools of the faction war.

@@ -26,47 +26,47 @@ enum class Art {
   SkillPanel,     // dark panel behind skill rows
   Star,
   Padlock,
-  Tick,           // "in a deck" badge
-  Hourglass,      // wait-time badge
-  Chip,           // card fragment mark
-  ChipVeil,       // the veil over the picture of a card fragment
+  Tick,       // "in a deck" badge
+  Hourglass,  // wait-time badge
+  Chip,       // card fragment mark
+  ChipVeil,   // the veil over the picture of a card fragment
   MagicChip,
-  Item,           // variant 0: a treasure pouch, 1: a crystal
-  EmptySlot,      // variant 0: card slot, 1: rune slot, 2: round slot
-  LockedSlot,     // variants as EmptySlot
-  SkillIcon,      // variant: skill kind 1 attack, 2 magic, 3 defence, 4 cure, 5 buff
-  ElementIcon,    // variant: rune property 1 ground, 2 water, 3 wind, 4 fire
-  RuneMask,       // a rune not owned yet; variant: property
-  CardMask,       // a card not owned yet; variant: race
-  HiddenMedal,    // an achievement not revealed yet
-  Coin,           // variant 0: a coin, 1: a heap of coins
+  Item,         // variant 0: a treasure pouch, 1: a crystal
+  EmptySlot,    // variant 0: card slot, 1: rune slot, 2: round slot
+  LockedSlot,   // variants as EmptySlot
+  SkillIcon,    // variant: skill kind 1 attack, 2 magic, 3 defence, 4 cure, 5 buff
+  ElementIcon,  // variant: rune property 1 ground, 2 water, 3 wind, 4 fire
+  RuneMask,     // a rune not owned yet; variant: property
+  CardMask,     // a card not owned yet; variant: race
+  HiddenMedal,  // an achievement not revealed yet
+  Coin,         // variant 0: a coin, 1: a heap of coins
   MagicCoin,
-  Gem,            // premium currency
+  Gem,  // premium currency
   Experience,
   Energy,
-  Point,          // event points
+  Point,  // event points
   Honour,
   Rage,
   Ticket,
-  Banknote,       // real money
+  Banknote,  // real money
   Dollar,
   PrepaidCard,
-  ChannelLogo,    // a payment channel's emblem; variant: the channel's number
-  GoodsPack,      // a card pack of the shop; variant: the goods kind
-  FactionTool,    // variant: the tool's number
-  AttackLabel,    // a sword
-  HealthLabel,    // a heart
+  ChannelLogo,  // a payment channel's emblem; variant: the channel's number
+  GoodsPack,    // a card pack of the shop; variant: the goods kind
+  FactionTool,  // variant: the tool's number
+  AttackLabel,  // a sword
+  HealthLabel,  // a heart
   NewBadge,
-  Arrow,          // variant 0 left, 1 up, 2 down, 3 right
+  Arrow,  // variant 0 left, 1 up, 2 down, 3 right
   SelectedMark,
-  Bar,            // the picker's selection bar
-  Row,            // variant: 0 dark, 1 selected, 2 won, 3 lost, 4 achievement, 5 achieved, 6 shop, 7 shop selected
+  Bar,  // the picker's selection bar
+  Row,  // variant: 0 dark, 1 selected, 2 won, 3 lost, 4 achievement, 5 achieved, 6 shop, 7 shop selected
   Button,
   Panel,
   Backdrop,
-  TitlePlate,     // variant 0: cards, 1: runes
-  Figure,         // a story character
-  Digit,          // the character of `text`: the one kind that is a text
+  TitlePlate,  // variant 0: cards, 1: runes
+  Figure,      // a story character
+  Digit,       // the character of `text`: the one kind that is a text
 };
 
 struct PictureSpec {

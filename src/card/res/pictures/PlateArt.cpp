@@ -55,7 +55,8 @@ void lockedAvatar(Painter& p, const PictureSpec& s) {
   const double w = s.width, h = s.height;
   const uint32_t race = raceColour(s.variant);
   p.rect(0, 0, w, h);
-  p.radial(w / 2, h * 0.4, std::max(w, h) * 0.7, {{0, alpha(darken(race, 0.45), 1)}, {1, alpha(darken(race, 0.85), 1)}});
+  p.radial(w / 2, h * 0.4, std::max(w, h) * 0.7,
+           {{0, alpha(darken(race, 0.45), 1)}, {1, alpha(darken(race, 0.85), 1)}});
   p.fill();
   bustSymbol(p, w * 0.1, h * 0.12, w * 0.8, h * 0.88, 0xF0080810);
 }
@@ -185,7 +186,10 @@ void titlePlate(Painter& p, const PictureSpec& s) {
   // Ribbon tails behind the plate.
   for (int side = 0; side < 2; ++side) {
     const double x0 = side ? w : 0, dir = side ? -1 : 1;
-    p.polygon({{x0, h * 0.2}, {x0 + dir * w * 0.16, h * 0.2}, {x0 + dir * w * 0.16, h * 0.9}, {x0, h * 0.9},
+    p.polygon({{x0, h * 0.2},
+               {x0 + dir * w * 0.16, h * 0.2},
+               {x0 + dir * w * 0.16, h * 0.9},
+               {x0, h * 0.9},
                {x0 + dir * w * 0.05, h * 0.55}});
     p.color(0xFF5A1420);
     p.fill(true);
@@ -200,8 +204,8 @@ void titlePlate(Painter& p, const PictureSpec& s) {
   // Flourishes either side of the sign.
   for (int side = -1; side <= 1; side += 2) {
     const double cx = w / 2 + side * w * 0.1;
-    p.moveTo(cx, h * 0.45).curveTo(cx + side * w * 0.08, h * 0.18, cx + side * w * 0.2, h * 0.7, cx + side * w * 0.28,
-                                   h * 0.45);
+    p.moveTo(cx, h * 0.45)
+        .curveTo(cx + side * w * 0.08, h * 0.18, cx + side * w * 0.2, h * 0.7, cx + side * w * 0.28, h * 0.45);
   }
   p.color(alpha(kGold, 0.9));
   p.stroke(2);
