@@ -24,6 +24,9 @@ namespace card::guide {
 
 namespace {
 
+// What the end of a pack's dialogue leads to: the pack's clip plays on.
+constexpr int kPackLines = -100;
+
 std::string medisLine(const std::string& textKey) { return lesson::characterLine("2", "1_0", "美狄丝", textKey); }
 
 bottomBar::BottomBar& bar() { return ria::Singleton::getInstance<bottomBar::BottomBar>(); }
@@ -62,7 +65,7 @@ void NewShopGuide::listenToOverlay(int next) {
   if (!o) return;
   if (overId_) o->removeEventListener(overId_);
   overId_ = o->addEventListener(GuideSprite::GUIDE_STEP_OVER, [this, next](platform::Event&) {
-    if (next == 4) {
+    if (next == kPackLines) {
       // A pack's lines are over: its clip plays on to its end.
       if (step() == 4)
         if (platform::MovieClip* clip = packClip_.get()) clip->play();
@@ -206,7 +209,7 @@ void NewShopGuide::nextPack() {
 
   if (GuideSprite* old = overlay_.get()) old->dispose();
   overlay_ = GuideSprite::make();
-  listenToOverlay(4);
+  listenToOverlay(kPackLines);
   if (auto* s = nextStage_.get()) s->removeEventListener(nextId_);
   nextStage_.reset();
   if (platform::Stage* stage = myStage()) {
