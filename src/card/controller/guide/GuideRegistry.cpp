@@ -3,6 +3,7 @@
 #include "card/controller/fight/FightController.h"
 #include "card/controller/guide/FightGuideController.h"
 #include "card/controller/guide/GuideMessageController.h"
+#include "card/controller/guide/LessonSupport.h"
 #include "card/controller/guide/NewCardGuideOne.h"
 #include "card/controller/guide/NewCardGuideTwo.h"
 #include "card/controller/guide/NewFightGuideOne.h"
@@ -116,9 +117,7 @@ void GuideRegistry::install() {
     const stage::StageVo* s = stage::StageInfo::getInstance().getStageVoById(id);
     return s && s->FinishedStage == 1;
   };
-  user.highlightDeckButton = [] {
-    ria::Singleton::getInstance<bottomBar::BottomBar>().addRectBtnEffect(725, 70, "cardGroup");
-  };
+  user.highlightDeckButton = &lesson::highlightDeckButton;
 }
 
 void GuideRegistry::freshGuideClear() {

@@ -88,4 +88,17 @@ platform::DisplayObject* bottomBarButton(const std::string& name) {
   return ria::Singleton::getInstance<bottomBar::BottomBar>().findByName(name);
 }
 
+void highlightDeckButton() {
+  auto& bar = ria::Singleton::getInstance<bottomBar::BottomBar>();
+  // The bar lays its buttons out itself: the highlight goes where the deck
+  // button stands.
+  platform::DisplayObject* deck = bar.findByName("btn_cardGroup");
+  if (deck && deck->parent()) {
+    const platform::Point at = bar.globalToLocal(deck->parent()->localToGlobal({deck->x(), deck->y()}));
+    bar.addRectBtnEffect(at.x, at.y, "cardGroup");
+  } else {
+    bar.addRectBtnEffect(725, 70, "cardGroup");
+  }
+}
+
 }  // namespace card::guide::lesson

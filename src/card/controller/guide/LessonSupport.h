@@ -52,6 +52,9 @@ GuideSprite* dialogue(const std::vector<std::string>& lines);
 platform::DisplayObject* stagePoint(const std::string& stageId);
 platform::DisplayObject* fightButton();
 platform::DisplayObject* bottomBarButton(const std::string& name);
+// The bottom bar's highlight "cardGroup" on the deck button (at 725, 70
+// when the bar has no deck button).
+void highlightDeckButton();
 
 }  // namespace lesson
 }  // namespace card::guide

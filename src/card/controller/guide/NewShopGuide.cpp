@@ -154,7 +154,7 @@ void NewShopGuide::guide(int n) {
                                                          GuideMessage::GOLD, [this] { finish(); });
       dispose();
       user::UserInfo::getInstance().getUserInfo();
-      bar().addRectBtnEffect(725, 70, "cardGroup");
+      lesson::highlightDeckButton();
       break;
     default:
       break;

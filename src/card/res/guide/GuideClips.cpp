@@ -134,7 +134,7 @@ std::unique_ptr<platform::Sprite> GuideClips::messageAlert() {
   auto plate = std::make_unique<platform::Sprite>();
   plate->setName("mc_messageAlert");
   quiet(plate.get());
-  drawFramedPlate(plate->graphics(), kBannerWidth, kBannerHeight, 28, 0x2A1A40, 0.96, 4, kGold);
+  drawFramedPlate(plate->graphics(), kBannerWidth, kBannerHeight, 28, 0x2A1A40, 1, 4, kGold);
   // A lighter band behind the texts.
   plate->graphics().lineStyle();
   plate->graphics().beginFill(0xFFFFFF, 0.07);
@@ -183,17 +183,17 @@ std::unique_ptr<platform::MovieClip> GuideClips::cardIntro() {
   // screen's centre.
   auto* plate = clip->addNew<platform::Sprite>();
   plate->setName("mc_introPlate");
-  plate->setPosition(-300, 176);
-  drawFramedPlate(plate->graphics(), 600, 130, 22, kNight, 0.94, 3, kGold);
-  drawStar(plate->graphics(), 36, 36, 18, 0xFFD040);
-  platform::TextField* text = addStaticText(*clip, "txt_desc", -244, 190, 530, 104, 22, true);
-  text->setDefaultTextFormat(platform::TextFormat("_sans", 22, 0xFFFFFF));
+  plate->setPosition(-10, 170);
+  drawFramedPlate(plate->graphics(), 470, 140, 22, kNight, 0.94, 3, kGold);
+  drawStar(plate->graphics(), 32, 34, 18, 0xFFD040);
+  platform::TextField* text = addStaticText(*clip, "txt_desc", 50, 182, 400, 118, 20, true);
+  text->setDefaultTextFormat(platform::TextFormat("_sans", 20, 0xFFFFFF));
   // The marker visits the card's name, its cost, its attack and health, and
   // its skills, one part per text.
   auto* marker = clip->addNew<platform::Shape>();
   marker->setName("mc_introMarker");
   static constexpr double spots[4][4] = {
-      {-420, -290, 300, 60}, {-420, -220, 90, 90}, {-420, 40, 300, 80}, {20, -280, 400, 380}};
+      {-330, -292, 300, 64}, {-105, -290, 70, 64}, {-400, 196, 360, 76}, {10, -304, 450, 340}};
   platform::MovieClip* raw = clip.get();
   clip->setFrameHandler([raw, marker](int frame) {
     const int part = std::min(3, (frame - 1) / 120);
@@ -232,7 +232,9 @@ std::unique_ptr<platform::MovieClip> GuideClips::guideSkillName() {
     platform::Graphics& g = clip.graphics();
     g.clear();
     g.lineStyle(5, 0xFFE060, 0.5 + 0.5 * std::sin(phase * 2 * kPi));
-    g.drawRoundRect(0, 0, 150, 44, 14);
+    // Round the first skill's row of the detail popup, below and left of
+    // the clip's place.
+    g.drawRoundRect(-178, 34, 312, 42, 14);
   });
 }
 
@@ -240,17 +242,19 @@ std::unique_ptr<platform::MovieClip> GuideClips::guideSkillDesc() {
   return looping("anim_gudieSkillDesc", 30, [](platform::MovieClip& clip, double phase) {
     platform::Graphics& g = clip.graphics();
     g.clear();
-    const double dx = 10 * std::sin(phase * 2 * kPi);
+    // Its tip at the first skill's description in the popup's column.
+    const double dx = -16 + 8 * std::sin(phase * 2 * kPi);
+    const double y = 84;
     g.lineStyle(3, kInk);
     g.beginFill(0xFFE060);
-    g.moveTo(dx, 20);
-    g.lineTo(dx + 40, 0);
-    g.lineTo(dx + 40, 12);
-    g.lineTo(dx + 80, 12);
-    g.lineTo(dx + 80, 28);
-    g.lineTo(dx + 40, 28);
-    g.lineTo(dx + 40, 40);
-    g.lineTo(dx, 20);
+    g.moveTo(dx + 80, y + 20);
+    g.lineTo(dx + 40, y);
+    g.lineTo(dx + 40, y + 12);
+    g.lineTo(dx, y + 12);
+    g.lineTo(dx, y + 28);
+    g.lineTo(dx + 40, y + 28);
+    g.lineTo(dx + 40, y + 40);
+    g.lineTo(dx + 80, y + 20);
     g.endFill();
   });
 }
@@ -262,7 +266,7 @@ std::unique_ptr<platform::MovieClip> GuideClips::package(int kind) {
   auto clip = std::make_unique<platform::MovieClip>(2);
   clip->setName(names[kind]);
   quiet(clip.get());
-  clip->setPosition(370, 70);
+  clip->setPosition(290, 70);
   platform::Graphics& g = clip->graphics();
   // A sealed pack of cards: the wrapper, its ribbon, and its stars.
   g.lineStyle(4, 0x2A1808);

@@ -190,7 +190,9 @@ TEST_F(BannerTest, TheLevelUpMessageSlidesInOnItsOwnBanner) {
   EXPECT_EQ(own->parent(), nullptr);
   ASSERT_NE(bar.rectBtnEffect(), nullptr);
   EXPECT_EQ(bar.rectBtnEffect()->name(), "cardGroup");
-  EXPECT_EQ(bar.rectBtnEffect()->x(), 725);
+  platform::DisplayObject* deck = bar.findByName("btn_cardGroup");
+  ASSERT_NE(deck, nullptr);
+  EXPECT_EQ(bar.rectBtnEffect()->x(), deck->getBounds(&bar).x) << "on the deck button";
   card::user::UserController::setHooks({});
 }
 
