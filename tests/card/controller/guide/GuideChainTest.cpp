@@ -16,6 +16,7 @@
 #include "card/controller/guide/NewShopGuide.h"
 #include "card/model/guide/GuideProgress.h"
 #include "card/model/settings/SettingsInfo.h"
+#include "card/view/guide/FightGuideView.h"
 #include "card/view/guide/GuideMessage.h"
 #include "card/view/stage/SelectStageView.h"
 #include "card/view/stage/StagePoint.h"
@@ -199,7 +200,7 @@ TEST_F(GuideTest, AFailedBattleStartKeepsTheLessonOnItsStep) {
   EXPECT_EQ(lesson.step(), 2);
   EXPECT_TRUE(sheetOnStage());
   tapAt(centre(map()->selectStageView->findByName("btn_fight")));
-  ASSERT_TRUE(waitFor([&] { return sent("mapstage", "EditUserMapStages") == 2; }));
+  ASSERT_TRUE(waitFor([&] { return sent("mapstage", "EditUserMapStages") == 2 && !card::dialog::DataLoading::isShown(); }));
   EXPECT_TRUE(card::guide::NewFightGuideThree::guideIsActive);
 }
 
@@ -229,6 +230,81 @@ TEST_F(GuideTest, LogoutMidLessonLeavesNothingOfTheTutorialOnTheStage) {
   profile().NewFreshStep = Json::parse("[1]");
   UserInfo::getInstance().checkGuide();
   ASSERT_TRUE(waitFor([&] { return first.overlay() && first.overlay()->isOpen(); }));
+}
+
+}  // namespace
+}  // namespace guidetest
+
+namespace guidetest {
+namespace {
+
+using card::guide::FightGuideController;
+
+// The first profile answer after each login runs the tutorial check once;
+// the logout's clearGuide makes the next login's answer run it again.
+TEST_F(GuideTest, TheCheckRunsOnceOnTheFirstProfileAnswerOfEachLogin) {
+  server.answer("/game/user.php", FakeHttpServer::Answer::json(
+                                      R"({"status":1,"data":{"NewFreshStep":[1,1,1,1,1,1,1],"Level":3}})"));
+  auto& first = FightGuideController::getInstance();
+  EXPECT_FALSE(first.isInGuide());
+  first.clearGuide();
+  EXPECT_EQ(first.view(), nullptr) << "before any view, only the mark and the steps";
+  for (int login = 1; login <= 2; ++login) {
+    SCOPED_TRACE(login);
+    first.userIsCome = false;  // as each game-server login answer leaves it
+    UserInfo::getInstance().getUserInfo();
+    ASSERT_TRUE(waitFor([&] { return first.userIsCome; }));
+    UserInfo::getInstance().getUserInfo();
+    ASSERT_TRUE(waitFor([&] { return server.requestsTo("/game/user.php").size() == static_cast<size_t>(2 * login); }));
+    frames(5);
+    EXPECT_EQ(activitiesOpened, login) << "once per login";
+    first.clearGuide();
+    EXPECT_FALSE(first.userIsCome);
+  }
+}
+
+// The first-generation fight tutorial, which nothing in this edition
+// starts: its lines follow each other, its pictures wait for the campaign's
+// calls, and guide 1 is never sent.
+TEST_F(GuideTest, TheFirstGenerationFightTutorialRunsItsStepsWhenCalled) {
+  auto& first = FightGuideController::getInstance();
+  EXPECT_FALSE(first.checkGuide(Json::parse(R"({"1": "20"})"), 1)) << "saved at 20 as a text key";
+  EXPECT_FALSE(first.checkGuide(Json::parse("[0, 25]"), 1)) << "saved at 25 as a number key";
+  ASSERT_TRUE(first.checkGuide(Json::parse(R"({"1": 19})"), 1));
+  ASSERT_TRUE(first.isInGuide());
+  readDialogue(first.view()->overlay());
+  frames(2);
+  readDialogue(first.view()->overlay());
+  ASSERT_EQ(first.step, 3) << "the picture of the two sides waits";
+  EXPECT_NE(stage().findByName("mc_fightStep3"), nullptr);
+
+  // The stage list moves it on (funnel point 4): five lines, then the hand.
+  GuideRegistry::stageListChecks();
+  for (int line = 4; line <= 8; ++line) {
+    SCOPED_TRACE(line);
+    frames(2);
+    readDialogue(first.view()->overlay());
+  }
+  ASSERT_EQ(first.step, 9);
+  answerStageList(Json::array());
+  card::stage::StageInfo::getInstance().requestUserStageData();
+  ASSERT_TRUE(waitFor([&] { return map() && map()->stage(); }));
+  card::stage::StageView::currentStageVo = nullptr;
+  map()->tapped(map()->getStagePoint("1"));
+  ASSERT_EQ(first.step, 10) << "a stage point moves it to the fight button's picture";
+  EXPECT_NE(stage().findByName("mc_fightStep10"), nullptr);
+  map()->tapped(map()->selectStageView->findByName("btn_fight"));
+  EXPECT_EQ(first.step, 11);
+  ASSERT_TRUE(waitFor([&] { return sent("mapstage", "EditUserMapStages") == 1; }));
+  EXPECT_EQ(server.requestsTo("/game/mapstage.php").back().param("isManual"), "1") << "fought by hand";
+  std::vector<std::string> points;
+  for (const auto& r : server.requestsTo("/game/user.php")) {
+    EXPECT_NE(r.param("do"), "EditFreshStep") << "guide 1 is kept in memory only";
+    if (r.param("do") == "LostPoint") points.push_back(r.param("LostPoint"));
+  }
+  EXPECT_EQ(points, (std::vector<std::string>{"4", "5", "6"}));
+  first.clearGuide();
+  EXPECT_EQ(first.view()->_step, 1);
 }
 
 }  // namespace

@@ -80,8 +80,11 @@ class GuideTest : public shelltest::ShellTest {
     card::stage::StageView::currentStageVo = nullptr;
     card::user::UserController::setHooks({});
     card::user::UserInfo::setHooks({});
+    // The stage is cleared next: nothing may reach the main clip after it.
+    card::dialog::DialogController::setMainClipSource(nullptr);
     card::shop::ShopController::setMainClipSource(nullptr);
     card::util::MainClip::setSource(nullptr);
+    main = nullptr;
     ShellTest::TearDown();
   }
 
