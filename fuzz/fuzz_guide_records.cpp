@@ -55,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // The value as either record, and as the records of a profile answer.
   records(value, value);
   records(platform::member(value, "FreshStep"), platform::member(value, "NewFreshStep"));
-  const Json& data = platform::member(value, "data");
-  records(platform::member(data, "FreshStep"), platform::member(data, "NewFreshStep"));
+  const Json& answerData = platform::member(value, "data");
+  records(platform::member(answerData, "FreshStep"), platform::member(answerData, "NewFreshStep"));
   return 0;
 }

@@ -1,5 +1,7 @@
 #include "card/controller/guide/NewShopGuide.h"
 
+#include <algorithm>
+
 #include "card/config/LanConfig.h"
 #include "card/controller/action/ActionController.h"
 #include "card/controller/guide/GuideMessageController.h"
@@ -246,7 +248,9 @@ void NewShopGuide::lendTicket(int delta) {
   if ((delta > 0) == lent_) return;
   lent_ = delta > 0;
   auto& profile = user::UserInfo::getInstance();
-  profile.updateCashTicket(profile.userInfoVo.Cash, profile.userInfoVo.Ticket + delta);
+  // The purchase has already taken the pack's price off: taking the lent
+  // ticket back never shows a count below 0 until the reload.
+  profile.updateCashTicket(profile.userInfoVo.Cash, std::max(0, profile.userInfoVo.Ticket + delta));
 }
 
 void NewShopGuide::finish() {
