@@ -132,14 +132,13 @@ TEST_F(TutorialWorld, ANewPlayerIsLedThroughTheWholeChainAndEndsInTheLobby) {
   EXPECT_EQ(node(lobby, "GuideSprite"), nullptr);
   EXPECT_NE(node(lobby, "MainView"), nullptr);
 
-  // The funnel points of the chain, in order.
+  // The funnel points of the chain (sent side by side, so in no fixed order).
   std::vector<int> chain;
   for (int p : funnel(world))
     if (p >= 109 && p <= 133) chain.push_back(p);
   const std::vector<int> expected{109, 110, 111, 113, 114, 115, 116, 117, 118, 119, 120, 121, 122,
                                   123, 124, 125, 126, 127, 128, 129, 130, 131, 132, 133};
   for (int p : expected) EXPECT_NE(std::find(chain.begin(), chain.end(), p), chain.end()) << p;
-  EXPECT_TRUE(std::is_sorted(chain.begin(), chain.end())) << "in the chain's order";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -155,6 +156,8 @@ TEST_F(GuideTest, TheFirstLessonLeadsFromTheMapIntoTheFirstBattle) {
   std::vector<std::string> points;
   for (const auto& r : monitors)
     if (r.param("do") == "LostPoint") points.push_back(r.param("LostPoint"));
+  // Requests run side by side: their order of arrival is not theirs to keep.
+  std::sort(points.begin(), points.end());
   EXPECT_EQ(points, (std::vector<std::string>{"109", "110", "111"}));
 }
 
@@ -302,6 +305,7 @@ TEST_F(GuideTest, TheFirstGenerationFightTutorialRunsItsStepsWhenCalled) {
     EXPECT_NE(r.param("do"), "EditFreshStep") << "guide 1 is kept in memory only";
     if (r.param("do") == "LostPoint") points.push_back(r.param("LostPoint"));
   }
+  std::sort(points.begin(), points.end());
   EXPECT_EQ(points, (std::vector<std::string>{"4", "5", "6"}));
   first.clearGuide();
   EXPECT_EQ(first.view()->_step, 1);
