@@ -8,8 +8,9 @@
 # CARD_SET_PASSPORT_ROOT), the local game world (card-world, test support)
 # is started on 127.0.0.1 with the default scenario and the client is
 # pointed at it; it stops when the client ends. WORLD_SCENARIO=newplayer
-# plays the new-player variant (role creation first), WORLD_SCENARIO=maze a
-# player whose first map's maze is open (scripts/demo-maze.script).
+# plays the new-player variant (role creation first, then the tutorial),
+# WORLD_SCENARIO=maze a player whose first map's maze is open
+# (scripts/demo-maze.script).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -36,6 +37,10 @@ if [ -z "$own_servers" ] && [ -x build-release/card-world ]; then
   scenarios=(--scenario tests/fixtures/world/default)
   if [ -n "${WORLD_SCENARIO:-}" ]; then
     scenarios+=(--scenario "tests/fixtures/world/$WORLD_SCENARIO")
+  fi
+  # A new player goes on into the tutorial.
+  if [ "${WORLD_SCENARIO:-}" = newplayer ]; then
+    scenarios+=(--scenario tests/fixtures/world/tutorial)
   fi
   port_file="$(mktemp -u)"
   ./build-release/card-world "${scenarios[@]}" --port-file "$port_file" >/dev/null &

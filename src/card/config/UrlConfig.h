@@ -94,6 +94,8 @@ class UrlConfig {
   // The campaign: the player's stage progress and the one-key clearing of
   // monster counter-attacks.
   static inline std::string GET_USER_STAGE_DATA_URL = "mapstage.php?do=GetUserMapStages";
+  // The tutorial progress save.
+  static inline std::string FRESH_GUIDE_URL = "user.php?do=EditFreshStep";
   static inline std::string CLEAR_ALL_MONSTER = "mapstage.php?do=AllClearMonster";
 
   // Battle playback's own requests and the choice requests of the features

@@ -35,6 +35,20 @@ class WorldState {
   // By UserCardId: the level and experience an enhancement left.
   std::map<std::string, std::pair<int, int>> levels_;
   std::set<std::string> consumed_;
+
+  // The new-player chain, in a scenario whose state.json says
+  // {"chain": true}: the stages won (raised by each battle that gains a
+  // star), the lesson marks the server sets as the chain goes (the first
+  // three stage battles, the two deck saves and the shop purchase), and
+  // the tutorial progress saved.
+  void chain(const std::string& script, const std::string& doValue, const Params& params, std::string& body,
+             const void* world, Reader read);
+  std::string chainStages(const std::string& scenario, const void* world, Reader read) const;
+  std::string chainProfile(const std::string& scenario) const;
+  int chainOn_ = -1;  // -1 not read yet
+  std::map<std::string, int> stagesWon_;
+  std::set<int> marks_;
+  std::map<std::string, int> freshSteps_;
 };
 
 }  // namespace testsupport

@@ -16,6 +16,7 @@
 #include "card/controller/error/ErrorController.h"
 #include "card/controller/fight/FightController.h"
 #include "card/controller/guide/FightGuideController.h"
+#include "card/controller/guide/GuideRegistry.h"
 #include "card/controller/main/MainController.h"
 #include "card/controller/maze/MazeController.h"
 #include "card/controller/settings/SettingsController.h"
@@ -291,6 +292,7 @@ void Application::updateHandler() { loop_->run(); }
 void Application::logout() {
   chat::ChatController::getInstance().close();
   guide::FightGuideController::getInstance().clearGuide();
+  freshGuideClear();
   stage::StageController::getInstance().reset();
   user::UserInfo::getInstance().dispose();
   resource::Sounds::stopSounds();
@@ -306,6 +308,8 @@ void Application::logout() {
   // signed with the module's key go out plain.
   ria::HttpLoader::func = nullptr;
 }
+
+void Application::freshGuideClear() { guide::GuideRegistry::freshGuideClear(); }
 
 std::string Application::getKey() { return SigningKey::keyClipText(); }
 

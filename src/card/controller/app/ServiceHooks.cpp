@@ -10,6 +10,7 @@
 #include "card/controller/fight/FightController.h"
 #include "card/controller/fight/RewardSlideshow.h"
 #include "card/controller/friends/FriendController.h"
+#include "card/controller/guide/GuideRegistry.h"
 #include "card/controller/local/LocalController.h"
 #include "card/controller/main/MainController.h"
 #include "card/controller/maze/MazeController.h"
@@ -128,6 +129,8 @@ void ServiceHooks::install() {
   user::UserInfo::Hooks profile;
   profile.moveAbilityAnswer = [](const platform::Json& a) { main::MainController::getInstance().recieveMoveAbility(a); };
   profile.headIconAnswer = [](const platform::Json& a) { main::MainController::getInstance().updateHeadIcon(a); };
+  // The new-player chain's lessons in the profile's check order.
+  guide::GuideRegistry::fill(profile);
   user::UserInfo::setHooks(std::move(profile));
 
   // The lobby's mall entrance opens the card shop; its PAY buttons open the
@@ -242,6 +245,10 @@ void ServiceHooks::install() {
   friends::FriendController::hooks().toPrivateChat = [](int64_t uid, const std::string& nick) {
     chat::ChatController::getInstance().toPriateChat(uid, nick);
   };
+
+  // The tutorial: the battle screen's entry and exit, the stage list, the
+  // shop and the level-up message reach the new-player chain.
+  guide::GuideRegistry::install();
 }
 
 }  // namespace card::app

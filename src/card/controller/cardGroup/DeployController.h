@@ -11,6 +11,16 @@
 #include "platform/core/Trackable.h"
 #include "ria/controller/Controller.h"
 
+namespace card::card {
+class ItemBase;
+}
+namespace card::util {
+class SlideEvent;
+}
+namespace platform {
+class DisplayObject;
+}
+
 namespace card::cardGroup {
 
 // Deployment: puts the player's cards and runes into one deck under the
@@ -73,6 +83,13 @@ class DeployController : public ria::Controller<DeployController> {
   void callMainViewAction();
   // Peak-arena mode's return to its team screen.
   void callShowCurCardViewAction();
+
+  // The card widget at the centre of the list, and a list tap handled as a
+  // real one (the deck lessons).
+  card::ItemBase* getCurrentMaxCard() const;
+  void imitateCardClick(util::SlideEvent& event);
+  // The save button of the screen; null without it.
+  platform::DisplayObject* saveBtn() const;
 
   // Saves the given deck; nothing without a card.
   void editGroupAction(const std::vector<std::shared_ptr<card::CardVo>>& cards,

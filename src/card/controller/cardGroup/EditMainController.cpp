@@ -4,6 +4,8 @@
 #include "card/controller/cardGroup/DeckTables.h"
 #include "card/controller/cardGroup/DeployController.h"
 #include "card/controller/dialog/DialogController.h"
+#include "card/controller/guide/NewCardGuideOne.h"
+#include "card/controller/guide/NewCardGuideTwo.h"
 #include "card/controller/guide/RuneGuideController.h"
 #include "card/controller/shop/ShopController.h"
 #include "card/model/cardGroup/CardEditModel.h"
@@ -62,6 +64,10 @@ void EditMainController::getUserCardGroupRes(const std::map<int32_t, std::shared
       main->addChild(view);
   }
   ria::Singleton::getInstance<bottomBar::BottomBar>().removeRectBtnEffect("cardGroup");
+  if (guide::NewCardGuideOne::guideIsActive)
+    guide::NewCardGuideOne::getInstance().guide(3);
+  else if (guide::NewCardGuideTwo::guideIsActive)
+    guide::NewCardGuideTwo::getInstance().guide(3);
   auto& runeLesson = guide::RuneGuideController::getInstance();
   if (runeLesson.step == 6)
     runeLesson.guide(7);
@@ -70,6 +76,16 @@ void EditMainController::getUserCardGroupRes(const std::map<int32_t, std::shared
   DeployController::getInstance().closeDeployView();
   // The shop closes whenever the deck editor opens (the shop's deck button).
   shop::ShopController::getInstance().closeShopAction();
+}
+
+platform::DisplayObject* EditMainController::getEditCardBtn() const {
+  EditMainView* view = cardMainView.get();
+  return view ? view->findByName("btn_deployCard") : nullptr;
+}
+
+platform::DisplayObject* EditMainController::getReturnBtn() const {
+  EditMainView* view = cardMainView.get();
+  return view ? view->findByName("btn_return") : nullptr;
 }
 
 void EditMainController::setGroupAction(const std::shared_ptr<CardGroupVo>& deck, int type) {

@@ -8,6 +8,10 @@
 #include "platform/core/Trackable.h"
 #include "ria/controller/Controller.h"
 
+namespace platform {
+class DisplayObject;
+}
+
 namespace card::cardGroup {
 
 class EditMainView;
@@ -53,6 +57,11 @@ class EditMainController : public ria::Controller<EditMainController> {
   void closeDetailAction() {}
   void hideMainViewAction();
   void overEditAction();
+
+  // The deck screen's edit-card and return buttons, for the deck lessons;
+  // null without the screen.
+  platform::DisplayObject* getEditCardBtn() const;
+  platform::DisplayObject* getReturnBtn() const;
 
   // A level-up to this level: true when it opened a slot or a deck.
   bool unlockNewSlot(int32_t level);

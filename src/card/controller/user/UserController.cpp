@@ -80,6 +80,8 @@ void UserController::setHooks(Hooks h) {
   cur.showMessage = h.showMessage ? std::move(h.showMessage) : std::move(d.showMessage);
 }
 
+UserController::Hooks& UserController::currentHooks() { return hooks(); }
+
 bool UserController::hasWrongWord(const std::string& text) { return hooks().hasWrongWord(text); }
 void UserController::showMessage(const std::string& text) { hooks().showMessage(text); }
 

@@ -42,6 +42,9 @@ class UserController : public ria::Controller<UserController> {
     std::function<void(const std::string& text)> showMessage;
   };
   static void setHooks(Hooks hooks);
+  // The hooks in place, for a feature that plugs in its own and leaves the
+  // others as they are.
+  static Hooks& currentHooks();
   static bool hasWrongWord(const std::string& text);
   static void showMessage(const std::string& text);
 

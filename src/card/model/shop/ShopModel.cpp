@@ -55,6 +55,8 @@ std::vector<std::string> splitIds(const std::string& text) {
 
 void ShopModel::setHooks(Hooks h) { hooks() = std::move(h); }
 
+ShopModel::Hooks& ShopModel::currentHooks() { return hooks(); }
+
 void ShopModel::guide(int step) {
   if (hooks().guideStep) hooks().guideStep(step);
 }

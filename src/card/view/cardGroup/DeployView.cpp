@@ -1,9 +1,12 @@
 #include "card/view/cardGroup/DeployView.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "card/config/LanConfig.h"
 #include "card/controller/cardGroup/DeployController.h"
+#include "card/controller/guide/NewCardGuideOne.h"
+#include "card/controller/guide/NewCardGuideTwo.h"
 #include "card/res/card/CardClips.h"
 #include "card/res/cardGroup/DeckClips.h"
 #include "card/resource/BitmapResource.h"
@@ -292,6 +295,17 @@ void DeployView::arrange() {
   (cards ? cardSiftColor : runeSiftColor) = r.siftColor;
   (cards ? cardSiftProp : runeSiftProp) = r.siftProp;
   currentVos = r.currentVos;
+  // A deck lesson acts on the card at the list's centre: its card stays in
+  // front whatever the sort.
+  const int32_t lessonCard = !cards                                ? 0
+                             : guide::NewCardGuideOne::guideIsActive ? 3
+                             : guide::NewCardGuideTwo::guideIsActive ? 10
+                                                                     : 0;
+  if (lessonCard != 0)
+    std::stable_partition(currentVos.begin(), currentVos.end(), [lessonCard](const std::any& record) {
+      const auto* c = std::any_cast<CardPtr>(&record);
+      return c && *c && (*c)->CardId == lessonCard;
+    });
   fillList();
 }
 
