@@ -11,6 +11,7 @@
 
 #include "platform/display/BitmapData.h"
 #include "support/FakeTcpServer.h"
+#include "support/world/PvpSeason.h"
 #include "support/world/WorldState.h"
 
 namespace testsupport {
@@ -140,7 +141,7 @@ std::string drawPicture(const std::string& path) {
 }
 
 World::World(std::vector<std::string> scenarioDirs)
-    : dirs_(std::move(scenarioDirs)), state_(std::make_unique<WorldState>()) {
+    : dirs_(std::move(scenarioDirs)), state_(std::make_unique<WorldState>()), pvp_(std::make_unique<PvpSeason>()) {
   server_ = std::make_unique<httplib::Server>();
   auto handler = [this](const httplib::Request& req, httplib::Response& res) { handle(&req, &res); };
   server_->Get(".*", handler);
@@ -253,6 +254,10 @@ void World::handle(const void* request, void* response) {
         return static_cast<const World*>(w)->readScenario(f, out);
       });
     if (script == "friend" && !seen.source.empty()) body = friendState(doValue, seen.params, std::move(body));
+    if (script == "pvp" && !seen.source.empty())
+      pvp_->apply(doValue, seen.params, body, this, [](const void* w, const std::string& f, std::string& out) {
+        return static_cast<const World*>(w)->readScenario(f, out);
+      });
   }
   {
     std::lock_guard<std::mutex> lock(mutex_);

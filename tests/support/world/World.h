@@ -13,6 +13,7 @@ class Server;
 namespace testsupport {
 
 class FakeTcpServer;
+class PvpSeason;
 class WorldState;
 
 // The local game world: one HTTP server on 127.0.0.1 that plays the
@@ -22,7 +23,8 @@ class WorldState;
 // changes). It replays answers and draws pictures and holds no game rules;
 // the little it remembers (saved decks, enhanced levels, the friend requests
 // answered so far: an agreed or refused request leaves the request list, an
-// agreed one joins the friend list) is in WorldState and friendState.
+// agreed one joins the friend list) is in WorldState and friendState, and
+// where the player stands in the war-zone season in PvpSeason.
 //
 // Scenario folder:
 //   passport/<serviceName>.json   answer of a passport service call
@@ -93,6 +95,8 @@ class World {
   std::unique_ptr<httplib::Server> server_;
   std::unique_ptr<FakeTcpServer> chat_;
   std::unique_ptr<WorldState> state_;
+  // The war-zone season the player plays here.
+  std::unique_ptr<PvpSeason> pvp_;
   std::thread thread_;
   int port_ = 0;
   int chatPort_ = 0;

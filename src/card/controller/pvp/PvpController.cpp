@@ -34,8 +34,8 @@ void updateShown(dungeons::HeldScreen<T>& screen) {
   if (screen.onDisplay() && screen->stage()) screen->update();
 }
 
-std::vector<std::any> records(const std::vector<CardPtr>& cards) { return {cards.begin(), cards.end()}; }
-std::vector<std::any> records(const std::vector<RunePtr>& runes) { return {runes.begin(), runes.end()}; }
+std::vector<std::any> records(const std::vector<CardPtr>& cards) { return std::vector<std::any>(cards.begin(), cards.end()); }
+std::vector<std::any> records(const std::vector<RunePtr>& runes) { return std::vector<std::any>(runes.begin(), runes.end()); }
 
 }  // namespace
 

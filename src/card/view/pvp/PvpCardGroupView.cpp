@@ -101,6 +101,7 @@ void PvpCardGroupView::clearDeck() {
       auto owned = w->parent()->removeChild(w);
       owned.release();
       w->dispose();
+      w->setScale(1);
       ItemManager::getInstance().collectItem(std::unique_ptr<card::ItemBase>(w), size);
     }
     widgets.clear();

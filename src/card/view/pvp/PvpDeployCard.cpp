@@ -37,7 +37,12 @@ namespace {
 using CardPtr = std::shared_ptr<card::CardVo>;
 using RunePtr = std::shared_ptr<card::RuneVo>;
 
-constexpr double kSlotScale = 0.6;
+// Deck widgets are shown at the size of their 66-pixel slots.
+void fitSlot(platform::DisplayObject& widget) {
+  const double side = std::max(widget.width(), widget.height());
+  widget.setScale(side > 0 ? 62.0 / side : 1);
+  widget.setPosition(2, 2);
+}
 
 card::ItemBase* itemOf(platform::DisplayObject* o) {
   for (; o; o = o->parent())
@@ -161,6 +166,7 @@ void PvpDeployCard::clearSeat(Seat& seat, int size) {
     auto owned = seat.widget->parent()->removeChild(seat.widget);
     owned.release();
     seat.widget->dispose();
+    seat.widget->setScale(1);
     ItemManager::getInstance().collectItem(std::unique_ptr<card::ItemBase>(seat.widget), size);
   }
   seat = Seat{};
@@ -175,7 +181,7 @@ void PvpDeployCard::putCard(int i, const CardPtr& card) {
     photo->seat = i;
   }
   widget->tag = i;
-  widget->setScale(kSlotScale);
+  fitSlot(*widget);
   cards_[size_t(i)] = Seat{slot("mc_card", i)->addChild(std::move(widget)), card};
   cost_ += card->Cost;
 }
@@ -186,7 +192,7 @@ void PvpDeployCard::putRune(int i, const RunePtr& rune, bool plain) {
   // A rune put in by a tap shows no stars; one of a loaded deck keeps them.
   if (plain) widget->dispose();
   widget->tag = i;
-  widget->setScale(kSlotScale);
+  fitSlot(*widget);
   runes_[size_t(i)] = Seat{slot("mc_rune", i)->addChild(std::move(widget)), rune};
 }
 

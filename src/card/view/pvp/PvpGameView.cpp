@@ -208,6 +208,7 @@ void PvpGameView::clearReward() {
     auto owned = rewardItem_->parent()->removeChild(rewardItem_);
     owned.release();
     rewardItem_->dispose();
+    rewardItem_->setScale(1);
     ItemManager::getInstance().collectItem(std::unique_ptr<card::ItemBase>(rewardItem_), rewardSize_);
     rewardItem_ = nullptr;
   }

@@ -87,6 +87,7 @@ class RewardRow : public platform::Sprite {
     auto owned = item->parent()->removeChild(item);
     owned.release();
     item->dispose();
+    item->setScale(1);
     ItemManager::getInstance().collectItem(std::unique_ptr<card::ItemBase>(item), ItemManager::PHOTO);
   }
   const char* className() const override { return "PvpRewardRow"; }
