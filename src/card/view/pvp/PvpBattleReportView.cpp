@@ -18,17 +18,15 @@ using Parts = PvpViewParts;
 
 namespace {
 
-std::string textOf(const Json& v) { return v.is_null() ? std::string() : platform::toText(v); }
-
 // A report row keeps what its buttons send.
 class ReportRow : public platform::Sprite {
  public:
   ReportRow(const Json& row, bool revenge) {
     setName("PvpReportRow");
     auto* clip = addChild(PvpClips::battleReportItem());
-    Parts::fit(clip, "txt_name", textOf(member(row, "NickName")));
-    Parts::fit(clip, "txt_challenger", textOf(member(row, "Challenger")));
-    Parts::fit(clip, "txt_time", textOf(member(row, "Time")));
+    Parts::fit(clip, "txt_name", Parts::textOf(member(row, "NickName")));
+    Parts::fit(clip, "txt_challenger", Parts::textOf(member(row, "Challenger")));
+    Parts::fit(clip, "txt_time", Parts::textOf(member(row, "Time")));
     const bool won = platform::toInt32(member(row, "IsWin")) == 1;
     Parts::show(clip, won ? "mc_lostLabel" : "mc_winLabel", false);
     auto portrait = Parts::portrait(row);
@@ -39,11 +37,11 @@ class ReportRow : public platform::Sprite {
       opponent = platform::toInt32(member(row, "Opponent"));
       if (score) score->setVisible(false);
     } else {
-      Parts::fit(score, (won ? "" : "-") + textOf(member(row, "Score")), true);
+      Parts::fit(score, (won ? "" : "-") + Parts::textOf(member(row, "Score")), true);
       if (score) score->setTextColor(won ? 0x00CCCC : 0xFF0000);
       Parts::show(clip, "btn_revenge", false);
     }
-    url = textOf(member(row, "Url"));
+    url = Parts::textOf(member(row, "Url"));
   }
   const char* className() const override { return "PvpReportRow"; }
   std::string url;
@@ -56,10 +54,7 @@ PvpBattleReportView::PvpBattleReportView() {
   setName("PvpBattleReportView");
   addChild(PvpClips::background());
   ui_ = addChild(PvpClips::battleReportUI());
-  auto list = std::make_unique<util::VerticalAchSlide>(810, 520);
-  list->setName("mc_reportList");
-  list->setPosition(20, 82);
-  list_ = addChild(std::move(list));
+  list_ = Parts::addList(*this, "mc_reportList", 810, 520, 20, 82);
   addChild(PvpClips::returnButton());
   // A row's buttons are told apart by the name of the tapped object.
   list_->addEventListener(
@@ -99,11 +94,8 @@ void PvpBattleReportView::setReports(const Json& reports) {
   if (disposed_) return;
   list_->dispose();
   list_->datas.clear();
-  std::vector<util::SlideDatum> rows;
-  if (reports.is_array())
-    for (const Json& r : reports) rows.emplace_back(r);
   list_->setItems(
-      std::move(rows),
+      Parts::rows(reports),
       [this](const util::SlideDatum& d) -> std::unique_ptr<platform::DisplayObject> {
         return std::make_unique<ReportRow>(std::any_cast<Json>(d), revenge_);
       },

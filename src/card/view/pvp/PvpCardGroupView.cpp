@@ -31,28 +31,6 @@ using platform::Json;
 using platform::member;
 using Parts = PvpViewParts;
 
-namespace {
-
-double now() {
-  platform::Runtime* rt = platform::Runtime::currentOrNull();
-  return rt ? rt->now() : 0;
-}
-
-card::ItemBase* itemOf(platform::DisplayObject* o) {
-  for (; o; o = o->parent())
-    if (auto* item = dynamic_cast<card::ItemBase*>(o)) return item;
-  return nullptr;
-}
-
-void ask(const std::string& text, std::function<void()> ok) {
-  dialog::DialogController::getInstance().showInfo(text, std::vector<std::string>{"OK", "CANCEL"},
-                                                   [ok = std::move(ok)](const std::string& button) {
-                                                     if (button == "OK") ok();
-                                                   });
-}
-
-}  // namespace
-
 PvpCardGroupView::PvpCardGroupView() {
   setName("PvpCardGroupView");
   addChild(PvpClips::background());
@@ -64,7 +42,7 @@ PvpCardGroupView::PvpCardGroupView() {
     icon->addChild(std::move(diamond));
   }
   Parts::onTap(*this, [this](const std::string& name, platform::DisplayObject* o) {
-    if (auto* item = itemOf(o)) {
+    if (auto* item = Parts::itemOf(o)) {
       Parts::showDetail(item->getData(), parent() ? parent() : this);
       return true;
     }
@@ -161,7 +139,7 @@ void PvpCardGroupView::setPvpInfo(const Json& info) {
     cd->setVisible(recover_ > 0 && fightCount() < FIGHT_CAP);
     Parts::showTime(cd, recover_);
   }
-  tick_ = now();
+  tick_ = Parts::now();
 }
 
 void PvpCardGroupView::setUpdateUserCash() {
@@ -218,7 +196,7 @@ void PvpCardGroupView::enterRace() {
     return;
   }
   platform::WeakRef<PvpCardGroupView> self(this);
-  ask(_("pvpNoDeploySkillTips"), [self] {
+  Parts::ask(_("pvpNoDeploySkillTips"), [self] {
     if (PvpCardGroupView* hall = self.get(); hall && !hall->disposed_) hall->callMethod("enterRace");
   });
 }
@@ -227,7 +205,7 @@ void PvpCardGroupView::buyBattles() {
   if (disposed_) return;
   platform::WeakRef<PvpCardGroupView> self(this);
   const int price = fightPrice_;
-  ask(LanConfig::replace(_("buyPvpBattlesTips$0"), price), [self, price] {
+  Parts::ask(LanConfig::replace(_("buyPvpBattlesTips$0"), price), [self, price] {
     if (PvpCardGroupView* hall = self.get(); hall && !hall->disposed_) hall->callMethod("buyBattles", price);
   });
 }
@@ -236,10 +214,10 @@ void PvpCardGroupView::resetGroup() {
   if (disposed_) return;
   platform::WeakRef<PvpCardGroupView> self(this);
   const int price = platform::toInt32(member(fightInfo_, "ResetCash"));
-  ask(LanConfig::replace(_("pvpResetGroupTips$0"), price), [self, price] {
+  Parts::ask(LanConfig::replace(_("pvpResetGroupTips$0"), price), [self, price] {
     PvpCardGroupView* hall = self.get();
     if (!hall || hall->disposed_) return;
-    ask(hall->_("pvpResetGroupTipsTips"), [self, price] {
+    Parts::ask(hall->_("pvpResetGroupTipsTips"), [self, price] {
       if (PvpCardGroupView* h = self.get(); h && !h->disposed_) h->callMethod("resetGroup", price);
     });
   });
@@ -290,18 +268,12 @@ void PvpCardGroupView::chooseDeck(int row) {
   callMethod("switchGroup", currentGroupId_);
 }
 
-void PvpCardGroupView::closeMenu() {
-  if (!menu_) return;
-  std::unique_ptr<platform::DisplayObject> owned = removeChild(menu_);
-  menuOff_.reset(static_cast<util::MenuSlide*>(owned.release()));
-  menuOff_->dispose();
-  menu_ = nullptr;
-}
+void PvpCardGroupView::closeMenu() { util::MenuSlide::lowerFrom(*this, menu_, menuOff_); }
 
 void PvpCardGroupView::update() {
   if (disposed_) return;
   if (menuShown()) menu_->update();
-  const double t = now();
+  const double t = Parts::now();
   if (t - tick_ < 1000) return;
   if (recover_ > 0) {
     --recover_;

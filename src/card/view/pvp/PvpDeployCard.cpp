@@ -44,25 +44,6 @@ void fitSlot(platform::DisplayObject& widget) {
   widget.setPosition(2, 2);
 }
 
-card::ItemBase* itemOf(platform::DisplayObject* o) {
-  for (; o; o = o->parent())
-    if (auto* item = dynamic_cast<card::ItemBase*>(o)) return item;
-  return nullptr;
-}
-
-void pressable(platform::MovieClip* b) {
-  if (!b) return;
-  b->addEventListener(platform::MouseEvent::MOUSE_DOWN, [b](platform::Event&) { b->gotoAndStop(2); });
-  for (const char* up : {platform::MouseEvent::MOUSE_UP, platform::MouseEvent::MOUSE_OUT})
-    b->addEventListener(up, [b](platform::Event&) { b->gotoAndStop(1); });
-}
-
-std::vector<Json> optionsOf(const std::vector<ItemManager::Option>& rows) {
-  std::vector<Json> out;
-  for (const auto& r : rows) out.push_back(Json{{"label", r.label}, {"value", r.value}});
-  return out;
-}
-
 int indexOfSign(const std::string& sign) { return sign == "sort" ? 0 : sign == "color" ? 1 : 2; }
 
 }  // namespace
@@ -72,7 +53,7 @@ PvpDeployCard::PvpDeployCard() {
   addChild(PvpClips::background());
   ui_ = addChild(PvpClips::deployView());
   for (const char* b : {"btn_classfyColor", "btn_classfyRace", "btn_sort"})
-    pressable(Parts::find<platform::MovieClip>(ui_, b));
+    res::DeckClips::pressable(Parts::find<platform::MovieClip>(ui_, b));
 
   auto slide = std::make_unique<util::CardEditSlide>();
   slide->setName("mc_cardList");
@@ -82,7 +63,7 @@ PvpDeployCard::PvpDeployCard() {
       util::SlideEvent::CURRENT_CLICK,
       [this](platform::Event& e) {
         auto* s = dynamic_cast<util::SlideEvent*>(&e);
-        if (card::ItemBase* item = s ? itemOf(s->clickTarget) : nullptr) toggle(item->getData());
+        if (card::ItemBase* item = s ? Parts::itemOf(s->clickTarget) : nullptr) toggle(item->getData());
       },
       false, 0, this);
   slide_->addEventListener(
@@ -275,25 +256,9 @@ void PvpDeployCard::remarkList() {
 }
 
 void PvpDeployCard::fillList() {
-  slide_->dispose();
-  listWidgets_.clear();
-  slide_->setSlideCards(
-      current_,
-      [this](const std::any& record) -> std::unique_ptr<platform::DisplayObject> {
-        auto widget = ItemManager::getInstance().getItem(record, ItemManager::MIDDLE);
-        if (!widget) return nullptr;
-        listWidgets_.push_back(widget.get());
-        mark(widget.get(), inDeck(record));
-        return widget;
-      },
-      [this](std::unique_ptr<platform::DisplayObject> owned) {
-        auto* widget = dynamic_cast<card::ItemBase*>(owned.get());
-        if (!widget) return;
-        std::erase(listWidgets_, widget);
-        mark(widget, false);
-        owned.release();
-        ItemManager::getInstance().collectItem(std::unique_ptr<card::ItemBase>(widget), ItemManager::MIDDLE);
-      });
+  ItemManager::fillCarousel(
+      *slide_, current_, ItemManager::MIDDLE, listWidgets_, [this](card::ItemBase* w, bool on) { mark(w, on); },
+      [this](const std::any& r) { return inDeck(r); });
   updateSkillGlow();
 }
 
@@ -427,15 +392,7 @@ void PvpDeployCard::save() {
 
 void PvpDeployCard::openMenu(const std::string& sign) {
   util::MenuSlide::raiseOn(*this, menu_, menuOff_, [this](const std::string& s, int value) { choose(s, value); });
-  ItemManager& items = ItemManager::getInstance();
-  const bool cards = listType_ == ItemManager::CARD;
-  std::vector<Json> options;
-  if (sign == "sort")
-    options = optionsOf(cards ? items.SORT_CARD_LABELS : items.SORT_RUNE_LABELS);
-  else if (sign == "color")
-    options = optionsOf(items.COLOR_LABELS);
-  else
-    options = optionsOf(cards ? items.RACE_LABELS : items.PROPERTY_LABELS);
+  std::vector<Json> options = ItemManager::getInstance().pickerOptions(listType_, sign);
   int index = 0;
   for (size_t i = 0; i < options.size(); ++i)
     if (platform::toInt32(options[i]["value"]) == setting(listType_, sign)) index = static_cast<int>(i);
@@ -451,14 +408,7 @@ void PvpDeployCard::choose(const std::string& sign, int value) {
   arrange();
 }
 
-void PvpDeployCard::closeMenu() {
-  if (!menu_) return;
-  std::unique_ptr<platform::DisplayObject> owned = removeChild(menu_);
-  // The wheel's own tap is still being dispatched: it stays alive here.
-  menuOff_.reset(static_cast<util::MenuSlide*>(owned.release()));
-  menuOff_->dispose();
-  menu_ = nullptr;
-}
+void PvpDeployCard::closeMenu() { util::MenuSlide::lowerFrom(*this, menu_, menuOff_); }
 
 void PvpDeployCard::update() {
   if (disposed_) return;

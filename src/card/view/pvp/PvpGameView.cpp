@@ -34,12 +34,6 @@ using Parts = PvpViewParts;
 
 namespace {
 
-double now() {
-  platform::Runtime* rt = platform::Runtime::currentOrNull();
-  return rt ? rt->now() : 0;
-}
-
-std::string textOf(const Json& v) { return v.is_null() ? std::string() : platform::toText(v); }
 
 }  // namespace
 
@@ -56,9 +50,9 @@ void PvpRaceItem::setData(const Json& row, int selected) {
   // The portrait is the row's third layer from the bottom.
   clip->addChildAt(std::move(portrait), std::min(2, clip->numChildren()));
   Parts::frame(clip, "mc_fieldIcon", platform::toInt32(member(row, "WarZone")));
-  Parts::fit(clip, "txt_score", textOf(member(row, "Score")), true);
-  Parts::fit(clip, "txt_name", textOf(member(row, "NickName")));
-  Parts::fit(clip, "txt_winRate", textOf(member(row, "WinRate")) + "%", true);
+  Parts::fit(clip, "txt_score", Parts::textOf(member(row, "Score")), true);
+  Parts::fit(clip, "txt_name", Parts::textOf(member(row, "NickName")));
+  Parts::fit(clip, "txt_winRate", Parts::textOf(member(row, "WinRate")) + "%", true);
   switch (platform::toInt32(member(row, "Flag"))) {
     case 0:
       Parts::show(clip, "mc_win", false);
@@ -86,10 +80,7 @@ PvpGameView::PvpGameView() {
   setName("PvpGameView");
   addChild(PvpClips::background());
   ui_ = addChild(PvpClips::raceView());
-  auto list = std::make_unique<util::VerticalAchSlide>(790, 450);
-  list->setName("mc_opponentList");
-  list->setPosition(20, 142);
-  list_ = addChild(std::move(list));
+  list_ = Parts::addList(*this, "mc_opponentList", 790, 450, 20, 142);
   addChild(PvpClips::returnButton());
   list_->addEventListener(
       util::SlideEvent::CURRENT_CLICK,
@@ -101,17 +92,7 @@ PvpGameView::PvpGameView() {
       false, 0, this);
   Parts::onTap(*this, [this](const std::string& name, platform::DisplayObject* o) {
     if (rewardItem_ && o == rewardItem_) {
-      list_->setPause(true);
-      card::ItemSkillView& popup = card::ItemSkillView::getInstance();
-      popup.removeListenersOf(this);
-      popup.addEventListener(
-          util::SlideEvent::SLIDE_STOP,
-          [this](platform::Event&) {
-            list_->setPause(false);
-            card::ItemSkillView::getInstance().removeListenersOf(this);
-          },
-          false, 0, this);
-      Parts::showDetail(rewardItem_->getData(), this);
+      Parts::showDetailPausing(*list_, rewardItem_->getData(), this);
       return true;
     }
     if (name == "btn_fight") return fight(), true;
@@ -177,7 +158,7 @@ void PvpGameView::setBattleInfo(const Json& info, int recoverCd) {
     if (bar) bar->setVisible(false);
   } else {
     if (bar) bar->setVisible(true);
-    tick_ = now();
+    tick_ = Parts::now();
     Parts::showTime(Parts::textField(ui_, "txt_time"), recoverCd);
   }
   recover_ = recoverCd;
@@ -190,7 +171,7 @@ void PvpGameView::setBattleInfo(const Json& info, int recoverCd) {
   writeFightCount();
   Parts::fit(ui_, "txt_rankLabel", _("currentRankLabel"));
   Parts::fit(ui_, "txt_wins", LanConfig::replace(_("pvpWinTimes"), platform::toInt32(member(info, "Win"))));
-  Parts::fit(ui_, "txt_rank", textOf(member(info, "Rank")), true);
+  Parts::fit(ui_, "txt_rank", Parts::textOf(member(info, "Rank")), true);
   Parts::fit(ui_, "txt_score", LanConfig::replace(_("pvpScore$0"), platform::toInt32(member(info, "Score"))));
   fightPrice_ = platform::toInt32(member(info, "BuyBattlesCash"));
   Parts::fit(ui_, "txt_rewardScore",
@@ -279,12 +260,9 @@ void PvpGameView::buyBattles() {
   if (disposed_) return;
   platform::WeakRef<PvpGameView> self(this);
   const int price = fightPrice_;
-  dialog::DialogController::getInstance().showInfo(
-      LanConfig::replace(_("buyPvpBattlesTips$0"), price), std::vector<std::string>{"OK", "CANCEL"},
-      [self, price](const std::string& button) {
-        if (PvpGameView* view = self.get(); view && !view->disposed_ && button == "OK")
-          view->callMethod("buyBattles", price);
-      });
+  Parts::ask(LanConfig::replace(_("buyPvpBattlesTips$0"), price), [self, price] {
+    if (PvpGameView* view = self.get(); view && !view->disposed_) view->callMethod("buyBattles", price);
+  });
 }
 
 void PvpGameView::updateBattles(int nextCash) {
@@ -301,7 +279,7 @@ void PvpGameView::updateBattles(int nextCash) {
 void PvpGameView::update() {
   if (disposed_) return;
   list_->update();
-  const double t = now();
+  const double t = Parts::now();
   if (recover_ > 0 && t - tick_ >= 1000) {
     --recover_;
     tick_ = t;
@@ -317,7 +295,7 @@ void PvpGameView::dispose() {
   if (disposed_) return;
   disposed_ = true;
   clearReward();
-  card::ItemSkillView::getInstance().removeListenersOf(this);
+  card::ItemSkillView::getInstance().removeListenersOf(list_);
   list_->setNull();
   list_->removeListenersOf(this);
   removeListenersOf(this);

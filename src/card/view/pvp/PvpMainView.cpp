@@ -13,13 +13,6 @@ namespace card::pvp {
 using platform::member;
 using Parts = PvpViewParts;
 
-namespace {
-double now() {
-  platform::Runtime* rt = platform::Runtime::currentOrNull();
-  return rt ? rt->now() : 0;
-}
-}  // namespace
-
 PvpMainView::PvpMainView() {
   setName("PvpMainView");
   addChild(PvpClips::background());
@@ -56,11 +49,11 @@ void PvpMainView::setData(const platform::Json& record) {
   reduceTime = platform::toInt32(member(record, "RestTime"));
   // The first step runs at once: the screen shows one second less than the
   // record from its first frame.
-  timeCount = now() - 1001;
+  timeCount = Parts::now() - 1001;
   update();
 }
 
-void PvpMainView::update() { step(now()); }
+void PvpMainView::update() { step(Parts::now()); }
 
 void PvpMainView::step(double t) {
   if (t - timeCount < 1000) return;

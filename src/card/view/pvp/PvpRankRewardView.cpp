@@ -29,7 +29,6 @@ using Parts = PvpViewParts;
 
 namespace {
 
-std::string textOf(const Json& v) { return v.is_null() ? std::string() : platform::toText(v); }
 std::string lan(const std::string& key) { return LanConfig::get(key); }
 
 // A reward row: the zone or rank range, the award's picture and text. A
@@ -44,7 +43,7 @@ class RewardRow : public platform::Sprite {
     Parts::frame(clip, "mc_fieldIcon", frame);
     Parts::frame(clip, "mc_battleField", frame);
     Parts::fit(clip, "txt_rank",
-               zoneRow ? std::string() : textOf(member(row, "min")) + "~" + textOf(member(row, "max")), true);
+               zoneRow ? std::string() : Parts::textOf(member(row, "min")) + "~" + Parts::textOf(member(row, "max")), true);
     const Json& award = member(row, "award");
     Parts::fit(clip, "txt_reward", PvpRankRewardView::rewardText(award));
     auto* head = Parts::find<platform::Sprite>(clip, "mc_headIcon");
@@ -130,10 +129,7 @@ std::string PvpRankRewardView::rewardText(const Json& award) {
 PvpRankRewardView::PvpRankRewardView() {
   setName("PvpRankRewardView");
   addChild(PvpClips::background());
-  auto list = std::make_unique<util::VerticalAchSlide>(810, 629);
-  list->setName("mc_rewardList");
-  list->setPosition(20, 6);
-  list_ = addChild(std::move(list));
+  list_ = Parts::addList(*this, "mc_rewardList", 810, 629, 20, 6);
   addChild(PvpClips::returnButton());
   list_->addEventListener(
       util::SlideEvent::CURRENT_CLICK,
@@ -144,17 +140,7 @@ PvpRankRewardView::PvpRankRewardView() {
           if (!item) item = dynamic_cast<card::ItemBase*>(o);
           auto* row = dynamic_cast<RewardRow*>(o);
           if (!row || !item || row->item != item) continue;
-          list_->setPause(true);
-          card::ItemSkillView& popup = card::ItemSkillView::getInstance();
-          popup.removeListenersOf(this);
-          popup.addEventListener(
-              util::SlideEvent::SLIDE_STOP,
-              [this](platform::Event&) {
-                list_->setPause(false);
-                card::ItemSkillView::getInstance().removeListenersOf(this);
-              },
-              false, 0, this);
-          Parts::showDetail(item->getData(), this);
+          Parts::showDetailPausing(*list_, item->getData(), this);
           return;
         }
       },
@@ -173,11 +159,8 @@ void PvpRankRewardView::setRewardList(const Json& rows) {
   if (disposed_) return;
   list_->dispose();
   list_->datas.clear();
-  std::vector<util::SlideDatum> data;
-  if (rows.is_array())
-    for (const Json& r : rows) data.emplace_back(r);
   list_->setItems(
-      std::move(data),
+      Parts::rows(rows),
       [](const util::SlideDatum& d) -> std::unique_ptr<platform::DisplayObject> {
         return std::make_unique<RewardRow>(std::any_cast<Json>(d));
       },
@@ -191,7 +174,7 @@ void PvpRankRewardView::update() {
 void PvpRankRewardView::dispose() {
   if (disposed_) return;
   disposed_ = true;
-  card::ItemSkillView::getInstance().removeListenersOf(this);
+  card::ItemSkillView::getInstance().removeListenersOf(list_);
   list_->setNull();
   list_->removeListenersOf(this);
   removeListenersOf(this);

@@ -18,14 +18,12 @@ using Parts = PvpViewParts;
 
 namespace {
 
-std::string textOf(const Json& v) { return v.is_null() ? std::string() : platform::toText(v); }
-
 std::unique_ptr<platform::Sprite> rankRow(const Json& row, int fieldId) {
   auto item = PvpClips::rankItem();
-  Parts::fit(item.get(), "txt_name", textOf(member(row, "NickName")));
-  Parts::fit(item.get(), "txt_rank", textOf(member(row, "Rank")), true);
-  Parts::fit(item.get(), "txt_score", textOf(member(row, "Score")), true);
-  Parts::fit(item.get(), "txt_win", textOf(member(row, "WinRate")) + "%", true);
+  Parts::fit(item.get(), "txt_name", Parts::textOf(member(row, "NickName")));
+  Parts::fit(item.get(), "txt_rank", Parts::textOf(member(row, "Rank")), true);
+  Parts::fit(item.get(), "txt_score", Parts::textOf(member(row, "Score")), true);
+  Parts::fit(item.get(), "txt_win", Parts::textOf(member(row, "WinRate")) + "%", true);
   const int next = platform::toInt32(member(row, "NextWarZone"));
   if (auto* arrow = Parts::find<platform::MovieClip>(item.get(), "mc_arrow")) {
     arrow->setVisible(next != fieldId);
@@ -45,10 +43,7 @@ PvpRankView::PvpRankView() {
   setName("PvpRankView");
   addChild(PvpClips::background());
   ui_ = addChild(PvpClips::rankView());
-  auto list = std::make_unique<util::VerticalAchSlide>(810, 530);
-  list->setName("mc_rankList");
-  list->setPosition(20, 92);
-  list_ = addChild(std::move(list));
+  list_ = Parts::addList(*this, "mc_rankList", 810, 530, 20, 92);
   addChild(PvpClips::returnButton());
   list_->addEventListener(
       util::SlideEvent::ROLL_BOTTOM, [this](platform::Event&) { rollBottom(); }, false, 0, this);

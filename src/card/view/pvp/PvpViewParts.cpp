@@ -3,10 +3,14 @@
 #include <nlohmann/json.hpp>
 
 #include "card/config/LanConfig.h"
+#include "card/controller/dialog/DialogController.h"
 #include "card/resource/ImageFactory.h"
 #include "card/util/ExtraTools.h"
 #include "card/util/FontUtil.h"
+#include "card/util/slide/SlideEvent.h"
+#include "card/util/slide/VerticalAchSlide.h"
 #include "card/view/arena/ArenaUI.h"
+#include "card/view/card/ItemBase.h"
 #include "card/view/card/ItemManager.h"
 #include "card/view/card/ItemSkillView.h"
 #include "platform/app/Runtime.h"
@@ -89,6 +93,59 @@ void PvpViewParts::showDetail(const std::any& record, platform::DisplayObjectCon
   if (!over || !record.has_value()) return;
   card::ItemSkillView::getInstance().setItemVo(record);
   card::ItemSkillView::addTo(*over);
+}
+
+void PvpViewParts::showDetailPausing(util::AchSlide& list, const std::any& record,
+                                     platform::DisplayObjectContainer* over) {
+  list.setPause(true);
+  card::ItemSkillView& popup = card::ItemSkillView::getInstance();
+  popup.removeListenersOf(&list);
+  util::AchSlide* paused = &list;
+  popup.addEventListener(
+      util::SlideEvent::SLIDE_STOP,
+      [paused](platform::Event&) {
+        paused->setPause(false);
+        card::ItemSkillView::getInstance().removeListenersOf(paused);
+      },
+      false, 0, &list);
+  showDetail(record, over);
+}
+
+util::VerticalAchSlide* PvpViewParts::addList(platform::DisplayObjectContainer& view, const std::string& name,
+                                              double width, double height, double x, double y) {
+  auto list = std::make_unique<util::VerticalAchSlide>(width, height);
+  list->setName(name);
+  list->setPosition(x, y);
+  return view.addChild(std::move(list));
+}
+
+std::vector<std::any> PvpViewParts::rows(const platform::Json& array) {
+  std::vector<std::any> out;
+  if (array.is_array())
+    for (const platform::Json& row : array) out.emplace_back(row);
+  return out;
+}
+
+card::ItemBase* PvpViewParts::itemOf(platform::DisplayObject* o) {
+  for (; o; o = o->parent())
+    if (auto* item = dynamic_cast<card::ItemBase*>(o)) return item;
+  return nullptr;
+}
+
+std::string PvpViewParts::textOf(const platform::Json& value) {
+  return value.is_null() ? std::string() : platform::toText(value);
+}
+
+double PvpViewParts::now() {
+  platform::Runtime* rt = platform::Runtime::currentOrNull();
+  return rt ? rt->now() : 0;
+}
+
+void PvpViewParts::ask(const std::string& text, std::function<void()> ok) {
+  dialog::DialogController::getInstance().showInfo(text, std::vector<std::string>{"OK", "CANCEL"},
+                                                   [ok = std::move(ok)](const std::string& button) {
+                                                     if (button == "OK" && ok) ok();
+                                                   });
 }
 
 void PvpViewParts::release(platform::DisplayObject* child) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/core/Json.h"
 #include "platform/display/Bitmap.h"
@@ -13,6 +14,14 @@ class MovieClip;
 class Sprite;
 class TextField;
 }  // namespace platform
+
+namespace card::card {
+class ItemBase;
+}
+namespace card::util {
+class AchSlide;
+class VerticalAchSlide;
+}  // namespace card::util
 
 namespace card::pvp {
 
@@ -53,6 +62,24 @@ class PvpViewParts {
 
   // The card and rune detail popup for the record, on top of the container.
   static void showDetail(const std::any& record, platform::DisplayObjectContainer* over);
+
+  // The detail popup for the record while the list keeps still; the list
+  // moves again when the popup leaves.
+  static void showDetailPausing(util::AchSlide& list, const std::any& record, platform::DisplayObjectContainer* over);
+
+  // A screen's row list of the size at (x, y), added to the view.
+  static util::VerticalAchSlide* addList(platform::DisplayObjectContainer& view, const std::string& name, double width,
+                                         double height, double x, double y);
+  // The elements of an answer's array, as list rows.
+  static std::vector<std::any> rows(const platform::Json& array);
+  // The card or rune widget that holds the object, or none.
+  static card::ItemBase* itemOf(platform::DisplayObject* object);
+  // An answer's value as text; the empty text for one that is absent.
+  static std::string textOf(const platform::Json& value);
+  // The runtime clock, in ms.
+  static double now();
+  // A question with "OK" and "CANCEL"; ok runs on "OK".
+  static void ask(const std::string& text, std::function<void()> ok);
 
   // Takes a child off its parent and lets it go at the end of the frame
   // (its own tap may still be running).
