@@ -77,9 +77,9 @@ class PvpTest : public featuretest::FeatureTest {
     return out;
   }
   // Waits until that many requests of the "do" value were sent and every
-  // answer is in (the busy overlay is down).
+  // answer is in and handled (no request is left in flight).
   bool waitSent(const std::string& doValue, size_t count) {
-    return waitFor([&] { return sent(doValue).size() >= count && !card::dialog::DataLoading::isShown(); });
+    return waitFor([&] { return sent(doValue).size() >= count && ria::HttpLoader::pendingCount() == 0; });
   }
   static bool hasParam(const FakeHttpServer::Request& r, const std::string& name) {
     for (const auto& [n, v] : r.params)
