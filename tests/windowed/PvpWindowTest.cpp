@@ -25,9 +25,10 @@ TEST(PvpWindow, ClicksGoFromTheLobbyThroughTheDraftAndTheDeploymentToTheHallAndB
   std::string script = client.scriptToLobby() + "waitfor 20000 PvpMainView\nwait 500\n" + client.dumpLine("main") +
                        "waitfor 20000 PvpCreateDeck\nwait 2000\n" + client.dumpLine("draft") +
                        // The tenth pick lights the next button.
-                       "waitfor 20000 com.velmora.card.res.pvp.pvp_nextEffect\nwait 800\n" + client.dumpLine("drafted") +
-                       "waitfor 20000 PvpDeployCard\nwait 1500\n" + client.dumpLine("deploy") +
-                       "waitfor 20000 PvpCardGroupView\nwait 1500\n" + client.dumpLine("hall");
+                       "waitfor 20000 com.velmora.card.res.pvp.pvp_nextEffect\nwait 800\n" +
+                       client.dumpLine("drafted") + "waitfor 20000 PvpDeployCard\nwait 1500\n" +
+                       client.dumpLine("deploy") + "waitfor 20000 PvpCardGroupView\nwait 1500\n" +
+                       client.dumpLine("hall");
   // After the return, a look every second and a half, until the test has
   // seen the lobby alone.
   for (int i = 0; i < 12; ++i) script += "wait 1500\n" + client.dumpLine("back" + std::to_string(i));
@@ -72,7 +73,8 @@ TEST(PvpWindow, ClicksGoFromTheLobbyThroughTheDraftAndTheDeploymentToTheHallAndB
   for (int i = 0; i < 12 && !backInLobby; ++i) {
     nlohmann::json back = client.waitForDump("back" + std::to_string(i));
     ASSERT_FALSE(back.is_null()) << client.log();
-    backInLobby = !WindowedClient::boundsOf(back, "PvpCardGroupView") && WindowedClient::boundsOf(back, "mc_Action_PVP");
+    backInLobby =
+        !WindowedClient::boundsOf(back, "PvpCardGroupView") && WindowedClient::boundsOf(back, "mc_Action_PVP");
   }
   EXPECT_TRUE(backInLobby) << "the hall's return did not lead back to the lobby";
   EXPECT_EQ(client.stopClient(), 0) << client.log();

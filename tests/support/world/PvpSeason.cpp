@@ -89,7 +89,8 @@ void PvpSeason::apply(const std::string& doValue, const Params& params, std::str
   if (!answer.is_object()) return;
   ordered_json& data = answer["data"];
   auto fightInfo = [this](ordered_json& info) {
-    if (info.is_object() && info["FightCount"].is_number()) info["FightCount"] = info["FightCount"].get<int>() + bought_;
+    if (info.is_object() && info["FightCount"].is_number())
+      info["FightCount"] = info["FightCount"].get<int>() + bought_;
   };
 
   if (doValue == "GetProgress") {
@@ -119,8 +120,8 @@ void PvpSeason::apply(const std::string& doValue, const Params& params, std::str
     ordered_json cards = ordered_json::array();
     for (size_t i = 0; i < picks_.size(); ++i) {
       const std::string id = std::to_string(userCardId(i));
-      cards.push_back({{"CardId", picks_[i]}, {"UserCardId", userCardId(i)},
-                       {"NewSkill", skills_.count(id) ? skills_[id] : "0"}});
+      cards.push_back(
+          {{"CardId", picks_[i]}, {"UserCardId", userCardId(i)}, {"NewSkill", skills_.count(id) ? skills_[id] : "0"}});
     }
     data["CardInfos"] = cards;
   } else if (doValue == "SaveCardGroup") {
@@ -141,7 +142,8 @@ void PvpSeason::apply(const std::string& doValue, const Params& params, std::str
         const size_t pick = static_cast<size_t>(ucid - userCardId(0));
         if (pick >= picks_.size()) continue;
         const std::string id = std::to_string(ucid);
-        infos[id] = {{"CardId", picks_[pick]}, {"UserCardId", ucid}, {"NewSkill", skills_.count(id) ? skills_[id] : "0"}};
+        infos[id] = {
+            {"CardId", picks_[pick]}, {"UserCardId", ucid}, {"NewSkill", skills_.count(id) ? skills_[id] : "0"}};
       }
       data["Groups"] = ordered_json::array({{{"GroupId", deck_->groupId},
                                              {"UserCardIds", deck_->userCardIds},

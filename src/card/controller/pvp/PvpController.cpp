@@ -34,8 +34,12 @@ void updateShown(dungeons::HeldScreen<T>& screen) {
   if (screen.onDisplay() && screen->stage()) screen->update();
 }
 
-std::vector<std::any> records(const std::vector<CardPtr>& cards) { return std::vector<std::any>(cards.begin(), cards.end()); }
-std::vector<std::any> records(const std::vector<RunePtr>& runes) { return std::vector<std::any>(runes.begin(), runes.end()); }
+std::vector<std::any> records(const std::vector<CardPtr>& cards) {
+  return std::vector<std::any>(cards.begin(), cards.end());
+}
+std::vector<std::any> records(const std::vector<RunePtr>& runes) {
+  return std::vector<std::any>(runes.begin(), runes.end());
+}
 
 }  // namespace
 
@@ -48,22 +52,54 @@ void PvpController::setHooks(Hooks h) { hooks() = std::move(h); }
 
 const ria::ActionTable<PvpController>& PvpController::actions() {
   static const ria::ActionTable<PvpController> table{
-      RIA_OP(openMainViewAction),       RIA_OP(closeMainViewAction),        RIA_OP(createGroupAction),
-      RIA_OP(createDeckSelectedCardAction), RIA_OP(createDeckOverAction),   RIA_OP(closeCreateDeckAction),
-      RIA_OP(extraCardAction),          RIA_OP(updateExtraTimesAction),     RIA_OP(extractCardAction),
-      RIA_OP(viwerRuneAction),          RIA_OP(openGameRuleAction),         RIA_OP(setGameRuleAction),
-      RIA_OP(closeGameRuleAction),      RIA_OP(openDeployViewAction),       RIA_OP(deployCardAction),
-      RIA_OP(deployRuneAction),         RIA_OP(saveGroupAction),            RIA_OP(closeDeployViewAction),
-      RIA_OP(openDeploySkillViewAction), RIA_OP(refreshSkillAction),        RIA_OP(saveSkillAction),
-      RIA_OP(closeDeploySkillAction),   RIA_OP(addGroupViewAction),         RIA_OP(closeGroupViewAction),
-      RIA_OP(switchGroupAction),        RIA_OP(resetGroupAction),           RIA_OP(buyBattlesAction),
-      RIA_OP(enterRaceAction),          RIA_OP(raceCdOverAction),           RIA_OP(toFightAction),
-      RIA_OP(closeGameViewAction),      RIA_OP(rankViewAction),             RIA_OP(getMyRankDataAction),
-      RIA_OP(getBattleFieldRanksAction), RIA_OP(rankToBottomAction),        RIA_OP(wakeupRankSlideAction),
-      RIA_OP(closeRankViewAction),      RIA_OP(initReportViewAction),       RIA_OP(initRevengeViewAction),
-      RIA_OP(battleDataAction),         RIA_OP(revengeAction),              RIA_OP(reportViewCloseAction),
-      RIA_OP(openFieldViewAction),      RIA_OP(addFieldViewAction),         RIA_OP(closeBattleFieldAction),
-      RIA_OP(battleFieldSetNullAction), RIA_OP(battleFieldRewardAction),    RIA_OP(openFieldRuleAction),
+      RIA_OP(openMainViewAction),
+      RIA_OP(closeMainViewAction),
+      RIA_OP(createGroupAction),
+      RIA_OP(createDeckSelectedCardAction),
+      RIA_OP(createDeckOverAction),
+      RIA_OP(closeCreateDeckAction),
+      RIA_OP(extraCardAction),
+      RIA_OP(updateExtraTimesAction),
+      RIA_OP(extractCardAction),
+      RIA_OP(viwerRuneAction),
+      RIA_OP(openGameRuleAction),
+      RIA_OP(setGameRuleAction),
+      RIA_OP(closeGameRuleAction),
+      RIA_OP(openDeployViewAction),
+      RIA_OP(deployCardAction),
+      RIA_OP(deployRuneAction),
+      RIA_OP(saveGroupAction),
+      RIA_OP(closeDeployViewAction),
+      RIA_OP(openDeploySkillViewAction),
+      RIA_OP(refreshSkillAction),
+      RIA_OP(saveSkillAction),
+      RIA_OP(closeDeploySkillAction),
+      RIA_OP(addGroupViewAction),
+      RIA_OP(closeGroupViewAction),
+      RIA_OP(switchGroupAction),
+      RIA_OP(resetGroupAction),
+      RIA_OP(buyBattlesAction),
+      RIA_OP(enterRaceAction),
+      RIA_OP(raceCdOverAction),
+      RIA_OP(toFightAction),
+      RIA_OP(closeGameViewAction),
+      RIA_OP(rankViewAction),
+      RIA_OP(getMyRankDataAction),
+      RIA_OP(getBattleFieldRanksAction),
+      RIA_OP(rankToBottomAction),
+      RIA_OP(wakeupRankSlideAction),
+      RIA_OP(closeRankViewAction),
+      RIA_OP(initReportViewAction),
+      RIA_OP(initRevengeViewAction),
+      RIA_OP(battleDataAction),
+      RIA_OP(revengeAction),
+      RIA_OP(reportViewCloseAction),
+      RIA_OP(openFieldViewAction),
+      RIA_OP(addFieldViewAction),
+      RIA_OP(closeBattleFieldAction),
+      RIA_OP(battleFieldSetNullAction),
+      RIA_OP(battleFieldRewardAction),
+      RIA_OP(openFieldRuleAction),
       RIA_OP(closeRewardViewAction),
   };
   return table;
@@ -276,8 +312,7 @@ void PvpController::deployRuneAction() {
                       ItemManager::RUNE, deployView->maxCost);
 }
 
-void PvpController::saveGroupAction(const std::vector<CardPtr>& cards, const std::vector<RunePtr>& runes,
-                                    int groupId) {
+void PvpController::saveGroupAction(const std::vector<CardPtr>& cards, const std::vector<RunePtr>& runes, int groupId) {
   std::vector<int32_t> cardIds, runeIds;
   for (const CardPtr& c : cards)
     if (c) cardIds.push_back(c->UserCardId);

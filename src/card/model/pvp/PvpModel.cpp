@@ -124,9 +124,8 @@ void PvpModel::getDeployCards() {
 }
 
 void PvpModel::getPlayerCards() {
-  post(UrlConfig::PVP_DEPLOY_CARD, versioned(), [](const Json& a) {
-    controller().getPlayerCardsRes(PvpAnswers::cardIdsOf(member(dataOf(a), "CardInfos")));
-  });
+  post(UrlConfig::PVP_DEPLOY_CARD, versioned(),
+       [](const Json& a) { controller().getPlayerCardsRes(PvpAnswers::cardIdsOf(member(dataOf(a), "CardInfos"))); });
 }
 
 void PvpModel::saveCardGroup(const std::string& userCardIds, const std::string& runeIds, int groupId) {
@@ -159,7 +158,8 @@ void PvpModel::loadCardGroup() {
 }
 
 void PvpModel::switchGroupReq(int groupId) {
-  post(UrlConfig::PVP_SWITCH_GROUP, versioned({{"GroupId", groupId}}), [](const Json&) { controller().switchGroupRes(); });
+  post(UrlConfig::PVP_SWITCH_GROUP, versioned({{"GroupId", groupId}}),
+       [](const Json&) { controller().switchGroupRes(); });
 }
 
 void PvpModel::resetCardGroup(int price) {

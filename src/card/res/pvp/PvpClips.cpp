@@ -140,8 +140,8 @@ std::unique_ptr<MovieClip> zoneRibbon(const std::string& name) {
   return clip;
 }
 
-void cardSlots(Sprite& ui, const std::string& prefix, int count, int columns, double x, double y,
-                                  double dx, double dy, double w, double h) {
+void cardSlots(Sprite& ui, const std::string& prefix, int count, int columns, double x, double y, double dx, double dy,
+               double w, double h) {
   for (int i = 0; i < count; ++i)
     put(ui, PvpClips::slot(prefix + std::to_string(i), w, h), x + (i % columns) * dx, y + (i / columns) * dy);
 }

@@ -61,9 +61,7 @@ PvpCardGroupView::~PvpCardGroupView() = default;
 
 void PvpCardGroupView::setGameTime(std::shared_ptr<Json> record) { gameRule_ = std::move(record); }
 
-double PvpCardGroupView::restTime() const {
-  return gameRule_ ? platform::toNumber(member(*gameRule_, "RestTime")) : 0;
-}
+double PvpCardGroupView::restTime() const { return gameRule_ ? platform::toNumber(member(*gameRule_, "RestTime")) : 0; }
 
 int PvpCardGroupView::fightCount() const { return platform::toInt32(member(fightInfo_, "FightCount")); }
 

@@ -136,10 +136,11 @@ std::vector<RunePtr> PvpDeployCard::deckRunes() const {
 }
 
 void PvpDeployCard::drawCost() {
-  const std::string line = maxCost == 0 ? "COST:  ?\?/?\?"
-                                        : "COST:" + std::to_string(cost_) + "/" + platform::formatNumber(maxCost);
+  const std::string line =
+      maxCost == 0 ? "COST:  ?\?/?\?" : "COST:" + std::to_string(cost_) + "/" + platform::formatNumber(maxCost);
   Parts::fit(ui_, "txt_cost", line);
-  if (auto* t = Parts::textField(ui_, "txt_cost")) t->setTextColor(maxCost != 0 && cost_ > maxCost ? 0xFF5050 : 0xFFE070);
+  if (auto* t = Parts::textField(ui_, "txt_cost"))
+    t->setTextColor(maxCost != 0 && cost_ > maxCost ? 0xFF5050 : 0xFFE070);
 }
 
 void PvpDeployCard::clearSeat(Seat& seat, int size) {

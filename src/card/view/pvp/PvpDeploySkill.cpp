@@ -139,13 +139,13 @@ void PvpDeploySkill::refresh() {
   }
   platform::WeakRef<PvpDeploySkill> self(this);
   const int price = refreshCash_;
-  dialog::DialogController::getInstance().showInfo(
-      LanConfig::replace(_("pvpRefreshSkillTips$0"), price), std::vector<std::string>{"OK", "Cancel"},
-      [self, price](const std::string& button) {
-        PvpDeploySkill* chooser = self.get();
-        if (button != "OK" || !chooser || chooser->disposed_) return;
-        chooser->callMethod("refreshSkill", chooser->currentVo_, price);
-      });
+  dialog::DialogController::getInstance().showInfo(LanConfig::replace(_("pvpRefreshSkillTips$0"), price),
+                                                   std::vector<std::string>{"OK", "Cancel"},
+                                                   [self, price](const std::string& button) {
+                                                     PvpDeploySkill* chooser = self.get();
+                                                     if (button != "OK" || !chooser || chooser->disposed_) return;
+                                                     chooser->callMethod("refreshSkill", chooser->currentVo_, price);
+                                                   });
 }
 
 std::shared_ptr<const card::SkillVo> PvpDeploySkill::chosenSkill() const {

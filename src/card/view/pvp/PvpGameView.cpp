@@ -32,10 +32,7 @@ using platform::Json;
 using platform::member;
 using Parts = PvpViewParts;
 
-namespace {
-
-
-}  // namespace
+namespace {}  // namespace
 
 PvpRaceItem::PvpRaceItem() {
   setName("PvpRaceItem");

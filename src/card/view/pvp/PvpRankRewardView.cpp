@@ -43,7 +43,8 @@ class RewardRow : public platform::Sprite {
     Parts::frame(clip, "mc_fieldIcon", frame);
     Parts::frame(clip, "mc_battleField", frame);
     Parts::fit(clip, "txt_rank",
-               zoneRow ? std::string() : Parts::textOf(member(row, "min")) + "~" + Parts::textOf(member(row, "max")), true);
+               zoneRow ? std::string() : Parts::textOf(member(row, "min")) + "~" + Parts::textOf(member(row, "max")),
+               true);
     const Json& award = member(row, "award");
     Parts::fit(clip, "txt_reward", PvpRankRewardView::rewardText(award));
     auto* head = Parts::find<platform::Sprite>(clip, "mc_headIcon");
@@ -114,7 +115,8 @@ std::string PvpRankRewardView::rewardText(const Json& award) {
     case 6: {
       auto card = factory::VoFactory::getInstance().getCardVo(value);
       // Card chips are type 6 here, shown with the "activity7" text.
-      const std::string text = LanConfig::replace(lan(type == 4 ? "activity4" : "activity7"), card ? card->CardName : "NO CARD");
+      const std::string text =
+          LanConfig::replace(lan(type == 4 ? "activity4" : "activity7"), card ? card->CardName : "NO CARD");
       return type == 6 && card ? text + "X" + std::to_string(platform::toInt32(member(award, "AwardNum"))) : text;
     }
     case 5: {

@@ -64,8 +64,8 @@ int PvpViewParts::portraitId(const platform::Json& row) {
 }
 
 std::unique_ptr<platform::Bitmap> PvpViewParts::portrait(const platform::Json& row) {
-  auto picture =
-      std::make_unique<platform::Bitmap>(resource::ImageFactory::getInstance().getCardBitmapData(portraitId(row), card::ItemManager::PHOTO));
+  auto picture = std::make_unique<platform::Bitmap>(
+      resource::ImageFactory::getInstance().getCardBitmapData(portraitId(row), card::ItemManager::PHOTO));
   picture->setName("img_portrait");
   picture->setWidth(64);
   picture->setHeight(64);

@@ -57,8 +57,7 @@ class PvpViewParts {
   static void onTap(platform::DisplayObjectContainer& view, Tapped tapped);
   // A view's tap is a press and release on its children; the handler runs
   // once for the target and each of its ancestors below the view.
-  static bool walk(platform::DisplayObject* target, const platform::DisplayObjectContainer* view,
-                   const Tapped& tapped);
+  static bool walk(platform::DisplayObject* target, const platform::DisplayObjectContainer* view, const Tapped& tapped);
 
   // The card and rune detail popup for the record, on top of the container.
   static void showDetail(const std::any& record, platform::DisplayObjectContainer* over);

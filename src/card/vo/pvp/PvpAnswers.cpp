@@ -29,7 +29,8 @@ std::vector<int32_t> PvpAnswers::splitIds(const std::string& text) {
     if (end == std::string::npos) end = text.size();
     const std::string_view piece(text.data() + start, end - start);
     int32_t id = 0;
-    const bool digits = !piece.empty() && std::all_of(piece.begin(), piece.end(), [](char c) { return c >= '0' && c <= '9'; });
+    const bool digits =
+        !piece.empty() && std::all_of(piece.begin(), piece.end(), [](char c) { return c >= '0' && c <= '9'; });
     if (digits) {
       auto [ptr, ec] = std::from_chars(piece.data(), piece.data() + piece.size(), id);
       if (ec == std::errc() && ptr == piece.data() + piece.size()) out.push_back(id);

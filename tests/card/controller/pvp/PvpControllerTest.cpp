@@ -24,11 +24,12 @@ TEST_F(PvpControllerTest, OpeningTheSeasonShowsTheScreenOfItsStageAndTheZoneTip)
     int schedule, zone, now;
     bool hall, mainScreen;
   };
-  for (const Case& k : std::vector<Case>{{1, 3, 2, true, false}, {2, 2, 2, false, true}, {3, 1, 2, false, true},
-                                         {9, 2, 2, false, false}}) {
+  for (const Case& k : std::vector<Case>{
+           {1, 3, 2, true, false}, {2, 2, 2, false, true}, {3, 1, 2, false, true}, {9, 2, 2, false, false}}) {
     SCOPED_TRACE(k.schedule);
     c().closeAll();
-    open(Json{{"status", 1}, {"data", {{"Schedule", k.schedule}, {"WarZone", k.zone}, {"NowWarZoneId", k.now}}}}.dump());
+    open(
+        Json{{"status", 1}, {"data", {{"Schedule", k.schedule}, {"WarZone", k.zone}, {"NowWarZoneId", k.now}}}}.dump());
     if (k.hall) {
       ASSERT_TRUE(waitSent("EnterHall", 1));
     }
@@ -182,7 +183,8 @@ TEST_F(PvpControllerTest, AnswersForScreensThatAreGoneChangeNothing) {
 // The chooser opens for a card of the deployment once its offers are in; a
 // save writes the skill into the card and closes it.
 TEST_F(PvpControllerTest, ASkillSavedForADeployedCardReachesItsCardAndClosesTheChooser) {
-  answer("DeployCard", R"({"status":1,"data":{"CardInfos":[{"CardId":2,"UserCardId":9001,"NewSkill":"0"}],"Cost":50}})");
+  answer("DeployCard",
+         R"({"status":1,"data":{"CardInfos":[{"CardId":2,"UserCardId":9001,"NewSkill":"0"}],"Cost":50}})");
   answer("GetDeploySkill", R"({"status":1,"data":{"Skills":"3_7_12","Cash":0}})");
   season(Json{{"Schedule", 3}});
   c().openDeployViewAction({});

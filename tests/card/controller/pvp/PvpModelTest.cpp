@@ -6,10 +6,10 @@
 
 namespace {
 
+using card::pvp::PvpModel;
+using pvptest::FakeHttpServer;
 using pvptest::Json;
 using pvptest::PvpTest;
-using pvptest::FakeHttpServer;
-using card::pvp::PvpModel;
 
 class PvpModelTest : public PvpTest {};
 
@@ -20,7 +20,7 @@ TEST_F(PvpModelTest, EveryRequestGoesToItsPathWithItsParameters) {
   struct Case {
     const char* doValue;
     std::function<void(PvpModel&)> call;
-    Params params;      // besides pvpNewVersion
+    Params params;  // besides pvpNewVersion
     bool versioned;
     std::vector<std::string> absent;
   };
@@ -31,10 +31,16 @@ TEST_F(PvpModelTest, EveryRequestGoesToItsPathWithItsParameters) {
       {"SelectCard", [](PvpModel& m) { m.selectCard(31); }, {{"CardId", "31"}}, true, {}},
       {"ExtraCard", [](PvpModel& m) { m.extraCardReq(); }, {}, true, {}},
       {"DeployCard", [](PvpModel& m) { m.getDeployCards(); }, {}, true, {}},
-      {"SaveCardGroup", [](PvpModel& m) { m.saveCardGroup("9001_9002", "1_4", 0); },
-       {{"UserCardIds", "9001_9002"}, {"RuneIds", "1_4"}}, true, {"GroupId"}},
-      {"SaveCardGroup", [](PvpModel& m) { m.saveCardGroup("9003", "", 5); },
-       {{"UserCardIds", "9003"}, {"RuneIds", ""}, {"GroupId", "5"}}, true, {}},
+      {"SaveCardGroup",
+       [](PvpModel& m) { m.saveCardGroup("9001_9002", "1_4", 0); },
+       {{"UserCardIds", "9001_9002"}, {"RuneIds", "1_4"}},
+       true,
+       {"GroupId"}},
+      {"SaveCardGroup",
+       [](PvpModel& m) { m.saveCardGroup("9003", "", 5); },
+       {{"UserCardIds", "9003"}, {"RuneIds", ""}, {"GroupId", "5"}},
+       true,
+       {}},
       {"GetDeploySkill", [](PvpModel& m) { m.getDeploySkills(9001); }, {{"UserCardId", "9001"}}, true, {}},
       {"RefreshSkill", [](PvpModel& m) { m.skillRefresh(9001, 0); }, {{"UserCardId", "9001"}}, true, {"Cash"}},
       {"SaveSkill", [](PvpModel& m) { m.saveSkill(9001, 12); }, {{"UserCardId", "9001"}, {"Skill", "12"}}, true, {}},
@@ -44,8 +50,11 @@ TEST_F(PvpModelTest, EveryRequestGoesToItsPathWithItsParameters) {
       {"BuyBattles", [](PvpModel& m) { m.buyBattles(0); }, {}, true, {}},
       {"GetPlayers", [](PvpModel& m) { m.getPlayers(); }, {}, true, {}},
       {"Fight", [](PvpModel& m) { m.toFight(702); }, {{"Opponent", "702"}}, true, {}},
-      {"GetBattleFieldRank", [](PvpModel& m) { m.getRanks(16, 4); },
-       {{"StartRank", "16"}, {"Amount", "15"}, {"ZoneId", "4"}}, true, {}},
+      {"GetBattleFieldRank",
+       [](PvpModel& m) { m.getRanks(16, 4); },
+       {{"StartRank", "16"}, {"Amount", "15"}, {"ZoneId", "4"}},
+       true,
+       {}},
       {"GetMyRanks", [](PvpModel& m) { m.getMyRanks(); }, {{"Amount", "150"}}, true, {"StartRank"}},
       {"GetRankReward", [](PvpModel& m) { m.getRankRewards(); }, {}, true, {}},
       {"GetReports", [](PvpModel& m) { m.getReports(); }, {}, true, {}},

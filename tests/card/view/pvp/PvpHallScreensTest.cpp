@@ -74,7 +74,8 @@ TEST_F(PvpHallScreensTest, TheDeploymentFillsAnEmptyDeckTogglesItemsAndSavesTheS
   EXPECT_EQ(deploy->deckCards().size(), 9u);
   deploy->toggle(deploy->listed()[11]);
   deploy->toggle(third);
-  EXPECT_EQ(userIds(deploy->deckCards()), (std::vector<int>{9001, 9002, 9012, 9004, 9005, 9006, 9007, 9008, 9009, 9010}));
+  EXPECT_EQ(userIds(deploy->deckCards()),
+            (std::vector<int>{9001, 9002, 9012, 9004, 9005, 9006, 9007, 9008, 9009, 9010}));
   deploy->toggle(deploy->listed()[10]);
   EXPECT_EQ(deploy->deckCards().size(), 10u) << "ten slots: a tap on a full deck adds nothing";
 
@@ -141,8 +142,13 @@ TEST_F(PvpHallScreensTest, TheHallSwitchesDecksChecksTheRaceAndReloadsOnceWhenAF
   decks[7] = PvpDeck{{card(1, 9001, "5"), card(2, 9002, "6"), card(3, 9003, "0")}, {PvpAnswers::seasonRune(2)}, 7};
   decks[3] = PvpDeck{{card(4, 9004, "7")}, {}, 3};
   hall->setGroupInfo(decks, 7);
-  hall->setPvpInfo(Json{{"FightCount", 4}, {"RecoverCD", 2}, {"BuyBattlesCash", 20}, {"WarZone", 2}, {"Win", 6},
-                        {"ExtraCount", 2}, {"ResetCash", 50}});
+  hall->setPvpInfo(Json{{"FightCount", 4},
+                        {"RecoverCD", 2},
+                        {"BuyBattlesCash", 20},
+                        {"WarZone", 2},
+                        {"Win", 6},
+                        {"ExtraCount", 2},
+                        {"ResetCash", 50}});
   EXPECT_EQ(hall->cardWidgets().size(), 3u);
   EXPECT_EQ(text(hall, "txt_rank"), LanConfig::replace(lan("pvpMainViewRank$0"), m().zoneName(2)));
   EXPECT_EQ(text(hall, "txt_faileTimes"), LanConfig::replace(lan("pvpCanFaileNum$0"), 4));

@@ -76,8 +76,11 @@ TEST_F(PvpRankScreensTest, TheRankingPagesAZoneFromTheRowsItHoldsAndDropsRanksIt
   EXPECT_EQ(text(first, "txt_win"), "70%");
   EXPECT_EQ(text(first, "txt_fieldName"), m().zoneName(3));
   EXPECT_EQ(find<platform::MovieClip>(first, "mc_arrow")->currentFrame(), 2);
-  EXPECT_FALSE(find<platform::DisplayObject>(dynamic_cast<platform::DisplayObjectContainer*>(rows[1]), "mc_arrow")->visible());
-  EXPECT_EQ(find<platform::MovieClip>(dynamic_cast<platform::DisplayObjectContainer*>(rows[2]), "mc_arrow")->currentFrame(), 1);
+  EXPECT_FALSE(
+      find<platform::DisplayObject>(dynamic_cast<platform::DisplayObjectContainer*>(rows[1]), "mc_arrow")->visible());
+  EXPECT_EQ(
+      find<platform::MovieClip>(dynamic_cast<platform::DisplayObjectContainer*>(rows[2]), "mc_arrow")->currentFrame(),
+      1);
 
   // The reports and zones open over it with the list paused.
   tapName(view, "btn_report");
@@ -105,7 +108,8 @@ TEST_F(PvpRankScreensTest, RewardRowsNameTheirAwardWithChipsAsTypeSix) {
       {{{"AwardType", 4}, {"AwardValue", 999}}, LanConfig::replace(lan("activity4"), "NO CARD")},
       {{{"AwardType", 5}, {"AwardValue", 3}}, LanConfig::replace(lan("activity5"), "Rune 3")},
       {{{"AwardType", 5}, {"AwardValue", 99}}, LanConfig::replace(lan("activity5"), "NO RUNE")},
-      {{{"AwardType", 6}, {"AwardValue", 9}, {"AwardNum", 5}}, LanConfig::replace(lan("activity7"), "Forest Card 9") + "X5"},
+      {{{"AwardType", 6}, {"AwardValue", 9}, {"AwardNum", 5}},
+       LanConfig::replace(lan("activity7"), "Forest Card 9") + "X5"},
       {{{"AwardType", 6}, {"AwardValue", 999}, {"AwardNum", 5}}, LanConfig::replace(lan("activity7"), "NO CARD")},
       {{{"AwardType", 7}, {"AwardValue", 9}}, ""},
   };

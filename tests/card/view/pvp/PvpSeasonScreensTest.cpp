@@ -231,7 +231,8 @@ TEST_F(PvpSeasonScreensTest, TheDraftCountsItsCardsAndTakesNoTapsUntilTheNextOff
   tapName(draft, "btn_card0");
   EXPECT_EQ(rec().count("createDeckSelectedCard"), 1u);
   ASSERT_TRUE(waitFor([&] { return draft->mouseChildren() && draft->offer() == "5_18_31"; }));
-  ASSERT_TRUE(waitFor([&] { return text(draft, "txt_myGroup") == LanConfig::replace(lan("pvpMyGroupNum$0/$1"), 1, 10); }));
+  ASSERT_TRUE(
+      waitFor([&] { return text(draft, "txt_myGroup") == LanConfig::replace(lan("pvpMyGroupNum$0/$1"), 1, 10); }));
   EXPECT_EQ(draft->drafted(), "14");
 
   // Ten drafted: the grey cover goes, the glow marks next, which leads on.
