@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "card/controller/app/Application.h"
 #include "card/controller/settings/SettingsController.h"
 #include "card/controller/shop/GooglePlayBillingV3Controller.h"
+#include "card/model/pvp/PvpModel.h"
 #include "card/util/AndroidANE.h"
 #include "card/util/DesktopGallery.h"
 #include "card/util/FlashAndroidNativeExtension.h"
@@ -95,7 +97,8 @@ void declareSettings(platform::Settings& settings) {
                            platform::DesktopWebView::EMBEDDED_SETTING,
                            card::util::WebViewProbe::PAGE_SETTING,
                            card::util::WebViewProbe::RECT_SETTING,
-                           card::util::WebViewProbe::TYPE_SETTING})
+                           card::util::WebViewProbe::TYPE_SETTING,
+                           card::pvp::PvpModel::REPLAY_HOSTS_SETTING})
     settings.declare(name);
 }
 

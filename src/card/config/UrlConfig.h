@@ -129,6 +129,30 @@ class UrlConfig {
   static inline std::string DUNGEON_BUY_ANGER = "dungeon.php?do=BuyAnger";
   static inline std::string DUNGEON_GET_AWARD_INFO = "dungeon.php?do=GetAwardInfo";
   static inline std::string DUNGEON_GET_VIDEO = "dungeon.php?do=GetVideo";
+  // The war-zone season.
+  static inline std::string PVP_GET_PROGRESS = "pvp.php?do=GetProgress";
+  static inline std::string PVP_GET_USERINFO = "pvp.php?do=GetUserInfo";
+  static inline std::string PVP_CHOICE_CARD = "pvp.php?do=ChoiceCard";
+  static inline std::string PVP_SELECT_CARD = "pvp.php?do=SelectCard";
+  static inline std::string PVP_EXTRA_CARD = "pvp.php?do=ExtraCard";
+  static inline std::string PVP_DEPLOY_CARD = "pvp.php?do=DeployCard";
+  static inline std::string PVP_SAVE_CARDGROUP = "pvp.php?do=SaveCardGroup";
+  static inline std::string PVP_GET_DEPLOY_SKILL = "pvp.php?do=GetDeploySkill";
+  static inline std::string PVP_REFRESH_SKILL = "pvp.php?do=RefreshSkill";
+  static inline std::string PVP_SAVE_SKILL = "pvp.php?do=SaveSkill";
+  static inline std::string PVP_ENTER_HALL = "pvp.php?do=EnterHall";
+  static inline std::string PVP_SWITCH_GROUP = "pvp.php?do=SwitchGroup";
+  static inline std::string PVP_RESET_CARD = "pvp.php?do=ResetCard";
+  static inline std::string PVP_BUY_BATTLES = "pvp.php?do=BuyBattles";
+  static inline std::string PVP_GET_PLAYERS = "pvp.php?do=GetPlayers";
+  static inline std::string PVP_FIGHT = "pvp.php?do=Fight";
+  static inline std::string PVP_REVENGE = "pvp.php?do=Revenge";
+  static inline std::string PVP_GET_BATTLEFIELD_RANK = "pvp.php?do=GetBattleFieldRank";
+  static inline std::string PVP_GET_MYRANKS = "pvp.php?do=GetMyRanks";
+  static inline std::string PVP_GET_RANK_REWARD = "pvp.php?do=GetRankReward";
+  static inline std::string PVP_GET_REPORTS = "pvp.php?do=GetReports";
+  static inline std::string PVP_GET_REVENGE_LIST = "pvp.php?do=GetRevengeList";
+  static inline std::string PVP_GET_BATTLEFIELD = "pvp.php?do=GetBattleField";
   // Shop and payments.
   static std::string GET_GOODS_URL;
   static std::string BUY_GOODS_URL;

@@ -13,6 +13,7 @@ class Server;
 namespace testsupport {
 
 class FakeTcpServer;
+class PvpSeason;
 class WorldState;
 struct PictureHints;
 
@@ -23,7 +24,8 @@ struct PictureHints;
 // changes). It replays answers and draws pictures and holds no game rules;
 // the little it remembers (saved decks, enhanced levels, the friend requests
 // answered so far: an agreed or refused request leaves the request list, an
-// agreed one joins the friend list) is in WorldState and friendState.
+// agreed one joins the friend list) is in WorldState and friendState, and
+// where the player stands in the war-zone season in PvpSeason.
 //
 // Scenario folder:
 //   passport/<serviceName>.json   answer of a passport service call
@@ -98,6 +100,8 @@ class World {
   std::unique_ptr<WorldState> state_;
   // Read from the scenario before the server starts; only read afterwards.
   std::shared_ptr<const PictureHints> pictureHints_;
+  // The war-zone season the player plays here.
+  std::unique_ptr<PvpSeason> pvp_;
   std::thread thread_;
   int port_ = 0;
   int chatPort_ = 0;

@@ -12,8 +12,10 @@
 #include "card/controller/friends/FriendController.h"
 #include "card/controller/guide/GuideRegistry.h"
 #include "card/controller/local/LocalController.h"
+#include "card/controller/main/ActionEntrances.h"
 #include "card/controller/main/MainController.h"
 #include "card/controller/maze/MazeController.h"
+#include "card/controller/pvp/PvpController.h"
 #include "card/controller/shop/ShopController.h"
 #include "card/controller/stage/StageController.h"
 #include "card/controller/upgrade/UpgradeController.h"
@@ -32,6 +34,7 @@
 #include "card/view/dialog/InfoView.h"
 #include "card/view/dialog/TipView.h"
 #include "card/view/fight/FightView.h"
+#include "card/view/main/MainView.h"
 #include "card/view/maze/MazeView.h"
 #include "card/view/stage/MazeUI.h"
 #include "card/view/stage/SelectStageView.h"
@@ -249,6 +252,11 @@ void ServiceHooks::install() {
   // The tutorial: the battle screen's entry and exit, the stage list, the
   // shop and the level-up message reach the new-player chain.
   guide::GuideRegistry::install();
+  // The lobby's event list opens each row's feature through one table of
+  // rows; features add their own row here.
+  main::MainView::currentHooks().actionEntrance = [](int row) { main::ActionEntrances::open(row); };
+  // The war-zone season's row.
+  main::ActionEntrances::set(main::MainView::ACTION_PVP, [] { pvp::PvpController::getInstance().init(); });
 }
 
 }  // namespace card::app

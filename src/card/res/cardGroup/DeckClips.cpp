@@ -1,5 +1,7 @@
 #include "card/res/cardGroup/DeckClips.h"
 
+#include "platform/events/MouseEvent.h"
+
 #include <algorithm>
 
 #include "card/res/FramedPlate.h"
@@ -181,6 +183,14 @@ std::unique_ptr<platform::MovieClip> DeckClips::pressButton(const std::string& n
   clip->gotoAndStop(1);
   clip->setButtonMode(true);
   return clip;
+}
+
+platform::MovieClip* DeckClips::pressable(platform::MovieClip* b) {
+  if (!b) return b;
+  b->addEventListener(platform::MouseEvent::MOUSE_DOWN, [b](platform::Event&) { b->gotoAndStop(2); });
+  for (const char* up : {platform::MouseEvent::MOUSE_UP, platform::MouseEvent::MOUSE_OUT})
+    b->addEventListener(up, [b](platform::Event&) { b->gotoAndStop(1); });
+  return b;
 }
 
 std::unique_ptr<platform::Sprite> DeckClips::showDetail(const std::string& label) {

@@ -31,6 +31,9 @@ class DeckClips {
   // plate). The label is txt_label.
   static std::unique_ptr<platform::MovieClip> pressButton(const std::string& name, const std::string& label,
                                                           double width = 150, double height = 50);
+  // Frame 2 while a two-frame button is pressed, frame 1 on release or when
+  // the finger leaves it.
+  static platform::MovieClip* pressable(platform::MovieClip* button);
   // The "see details" tab (mc_showDetialUI with txt_showDetial).
   static std::unique_ptr<platform::Sprite> showDetail(const std::string& label);
   // The copy-limit counter (mc_cardMaxTips with txt_maxInDeck).

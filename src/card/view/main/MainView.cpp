@@ -75,6 +75,7 @@ bool battleShown() { return static_cast<bool>(fight::FightController::getInstanc
 std::string MainView::url;
 
 void MainView::setHooks(Hooks h) { hooks() = std::move(h); }
+MainView::Hooks& MainView::currentHooks() { return hooks(); }
 
 MainView::MainView() {
   setName("MainView");
