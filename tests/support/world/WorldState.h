@@ -4,6 +4,8 @@
 #include <set>
 #include <string>
 
+#include "support/world/ArenaWorldState.h"
+
 namespace testsupport {
 
 // The little the local world remembers between requests, so that a saved
@@ -35,6 +37,8 @@ class WorldState {
   // By UserCardId: the level and experience an enhancement left.
   std::map<std::string, std::pair<int, int>> levels_;
   std::set<std::string> consumed_;
+  // The arena's purchases and fights.
+  ArenaWorldState arena_;
 };
 
 }  // namespace testsupport
