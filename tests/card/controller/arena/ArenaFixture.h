@@ -61,6 +61,7 @@ class ArenaTest : public featuretest::FeatureTest {
     world = std::make_unique<testsupport::World>(dirs);
     ASSERT_TRUE(world->ok()) << world->error();
     card::config::UrlConfig::HTTPROOT = world->url("game/");
+    card::config::UrlConfig::CDNROOT = world->url("game/");
   }
   ArenaController& hub() { return ArenaController::getInstance(); }
   ArenaUI* ui() { return hub().arenaUI(); }
