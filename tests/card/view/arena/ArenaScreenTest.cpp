@@ -109,7 +109,6 @@ TEST_F(ArenaScreen, EachStateShowsItsOwnParts) {
   EXPECT_TRUE(ui()->verticalAchSlide->visible());
   ui()->setStatus(ArenaUI::STATE_MAIN);
   EXPECT_FALSE(ui()->verticalAchSlide->visible());
-  screenshot("arena-hub.png");
 }
 
 TEST_F(ArenaScreen, TheHubsBadgesShowTheLevelsStillToReach) {
@@ -198,7 +197,6 @@ TEST_F(ArenaScreen, TheJourneyBossResultTakesEveryTapUntilItIsClosed) {
   }
   EXPECT_FALSE(panel->getChildByName("txt_totalScoreTitle")->visible());
   EXPECT_EQ(text(panel, "txt_totalScore"), "0");
-  screenshot("arena-boss-result.png");
 
   tap("btn_refresh");
   tap("btn_return");
@@ -210,6 +208,7 @@ TEST_F(ArenaScreen, TheJourneyBossResultTakesEveryTapUntilItIsClosed) {
   ASSERT_TRUE(waitFor([&] { return sent("GetJourneyList", "journey") == 1; }));
   ASSERT_EQ(slides.size(), 1u);
   EXPECT_EQ(slides[0].second, Json::array({500, 1000}));
+  ASSERT_TRUE(settled());
 
   // A value shows in the panel's colour; a grade outside 1 to 5 keeps the
   // name's colour.
@@ -219,7 +218,15 @@ TEST_F(ArenaScreen, TheJourneyBossResultTakesEveryTapUntilItIsClosed) {
             0x6AFFDEu);
   EXPECT_EQ(dynamic_cast<platform::TextField*>(panel->getChildByName("txt_bossName"))->defaultTextFormat().color,
             0x1668FFu);
+  ui()->showGveFightResult(Json{{"bossInfo", {{"NickName", "Ember Wyrm"}, {"Grade", 4}}},
+                                 {"pointAward", {{"kill", 300}, {"finder", 50}, {"mvp", 120}, {"lastAttack", 0},
+                                                 {"card", 80}, {"totalPoint", 550}}}});
+  screenshot("arena-boss-result.png");
   ui()->hideGveFightResult();
+  // The boss-appear effect over the screen, a few frames in.
+  ui()->showGveBossEffect();
+  for (int i = 0; i < 8; ++i) h.frame();
+  screenshot("arena-boss-appear.png");
 }
 
 TEST_F(ArenaScreen, CooldownPricesFollowTheirTables) {
