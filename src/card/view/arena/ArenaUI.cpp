@@ -140,7 +140,7 @@ ArenaUI::ArenaUI() {
 }
 
 ArenaUI::~ArenaUI() {
-  card::ItemSkillView::getInstance().removeListenersOf(this);
+  if (card::ItemSkillView* popup = popup_.get()) popup->removeListenersOf(this);
 }
 
 void ArenaUI::init() {
@@ -194,8 +194,8 @@ void ArenaUI::init() {
     }
   });
 
-  card::ItemSkillView::getInstance().addEventListener(
-      util::SlideEvent::SLIDE_STOP, [this](platform::Event&) { onSlideStop(); }, false, 0, this);
+  popup_ = &card::ItemSkillView::getInstance();
+  popup_->addEventListener(util::SlideEvent::SLIDE_STOP, [this](platform::Event&) { onSlideStop(); }, false, 0, this);
   hideAll();
 }
 
@@ -204,7 +204,7 @@ void ArenaUI::dispose() {
   hideGveFightResult();
   clearVerticalAchSlide();
   removeMouseListener();
-  card::ItemSkillView::getInstance().removeListenersOf(this);
+  if (card::ItemSkillView* popup = popup_.get()) popup->removeListenersOf(this);
 }
 
 platform::DisplayObject* ArenaUI::part(const std::string& name) const {

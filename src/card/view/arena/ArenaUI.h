@@ -21,6 +21,10 @@ namespace card::util {
 class VerticalAchSlide;
 }
 
+namespace card::card {
+class ItemSkillView;
+}
+
 namespace card::arena {
 
 class ArenaView;
@@ -178,6 +182,8 @@ class ArenaUI : public platform::Sprite {
   std::unique_ptr<platform::MovieClip> bossEffectHeld_;
   platform::WeakRef<platform::MovieClip> bossEffect_;
   platform::Json fightResult_;
+  // The detail popup whose closing lets the list scroll again.
+  platform::WeakRef<card::ItemSkillView> popup_;
   bool listening_ = false;
   bool paused_ = false;
 };
