@@ -5,6 +5,7 @@
 // redraw of what changed, as the window draws. Goals: ready within 100 ms,
 // no scrolling frame above 4 ms.
 #include <benchmark/benchmark.h>
+#include <cairo.h>
 
 #include <algorithm>
 #include <chrono>
@@ -18,6 +19,7 @@
 #include "card/util/FontUtil.h"
 #include "card/util/slide/VerticalAchSlide.h"
 #include "card/view/arena/ArenaUI.h"
+#include "card/view/arena/PlayerInfoBar.h"
 #include "platform/app/Runtime.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
@@ -98,6 +100,13 @@ struct Scene {
     ArenaController::getInstance().update();
     stage->draw(canvas);
   }
+  // Row pictures made so far.
+  long long pictures() {
+    long long n = 0;
+    for (auto* item : ui()->verticalAchSlide->currentItems)
+      if (auto* row = dynamic_cast<card::arena::PlayerInfoBar*>(item)) n += row->pictureMade();
+    return n;
+  }
 };
 
 void BM_RankingReady(benchmark::State& state) {
@@ -118,26 +127,29 @@ void BM_RankingReady(benchmark::State& state) {
 }
 BENCHMARK(BM_RankingReady)->Unit(benchmark::kMillisecond);
 
-// Flings down the list and back: a drag of three frames, the release, and
-// the glide; when the list nears its end it starts from the top again.
+// Flings down the list and back up: a drag of three frames, the release,
+// and the glide; at either end of the list the flings turn round.
 void BM_RankingScroll(benchmark::State& state) {
   Scene s;
   s.openHub();
   s.answer();
   double worst = 0, total = 0;
   long long frames = 0;
+  int direction = -1;
   for (auto _ : state) {
     card::util::VerticalAchSlide* list = s.ui()->verticalAchSlide;
-    double y = 480;
+    double y = 300;
     int inFling = 0;
     for (int f = 0; f < kFrames; ++f) {
       if (inFling == 0) {
-        if (list->maskRect.y > 96.0 * (kRows - 12)) list->localSetIndex(0, 0);
-        s.stage->mouseMove(300, y = 480);
+        const double end = (96.0 + 6) * kRows - list->maskRect.height;
+        if (list->maskRect.y > end - 1500) direction = 1;
+        if (list->maskRect.y < 1500) direction = -1;
+        s.stage->mouseMove(300, y = 300);
         s.stage->mouseDown(300, y);
       }
       if (inFling < 3) {
-        y -= 60;
+        y += direction * 60;
         s.stage->mouseMove(300, y);
       } else if (inFling == 3) {
         s.stage->mouseUp(300, y);
@@ -154,6 +166,7 @@ void BM_RankingScroll(benchmark::State& state) {
   }
   state.counters["worst_frame_ms"] = worst;
   state.counters["mean_frame_ms"] = frames ? total / frames : 0;
+  state.counters["rows_drawn"] = static_cast<double>(s.pictures());
 }
 BENCHMARK(BM_RankingScroll)->Unit(benchmark::kMillisecond)->Iterations(3);
 

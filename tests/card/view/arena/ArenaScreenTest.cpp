@@ -123,7 +123,9 @@ TEST_F(ArenaScreen, TheHubsBadgesShowTheLevelsStillToReach) {
     hub().showUI();
     for (int i = 0; i < 5; ++i) {
       EXPECT_EQ(ui()->levelBadge(i)->visible(), c.badges[i] > 0) << i;
-      if (c.badges[i] > 0) EXPECT_EQ(text(ui()->levelBadge(i), "txt_levelLimit"), "LV." + std::to_string(c.badges[i]));
+      if (c.badges[i] > 0) {
+        EXPECT_EQ(text(ui()->levelBadge(i), "txt_levelLimit"), "LV." + std::to_string(c.badges[i]));
+      }
     }
   }
   // The badges only inform: the dungeon's entry is passed on at level 14,
@@ -425,7 +427,9 @@ TEST_F(ArenaScreen, EachButtonAsksForItsListByState) {
     const size_t before = sent(c.doValue, c.script);
     tap(c.button);
     ASSERT_TRUE(waitFor([&] { return sent(c.doValue, c.script) == before + 1; }));
-    if (c.param) EXPECT_EQ(world->gameRequests(c.script, c.doValue).back().params.at(c.param), c.value);
+    if (c.param) {
+      EXPECT_EQ(world->gameRequests(c.script, c.doValue).back().params.at(c.param), c.value);
+    }
     ASSERT_TRUE(settled());
   }
   // The watch button without a boss at the chosen place asks nothing.
@@ -498,7 +502,9 @@ TEST_F(ArenaScreen, TheReturnButtonGoesBackByState) {
     EXPECT_EQ(mainTaps, tapsBefore) << "the tap goes no further";
     EXPECT_EQ(ui()->verticalAchSlide, nullptr) << "the list goes first";
     ASSERT_TRUE(waitFor([&] { return sent(c.doValue, c.script) == before + 1; }));
-    if (c.param) EXPECT_EQ(world->gameRequests(c.script, c.doValue).back().params.at(c.param), c.value);
+    if (c.param) {
+      EXPECT_EQ(world->gameRequests(c.script, c.doValue).back().params.at(c.param), c.value);
+    }
     ASSERT_TRUE(settled());
   }
   for (int state : {0, 4, 5, 6, 13, 17, 18}) {
