@@ -37,7 +37,8 @@ const char* kToLobby =
     "expect MainView\n";
 // The battle plays to its result; a tap there leaves it.
 const char* kBattle =
-    "idle 5000\nwait 1000\nexpect mc_FightMainUI\nwaitfor 120000 txt_click\nwait 500\ntap 480 560\nidle 3000\nwait 1500\n";
+    "idle 5000\nwait 1000\nexpect mc_FightMainUI\nwaitfor 120000 txt_click\nwait 500\ntap 480 560\nidle 3000\nwait "
+    "1500\n";
 
 TEST_F(ArenaWorld, AFreeFightGoesFromTheRivalsThroughTheBattleBackToAFreshList) {
   testsupport::World world({scenario("default")});

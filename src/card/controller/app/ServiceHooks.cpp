@@ -4,9 +4,8 @@
 
 #include "card/chat/ChatClient.h"
 #include "card/chat/ChatUtil.h"
-#include "card/controller/arena/ArenaController.h"
-#include "card/view/arena/ArenaUI.h"
 #include "card/controller/app/Application.h"
+#include "card/controller/arena/ArenaController.h"
 #include "card/controller/cardGroup/EditMainController.h"
 #include "card/controller/chat/ChatController.h"
 #include "card/controller/dialog/DialogController.h"
@@ -30,6 +29,7 @@
 #include "card/util/PassportHttp.h"
 #include "card/util/UDTool.h"
 #include "card/util/VelmADServiceManager.h"
+#include "card/view/arena/ArenaUI.h"
 #include "card/view/bottomBar/BottomBar.h"
 #include "card/view/dialog/DataLoading.h"
 #include "card/view/dialog/InfoView.h"

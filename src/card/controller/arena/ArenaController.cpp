@@ -10,11 +10,11 @@
 #include "card/model/arena/ThiefInfo.h"
 #include "card/model/user/TalkingDataManager.h"
 #include "card/model/user/UserInfo.h"
+#include "card/util/slide/VerticalAchSlide.h"
 #include "card/view/arena/ArenaUI.h"
 #include "card/view/arena/ThiefDetailBar.h"
 #include "card/view/arena/ThiefInfoBar.h"
 #include "card/view/award/AwardPopUp.h"
-#include "card/util/slide/VerticalAchSlide.h"
 #include "platform/app/Runtime.h"
 #include "platform/core/Log.h"
 #include "platform/core/Value.h"
@@ -68,25 +68,32 @@ void ArenaController::run(const std::function<void()>& hook, const char* what) {
 
 const ria::ActionTable<ArenaController>& ArenaController::actions() {
   static const ria::ActionTable<ArenaController> table{
-      RIA_OP(openFreeFightAction),         RIA_OP(openRankFightAction),       RIA_OP(openDungeonAction),
-      RIA_OP(openRankAction),              RIA_OP(openMyRankAction),          RIA_OP(addCountAction),
-      RIA_OP(clearRankFightTimeAction),    RIA_OP(clearFreeFightTimeAction),  RIA_OP(openThievesListAction),
-      RIA_OP(getThiefRewardsAction),       RIA_OP(clearThievesFightTimeAction), RIA_OP(openGveBossListAction),
-      RIA_OP(openGveBossDetailAction),     RIA_OP(clearGveFightTimeAction),   RIA_OP(openGveRankAction),
-      RIA_OP(openMyGveRankAction),         RIA_OP(openGveLegionRankAction),   RIA_OP(openGveMyLegionRankAction),
+      RIA_OP(openFreeFightAction),
+      RIA_OP(openRankFightAction),
+      RIA_OP(openDungeonAction),
+      RIA_OP(openRankAction),
+      RIA_OP(openMyRankAction),
+      RIA_OP(addCountAction),
+      RIA_OP(clearRankFightTimeAction),
+      RIA_OP(clearFreeFightTimeAction),
+      RIA_OP(openThievesListAction),
+      RIA_OP(getThiefRewardsAction),
+      RIA_OP(clearThievesFightTimeAction),
+      RIA_OP(openGveBossListAction),
+      RIA_OP(openGveBossDetailAction),
+      RIA_OP(clearGveFightTimeAction),
+      RIA_OP(openGveRankAction),
+      RIA_OP(openMyGveRankAction),
+      RIA_OP(openGveLegionRankAction),
+      RIA_OP(openGveMyLegionRankAction),
   };
   return table;
 }
 
 ArenaController::ArenaController() = default;
 
-ArenaController::~ArenaController() {
-  if (arenaInfo) {
-    arenaInfo->removeDataHandler(ArenaInfo::GET_FREE_FIGHT_COMPETITORS, this);
-    arenaInfo->removeDataHandler(ArenaInfo::GET_RANK_FIGHT_COMPETITORS, this);
-    arenaInfo->removeDataHandler(ArenaInfo::GET_RANK_COMPETITORS, this);
-  }
-}
+// The model forgets the registrations of a controller that is gone.
+ArenaController::~ArenaController() = default;
 
 platform::DisplayObjectContainer* ArenaController::mainClip() const {
   if (hooks().mainClip) return hooks().mainClip();

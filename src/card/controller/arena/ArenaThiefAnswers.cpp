@@ -10,7 +10,9 @@
 namespace card::arena {
 
 namespace {
-void notShown(const char* what) { platform::Log::debug("arena", std::string(what) + " came; the thief screens are not here yet"); }
+void notShown(const char* what) {
+  platform::Log::debug("arena", std::string(what) + " came; the thief screens are not here yet");
+}
 }  // namespace
 
 void ArenaController::responseExplore(const Json&) { notShown("an exploration's result"); }

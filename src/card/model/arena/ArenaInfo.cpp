@@ -24,6 +24,8 @@ void post(const std::string& path, ria::HttpLoader::JsonCallback callback, const
   ria::HttpLoader::httpJson(UrlConfig::HTTPROOT + path, std::move(callback), vars);
 }
 
+// Answers reach the model through its registry, never a pointer kept from
+// the request: the model may have been made anew meanwhile.
 void toBattle(const Json& answer) { fight::FightController::getInstance().initFightData(answer); }
 ArenaController& hub() { return ArenaController::getInstance(); }
 
@@ -33,20 +35,22 @@ bool setAndNonZero(const Json& v) { return !v.is_null() && platform::toNumber(v)
 }  // namespace
 
 void ArenaInfo::requestCompetitorsOfFreeFight() {
-  post(UrlConfig::GET_COMPETITORS_URL, [this](const Json& a) { getFreeFightData(a); });
+  post(UrlConfig::GET_COMPETITORS_URL, [](const Json& a) { ArenaInfo::getInstance().getFreeFightData(a); });
 }
 
 void ArenaInfo::requestCompetitorsOfRankFight() {
-  post(UrlConfig::GET_RANK_COMPETITORS_URL, [this](const Json& a) { getRankFightData(a); });
+  post(UrlConfig::GET_RANK_COMPETITORS_URL, [](const Json& a) { ArenaInfo::getInstance().getRankFightData(a); });
 }
 
 void ArenaInfo::requestUsersRank(int start, int amount) {
-  post(UrlConfig::GET_RANK_USERS, [this](const Json& a) { getRankData(a); },
-       Json{{"StartRank", start}, {"Amount", amount}});
+  post(
+      UrlConfig::GET_RANK_USERS, [](const Json& a) { ArenaInfo::getInstance().getRankData(a); },
+      Json{{"StartRank", start}, {"Amount", amount}});
 }
 
 void ArenaInfo::requestMyRank(int amount) {
-  post(UrlConfig::GET_MY_RANK, [this](const Json& a) { getRankData(a); }, Json{{"Amount", amount}});
+  post(
+      UrlConfig::GET_MY_RANK, [](const Json& a) { ArenaInfo::getInstance().getRankData(a); }, Json{{"Amount", amount}});
 }
 
 void ArenaInfo::requestFreeFight(int64_t uid, int isManual) {
@@ -81,8 +85,9 @@ void ArenaInfo::requestBuyFreeFightTime() {
 void ArenaInfo::getDwarfShopRanks(bool mine) {
   Json vars{{"Amount", kRankPage}};
   if (!mine) vars["StartRank"] = 1;
-  post(mine ? UrlConfig::GET_DWARFSHOP_MY_RANK : UrlConfig::GET_DWARFSHOP_RANKS,
-       [](const Json& a) { hub().responseDwarfShopRank(a); }, vars);
+  post(
+      mine ? UrlConfig::GET_DWARFSHOP_MY_RANK : UrlConfig::GET_DWARFSHOP_RANKS,
+      [](const Json& a) { hub().responseDwarfShopRank(a); }, vars);
 }
 
 void ArenaInfo::getDwarfShopRankRewards() {

@@ -59,7 +59,9 @@ void ThiefInfo::buyThievesTime() {
   post(UrlConfig::BUY_THIEVES_TIME, [](const Json& a) { fight::RewardSlideshow::updateTime(a); });
 }
 
-void ThiefInfo::requestGveBossList() { post(UrlConfig::GET_GVE_BOSS_LIST, toHub(&ArenaController::responseGveBossList)); }
+void ThiefInfo::requestGveBossList() {
+  post(UrlConfig::GET_GVE_BOSS_LIST, toHub(&ArenaController::responseGveBossList));
+}
 
 void ThiefInfo::requestGveBossFight(const std::string& journeyId) {
   currentUserThievesId = platform::toInt32(Json(journeyId));
@@ -67,7 +69,8 @@ void ThiefInfo::requestGveBossFight(const std::string& journeyId) {
 }
 
 void ThiefInfo::requestGveBossDetail(const std::string& journeyId) {
-  post(UrlConfig::GET_GVE_BOSS_DETAIL, toHub(&ArenaController::responseGveBossDetail), Json{{"userJourneyId", journeyId}});
+  post(UrlConfig::GET_GVE_BOSS_DETAIL, toHub(&ArenaController::responseGveBossDetail),
+       Json{{"userJourneyId", journeyId}});
 }
 
 void ThiefInfo::requestGveFriendContribution() {

@@ -216,12 +216,20 @@ std::unique_ptr<platform::Sprite> ArenaClips::arenaView() {
   v->addChild(button("btn_return", "RETURN", 130, 56, 0x2A3A50))->setPosition(14, 16);
 
   // The column of the list states' buttons; the screen stacks those shown.
-  const std::pair<const char*, const char*> column[] = {
-      {"btn_fight", "FIGHT"},         {"btn_watch", "VIEW"},         {"btn_top", "TOP"},
-      {"btn_refresh", "REFRESH"},     {"btn_myRank", "MY RANK"},     {"btn_myLegion", "MY LEGION"},
-      {"btn_rank", "RANKING"},        {"btn_rankReward", "REWARDS"}, {"btn_LegionRankReward", "REWARDS"},
-      {"btn_WinAndLoseReward", "WIN & LOSS"}, {"btn_report", "RECORDS"}, {"btn_help", "FIND HELP"},
-      {"btn_reward", "REWARD"},       {"btn_cardGroup", "DECKS"}};
+  const std::pair<const char*, const char*> column[] = {{"btn_fight", "FIGHT"},
+                                                        {"btn_watch", "VIEW"},
+                                                        {"btn_top", "TOP"},
+                                                        {"btn_refresh", "REFRESH"},
+                                                        {"btn_myRank", "MY RANK"},
+                                                        {"btn_myLegion", "MY LEGION"},
+                                                        {"btn_rank", "RANKING"},
+                                                        {"btn_rankReward", "REWARDS"},
+                                                        {"btn_LegionRankReward", "REWARDS"},
+                                                        {"btn_WinAndLoseReward", "WIN & LOSS"},
+                                                        {"btn_report", "RECORDS"},
+                                                        {"btn_help", "FIND HELP"},
+                                                        {"btn_reward", "REWARD"},
+                                                        {"btn_cardGroup", "DECKS"}};
   double y = kColumnY;
   for (const auto& [name, label] : column) {
     const uint32_t fill = std::string(name) == "btn_fight" ? 0x8A3A20 : 0x2A4060;

@@ -42,8 +42,8 @@ class ArenaClips {
   // The list screen (mc_ArenaView).
   static std::unique_ptr<platform::Sprite> arenaView();
   // A button of the screen's column: a framed plate with its label.
-  static std::unique_ptr<platform::Sprite> button(const std::string& name, const std::string& label,
-                                                  double width = 170, double height = 56, uint32_t fill = 0x2A4060);
+  static std::unique_ptr<platform::Sprite> button(const std::string& name, const std::string& label, double width = 170,
+                                                  double height = 56, uint32_t fill = 0x2A4060);
   // A white text field that takes no mouse.
   static std::unique_ptr<platform::TextField> text(const std::string& name, double x, double y, double width,
                                                    double height, double size, uint32_t color = 0xFFFFFF,

@@ -60,21 +60,37 @@ std::string twoDigits(double v) { return (v < 10 ? "0" : "") + plain(v); }
 std::string lan(const std::string& key) { return ArenaController::getInstance()._(key); }
 
 // The buttons of the clip that a state shows or hides.
-constexpr const char* kButtons[] = {
-    "btn_freeFight", "btn_rankFight", "btn_melee",      "btn_legion",          "btn_dungeon",         "btn_fight",
-    "btn_refresh",   "btn_return",    "btn_rank",       "btn_top",             "btn_myRank",          "btn_rankReward",
-    "btn_report",    "btn_watch",     "btn_help",       "btn_playerRank",      "btn_legionRank",      "btn_myLegion",
-    "btn_LegionRankReward", "btn_WinAndLoseReward", "btn_reward", "btn_cardGroup"};
+constexpr const char* kButtons[] = {"btn_freeFight",
+                                    "btn_rankFight",
+                                    "btn_melee",
+                                    "btn_legion",
+                                    "btn_dungeon",
+                                    "btn_fight",
+                                    "btn_refresh",
+                                    "btn_return",
+                                    "btn_rank",
+                                    "btn_top",
+                                    "btn_myRank",
+                                    "btn_rankReward",
+                                    "btn_report",
+                                    "btn_watch",
+                                    "btn_help",
+                                    "btn_playerRank",
+                                    "btn_legionRank",
+                                    "btn_myLegion",
+                                    "btn_LegionRankReward",
+                                    "btn_WinAndLoseReward",
+                                    "btn_reward",
+                                    "btn_cardGroup"};
 constexpr const char* kTitles[] = {"mc_gve_friendContributionTitle", "mc_gve_rankRewardTitle",
                                    "mc_gve_LegionRankRewardTitle", "mc_arena_RankRewardTitle",
                                    "mc_tsb_RankRewardTitle"};
 // The column of the list states' buttons, top to bottom; the rule button
 // stands where the replay button does.
-constexpr const char* kColumn[] = {"btn_fight",      "btn_watch",      "btn_top",
-                                   "btn_refresh",    "btn_myRank",     "btn_myLegion",
-                                   "btn_rank",       "btn_rankReward", "btn_LegionRankReward",
-                                   "btn_WinAndLoseReward", "btn_report", "Gve_BtnRule",
-                                   "btn_help"};
+constexpr const char* kColumn[] = {
+    "btn_fight",    "btn_watch",   "btn_top",        "btn_refresh",          "btn_myRank",
+    "btn_myLegion", "btn_rank",    "btn_rankReward", "btn_LegionRankReward", "btn_WinAndLoseReward",
+    "btn_report",   "Gve_BtnRule", "btn_help"};
 // The hub's entries in the order of their level badges.
 constexpr const char* kEntries[] = {"btn_freeFight", "btn_dungeon", "btn_rankFight", "btn_melee", "btn_legion"};
 // The journey bosses' name colours by grade, 1 to 5.
@@ -92,7 +108,8 @@ void releaseRow(std::unique_ptr<platform::DisplayObject> row) {
   if (auto* r = dynamic_cast<RankRewardInfoBar*>(row.get())) r->dispose();
   if (auto* r = dynamic_cast<factionBattle::FactionPlayerBanner*>(row.get())) r->dispose();
   // A row may be let go inside its own tap: it goes at the frame's end.
-  if (auto* rt = platform::Runtime::currentOrNull()) rt->releaseLater(std::shared_ptr<platform::DisplayObject>(std::move(row)));
+  if (auto* rt = platform::Runtime::currentOrNull())
+    rt->releaseLater(std::shared_ptr<platform::DisplayObject>(std::move(row)));
 }
 
 }  // namespace
@@ -195,7 +212,8 @@ void ArenaUI::init() {
   });
 
   popup_ = &card::ItemSkillView::getInstance();
-  popup_->addEventListener(util::SlideEvent::SLIDE_STOP, [this](platform::Event&) { onSlideStop(); }, false, 0, this);
+  popup_->addEventListener(
+      util::SlideEvent::SLIDE_STOP, [this](platform::Event&) { onSlideStop(); }, false, 0, this);
   hideAll();
 }
 
@@ -478,8 +496,8 @@ void ArenaUI::updatePlayerInfoBar(const std::vector<CompetitorVo>& rivals) {
   setTime(arena.Countdown);
   std::vector<util::SlideDatum> data;
   for (const CompetitorVo& vo : arena.competitors) data.emplace_back(vo);
-  const double height = status == STATE_RANK_FIGHT ? ArenaClips::kRankPanelY - ArenaClips::kListY - kRowGap
-                                                   : ArenaClips::kListHeight;
+  const double height =
+      status == STATE_RANK_FIGHT ? ArenaClips::kRankPanelY - ArenaClips::kListY - kRowGap : ArenaClips::kListHeight;
   const int all = static_cast<int>(data.size());
   buildList(
       std::move(data),
@@ -501,9 +519,8 @@ void ArenaUI::updateThiefInfoBar() {
   std::vector<util::SlideDatum> data;
   if (list)
     for (size_t i = 0; i < list->size(); ++i) data.emplace_back(i);
-  const double height = status == STATE_GVE_THIEF_FIGHT
-                            ? ArenaClips::kPointStatusY - ArenaClips::kListY - kRowGap
-                            : ArenaClips::kListHeight;
+  const double height = status == STATE_GVE_THIEF_FIGHT ? ArenaClips::kPointStatusY - ArenaClips::kListY - kRowGap
+                                                        : ArenaClips::kListHeight;
   const int all = static_cast<int>(data.size());
   buildList(
       std::move(data),
@@ -618,7 +635,9 @@ void ArenaUI::listTapped(platform::Event& event) {
 void ArenaUI::showGveFightResult(const Json& data) {
   fightResult_ = data;
   platform::Sprite* panel = fightResultPanel_;
-  auto field = [panel](const std::string& name) { return dynamic_cast<platform::TextField*>(panel->getChildByName(name)); };
+  auto field = [panel](const std::string& name) {
+    return dynamic_cast<platform::TextField*>(panel->getChildByName(name));
+  };
   const Json& boss = member(data, "bossInfo");
   platform::TextField* name = field("txt_bossName");
   name->setText(platform::toText(member(boss, "NickName")));
@@ -631,10 +650,10 @@ void ArenaUI::showGveFightResult(const Json& data) {
   }
   const Json& award = member(data, "pointAward");
   const std::pair<const char*, const char*> rows[] = {{"basicScore", "kill"},
-                                                       {"finderScore", "finder"},
-                                                       {"MVPScore", "mvp"},
-                                                       {"lastAttackScore", "lastAttack"},
-                                                       {"CardExtraScore", "card"}};
+                                                      {"finderScore", "finder"},
+                                                      {"MVPScore", "mvp"},
+                                                      {"lastAttackScore", "lastAttack"},
+                                                      {"CardExtraScore", "card"}};
   for (const auto& [row, key] : rows) {
     const int64_t value = platform::toInt(member(award, key));
     platform::TextField* title = field(std::string("txt_") + row + "Title");

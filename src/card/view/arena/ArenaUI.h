@@ -158,8 +158,8 @@ class ArenaUI : public platform::Sprite {
   void setTabGrey(const char* tab, bool grey);
   void setTsbTabs(int loseAndWinFrame, int personalFrame);
   // Builds a new list of these data with the row maker and releaser.
-  void buildList(std::vector<util::SlideDatum> data, util::SlideRequest make, util::SlideRelease release,
-                 int window, double height);
+  void buildList(std::vector<util::SlideDatum> data, util::SlideRequest make, util::SlideRelease release, int window,
+                 double height);
   void select(int index);
   void listTapped(platform::Event& event);
   // The row of states 8 to 19 for a record.

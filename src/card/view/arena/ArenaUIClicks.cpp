@@ -40,12 +40,31 @@ int manualFlag() { return settings::SettingsInfo::getInstance().isAutoFightOpen 
 // The names onClickHandler answers to; the tabs of the cross-server title
 // are known by theirs too.
 bool isButton(const std::string& name) {
-  static const char* const names[] = {
-      "btn_freeFight", "btn_rankFight",  "btn_dungeon",  "btn_melee",      "btn_legion",       "btn_fight",
-      "btn_refresh",   "btn_rank",       "btn_report",   "btn_top",        "btn_myRank",       "btn_rankReward",
-      "btn_playerRank", "btn_legionRank", "btn_myLegion", "btn_LegionRankReward", "btn_watch",   "btn_help",
-      "Gve_BtnRule",   "btn_loseAndWinReward", "btn_personalRankReward", "btn_WinAndLoseReward", "btn_addNum",
-      "btn_plusTime",  "btn_return"};
+  static const char* const names[] = {"btn_freeFight",
+                                      "btn_rankFight",
+                                      "btn_dungeon",
+                                      "btn_melee",
+                                      "btn_legion",
+                                      "btn_fight",
+                                      "btn_refresh",
+                                      "btn_rank",
+                                      "btn_report",
+                                      "btn_top",
+                                      "btn_myRank",
+                                      "btn_rankReward",
+                                      "btn_playerRank",
+                                      "btn_legionRank",
+                                      "btn_myLegion",
+                                      "btn_LegionRankReward",
+                                      "btn_watch",
+                                      "btn_help",
+                                      "Gve_BtnRule",
+                                      "btn_loseAndWinReward",
+                                      "btn_personalRankReward",
+                                      "btn_WinAndLoseReward",
+                                      "btn_addNum",
+                                      "btn_plusTime",
+                                      "btn_return"};
   for (const char* n : names)
     if (name == n) return true;
   return false;
@@ -99,8 +118,8 @@ void ArenaUI::tapButton(const std::string& name) {
   if (name == "btn_dungeon" && s == STATE_MAIN) return call("openDungeon");
   if (name == "btn_melee" && s == STATE_MAIN) return ArenaController::run(h.cardTournament, "the card tournament");
   if (name == "btn_legion" && s == STATE_MAIN) return ArenaController::run(h.corpsBattle, "the corps battle");
-  if (name == "btn_fight" && in(s, {STATE_FREE_FIGHT, STATE_RANK_FIGHT, STATE_THIEF_FIGHT, STATE_THIEF_DETAIL,
-                                    STATE_GVE_THIEF_DETAIL}))
+  if (name == "btn_fight" &&
+      in(s, {STATE_FREE_FIGHT, STATE_RANK_FIGHT, STATE_THIEF_FIGHT, STATE_THIEF_DETAIL, STATE_GVE_THIEF_DETAIL}))
     return fight();
   if (name == "btn_refresh") {
     if (s == STATE_FREE_FIGHT) return call("openFreeFight");
@@ -310,12 +329,13 @@ void ArenaUI::clearCooldown() {
     dialog::DialogController::getInstance().showTip(lan("clearCoolTimeUnknown"));
     return;
   }
-  dialog::DialogController::getInstance().showInfo(
-      LanConfig::replace(lan("clearCoolTime"), *price), std::vector<std::string>{"OK", "CANCEL", "PAY"},
-      [action](const std::string& button) {
-        if (button == "OK") return (hub().*action)();
-        if (button == "PAY") shop::ShopController::getInstance().openPurchaseViewAction();
-      });
+  dialog::DialogController::getInstance().showInfo(LanConfig::replace(lan("clearCoolTime"), *price),
+                                                   std::vector<std::string>{"OK", "CANCEL", "PAY"},
+                                                   [action](const std::string& button) {
+                                                     if (button == "OK") return (hub().*action)();
+                                                     if (button == "PAY")
+                                                       shop::ShopController::getInstance().openPurchaseViewAction();
+                                                   });
 }
 
 }  // namespace card::arena

@@ -1,5 +1,7 @@
 #include "card/view/arena/PlayerInfoBar.h"
 
+#include <cairo.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -10,8 +12,6 @@
 #include "card/util/ExtraTools.h"
 #include "card/util/FontUtil.h"
 #include "card/vo/arena/CompetitorVo.h"
-#include <cairo.h>
-
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/RenderContext.h"

@@ -47,7 +47,8 @@ RankRewardInfoBar::RankRewardInfoBar(int layout) : layout_(layout) {
     auto strip = std::make_unique<platform::Sprite>();
     strip->setPosition(frame_->x(), frame_->y());
     starStrip_ = clip_->addChildAt(std::move(strip), under + 1);
-    chip_ = clip_->addChildAt(std::make_unique<platform::Bitmap>(res::EmbeddedPictures::make("bm_chipIcon")), under + 1);
+    chip_ =
+        clip_->addChildAt(std::make_unique<platform::Bitmap>(res::EmbeddedPictures::make("bm_chipIcon")), under + 1);
     chip_->setVisible(false);
   }
   setMouseChildren(false);
@@ -89,7 +90,8 @@ void RankRewardInfoBar::update(const Json& vo) {
   if (count == 0) count = 1;
   std::string name;
   if (type == 4 || type == 7) {
-    if (auto card = factory::VoFactory::getInstance().getCardVo(platform::toText(member(vo, "id")))) name = card->CardName;
+    if (auto card = factory::VoFactory::getInstance().getCardVo(platform::toText(member(vo, "id"))))
+      name = card->CardName;
   } else if (type == 5) {
     if (auto rune = factory::VoFactory::getRuneVo(platform::toInt(member(vo, "id")))) name = rune->RuneName;
   }
@@ -164,7 +166,8 @@ void RankRewardInfoBar::setIcon(const Json& vo) {
   drawStars(stars);
   if (type == 7) {
     chip_->setVisible(true);
-    chip_->setPosition(frame_->x() + (kFrameSize - chip_->width()) / 2, frame_->y() + (kFrameSize - chip_->height()) / 2);
+    chip_->setPosition(frame_->x() + (kFrameSize - chip_->width()) / 2,
+                       frame_->y() + (kFrameSize - chip_->height()) / 2);
   }
   // The badge ends the reward's line; the text stops where it begins.
   if (platform::TextField* reward = field("txt_reward")) {
@@ -193,8 +196,7 @@ void RankRewardInfoBar::tapped(platform::MouseEvent& e) {
   if (!frame_->hitTestPoint(e.stageX, e.stageY)) return;
   auto& popup = card::ItemSkillView::getInstance();
   popup.setItemVo(item_, true, false, false);
-  if (platform::DisplayObjectContainer* main = dialog::DialogController::mainClip())
-    card::ItemSkillView::addTo(*main);
+  if (platform::DisplayObjectContainer* main = dialog::DialogController::mainClip()) card::ItemSkillView::addTo(*main);
 }
 
 void RankRewardInfoBar::dispose() {

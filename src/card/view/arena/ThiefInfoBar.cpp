@@ -33,9 +33,7 @@ platform::TextField* ThiefInfoBar::field(const char* name) const {
   return nullptr;
 }
 
-const ThievesVo* ThiefInfoBar::vo() const {
-  return list_ && index_ < list_->size() ? &(*list_)[index_] : nullptr;
-}
+const ThievesVo* ThiefInfoBar::vo() const { return list_ && index_ < list_->size() ? &(*list_)[index_] : nullptr; }
 
 void ThiefInfoBar::setVo(const std::vector<ThievesVo>* list, size_t index) {
   list_ = list;

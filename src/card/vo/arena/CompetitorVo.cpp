@@ -7,9 +7,9 @@ namespace card::arena {
 
 const ria::FieldTable<CompetitorVo>& CompetitorVo::fields() {
   static const ria::FieldTable<CompetitorVo> table{
-      RIA_FIELD(CompetitorVo, Uid),    RIA_FIELD(CompetitorVo, Rank), RIA_FIELD(CompetitorVo, NickName),
+      RIA_FIELD(CompetitorVo, Uid),         RIA_FIELD(CompetitorVo, Rank),  RIA_FIELD(CompetitorVo, NickName),
       RIA_FIELD(CompetitorVo, JourneyName), RIA_FIELD(CompetitorVo, Level), RIA_FIELD(CompetitorVo, Avatar),
-      RIA_FIELD(CompetitorVo, Sex),    RIA_FIELD(CompetitorVo, Win),  RIA_FIELD(CompetitorVo, Lose),
+      RIA_FIELD(CompetitorVo, Sex),         RIA_FIELD(CompetitorVo, Win),   RIA_FIELD(CompetitorVo, Lose),
       RIA_FIELD(CompetitorVo, Chip),
   };
   return table;

@@ -12,10 +12,10 @@ const ria::FieldTable<HpRankVo>& HpRankVo::fields() {
 
 const ria::FieldTable<ThiefInfoVo>& ThiefInfoVo::fields() {
   static const ria::FieldTable<ThiefInfoVo> table{
-      RIA_FIELD(ThiefInfoVo, UserThievesId), RIA_FIELD(ThiefInfoVo, NickName),  RIA_FIELD(ThiefInfoVo, ThievesId),
-      RIA_FIELD(ThiefInfoVo, Type),          RIA_FIELD(ThiefInfoVo, HPCount),   RIA_FIELD(ThiefInfoVo, HPCurrent),
-      RIA_FIELD(ThiefInfoVo, FleeTime),      RIA_FIELD(ThiefInfoVo, Status),    RIA_FIELD(ThiefInfoVo, Time),
-      RIA_FIELD(ThiefInfoVo, Uid),           RIA_FIELD(ThiefInfoVo, Awards),    RIA_FIELD(ThiefInfoVo, Attackers),
+      RIA_FIELD(ThiefInfoVo, UserThievesId), RIA_FIELD(ThiefInfoVo, NickName), RIA_FIELD(ThiefInfoVo, ThievesId),
+      RIA_FIELD(ThiefInfoVo, Type),          RIA_FIELD(ThiefInfoVo, HPCount),  RIA_FIELD(ThiefInfoVo, HPCurrent),
+      RIA_FIELD(ThiefInfoVo, FleeTime),      RIA_FIELD(ThiefInfoVo, Status),   RIA_FIELD(ThiefInfoVo, Time),
+      RIA_FIELD(ThiefInfoVo, Uid),           RIA_FIELD(ThiefInfoVo, Awards),   RIA_FIELD(ThiefInfoVo, Attackers),
       RIA_FIELD(ThiefInfoVo, Avatar),
   };
   return table;

@@ -199,13 +199,16 @@ TEST_F(ArenaTest, ACaughtOrFledThiefClosesItsDetailAndAJourneyBossStays) {
     int hp, flee;
     bool closes;
     int status;
-  } thieves[] = {{"caught", 0, 300, true, ThievesVo::STATUS_CAUGHT},
-                 {"fled", 50, 0, true, 1},
-                 {"at large", 50, 300, false, 1}};
+  } thieves[] = {
+      {"caught", 0, 300, true, ThievesVo::STATUS_CAUGHT}, {"fled", 50, 0, true, 1}, {"at large", 50, 300, false, 1}};
   for (const auto& c : thieves) {
     SCOPED_TRACE(c.what);
-    m.ThievesInfoVo = ThiefInfoVo::fromThief(Json{{"UserThievesId", 4711}, {"HPCurrent", c.hp}, {"HPCount", 100},
-                                                  {"FleeTime", c.flee}, {"Status", 1}, {"Type", 1}});
+    m.ThievesInfoVo = ThiefInfoVo::fromThief(Json{{"UserThievesId", 4711},
+                                                  {"HPCurrent", c.hp},
+                                                  {"HPCount", 100},
+                                                  {"FleeTime", c.flee},
+                                                  {"Status", 1},
+                                                  {"Type", 1}});
     hub().showUI(ArenaUI::STATE_THIEF_DETAIL);
     ui()->thiefDetailBar->update(m.ThievesInfoVo);
     longFrame(1000);
@@ -242,9 +245,9 @@ TEST_F(ArenaTest, ACaughtOrFledThiefClosesItsDetailAndAJourneyBossStays) {
 
 TEST_F(ArenaTest, TheThiefListsCountTheirCooldownAndRedrawTheirRows) {
   ThiefInfo& m = ThiefInfo::getInstance();
-  m.ThievesList = ThiefInfo::thievesOf(Json::array(
-      {{{"UserThievesId", 1}, {"NickName", "Sly"}, {"FleeTime", 90}, {"HPCurrent", 5}, {"HPCount", 10}},
-       {{"UserThievesId", 2}, {"NickName", "Fenn"}, {"FleeTime", 30}, {"HPCurrent", 9}, {"HPCount", 10}}}));
+  m.ThievesList = ThiefInfo::thievesOf(
+      Json::array({{{"UserThievesId", 1}, {"NickName", "Sly"}, {"FleeTime", 90}, {"HPCurrent", 5}, {"HPCount", 10}},
+                   {{"UserThievesId", 2}, {"NickName", "Fenn"}, {"FleeTime", 30}, {"HPCurrent", 9}, {"HPCount", 10}}}));
   m.Countdown2 = 0;
   hub().showUI(ArenaUI::STATE_THIEF_FIGHT);
   ui()->updateThiefInfoBar();
@@ -265,22 +268,32 @@ TEST_F(ArenaTest, TheArenaTutorialIsDueFromLevelElevenUntilItsEntryIsSet) {
     int level;
     bool due;
   } cases[] = {
-      {Json{{"9", "0"}}, 10, false},   {Json{{"9", "0"}}, 11, true},      {Json{{"9", "9"}}, 11, false},
-      {Json{{"9", 0}}, 30, true},      {Json{{"9", ""}}, 11, true},       {Json{{"3", 17}}, 11, true},
-      {Json{{"9", nullptr}}, 11, true}, {Json{{"9", 1}}, 11, false},      {Json(), 11, true},
-      {Json::array({0, 0, 0, 0, 0, 0, 0, 0, 0, "0"}), 12, true},      {Json::array({0, 0, 0, 0, 0, 0, 0, 0, 0, 4}), 12, false},
+      {Json{{"9", "0"}}, 10, false},
+      {Json{{"9", "0"}}, 11, true},
+      {Json{{"9", "9"}}, 11, false},
+      {Json{{"9", 0}}, 30, true},
+      {Json{{"9", ""}}, 11, true},
+      {Json{{"3", 17}}, 11, true},
+      {Json{{"9", nullptr}}, 11, true},
+      {Json{{"9", 1}}, 11, false},
+      {Json(), 11, true},
+      {Json::array({0, 0, 0, 0, 0, 0, 0, 0, 0, "0"}), 12, true},
+      {Json::array({0, 0, 0, 0, 0, 0, 0, 0, 0, 4}), 12, false},
   };
-  for (const auto& c : cases) EXPECT_EQ(ArenaController::checkGuide(c.progress, c.level), c.due) << c.progress << " " << c.level;
+  for (const auto& c : cases)
+    EXPECT_EQ(ArenaController::checkGuide(c.progress, c.level), c.due) << c.progress << " " << c.level;
 }
 
 TEST_F(ArenaTest, OtherFeaturesListsOpenTheirStatesWithTheirRows) {
   const Json reward{{"range", {{"start", 1}, {"end", 1}}}, {"type", 1}, {"value", 100}};
-  hub().responseDwarfShopRank(Json{{"status", 1}, {"data", {{"rankList", Json::array({{{"Rank", 1}}, {{"Rank", 2}}})}}}});
+  hub().responseDwarfShopRank(
+      Json{{"status", 1}, {"data", {{"rankList", Json::array({{{"Rank", 1}}, {{"Rank", 2}}})}}}});
   EXPECT_EQ(ui()->status, ArenaUI::STATE_DWARFSHOP_RANK);
   EXPECT_EQ(ui()->verticalAchSlide->datas.size(), 2u);
   EXPECT_EQ(ui()->verticalAchSlide->currentItems[0]->className(), std::string("DwarfShop_RankPlayerInfoBar"));
 
-  hub().responseDwarfShopRankReward(Json{{"status", 1}, {"data", {{"rankRewardList", Json::array({reward})}, {"point", 880}}}});
+  hub().responseDwarfShopRankReward(
+      Json{{"status", 1}, {"data", {{"rankRewardList", Json::array({reward})}, {"point", 880}}}});
   EXPECT_EQ(ui()->status, ArenaUI::STATE_DWARFSHOP_RANK_REWARD);
   EXPECT_EQ(ui()->text("mc_gve_rankRewardTitle", "txt_point")->text(), "880");
 

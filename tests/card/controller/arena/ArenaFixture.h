@@ -12,9 +12,9 @@
 #include "card/controller/arena/ArenaController.h"
 #include "card/model/arena/ArenaInfo.h"
 #include "card/model/arena/ThiefInfo.h"
+#include "card/util/slide/VerticalAchSlide.h"
 #include "card/view/arena/ArenaUI.h"
 #include "card/view/arena/ArenaView.h"
-#include "card/util/slide/VerticalAchSlide.h"
 #include "platform/display/TextField.h"
 #include "platform/time/Clock.h"
 #include "support/Fixtures.h"
@@ -22,11 +22,11 @@
 
 namespace arenatest {
 
-using featuretest::Json;
 using card::arena::ArenaController;
 using card::arena::ArenaInfo;
 using card::arena::ArenaUI;
 using card::arena::ThiefInfo;
+using featuretest::Json;
 
 // The arena driven on the virtual clock against the local world (its
 // default scenario, with the answers of a case laid over it), the hub

@@ -26,9 +26,9 @@ using card::arena::ThievesVo;
 using featuretest::Json;
 
 // Every parameter name an arena or thief request may carry.
-const char* const kRequestKeys[] = {"StartRank", "Amount",          "Competitor", "isManual",    "CompetitorRank",
-                                    "manual",    "battleid",        "stage",      "UserThievesId", "OpenCardChip",
-                                    "userJourneyId", "MapStageDetailId", "friendUid"};
+const char* const kRequestKeys[] = {
+    "StartRank", "Amount",        "Competitor",   "isManual",      "CompetitorRank",   "manual",   "battleid",
+    "stage",     "UserThievesId", "OpenCardChip", "userJourneyId", "MapStageDetailId", "friendUid"};
 
 class ArenaRequests : public featuretest::FeatureTest {
  protected:
@@ -61,46 +61,97 @@ TEST_F(ArenaRequests, EveryRequestGoesToItsPathWithItsParameters) {
   } cases[] = {
       {"free rivals", [&] { arena.requestCompetitorsOfFreeFight(); }, "arena", "GetCompetitors", {}},
       {"ranked rivals", [&] { arena.requestCompetitorsOfRankFight(); }, "arena", "GetRankCompetitors", {}},
-      {"ranking", [&] { arena.requestUsersRank(1, 150); }, "arena", "GetRankUsers", {{"StartRank", "1"}, {"Amount", "150"}}},
+      {"ranking",
+       [&] { arena.requestUsersRank(1, 150); },
+       "arena",
+       "GetRankUsers",
+       {{"StartRank", "1"}, {"Amount", "150"}}},
       {"my rank", [&] { arena.requestMyRank(150); }, "arena", "GetMyRank", {{"Amount", "150"}}},
-      {"free fight", [&] { arena.requestFreeFight(600001, 1); }, "arena", "FreeFight",
+      {"free fight",
+       [&] { arena.requestFreeFight(600001, 1); },
+       "arena",
+       "FreeFight",
        {{"Competitor", "600001"}, {"isManual", "1"}}},
       {"ranked fight", [&] { arena.requestRankFight(121); }, "arena", "RankFight", {{"CompetitorRank", "121"}}},
-      {"card choice", [&] { arena.setFreeFightManual(1, "b-7", "12,13,"); }, "arena", "ManualBattle",
+      {"card choice",
+       [&] { arena.setFreeFightManual(1, "b-7", "12,13,"); },
+       "arena",
+       "ManualBattle",
        {{"manual", "1"}, {"battleid", "b-7"}, {"stage", "12,13,"}}},
-      {"no card chosen", [&] { arena.setFreeFightManual(0, "b-8", ""); }, "arena", "ManualBattle",
+      {"no card chosen",
+       [&] { arena.setFreeFightManual(0, "b-8", ""); },
+       "arena",
+       "ManualBattle",
        {{"manual", "0"}, {"battleid", "b-8"}, {"stage", ""}}},
       {"buy a challenge", [&] { arena.requestBuyRankFightCount(); }, "arena", "BuyRankFightCount", {}},
       {"clear ranked cooldown", [&] { arena.requestBuyRankFightTime(); }, "arena", "BuyRankFightTime", {}},
       {"clear free cooldown", [&] { arena.requestBuyFreeFightTime(); }, "arena", "BuyFreeFightCD", {}},
-      {"dwarf-shop ranking", [&] { arena.getDwarfShopRanks(); }, "dwarfshop", "GetRanks",
+      {"dwarf-shop ranking",
+       [&] { arena.getDwarfShopRanks(); },
+       "dwarfshop",
+       "GetRanks",
        {{"Amount", "150"}, {"StartRank", "1"}}},
       {"dwarf-shop rank", [&] { arena.getDwarfShopRanks(true); }, "dwarfshop", "GetMyRank", {{"Amount", "150"}}},
       {"dwarf-shop rewards", [&] { arena.getDwarfShopRankRewards(); }, "dwarfshop", "GetRankRewards", {}},
       {"explore", [&] { thieves.requestExplore(204); }, "mapstage", "Explore", {{"MapStageDetailId", "204"}}},
       {"thief list", [&] { thieves.requestThievesList(); }, "arena", "GetThieves", {}},
-      {"thief detail", [&] { thieves.requestThiefDetail(4711); }, "arena", "GetThievesDetail", {{"UserThievesId", "4711"}}},
-      {"thief fight", [&] { thieves.requestThievesFight(4711); }, "arena", "ThievesFight",
+      {"thief detail",
+       [&] { thieves.requestThiefDetail(4711); },
+       "arena",
+       "GetThievesDetail",
+       {{"UserThievesId", "4711"}}},
+      {"thief fight",
+       [&] { thieves.requestThievesFight(4711); },
+       "arena",
+       "ThievesFight",
        {{"UserThievesId", "4711"}, {"OpenCardChip", "1"}}},
-      {"thief reward", [&] { thieves.requestThievesReward(4711); }, "arena", "GetThievesReward", {{"UserThievesId", "4711"}}},
+      {"thief reward",
+       [&] { thieves.requestThievesReward(4711); },
+       "arena",
+       "GetThievesReward",
+       {{"UserThievesId", "4711"}}},
       {"clear thief cooldown", [&] { thieves.buyThievesTime(); }, "arena", "BuyThievesTime", {}},
       {"boss list", [&] { thieves.requestGveBossList(); }, "journey", "GetJourneyList", {}},
       {"boss fight", [&] { thieves.requestGveBossFight("77"); }, "journey", "Fight", {{"userJourneyId", "77"}}},
-      {"boss detail", [&] { thieves.requestGveBossDetail("77"); }, "journey", "GetJourneyDetail", {{"userJourneyId", "77"}}},
+      {"boss detail",
+       [&] { thieves.requestGveBossDetail("77"); },
+       "journey",
+       "GetJourneyDetail",
+       {{"userJourneyId", "77"}}},
       {"contributions", [&] { thieves.requestGveFriendContribution(); }, "journey", "GetFriendContribution", {}},
-      {"take a contribution", [&] { thieves.requestGveGetContributionPoint("600003"); }, "journey",
-       "ReceiveContributionPoint", {{"friendUid", "600003"}}},
-      {"boss ranking", [&] { thieves.requestGvePointRank(1, 150); }, "journey", "GetPointRank",
+      {"take a contribution",
+       [&] { thieves.requestGveGetContributionPoint("600003"); },
+       "journey",
+       "ReceiveContributionPoint",
+       {{"friendUid", "600003"}}},
+      {"boss ranking",
+       [&] { thieves.requestGvePointRank(1, 150); },
+       "journey",
+       "GetPointRank",
        {{"StartRank", "1"}, {"Amount", "150"}}},
       {"my boss rank", [&] { thieves.requestMyGvePointRank(150); }, "journey", "GetMyPointRank", {{"Amount", "150"}}},
       {"boss rank rewards", [&] { thieves.requestGvePointReward(); }, "journey", "GetPointReward", {}},
-      {"legion ranking", [&] { thieves.requestGveLegionPointRank(1, 150); }, "journey", "GetLegionRank",
+      {"legion ranking",
+       [&] { thieves.requestGveLegionPointRank(1, 150); },
+       "journey",
+       "GetLegionRank",
        {{"StartRank", "1"}, {"Amount", "150"}}},
-      {"my legion", [&] { thieves.requestMyLegionGvePointRank(150); }, "journey", "GetMyLegionRank", {{"Amount", "150"}}},
+      {"my legion",
+       [&] { thieves.requestMyLegionGvePointRank(150); },
+       "journey",
+       "GetMyLegionRank",
+       {{"Amount", "150"}}},
       {"legion rewards", [&] { thieves.requestGveLegionPointReward(); }, "journey", "GetLegionPointReward", {}},
-      {"boss reward", [&] { thieves.requestGveReceiveBossReward("77"); }, "journey", "ReceiveBossReward",
+      {"boss reward",
+       [&] { thieves.requestGveReceiveBossReward("77"); },
+       "journey",
+       "ReceiveBossReward",
        {{"userJourneyId", "77"}}},
-      {"receive", [&] { thieves.requestGveReceiveReward("77"); }, "journey", "ReceiveReward", {{"userJourneyId", "77"}}},
+      {"receive",
+       [&] { thieves.requestGveReceiveReward("77"); },
+       "journey",
+       "ReceiveReward",
+       {{"userJourneyId", "77"}}},
       {"point status", [&] { thieves.getGvePointStatus(); }, "journey", "GetPointStatus", {}},
       {"rules", [&] { thieves.getGveRules(); }, "journey", "GetRules", {}},
       {"clear boss cooldown", [&] { thieves.requestGveClearCD(); }, "arena", "ClearGveCD", {}},
@@ -152,7 +203,12 @@ TEST(ArenaAnswers, ARivalOrRankAnswerReplacesTheListAndKeepsFiguresItLacks) {
       {"all figures", {{"Competitors", rivals}, {"Rank", 3}, {"Countdown", 60}, {"Cash", 25}}, 2, 3, 60, 25},
       {"no figures", {{"Competitors", Json::array()}}, 0, 7, 0, 15},
       {"zero figures", {{"Competitors", rivals}, {"Rank", 0}, {"Countdown", 0}, {"Cash", 0}}, 2, 7, 0, 15},
-      {"figures as texts", {{"Competitors", rivals}, {"Rank", "12"}, {"Countdown", "abc"}, {"Cash", "30"}}, 2, 12, 0, 30},
+      {"figures as texts",
+       {{"Competitors", rivals}, {"Rank", "12"}, {"Countdown", "abc"}, {"Cash", "30"}},
+       2,
+       12,
+       0,
+       30},
       {"a negative cooldown", {{"Competitors", rivals}, {"Countdown", -5}}, 2, 7, 0, 15},
       {"no list", {{"Rank", 5}, {"Countdown", 30}, {"Cash", 40}}, 0, 7, 99, 15},
       {"no data", nullptr, 0, 7, 99, 15},
@@ -184,7 +240,8 @@ TEST(ArenaAnswers, EachHandlerAnnouncesItsChangeToEveryone) {
   m.getRankData(empty);
   m.getFreeFightData(empty);
   m.getRankFightData(empty);
-  EXPECT_EQ(heard, (std::vector<std::string>{"getRankCompetitors", "getFreeFightCompetitors", "getRankFightCompetitors"}));
+  EXPECT_EQ(heard,
+            (std::vector<std::string>{"getRankCompetitors", "getFreeFightCompetitors", "getRankFightCompetitors"}));
 }
 
 // Entries are copied by declared key and kind: a text where a number is
@@ -192,8 +249,15 @@ TEST(ArenaAnswers, EachHandlerAnnouncesItsChangeToEveryone) {
 TEST(ArenaRecords, ARivalIsCopiedByDeclaredKey) {
   CompetitorVo vo;
   vo.NickName = "kept";
-  vo.fill(Json{{"Uid", "600001"}, {"Rank", "x12"}, {"Win", "7"}, {"Lose", 2.9}, {"Chip", 1}, {"Level", Json::object()},
-               {"JourneyName", "Boss"}, {"Avatar", 14}, {"Unknown", 5}});
+  vo.fill(Json{{"Uid", "600001"},
+               {"Rank", "x12"},
+               {"Win", "7"},
+               {"Lose", 2.9},
+               {"Chip", 1},
+               {"Level", Json::object()},
+               {"JourneyName", "Boss"},
+               {"Avatar", 14},
+               {"Unknown", 5}});
   EXPECT_EQ(vo.Uid, 600001);
   EXPECT_EQ(vo.Rank, 0);
   EXPECT_EQ(vo.Win, 7);
@@ -203,7 +267,8 @@ TEST(ArenaRecords, ARivalIsCopiedByDeclaredKey) {
   EXPECT_EQ(vo.NickName, "kept");
   EXPECT_EQ(vo.JourneyName, "Boss");
   EXPECT_EQ(vo.portraitCardId(), 14);
-  for (auto [avatar, sex, card] : std::vector<std::tuple<Json, int, int>>{{"0", 0, 10000}, {"0", 1, 10001}, {"x", 1, 10001}}) {
+  for (auto [avatar, sex, card] :
+       std::vector<std::tuple<Json, int, int>>{{"0", 0, 10000}, {"0", 1, 10001}, {"x", 1, 10001}}) {
     CompetitorVo d;
     d.fill(Json{{"Avatar", avatar}, {"Sex", sex}});
     EXPECT_EQ(d.portraitCardId(), card) << avatar << sex;
@@ -211,9 +276,15 @@ TEST(ArenaRecords, ARivalIsCopiedByDeclaredKey) {
 }
 
 TEST(ArenaRecords, ThievesAndJourneyBossesHaveTheirOwnMappings) {
-  const ThievesVo thief = ThievesVo::fromThief(Json{{"UserThievesId", "4711"}, {"ThievesId", 3}, {"Level", 40},
-                                                     {"Type", 2}, {"NickName", "Finder"}, {"FleeTime", "600"},
-                                                     {"HPCurrent", 10}, {"Grade", 4}, {"UserJourneyId", 9}});
+  const ThievesVo thief = ThievesVo::fromThief(Json{{"UserThievesId", "4711"},
+                                                    {"ThievesId", 3},
+                                                    {"Level", 40},
+                                                    {"Type", 2},
+                                                    {"NickName", "Finder"},
+                                                    {"FleeTime", "600"},
+                                                    {"HPCurrent", 10},
+                                                    {"Grade", 4},
+                                                    {"UserJourneyId", 9}});
   EXPECT_EQ(thief.UserThievesId, 4711);
   EXPECT_EQ(thief.Level, 3) << "a thief's level is its kind";
   EXPECT_EQ(thief.Type, 2);
@@ -221,9 +292,14 @@ TEST(ArenaRecords, ThievesAndJourneyBossesHaveTheirOwnMappings) {
   EXPECT_EQ(thief.Grade, 0) << "a thief entry has no grade";
   EXPECT_FALSE(thief.isJourneyBoss());
 
-  const ThievesVo boss = ThievesVo::fromJourneyBoss(Json{{"UserJourneyId", "77"}, {"UserThievesId", 5}, {"Level", 40},
-                                                          {"ThievesId", 3}, {"Type", 1}, {"Grade", 4},
-                                                          {"JourneyName", "Ember Wyrm"}, {"HPCount", 9000}});
+  const ThievesVo boss = ThievesVo::fromJourneyBoss(Json{{"UserJourneyId", "77"},
+                                                         {"UserThievesId", 5},
+                                                         {"Level", 40},
+                                                         {"ThievesId", 3},
+                                                         {"Type", 1},
+                                                         {"Grade", 4},
+                                                         {"JourneyName", "Ember Wyrm"},
+                                                         {"HPCount", 9000}});
   EXPECT_EQ(boss.UserThievesId, 77);
   EXPECT_EQ(boss.Level, 40);
   EXPECT_EQ(boss.Type, ThievesVo::TYPE_JOURNEY_BOSS);
@@ -235,13 +311,20 @@ TEST(ArenaRecords, ThievesAndJourneyBossesHaveTheirOwnMappings) {
     EXPECT_EQ(ThievesVo::fromJourneyBoss(Json{{"enableAward", flag}}).EnableAward, enabled) << flag;
   }
 
-  auto detail = ThiefInfoVo::fromThief(Json{{"UserThievesId", 4711}, {"NickName", "Finder"}, {"ThievesId", 2},
-                                            {"HPCurrent", 50}, {"JourneyName", "ignored"}});
+  auto detail = ThiefInfoVo::fromThief(Json{{"UserThievesId", 4711},
+                                            {"NickName", "Finder"},
+                                            {"ThievesId", 2},
+                                            {"HPCurrent", 50},
+                                            {"JourneyName", "ignored"}});
   EXPECT_EQ(detail->NickName, "Finder");
   EXPECT_EQ(detail->Level, 2);
   EXPECT_FALSE(detail->isJourneyBoss());
   auto bossDetail = ThiefInfoVo::fromJourneyBoss(
-      Json{{"UserJourneyId", 77}, {"JourneyName", "Ember Wyrm"}, {"NickName", "ignored"}, {"Level", 40}, {"Grade", 5},
+      Json{{"UserJourneyId", 77},
+           {"JourneyName", "Ember Wyrm"},
+           {"NickName", "ignored"},
+           {"Level", 40},
+           {"Grade", 5},
            {"JourneyBigAvatar", "http://127.0.0.1/boss.png"},
            {"HpRankList", Json::array({{{"NickName", "Rowan"}, {"HP", 1200}, {"Round", 3}}})}});
   EXPECT_EQ(bossDetail->UserThievesId, 77);

@@ -74,9 +74,19 @@ TEST_F(ArenaRows, ARivalRowShowsRankNameWinRateFightsLevelAndPortrait) {
     int head;
   } cases[] = {
       {{{"Rank", 1}, {"NickName", "Ilse"}, {"Win", 2}, {"Lose", 1}, {"Level", 14}, {"Avatar", "21"}},
-       "1", "Ilse", "66%", "3", "LEVEL.14", 21},
+       "1",
+       "Ilse",
+       "66%",
+       "3",
+       "LEVEL.14",
+       21},
       {{{"Rank", 0}, {"NickName", "Tobin"}, {"JourneyName", "Ember Wyrm"}, {"Sex", 1}, {"Avatar", "0"}},
-       "--", "Ember Wyrm", "0%", "0", "LEVEL.0", 10001},
+       "--",
+       "Ember Wyrm",
+       "0%",
+       "0",
+       "LEVEL.0",
+       10001},
       {{{"Rank", -3}, {"Sex", 0}, {"Win", 5}}, "--", "Ember Wyrm", "100%", "5", "LEVEL.0", 10000},
   };
   for (const auto& c : cases) {

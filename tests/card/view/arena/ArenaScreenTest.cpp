@@ -23,13 +23,38 @@ using card::arena::ThiefInfoVo;
 using card::fight::FightInfo;
 
 // The parts a state may show.
-const char* const kParts[] = {
-    "btn_freeFight", "btn_rankFight", "btn_melee",     "btn_legion",     "btn_dungeon",     "btn_fight",
-    "btn_refresh",   "btn_return",    "btn_rank",      "btn_top",        "btn_myRank",      "btn_rankReward",
-    "btn_report",    "btn_watch",     "btn_help",      "btn_playerRank", "btn_legionRank",  "btn_myLegion",
-    "btn_LegionRankReward", "btn_WinAndLoseReward", "btn_reward", "btn_cardGroup", "mc_rank", "mc_timer",
-    "Gve_BtnRule",   "mc_gve_friendContributionTitle", "mc_gve_rankRewardTitle", "mc_gve_LegionRankRewardTitle",
-    "mc_arena_RankRewardTitle", "mc_tsb_RankRewardTitle", "Gve_PlayerPointStatus", "mc_ThiefDetailBar"};
+const char* const kParts[] = {"btn_freeFight",
+                              "btn_rankFight",
+                              "btn_melee",
+                              "btn_legion",
+                              "btn_dungeon",
+                              "btn_fight",
+                              "btn_refresh",
+                              "btn_return",
+                              "btn_rank",
+                              "btn_top",
+                              "btn_myRank",
+                              "btn_rankReward",
+                              "btn_report",
+                              "btn_watch",
+                              "btn_help",
+                              "btn_playerRank",
+                              "btn_legionRank",
+                              "btn_myLegion",
+                              "btn_LegionRankReward",
+                              "btn_WinAndLoseReward",
+                              "btn_reward",
+                              "btn_cardGroup",
+                              "mc_rank",
+                              "mc_timer",
+                              "Gve_BtnRule",
+                              "mc_gve_friendContributionTitle",
+                              "mc_gve_rankRewardTitle",
+                              "mc_gve_LegionRankRewardTitle",
+                              "mc_arena_RankRewardTitle",
+                              "mc_tsb_RankRewardTitle",
+                              "Gve_PlayerPointStatus",
+                              "mc_ThiefDetailBar"};
 
 class ArenaScreen : public ArenaTest {
  protected:
@@ -37,7 +62,9 @@ class ArenaScreen : public ArenaTest {
     ArenaTest::SetUp();
     card::fight::FightController::Hooks fights;
     fights.showRewards = [this](const Json& data, const Json&, const Json&, const Json&, const Json& points,
-                                const Json&, std::function<void()>) { slides.push_back({data, points}); };
+                                const Json&, std::function<void()>) {
+      slides.push_back({data, points});
+    };
     card::fight::FightController::setHooks(fights);
     main->addEventListener(platform::MouseEvent::CLICK, [this](platform::Event&) { ++mainTaps; });
   }
@@ -97,8 +124,9 @@ TEST_F(ArenaScreen, EachStateShowsItsOwnParts) {
   // The cross-server tabs show which list is open.
   auto frames = [this] {
     auto* title = dynamic_cast<platform::DisplayObjectContainer*>(ui()->part("mc_tsb_RankRewardTitle"));
-    return std::make_pair(dynamic_cast<platform::MovieClip*>(title->getChildByName("btn_loseAndWinReward"))->currentFrame(),
-                          dynamic_cast<platform::MovieClip*>(title->getChildByName("btn_personalRankReward"))->currentFrame());
+    return std::make_pair(
+        dynamic_cast<platform::MovieClip*>(title->getChildByName("btn_loseAndWinReward"))->currentFrame(),
+        dynamic_cast<platform::MovieClip*>(title->getChildByName("btn_personalRankReward"))->currentFrame());
   };
   ui()->setStatus(ArenaUI::STATE_TSB_RANK_REWARD);
   EXPECT_EQ(frames(), std::make_pair(1, 2));
@@ -182,9 +210,10 @@ TEST_F(ArenaScreen, TheOtherListsKeepAtMostTwelveRowsAlive) {
 
 TEST_F(ArenaScreen, TheJourneyBossResultTakesEveryTapUntilItIsClosed) {
   hub().showUI(ArenaUI::STATE_GVE_THIEF_FIGHT);
-  const Json zero{{"bossInfo", {{"NickName", "Ember Wyrm"}, {"Grade", 3}}},
-                  {"pointAward", {{"kill", 0}, {"finder", 0}, {"mvp", 0}, {"lastAttack", 0}, {"card", 0}, {"totalPoint", 0}}},
-                  {"achievedPointsTarget", Json::array({500, 1000})}};
+  const Json zero{
+      {"bossInfo", {{"NickName", "Ember Wyrm"}, {"Grade", 3}}},
+      {"pointAward", {{"kill", 0}, {"finder", 0}, {"mvp", 0}, {"lastAttack", 0}, {"card", 0}, {"totalPoint", 0}}},
+      {"achievedPointsTarget", Json::array({500, 1000})}};
   ui()->showGveFightResult(zero);
   platform::Sprite* panel = dynamic_cast<platform::Sprite*>(ui()->part("mc_gve_FightResult"));
   ASSERT_TRUE(panel && panel->visible());
@@ -220,9 +249,10 @@ TEST_F(ArenaScreen, TheJourneyBossResultTakesEveryTapUntilItIsClosed) {
             0x6AFFDEu);
   EXPECT_EQ(dynamic_cast<platform::TextField*>(panel->getChildByName("txt_bossName"))->defaultTextFormat().color,
             0x1668FFu);
-  ui()->showGveFightResult(Json{{"bossInfo", {{"NickName", "Ember Wyrm"}, {"Grade", 4}}},
-                                 {"pointAward", {{"kill", 300}, {"finder", 50}, {"mvp", 120}, {"lastAttack", 0},
-                                                 {"card", 80}, {"totalPoint", 550}}}});
+  ui()->showGveFightResult(
+      Json{{"bossInfo", {{"NickName", "Ember Wyrm"}, {"Grade", 4}}},
+           {"pointAward",
+            {{"kill", 300}, {"finder", 50}, {"mvp", 120}, {"lastAttack", 0}, {"card", 80}, {"totalPoint", 550}}}});
   screenshot("arena-boss-result.png");
   ui()->hideGveFightResult();
   // The boss-appear effect over the screen, a few frames in.
@@ -237,9 +267,9 @@ TEST_F(ArenaScreen, CooldownPricesFollowTheirTables) {
     double seconds;
     int price;
   } cases[] = {
-      {2, 0, 0},   {2, 60, 1},   {2, 61, 2},   {2, 540, 9},   {2, 541, 10},  {2, 3600, 10},
-      {1, 0, 0},   {1, 60, 5},   {1, 61, 10},  {1, 540, 45},  {1, 541, 50},  {1, 3600, 50},
-      {4, 1, 5},   {4, 600, 5},  {4, 601, 10}, {4, 3600, 30}, {5, 0, 0},     {5, 601, 10},
+      {2, 0, 0}, {2, 60, 1},  {2, 61, 2},   {2, 540, 9},   {2, 541, 10}, {2, 3600, 10},
+      {1, 0, 0}, {1, 60, 5},  {1, 61, 10},  {1, 540, 45},  {1, 541, 50}, {1, 3600, 50},
+      {4, 1, 5}, {4, 600, 5}, {4, 601, 10}, {4, 3600, 30}, {5, 0, 0},    {5, 601, 10},
   };
   for (const auto& c : cases)
     EXPECT_EQ(ArenaUI::cooldownPrice(c.state, c.seconds), c.price) << c.state << " " << c.seconds;
@@ -355,8 +385,9 @@ TEST_F(ArenaScreen, TheFightButtonFightsTheChosenTargetOrRefuses) {
   // Thieves: a caught one is refused with a tip; one at large is fought
   // with its type set first; the details fight their target.
   ThiefInfo& m = ThiefInfo::getInstance();
-  m.ThievesList = ThiefInfo::thievesOf(Json::array({{{"UserThievesId", 8}, {"Status", 2}, {"HPCurrent", 5}, {"FleeTime", 60}},
-                                                    {{"UserThievesId", 9}, {"Status", 1}, {"HPCurrent", 5}, {"FleeTime", 60}}}));
+  m.ThievesList =
+      ThiefInfo::thievesOf(Json::array({{{"UserThievesId", 8}, {"Status", 2}, {"HPCurrent", 5}, {"FleeTime", 60}},
+                                        {{"UserThievesId", 9}, {"Status", 1}, {"HPCurrent", 5}, {"FleeTime", 60}}}));
   hub().showUI(ArenaUI::STATE_THIEF_FIGHT);
   ui()->updateThiefInfoBar();
   tap("btn_fight");
@@ -388,7 +419,8 @@ TEST_F(ArenaScreen, TheFightButtonFightsTheChosenTargetOrRefuses) {
 
 // Which request each button sends, by state.
 TEST_F(ArenaScreen, EachButtonAsksForItsListByState) {
-  ThiefInfo::getInstance().gveBossList = ThiefInfo::journeyBossesOf(Json::array({{{"UserJourneyId", 31}}, {{"UserJourneyId", 32}}}));
+  ThiefInfo::getInstance().gveBossList =
+      ThiefInfo::journeyBossesOf(Json::array({{{"UserJourneyId", 31}}, {{"UserJourneyId", 32}}}));
   const struct {
     int state;
     const char* button;
@@ -442,9 +474,14 @@ TEST_F(ArenaScreen, EachButtonAsksForItsListByState) {
 
 TEST_F(ArenaScreen, FeaturesThatAreNotHereAreReachedThroughHooks) {
   // Empty, they do nothing and the screen stays.
-  for (auto [state, button] : std::vector<std::pair<int, const char*>>{
-           {0, "btn_melee"}, {0, "btn_legion"}, {2, "btn_report"}, {13, "btn_report"}, {13, "btn_top"},
-           {17, "btn_myRank"}, {17, "btn_WinAndLoseReward"}, {15, "btn_loseAndWinReward"}}) {
+  for (auto [state, button] : std::vector<std::pair<int, const char*>>{{0, "btn_melee"},
+                                                                       {0, "btn_legion"},
+                                                                       {2, "btn_report"},
+                                                                       {13, "btn_report"},
+                                                                       {13, "btn_top"},
+                                                                       {17, "btn_myRank"},
+                                                                       {17, "btn_WinAndLoseReward"},
+                                                                       {15, "btn_loseAndWinReward"}}) {
     hub().showUI(state);
     tap(button);
     EXPECT_TRUE(ui()) << button;
@@ -462,17 +499,26 @@ TEST_F(ArenaScreen, FeaturesThatAreNotHereAreReachedThroughHooks) {
   h2.tsbRankRewards = note("rank rewards");
   h2.tsbRank = note("cross-server ranking");
   ArenaController::setHooks(h2);
-  const std::pair<int, const char*> taps[] = {
-      {0, "btn_melee"},  {0, "btn_legion"}, {2, "btn_report"}, {13, "btn_report"}, {13, "btn_top"},
-      {17, "btn_top"},   {17, "btn_myRank"}, {17, "btn_WinAndLoseReward"}, {15, "btn_loseAndWinReward"},
-      {16, "btn_personalRankReward"}, {15, "btn_return"}, {16, "btn_return"}};
+  const std::pair<int, const char*> taps[] = {{0, "btn_melee"},
+                                              {0, "btn_legion"},
+                                              {2, "btn_report"},
+                                              {13, "btn_report"},
+                                              {13, "btn_top"},
+                                              {17, "btn_top"},
+                                              {17, "btn_myRank"},
+                                              {17, "btn_WinAndLoseReward"},
+                                              {15, "btn_loseAndWinReward"},
+                                              {16, "btn_personalRankReward"},
+                                              {15, "btn_return"},
+                                              {16, "btn_return"}};
   for (auto [state, button] : taps) {
     hub().showUI(state);
     tap(button);
   }
-  EXPECT_EQ(calls, (std::vector<std::string>{"tournament", "corps", "arena records", "faction records", "faction rank 1",
-                                             "faction rank 1", "my faction rank", "win and loss", "win and loss",
-                                             "rank rewards", "cross-server ranking", "cross-server ranking"}));
+  EXPECT_EQ(calls,
+            (std::vector<std::string>{"tournament", "corps", "arena records", "faction records", "faction rank 1",
+                                      "faction rank 1", "my faction rank", "win and loss", "win and loss",
+                                      "rank rewards", "cross-server ranking", "cross-server ranking"}));
 }
 
 // Where the way back leads from each state; its tap goes no further.
@@ -483,14 +529,10 @@ TEST_F(ArenaScreen, TheReturnButtonGoesBackByState) {
     const char* doValue;
     const char* param;
     const char* value;
-  } asks[] = {{3, "arena", "GetRankCompetitors", nullptr, nullptr},
-              {7, "journey", "GetJourneyList", nullptr, nullptr},
-              {8, "journey", "GetJourneyList", nullptr, nullptr},
-              {9, "journey", "GetJourneyList", nullptr, nullptr},
-              {11, "journey", "GetJourneyList", nullptr, nullptr},
-              {10, "journey", "GetPointRank", "StartRank", "1"},
-              {12, "journey", "GetLegionRank", "Amount", "150"},
-              {14, "arena", "GetMyRank", "Amount", "150"},
+  } asks[] = {{3, "arena", "GetRankCompetitors", nullptr, nullptr}, {7, "journey", "GetJourneyList", nullptr, nullptr},
+              {8, "journey", "GetJourneyList", nullptr, nullptr},   {9, "journey", "GetJourneyList", nullptr, nullptr},
+              {11, "journey", "GetJourneyList", nullptr, nullptr},  {10, "journey", "GetPointRank", "StartRank", "1"},
+              {12, "journey", "GetLegionRank", "Amount", "150"},    {14, "arena", "GetMyRank", "Amount", "150"},
               {19, "dwarfshop", "GetRanks", "StartRank", "1"}};
   for (const auto& c : asks) {
     SCOPED_TRACE(c.state);
