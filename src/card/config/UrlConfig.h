@@ -153,6 +153,40 @@ class UrlConfig {
   static inline std::string PVP_GET_REPORTS = "pvp.php?do=GetReports";
   static inline std::string PVP_GET_REVENGE_LIST = "pvp.php?do=GetRevengeList";
   static inline std::string PVP_GET_BATTLEFIELD = "pvp.php?do=GetBattleField";
+  // The arena (its free fight is START_FREE_FIGHT_URL, its card choice
+  // FREE_FIGHT_MANUAL_URL), the dwarf shop's ranking shown in the arena's
+  // list screen, and the thieves and journey bosses.
+  static inline std::string GET_COMPETITORS_URL = "arena.php?do=GetCompetitors";
+  static inline std::string GET_RANK_COMPETITORS_URL = "arena.php?do=GetRankCompetitors";
+  static inline std::string START_RANK_FIGHT_URL = "arena.php?do=RankFight";
+  static inline std::string GET_RANK_USERS = "arena.php?do=GetRankUsers";
+  static inline std::string GET_MY_RANK = "arena.php?do=GetMyRank";
+  static inline std::string BUY_RANK_FIGHT_COUNT = "arena.php?do=BuyRankFightCount";
+  static inline std::string BUY_RANK_FIGHT_TIME = "arena.php?do=BuyRankFightTime";
+  static inline std::string BUY_FREE_FIGHT_CD = "arena.php?do=BuyFreeFightCD";
+  static inline std::string GET_ARENA_RANK_REWARD = "arena.php?do=GetRankReward";
+  static inline std::string PEAK_ARENA_GET_RANK_REWARD = "toparena.php?do=GetRankReward";
+  static inline std::string GET_DWARFSHOP_RANKS = "dwarfshop.php?do=GetRanks";
+  static inline std::string GET_DWARFSHOP_MY_RANK = "dwarfshop.php?do=GetMyRank";
+  static inline std::string GET_DWARFSHOP_RANK_REWARDS = "dwarfshop.php?do=GetRankRewards";
+  static inline std::string EXPLORE = "mapstage.php?do=Explore";
+  static inline std::string GET_THIEVES_DETAIL = "arena.php?do=GetThievesDetail";
+  static inline std::string FIGHT_TO_THIEVES = "arena.php?do=ThievesFight";
+  static inline std::string GET_GVE_BOSS_LIST = "journey.php?do=GetJourneyList";
+  static inline std::string GET_GVE_BOSS_FIGHT = "journey.php?do=Fight";
+  static inline std::string GET_GVE_BOSS_DETAIL = "journey.php?do=GetJourneyDetail";
+  static inline std::string GET_GVE_FRIEND_CONTRIBUTION = "journey.php?do=GetFriendContribution";
+  static inline std::string GET_GVE_RECEIVE_CONTRIBUTION_POINT = "journey.php?do=ReceiveContributionPoint";
+  static inline std::string GET_GVE_POINT_RANK = "journey.php?do=GetPointRank";
+  static inline std::string GET_GVE_MY_POINT_RANK = "journey.php?do=GetMyPointRank";
+  static inline std::string GET_GVE_POINT_REWARD = "journey.php?do=GetPointReward";
+  static inline std::string GET_GVE_LEGION_RANK = "journey.php?do=GetLegionRank";
+  static inline std::string GET_GVE_MY_LEGION_RANK = "journey.php?do=GetMyLegionRank";
+  static inline std::string GET_GVE_LEGION_POINT_REWARD = "journey.php?do=GetLegionPointReward";
+  static inline std::string GET_GVE_RECEIVE_REWARD = "journey.php?do=ReceiveReward";
+  static inline std::string GET_GVE_RECEIVE_BOSS_REWARD = "journey.php?do=ReceiveBossReward";
+  static inline std::string GVE_POINT_STATUS = "journey.php?do=GetPointStatus";
+  static inline std::string GVE_GET_RULES = "journey.php?do=GetRules";
   // Shop and payments.
   static std::string GET_GOODS_URL;
   static std::string BUY_GOODS_URL;

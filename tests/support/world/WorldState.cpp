@@ -105,6 +105,7 @@ std::string WorldState::deckList(const std::string& scenario, const void* world,
 void WorldState::apply(const std::string& script, const std::string& doValue, const Params& params, std::string& body,
                        const void* world, Reader read) {
   std::lock_guard<std::mutex> lock(mutex_);
+  arena_.apply(script, doValue, body);
   if (script == "card" && doValue == "SetCardGroup") {
     int id = 0;
     try {

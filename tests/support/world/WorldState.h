@@ -4,6 +4,8 @@
 #include <set>
 #include <string>
 
+#include "support/world/ArenaWorldState.h"
+
 namespace testsupport {
 
 // The little the local world remembers between requests, so that a saved
@@ -49,6 +51,8 @@ class WorldState {
   std::map<std::string, int> stagesWon_;
   std::set<int> marks_;
   std::map<std::string, int> freshSteps_;
+  // The arena's purchases and fights.
+  ArenaWorldState arena_;
 };
 
 }  // namespace testsupport

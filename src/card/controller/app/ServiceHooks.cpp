@@ -1,8 +1,11 @@
 #include "card/controller/app/ServiceHooks.h"
 
+#include <algorithm>
+
 #include "card/chat/ChatClient.h"
 #include "card/chat/ChatUtil.h"
 #include "card/controller/app/Application.h"
+#include "card/controller/arena/ArenaController.h"
 #include "card/controller/cardGroup/EditMainController.h"
 #include "card/controller/chat/ChatController.h"
 #include "card/controller/dialog/DialogController.h"
@@ -29,6 +32,7 @@
 #include "card/util/PassportHttp.h"
 #include "card/util/UDTool.h"
 #include "card/util/VelmADServiceManager.h"
+#include "card/view/arena/ArenaUI.h"
 #include "card/view/bottomBar/BottomBar.h"
 #include "card/view/dialog/DataLoading.h"
 #include "card/view/dialog/InfoView.h"
@@ -203,6 +207,14 @@ void ServiceHooks::install() {
   // The lobby's dungeon entrance opens the tower dungeon.
   lobby.dungeons = [] { dungeons::DungeonsController::getInstance().openDungeonsMainView(); };
 
+  // The lobby's arena entrance opens the arena's hub; a ranked battle's
+  // record spends one of the day's ranked fights.
+  lobby.arena = [] { arena::ArenaController::getInstance().showUI(); };
+  fight::FightController::hooks().spendRankAttempt = [] {
+    int32_t& left = user::UserInfo::getInstance().userInfoVo.RankTimes;
+    left = std::max(0, left - 1);
+  };
+
   // The maze-clear slideshow closes into the maze's finished notice; the
   // bottom bar's back leaves a maze screen that is showing.
   fight::RewardSlideshow::Hooks slides;
@@ -215,6 +227,10 @@ void ServiceHooks::install() {
     fight::FightController::getInstance().fightVo.reset();
   };
   slides.mazeFinished = [] { maze::MazeController::getInstance().showFinishedInfo(); };
+  // The thief and journey-boss cooldown clears show 0 on the arena's timer.
+  slides.arenaSetTime = [](int seconds) {
+    if (arena::ArenaUI* ui = arena::ArenaController::getInstance().arenaUI()) ui->setTime(seconds);
+  };
   fight::RewardSlideshow::setHooks(std::move(slides));
   bottomBar::BottomBar::currentHooks().mazeShown = [] {
     maze::MazeView* view = maze::MazeController::getInstance().mazeView.get();

@@ -43,7 +43,7 @@ void ChatController::installServices() {
     thief.FleeTime = 600;
     thief.Status = 0;
     thief.HPCurrent = 9999;
-    thief.UserThievesId = "0";
+    thief.UserThievesId = 0;
     arena::ThiefInfo::getInstance().ThievesList.push_back(thief);
   };
   h.factionBanner = [](const Json& entry) {
