@@ -2,30 +2,32 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "CardLoader.h"
 #include "card/config/EditionSettings.h"
+#include "card/config/TransportRules.h"
 #include "card/config/UrlConfig.h"
 #include "card/controller/app/Application.h"
 #include "card/controller/settings/SettingsController.h"
-#include "card/controller/shop/GooglePlayBillingV3Controller.h"
 #include "card/util/AndroidANE.h"
 #include "card/util/DesktopGallery.h"
 #include "card/util/FlashAndroidNativeExtension.h"
 #include "card/util/WebViewProbe.h"
 #include "card/view/update/UpdateView.h"
 #include "platform/app/Host.h"
+#include "platform/core/Log.h"
 #include "platform/core/Quote.h"
 #include "platform/core/Settings.h"
 #include "platform/display/Stage.h"
 #include "platform/ports/DesktopWebView.h"
 #include "platform/ports/Ports.h"
 #include "platform/ports/SystemBrowser.h"
+#include "platform/storage/PrivateFiles.h"
 #include "platform/storage/SharedObject.h"
 #include "ria/utils/loader/HttpLoader.h"
+#include "ria/utils/managers/CredentialVault.h"
 #include "ria/utils/managers/ShareObjManager.h"
 
 extern char** environ;
@@ -71,7 +73,10 @@ void declareSettings(platform::Settings& settings) {
                            "chat_port",
                            "chat_key",
                            "pay_passport_root",
-                           card::shop::GooglePlayBillingV3Controller::kAllowHttpSetting,
+                           card::config::TransportRules::kPaymentAllowHttp,
+                           card::config::TransportRules::kPassportAllowHttp,
+                           card::config::TransportRules::kGameServerHosts,
+                           card::config::TransportRules::kLoginWebOrigins,
                            EditionSettings::kForumUrl,
                            EditionSettings::kFanPageUrl,
                            EditionSettings::kPassportRoot,
@@ -171,8 +176,14 @@ int main(int argc, char** argv) {
                  platform::quoteForMessage(name).c_str());
   if (!storage.empty()) settings.set("storage_dir", storage);
   if (!settings.has("storage_dir")) settings.set("storage_dir", defaultStorage());
-  std::error_code ec;
-  std::filesystem::create_directories(settings.get("storage_dir"), ec);
+  // What the client keeps is the user's alone: new files and folders, and
+  // those an earlier run left under a wider umask.
+  platform::PrivateFiles::restrictNewFiles();
+  const std::string storageDir = settings.get("storage_dir");
+  platform::PrivateFiles::makeFolders(storageDir);
+  if (size_t n = platform::PrivateFiles::tighten(storageDir) +
+                 platform::PrivateFiles::tighten(ria::CredentialVault::keyPathFor(storageDir)))
+    platform::Log::info("store", std::to_string(n) + " stored files and folders made private");
   // One database file in the storage folder holds every local store.
   platform::SharedObject::setDatabasePath(settings.get("storage_dir") + "/local.db");
   options.frameRate = static_cast<double>(settings.getInt("frame_rate", 60));

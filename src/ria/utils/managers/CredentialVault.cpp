@@ -17,6 +17,7 @@
 
 #include "platform/codec/Base64.h"
 #include "platform/core/Log.h"
+#include "platform/storage/PrivateFiles.h"
 
 namespace ria {
 
@@ -134,9 +135,8 @@ ErrorOr<void> CredentialVault::loadOrCreate() {
     if (errno == ELOOP) return ErrorText{"key file is a link"};
     if (errno != ENOENT) return ErrorText{"key file could not be opened: " + systemError()};
 
-    std::error_code ec;
     fs::path parent = fs::path(keyPath_).parent_path();
-    if (!parent.empty()) fs::create_directories(parent, ec);
+    if (!parent.empty()) platform::PrivateFiles::makeFolders(parent.string());
     // Made under a temporary name and linked into place, which fails when
     // the key appeared meanwhile: the file is never seen half written, and
     // a key already there is never replaced.
