@@ -46,7 +46,7 @@ const char* kUsage =
     "  --set NAME=VALUE       set one setting (repeatable)\n"
     "\n"
     "Script lines: wait MS | idle MAX_MS | tap X Y | down X Y | move X Y | up X Y |\n"
-    "  drag X1 Y1 X2 Y2 MS | key back | deactivate | activate | screenshot FILE |\n"
+    "  drag X1 Y1 X2 Y2 MS | key back | type TEXT | deactivate | activate | screenshot FILE |\n"
     "  tapname NAME | expect NAME | waitfor MS NAME | dump FILE | quit\n"
     "  ('#' starts a comment)\n";
 
@@ -176,9 +176,10 @@ int main(int argc, char** argv) {
                  platform::quoteForMessage(name).c_str());
   if (!storage.empty()) settings.set("storage_dir", storage);
   if (!settings.has("storage_dir")) settings.set("storage_dir", defaultStorage());
-  // What the client keeps is the user's alone: new files and folders, and
-  // those an earlier run left under a wider umask.
-  platform::PrivateFiles::restrictNewFiles();
+  // What the client keeps is the user's alone: the folder, and whatever an
+  // earlier run (or the web view's own engine) left wider than that. The
+  // process's umask is left as it is: the browser the client may start
+  // inherits it.
   const std::string storageDir = settings.get("storage_dir");
   platform::PrivateFiles::makeFolders(storageDir);
   if (size_t n = platform::PrivateFiles::tighten(storageDir) +

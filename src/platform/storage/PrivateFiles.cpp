@@ -38,8 +38,6 @@ bool narrow(const fs::path& p) {
 
 }  // namespace
 
-void PrivateFiles::restrictNewFiles() { ::umask(077); }
-
 bool PrivateFiles::makeFolders(const std::string& path, std::string* why) {
   if (path.empty()) return true;
   fs::path sofar;
