@@ -23,7 +23,8 @@ class WebView : public EventDispatcher {
   // As open(), for a page that must stay on these origins (as webOrigin
   // gives them): a top-level navigation of the page to any other origin,
   // and every new window the page or one of its frames asks for, go to the
-  // system browser and never load here. The next open() lifts the rule.
+  // system browser and never load here; a frame of another origin stays
+  // empty. The next open() lifts the rule.
   virtual void openKeptTo(const std::string& url, const Rectangle& viewPort,
                           const std::vector<std::string>& origins) = 0;
   // Closes the view; "close" follows. Nothing happens when it is not open.
