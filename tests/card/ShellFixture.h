@@ -70,8 +70,9 @@ class ShellTest : public ::testing::Test {
     s.set("http_root", server.url("/game/"));
     s.set("passport_root", server.url("/pass/"));
     s.set("agreement_url", server.url("/terms.html"));
-    // The fake passport speaks plain http on 127.0.0.1.
+    // The fake passports speak plain http on 127.0.0.1.
     s.set("passport_allow_http", "1");
+    s.set("payment_allow_http", "1");
     platform::SharedObject::setDatabasePath(dir_ + "/storage/local.db");
     ria::ShareObjManager::resetInstance();
     card::config::UrlConfig::reset();

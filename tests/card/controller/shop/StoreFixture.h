@@ -17,8 +17,6 @@ class StoreTest : public shelltest::ShellTest {
     ShellTest::SetUp();
     installStore();
     platform::Settings::instance().set("pay_passport_root", server.url("/pay/"));
-    // The fake payment passport speaks plain http.
-    platform::Settings::instance().set("payment_allow_http", "1");
     server.answer("/game/user.php", testsupport::FakeHttpServer::Answer::json(R"({"status":1})"));
   }
   void TearDown() override {
