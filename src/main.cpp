@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -181,6 +182,9 @@ int main(int argc, char** argv) {
   // process's umask is left as it is: the browser the client may start
   // inherits it.
   const std::string storageDir = settings.get("storage_dir");
+  // The folders above it are the user's own business (~/.local/share).
+  std::error_code ec;
+  std::filesystem::create_directories(std::filesystem::path(storageDir).parent_path(), ec);
   platform::PrivateFiles::makeFolders(storageDir);
   if (size_t n = platform::PrivateFiles::tighten(storageDir) +
                  platform::PrivateFiles::tighten(ria::CredentialVault::keyPathFor(storageDir)))

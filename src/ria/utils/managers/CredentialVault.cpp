@@ -17,7 +17,6 @@
 
 #include "platform/codec/Base64.h"
 #include "platform/core/Log.h"
-#include "platform/storage/PrivateFiles.h"
 
 namespace ria {
 
@@ -135,8 +134,11 @@ ErrorOr<void> CredentialVault::loadOrCreate() {
     if (errno == ELOOP) return ErrorText{"key file is a link"};
     if (errno != ENOENT) return ErrorText{"key file could not be opened: " + systemError()};
 
+    // The key sits beside the storage folder, in a folder of the user's
+    // own (the key file itself is made 0600 below).
+    std::error_code ec;
     fs::path parent = fs::path(keyPath_).parent_path();
-    if (!parent.empty()) platform::PrivateFiles::makeFolders(parent.string());
+    if (!parent.empty()) fs::create_directories(parent, ec);
     // Made under a temporary name and linked into place, which fails when
     // the key appeared meanwhile: the file is never seen half written, and
     // a key already there is never replaced.
