@@ -260,7 +260,9 @@ std::string filterPlayerText(const std::string& text) {
   return out;
 }
 
-std::string singleLine(const std::string& text) {
+namespace {
+// One pass of singleLine.
+std::string singleLinePass(const std::string& text) {
   std::string out;
   out.reserve(text.size());
   for (size_t i = 0; i < text.size(); ++i) {
@@ -289,6 +291,16 @@ std::string singleLine(const std::string& text) {
   }
   return out;
 }
+}  // namespace
+
+std::string singleLine(const std::string& text) {
+  // A dropped byte may join its neighbours into a new sequence (a line
+  // separator whose bytes stood apart): again until nothing changes; each
+  // pass that changes anything makes the text shorter.
+  std::string out = singleLinePass(text);
+  for (std::string again = singleLinePass(out); again != out; again = singleLinePass(out)) out = std::move(again);
+  return out;
+}
 
 std::string shownText(const std::string& markup) {
   std::string plain;
@@ -310,8 +322,9 @@ std::string filterPlayerLine(const std::string& text, const std::string& systemP
   const std::string shown = shownText(out);
   if (!containsNoCase(shown, systemPrefix)) return out;
   // Nothing of it may pass for a notice: its words alone, without links,
-  // and the prefix without its brackets.
-  return escape(withoutPrefix(shown, systemPrefix));
+  // and the prefix without its brackets. (Without their tags, the words
+  // may hold a line separator again.)
+  return escape(withoutPrefix(singleLine(shown), systemPrefix));
 }
 
 std::string lower(const std::string& text) {
