@@ -80,9 +80,10 @@ std::string webOrigin(const std::string& url) {
     port = host.substr(colon + 1);
     host = host.substr(0, colon);
   }
-  // A trailing dot names the same host.
+  // A trailing dot names the same host; an empty label names none.
   if (!host.empty() && host.back() == '.') host.pop_back();
   if (host.empty()) return "";
+  if (host[0] != '[' && (host.front() == '.' || host.back() == '.' || host.find("..") != std::string::npos)) return "";
   if (port.empty()) {
     port = secure ? "443" : "80";
   } else {
