@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/app/Runtime.h"
 #include "platform/ports/WebView.h"
@@ -32,6 +33,8 @@ class DesktopWebView : public WebView, private NetworkPoller {
   ~DesktopWebView() override;
 
   void open(const std::string& url, const Rectangle& viewPort) override;
+  void openKeptTo(const std::string& url, const Rectangle& viewPort,
+                  const std::vector<std::string>& origins) override;
   void close() override;
   bool isOpen() const override { return open_; }
   std::string location() const override { return location_; }
@@ -45,7 +48,7 @@ class DesktopWebView : public WebView, private NetworkPoller {
 
  private:
   void openInBrowser(uint64_t gen, const std::string& url);
-  bool openEmbedded(const std::string& url);
+  bool openEmbedded(const std::string& url, const std::vector<std::string>& origins);
   void dropPane();
   void place();
   void poll(double maxWaitMs) override;

@@ -3,19 +3,25 @@
 #include "platform/events/ErrorEvent.h"
 #include "platform/ports/Later.h"
 #include "platform/ports/LocationChangeEvent.h"
+#include "platform/ports/Ports.h"
+#include "platform/ports/SystemBrowser.h"
 #include "platform/ports/WebAddress.h"
 
 namespace platform {
 
-void FakeWebView::open(const std::string& url, const Rectangle& viewPort) {
+void FakeWebView::open(const std::string& url, const Rectangle& viewPort) { openKeptTo(url, viewPort, {}); }
+
+void FakeWebView::openKeptTo(const std::string& url, const Rectangle& viewPort,
+                             const std::vector<std::string>& origins) {
   viewPort_ = viewPort;
+  keptTo_ = origins;
   std::string why;
   if (!isWebAddress(url, &why)) {
     refused_.push_back(url);
     fireError(why);
     return;
   }
-  opened_.push_back({url, viewPort});
+  opened_.push_back({url, viewPort, origins});
   open_ = true;
   if (autoLoad_) {
     fireLocationChange(url);
@@ -31,6 +37,10 @@ void FakeWebView::close() {
 
 void FakeWebView::fireNavigation(const std::string& url) {
   deliverLater(this, [url](FakeWebView& v) {
+    if (!v.keptTo_.empty() && !originIn(url, v.keptTo_)) {
+      (void)Ports::browser().open(url);
+      return;
+    }
     LocationChangeEvent changing(LocationChangeEvent::LOCATION_CHANGING, url);
     if (!v.dispatchEvent(changing)) {
       v.prevented_.push_back(url);

@@ -15,9 +15,13 @@ class FakeWebView : public WebView {
   struct Opened {
     std::string url;
     Rectangle viewPort;
+    // The origins the page was kept to; empty for open().
+    std::vector<std::string> keptTo;
   };
 
   void open(const std::string& url, const Rectangle& viewPort) override;
+  void openKeptTo(const std::string& url, const Rectangle& viewPort,
+                  const std::vector<std::string>& origins) override;
   void close() override;
   bool isOpen() const override { return open_; }
   std::string location() const override { return location_; }
@@ -35,8 +39,11 @@ class FakeWebView : public WebView {
   void setAutoLoad(bool on) { autoLoad_ = on; }
 
   // The page navigates: "locationChanging" (cancelable), then, unless a
-  // listener prevented it, "locationChange".
+  // listener prevented it, "locationChange". A page kept to its origins
+  // that navigates elsewhere goes to the system browser instead, as in the
+  // desktop view.
   void fireNavigation(const std::string& url);
+  // The page is somewhere, however it got there (no rule applies).
   void fireLocationChange(const std::string& url);
   void fireComplete();
   void fireError(const std::string& text);
@@ -51,6 +58,7 @@ class FakeWebView : public WebView {
   std::vector<Opened> opened_;
   std::vector<std::string> refused_;
   std::vector<std::string> prevented_;
+  std::vector<std::string> keptTo_;
   int closeCount_ = 0;
 };
 

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/core/Log.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/Filters.h"
@@ -438,8 +439,16 @@ TEST(ImageCodec, DamagedTruncatedAndOversizedAreRefused) {
   for (size_t i = sof + 2; i < sof + 12; ++i) badJpeg[i] = '\x7F';
   refused.push_back({"jpeg with damaged frame header", badJpeg});
 
-  // Sizes beyond 8191 per side, with headers that are otherwise valid.
-  for (auto [w, h] : {std::pair<uint32_t, uint32_t>{30000, 30000}, {8192, 1}, {1, 9000}, {0, 10}}) {
+  // Sizes beyond 4096 a side or 32 MB of pixels, with headers that are
+  // otherwise valid: 4096 by 4096 has the sides but 64 MB of pixels.
+  const size_t beforeOversized = refused.size();
+  for (auto [w, h] : {std::pair<uint32_t, uint32_t>{30000, 30000},
+                      {8191, 8191},
+                      {4097, 1},
+                      {1, 4097},
+                      {4096, 4096},
+                      {4096, 2049},
+                      {0, 10}}) {
     std::string big = png;
     putBigEndian32(big, 16, w);
     putBigEndian32(big, 20, h);
@@ -447,13 +456,33 @@ TEST(ImageCodec, DamagedTruncatedAndOversizedAreRefused) {
     refused.push_back({"oversized png", big});
   }
   std::string bigJpeg = jpeg;
-  bigJpeg[sof + 5] = char(30000 >> 8);
-  bigJpeg[sof + 6] = char(30000 & 0xff);
-  bigJpeg[sof + 7] = char(30000 >> 8);
-  bigJpeg[sof + 8] = char(30000 & 0xff);
+  bigJpeg[sof + 5] = char(8191 >> 8);
+  bigJpeg[sof + 6] = char(8191 & 0xff);
+  bigJpeg[sof + 7] = char(8191 >> 8);
+  bigJpeg[sof + 8] = char(8191 & 0xff);
   refused.push_back({"oversized jpeg", bigJpeg});
 
   for (const auto& [what, bytes] : refused) EXPECT_EQ(decodeImage(bytes), nullptr) << what;
+
+  // Each oversized picture is refused from its header with one log line,
+  // before anything is decoded.
+  Log::setEnabled("all");
+  std::vector<std::string> lines;
+  Log::setSink([&](Log::Level, const std::string&, const std::string& m) { lines.push_back(m); });
+  for (size_t i = beforeOversized; i < refused.size(); ++i) {
+    lines.clear();
+    EXPECT_EQ(decodeImage(refused[i].second), nullptr);
+    ASSERT_EQ(lines.size(), 1u) << refused[i].first;
+    EXPECT_NE(lines[0].find("refused before decoding"), std::string::npos) << lines[0];
+  }
+  Log::setSink({});
+  Log::setEnabled("");
+  // A caller may ask for less; the limits themselves, at their edges.
+  EXPECT_EQ(decodeImage(png, 1), nullptr);
+  EXPECT_TRUE(imageSizeAllowed(4096, 2048));
+  EXPECT_TRUE(imageSizeAllowed(2048, 4096));
+  EXPECT_FALSE(imageSizeAllowed(4096, 2049));
+  EXPECT_FALSE(imageSizeAllowed(64, 64, 63));
   // A picture too large to make is refused as well, without allocating it.
   auto tooBig = BitmapData::create(100000, 5);
   EXPECT_EQ(tooBig->width(), 1);

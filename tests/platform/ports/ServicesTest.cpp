@@ -86,17 +86,19 @@ TEST(DesktopDeviceInfo, DescribesTheMachineWithoutRevealingIt) {
   EXPECT_FALSE(info.model().empty());
   EXPECT_EQ(info.screenSize(), (ScreenSize{960, 640}));  // no SDL video here
 
+  // 128 random bits, the same for the object's life. Nothing of the
+  // machine goes into it: another object on the same machine draws
+  // another id.
   std::string id = info.deviceId();
-  ASSERT_EQ(id.size(), 64u);
+  ASSERT_EQ(id.size(), 32u);
   EXPECT_EQ(id.find_first_not_of("0123456789abcdef"), std::string::npos);
   EXPECT_EQ(info.deviceId(), id);
+  EXPECT_NE(DesktopDeviceInfo().deviceId(), id);
   std::string raw;
   std::ifstream("/etc/machine-id") >> raw;
   if (!raw.empty()) {
-    EXPECT_EQ(id, DesktopDeviceInfo::deriveId(raw));
-    EXPECT_EQ(id.find(raw), std::string::npos);
+    EXPECT_EQ(id.find(raw.substr(0, 8)), std::string::npos);
   }
-  EXPECT_NE(DesktopDeviceInfo::deriveId("a"), DesktopDeviceInfo::deriveId("b"));
 
   std::string addr = info.networkAddress();
   in_addr parsed;

@@ -139,9 +139,10 @@ std::vector<std::string> World::clientSettings() const {
           "cdn_root=" + url("game/"),
           "passport_root=" + url("pass/"),
           "pay_passport_root=" + url("pass/"),
-          // The world speaks plain http on 127.0.0.1; store purchases may be
-          // reported to it.
+          // The world speaks plain http on 127.0.0.1; logins, payments and
+          // store purchases may go to it all the same.
           "payment_allow_http=1",
+          "passport_allow_http=1",
           "agreement_url=" + url("web/terms.html"),
           "chat_host=127.0.0.1",
           "chat_port=" + std::to_string(chatPort_)};

@@ -228,7 +228,11 @@ void ChatView::scrollToLine(int line) {
   applyScroller();
 }
 
-std::string ChatView::playerText(const std::string& message) const { return mk::filterPlayerText(message); }
+// A player's words stay on their own line, in their line's colours: only
+// the server's lines carry the system's colour and its "[System]".
+std::string ChatView::playerText(const std::string& message) const {
+  return mk::filterPlayerLine(message, "[" + _("Chat_sys") + "]");
+}
 
 std::string ChatView::campLabel(int camp) const { return _(camp == 1 ? "Faction1" : "Faction2"); }
 

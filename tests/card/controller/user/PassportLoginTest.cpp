@@ -203,10 +203,11 @@ TEST_F(PassportLoginTest, WebLoginTakesOnlyOneResultFromThePassportsOwnPages) {
       {page + "#" + platform::percentEncode(result), false},  // reserved escapes stay encoded: not JSON
       {page + "#" + result, true},
   };
-  passport().webLogin();
-  ASSERT_NE(passport().webView(), nullptr);
-  EXPECT_NE(web->opened().back().url.find("&gameName=DOVE-REDOZID-AV&client=flash"), std::string::npos);
   for (const Case& c : cases) {
+    // Each from a freshly opened login page.
+    passport().webLogin();
+    ASSERT_NE(passport().webView(), nullptr);
+    EXPECT_NE(web->opened().back().url.find("&gameName=DOVE-REDOZID-AV&client=flash"), std::string::npos);
     const size_t logins = world->gameRequests("login", "PassportLogin").size();
     passport().webLoginFinished(c.address);
     h.advance(50);

@@ -98,8 +98,12 @@ TEST_F(MicroBlogTest, ALoginResultCountsOnlyFromTheRedirectWithTheLoginsState) {
   MicroBlog& b = make();
   b.webviewLogin();
   ASSERT_EQ(view->opened().size(), 1u);
+  // 128 bits from the system's random source, nothing anyone could guess
+  // from the app key.
   const std::string state = b.loginState();
-  ASSERT_EQ(state.rfind("3185540217", 0), 0u);
+  ASSERT_EQ(state.size(), 32u);
+  EXPECT_EQ(state.find_first_not_of("0123456789abcdef"), std::string::npos);
+  EXPECT_EQ(state.find("3185540217"), std::string::npos);
   EXPECT_NE(view->opened()[0].url.find("&state=" + state + "&display=mobile&response_type=code&redirect_uri=https%3A%2F%2Fgame.test%2Fweibo%2Fback"),
             std::string::npos);
   // Another site, or our address with another state, is no login result.
@@ -121,8 +125,9 @@ TEST_F(MicroBlogTest, ALoginResultCountsOnlyFromTheRedirectWithTheLoginsState) {
   load(std::string(kRedirect) + "?state=" + state + "&code=C2");
   h.frame();
   EXPECT_EQ(server.requestsTo("/oauth2/access_token").size(), 1u);
-  // A new login, refused by the user.
+  // A new login, with a state of its own, refused by the user.
   b.webviewLogin();
+  EXPECT_NE(b.loginState(), state);
   load(std::string(kRedirect) + "?error_code=21330&state=" + b.loginState());
   EXPECT_EQ(events.back(), "loginError user denied your request");
 }

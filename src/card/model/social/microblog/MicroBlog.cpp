@@ -177,7 +177,15 @@ void MicroBlog::webviewLogin() {
     loginResult(access_token, expires_in, refresh_token);
     return;
   }
-  state_ = consumerKey + std::to_string(static_cast<int>(platform::random() * 1000001));
+  // The state ties the service's return to this login: 128 bits nobody
+  // can guess, so that no page can hand the client a login it never asked
+  // for.
+  state_ = platform::systemRandomHex(16);
+  if (state_.empty()) {
+    platform::Log::error(kLog, "no random state for the login; it was not started");
+    error(MicroBlogErrorEvent::LOGIN_ERROR, "no random source");
+    return;
+  }
   const std::string address = api().authorize + "?client_id=" + StringEncoders::urlEncode(consumerKey) +
                               "&state=" + StringEncoders::urlEncode(state_) +
                               "&display=mobile&response_type=code&redirect_uri=" +
