@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "card/res/FramedPlate.h"
+#include "card/res/pictures/AvatarSilhouettes.h"
 #include "platform/assets/Assets.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/Sprite.h"
@@ -106,9 +107,7 @@ void addCardGroup(std::vector<Drawn>& out) {
                {"img_maxCard_", 370, 570},
                {"img_photoCard_", 110, 110}};
   for (const auto& s : sizes) out.push_back({std::string(s.prefix) + "default", s.w, s.h, Kind::Card, "?"});
-  // The race portraits of players who chose no picture.
-  for (int id = 10002; id <= 10005; ++id)
-    out.push_back({"img_photoCard_" + std::to_string(id), 110, 110, Kind::Portrait, std::to_string(id)});
+  // The silhouettes of locked avatars, 10002 to 10005, are AvatarSilhouettes.
 }
 
 void addFrames(std::vector<Drawn>& out) {
@@ -276,6 +275,7 @@ void EmbeddedPictures::ensureRegistered() {
   for (const Drawn& d : table()) {
     if (!assets.picture(d.name)) assets.registerPictureFactory(d.name, [&d] { return draw(d); });
   }
+  AvatarSilhouettes::registerMissing(assets);
   assets.registerPictureFactory(kSentinel, [] { return platform::BitmapData::create(1, 1, true, 0); });
 }
 
