@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <map>
 #include <nlohmann/json.hpp>
 
 #include "platform/codec/UrlCode.h"
@@ -182,37 +183,51 @@ void LocalChannel::answer(int fd, int status, const std::string& reason, bool al
   [[maybe_unused]] ssize_t sent = ::send(fd, out.data(), out.size(), MSG_NOSIGNAL);
 }
 
-bool LocalChannel::serve(Connection& c, std::optional<LocalChannelEvent>& call) {
+LocalChannel::Reading LocalChannel::read(const std::string& in, const std::string& name,
+                                         const std::string& allowedOrigin) {
+  Reading out;
   bool malformed = false;
-  std::optional<Request> r = head(c.in, malformed);
+  std::optional<Request> r = head(in, malformed);
   if (!r) {
-    if (malformed) answer(c.fd, 400, "Bad Request", false);
-    return !malformed;
+    out.complete = malformed;
+    out.status = malformed ? 400 : 0;
+    return out;
   }
-  if (c.in.size() < r->bodyAt + r->contentLength) return true;  // the body is still coming
-  const bool fromOrigin = lower(r->origin) == origin_;
-  const std::string prefix = "/" + name_ + "/";
-  if (!fromOrigin) {
-    Log::warn(kLog, "a call on the local channel from another origin was refused");
-    answer(c.fd, 403, "Forbidden", false);
-    return false;
+  if (in.size() < r->bodyAt + r->contentLength) return out;  // the body is still coming
+  out.complete = true;
+  if (lower(r->origin) != lower(allowedOrigin) || allowedOrigin.empty()) {
+    out.status = 403;
+    return out;
   }
+  out.allowOrigin = true;
+  const std::string prefix = "/" + name + "/";
   if (r->method == "OPTIONS") {
-    answer(c.fd, 204, "No Content", true);
-    return false;
+    out.status = 204;
+    return out;
   }
   if ((r->method != "GET" && r->method != "POST") || r->path.compare(0, prefix.size(), prefix) != 0 ||
       r->path.size() == prefix.size() || r->path.find('/', prefix.size()) != std::string::npos) {
-    answer(c.fd, 404, "Not Found", true);
-    return false;
+    out.status = 404;
+    return out;
   }
   Json args = arguments(r->query);
   if (r->method == "POST" && r->contentType.rfind("application/x-www-form-urlencoded", 0) == 0) {
-    Json body = arguments(c.in.substr(r->bodyAt, r->contentLength));
+    Json body = arguments(in.substr(r->bodyAt, r->contentLength));
     for (auto it = body.begin(); it != body.end(); ++it) args[it.key()] = *it;
   }
-  answer(c.fd, 204, "No Content", true);
-  call.emplace(percentDecode(r->path.substr(prefix.size())), std::move(args));
+  out.status = 204;
+  out.call.emplace(percentDecode(r->path.substr(prefix.size())), std::move(args));
+  return out;
+}
+
+bool LocalChannel::serve(Connection& c, std::optional<LocalChannelEvent>& call) {
+  Reading r = read(c.in, name_, origin_);
+  if (!r.complete) return true;
+  static const std::map<int, const char*> kReasons{
+      {204, "No Content"}, {400, "Bad Request"}, {403, "Forbidden"}, {404, "Not Found"}};
+  if (r.status == 403) Log::warn(kLog, "a call on the local channel from another origin was refused");
+  answer(c.fd, r.status, kReasons.at(r.status), r.allowOrigin);
+  call = std::move(r.call);
   return false;
 }
 

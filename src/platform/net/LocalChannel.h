@@ -51,6 +51,17 @@ class LocalChannel : public EventDispatcher, public NetworkPoller {
   int port() const { return port_; }
   const std::string& name() const { return name_; }
 
+  // What a connection's bytes so far amount to: complete once the request
+  // is all in or cannot be one; then the status to answer, whether the
+  // answer may name the allowed origin, and the call (for 204 to a method).
+  struct Reading {
+    bool complete = false;
+    int status = 0;
+    bool allowOrigin = false;
+    std::optional<LocalChannelEvent> call;
+  };
+  static Reading read(const std::string& in, const std::string& name, const std::string& allowedOrigin);
+
   void poll(double maxWaitMs) override;
   bool busy() const override { return !connections_.empty(); }
 
