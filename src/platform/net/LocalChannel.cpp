@@ -113,22 +113,6 @@ LocalChannel::LocalChannel() = default;
 
 LocalChannel::~LocalChannel() { close(); }
 
-void LocalChannel::attach() {
-  Runtime* rt = Runtime::currentOrNull();
-  if (attached_ && runtime_ == rt && !runtimeLife_.expired()) return;
-  detach();
-  if (!rt) return;  // no frame loop: the owner polls by hand
-  runtime_ = rt;
-  runtimeLife_ = rt->application().lifeToken();
-  rt->addPoller(this);
-  attached_ = true;
-}
-
-void LocalChannel::detach() {
-  if (attached_ && runtime_ && !runtimeLife_.expired()) runtime_->removePoller(this);
-  attached_ = false;
-}
-
 ErrorOr<void> LocalChannel::listen(const std::string& name, const std::string& allowedOrigin, int port) {
   close();
   if (name.empty() || name.find_first_of("/?#% ") != std::string::npos)
@@ -156,7 +140,7 @@ ErrorOr<void> LocalChannel::listen(const std::string& name, const std::string& a
   name_ = name;
   origin_ = lower(allowedOrigin);
   ++session_;
-  attach();
+  link_.attach();
   Log::debug(kLog, "local channel listening on 127.0.0.1:" + std::to_string(port_));
   return {};
 }
@@ -168,7 +152,7 @@ void LocalChannel::close() {
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
   port_ = 0;
-  detach();
+  link_.detach();
 }
 
 void LocalChannel::answer(int fd, int status, const std::string& reason, bool allowOrigin) {

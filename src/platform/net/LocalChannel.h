@@ -9,6 +9,7 @@
 #include "platform/core/Json.h"
 #include "platform/events/Event.h"
 #include "platform/events/EventDispatcher.h"
+#include "platform/net/PollerLink.h"
 
 namespace platform {
 
@@ -71,8 +72,6 @@ class LocalChannel : public EventDispatcher, public NetworkPoller {
     std::string in;
     double deadlineMs = 0;
   };
-  void attach();
-  void detach();
   // Answers a complete request (a call to dispatch goes into call); false
   // once the connection is done with, true while its request is still due.
   bool serve(Connection& c, std::optional<LocalChannelEvent>& call);
@@ -84,9 +83,7 @@ class LocalChannel : public EventDispatcher, public NetworkPoller {
   std::string origin_;
   std::vector<Connection> connections_;
   uint64_t session_ = 0;
-  bool attached_ = false;
-  Runtime* runtime_ = nullptr;
-  std::weak_ptr<const void> runtimeLife_;
+  PollerLink link_{this};
 };
 
 }  // namespace platform

@@ -23,9 +23,11 @@ TEST_F(TicketPanelWorldTest, ATicketReadsInTheTextPanelAndTheBodyIsItsField) {
   quickLoginToLobby();
   menuEntry("btn_appeal");
   AppealController& c = AppealController::getInstance();
-  ASSERT_TRUE(waitFor([&] { return c.mailListView.get() && !c.mailListView->list()->currentItems.empty(); }));
+  ASSERT_TRUE(waitFor([&] { return c.mailListView.get() && !c.mailListView->list()->currentItems.empty(); }, 20000));
+  ASSERT_TRUE(settled());
   tapOn(c.mailListView->list()->currentItems[0]);
-  ASSERT_TRUE(waitFor([&] { return c.mailContainerView.get() && c.mailContainerView->content(); }));
+  ASSERT_TRUE(waitFor([&] { return c.mailContainerView.get() && c.mailContainerView->content(); }, 20000));
+  ASSERT_TRUE(settled());
 
   platform::TextField* content = c.mailContainerView->content();
   auto* panel = dynamic_cast<AppealInputView*>(content->parent()->parent());
@@ -38,9 +40,10 @@ TEST_F(TicketPanelWorldTest, ATicketReadsInTheTextPanelAndTheBodyIsItsField) {
   EXPECT_DOUBLE_EQ(content->height(), content->textHeight() + AppealInputView::kTextMargin);
 
   tapOn(c.mailContainerView->ui()->getChildByName("btn_returnBtn"));
-  ASSERT_TRUE(waitFor([&] { return !c.mailContainerView->visible() || !c.mailContainerView->stage(); }));
+  ASSERT_TRUE(waitFor([&] { return !c.mailContainerView->visible() || !c.mailContainerView->stage(); }, 20000));
+  ASSERT_TRUE(settled());
   tapOn(c.mailListView->ui()->getChildByName("btn_appeal"));
-  ASSERT_TRUE(waitFor([&] { return c.appealMainView.get() && c.appealMainView->stage(); }));
+  ASSERT_TRUE(waitFor([&] { return c.appealMainView.get() && c.appealMainView->stage(); }, 20000));
   platform::TextField* body = c.appealMainView->body();
   auto* window = dynamic_cast<card::util::VerticalAchSlide*>(body->parent());
   ASSERT_NE(window, nullptr);

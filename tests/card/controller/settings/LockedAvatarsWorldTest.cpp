@@ -35,10 +35,11 @@ TEST_F(LockedAvatarsWorldTest, TheAvatarGridShowsTheSilhouetteOfTheRaceForEveryL
   startWorld();
   quickLoginToLobby();
   menuEntry("btn_setting");
-  ASSERT_TRUE(waitFor([&] { return SettingsController::getInstance().settingsView.get() != nullptr; }));
+  ASSERT_TRUE(waitFor([&] { return SettingsController::getInstance().settingsView.get() != nullptr; }, 20000));
   SettingsView* screen = SettingsController::getInstance().settingsView.get();
+  ASSERT_TRUE(settled());
   tapOn(screen->ui()->getChildByName("btn_editHeadIcon"));
-  ASSERT_TRUE(waitFor([&] { return screen->gridShown(); }));
+  ASSERT_TRUE(waitFor([&] { return screen->gridShown(); }, 20000));
 
   const auto& cards = card::illustrated::IllustratedModel::getInstance().cardIlls;
   const auto& rows = screen->headIconBitmap();

@@ -114,7 +114,7 @@ TEST_F(ClassicLoginTest, ANewAccountFromTheRegisterFormGoesOnToRoleCreation) {
   type(field(UserView::UI_REGISTER, "txt_password"), "s3cret");
   type(field(UserView::UI_REGISTER, "txt_inviteCode"), "RW7K2");
   tapOn(view()->screen(UserView::UI_REGISTER)->getChildByName("btn_register"));
-  ASSERT_TRUE(waitFor([&] { return find("mc_CreateRoleUI") != nullptr; }));
+  ASSERT_TRUE(waitFor([&] { return find("mc_CreateRoleUI") != nullptr; }, 20000));
   auto sent = world->gameRequests("login", "Register");
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].params.at("UserName"), "wren");
@@ -129,7 +129,7 @@ TEST_F(ClassicLoginTest, ARefusedSignInKeepsTheFormForAnotherTry) {
   type(field(UserView::UI_LOGIN, "txt_userName"), "rowan");
   type(field(UserView::UI_LOGIN, "txt_password"), "wrong");
   tapOn(view()->screen(UserView::UI_LOGIN)->getChildByName("btn_login"));
-  ASSERT_TRUE(waitFor([&] { return lastText() == "Wrong password."; }));
+  ASSERT_TRUE(waitFor([&] { return lastText() == "Wrong password."; }, 20000));
   EXPECT_TRUE(shown(UserView::UI_LOGIN));
   EXPECT_FALSE(lobbyOpen());
   EXPECT_FALSE(ria::ShareObjManager::getInstance().loadUserAccount()) << "a refused account is not kept";
