@@ -10,7 +10,8 @@
 # pointed at it; it stops when the client ends. WORLD_SCENARIO=newplayer
 # plays the new-player variant (role creation first, then the tutorial),
 # WORLD_SCENARIO=maze a player whose first map's maze is open
-# (scripts/demo-maze.script).
+# (scripts/demo-maze.script), WORLD_SCENARIO=invite a server that offers
+# invitations (scripts/demo-invite.script).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -74,6 +75,7 @@ script=scripts/demo.script
 case "${WORLD_SCENARIO:-}" in
   newplayer) script=scripts/demo-newplayer.script ;;
   maze) script=scripts/demo-maze.script ;;
+  invite) script=scripts/demo-invite.script ;;
 esac
 ./build-release/card-client --headless --storage "$demo_storage" --script "$script" "${world_args[@]}" "$@"
 echo "run-client: screenshots written to $(pwd)/screenshots/:"

@@ -109,17 +109,18 @@ TEST_F(ServicesTest, DesktopStoreAndSocialNetworkReportNotAvailableLater) {
   DesktopBilling billing;
   DesktopSocialNetwork social;
   record(billing, {Billing::PURCHASE_COMPLETE, ErrorEvent::ERROR});
-  record(social, {SocialNetwork::LOGIN, SocialNetwork::SHARE_COMPLETE, ErrorEvent::ERROR});
+  record(social, {SocialNetwork::LOGIN, SocialNetwork::GRAPH_RESULT, ErrorEvent::ERROR});
   EXPECT_FALSE(billing.available());
   EXPECT_FALSE(social.available());
   billing.purchase("gem_10");
   social.login();
-  social.share({"t", "m", "https://example.test/", ""});
+  social.loginInView({"publish_actions"}, Rectangle{0, 100, 960, 540});
+  social.graphPost("me/feed", {{"message", "m"}});
   social.logout();
   EXPECT_TRUE(seen.empty());
   frame();
   EXPECT_EQ(seen, (std::vector<std::string>{R"(error:{"productId":"gem_10"})", R"(error:{"action":"login"})",
-                                            R"(error:{"action":"share"})"}));
+                                            R"(error:{"action":"login"})", R"(error:{"action":"graph"})"}));
   EXPECT_FALSE(social.loggedIn());
 
   DesktopInstallTracker tracker;
@@ -144,22 +145,27 @@ TEST_F(ServicesTest, FakeStoreAndSocialNetworkAnswerAsTheTestSays) {
 
   seen.clear();
   FakeSocialNetwork social;
-  record(social, {SocialNetwork::LOGIN, SocialNetwork::LOGOUT, SocialNetwork::SHARE_COMPLETE, ErrorEvent::ERROR});
+  record(social, {SocialNetwork::LOGIN, SocialNetwork::LOGOUT, SocialNetwork::GRAPH_RESULT, ErrorEvent::ERROR});
   social.login();
   social.fireLogin("u1", "tok");
   EXPECT_FALSE(social.loggedIn());
+  EXPECT_EQ(social.userId(), "");
   frame();
   EXPECT_TRUE(social.loggedIn());
-  social.share({"title", "msg", "https://example.test/", "pic.png"});
-  social.fireShareComplete();
+  EXPECT_EQ(social.userId(), "u1");
+  social.graphPost("u1/photos", {{"source", "jpeg-bytes"}, {"message", "Elf"}});
+  social.fireGraphResult("u1/photos", R"({"id":"9"})");
+  social.fireGraphFailed("refused");
   social.logout();
   frame();
   EXPECT_FALSE(social.loggedIn());
-  EXPECT_EQ(seen,
-            (std::vector<std::string>{R"(login:{"userId":"u1","accessToken":"tok"})", "shareComplete", "logout"}));
+  EXPECT_EQ(seen, (std::vector<std::string>{R"(login:{"userId":"u1","accessToken":"tok"})",
+                                            R"(graphResult:{"path":"u1/photos","result":{"id":"9"}})",
+                                            R"(error:{"action":"graph"})", "logout"}));
   EXPECT_EQ(social.loginCount(), 1);
-  ASSERT_EQ(social.shares().size(), 1u);
-  EXPECT_EQ(social.shares()[0].picture, "pic.png");
+  ASSERT_EQ(social.posts().size(), 1u);
+  EXPECT_EQ(social.posts()[0].field("source"), "jpeg-bytes");
+  EXPECT_EQ(social.posts()[0].field("none"), "");
 
   FakeInstallTracker tracker;
   EXPECT_TRUE(tracker.trackEvent("install", {{"channel", "web"}}));

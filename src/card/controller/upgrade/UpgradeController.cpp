@@ -11,6 +11,7 @@
 #include "card/view/card/ItemManager.h"
 #include "card/view/upgrade/NewUpgradeMainView.h"
 #include "card/view/upgrade/StrengItem.h"
+#include "card/view/upgrade/UpgradeMainView.h"
 #include "platform/app/Runtime.h"
 
 namespace card::upgrade {
@@ -64,8 +65,29 @@ void UpgradeController::closeNewAction() {
   offscreen_.reset(static_cast<NewUpgradeMainView*>(owned.release()));
 }
 
+void UpgradeController::initOldMenu() {
+  platform::DisplayObjectContainer* main = util::MainClip::get();
+  if (!main) return;
+  if (UpgradeMainView* view = oldMenuView.get()) {
+    main->addChild(static_cast<platform::DisplayObject*>(view));
+    return;
+  }
+  auto view = std::make_unique<UpgradeMainView>(level());
+  view->setContainer(this);
+  oldMenuView = main->addChild(std::move(view));
+}
+
 void UpgradeController::closeAction() {
   closeNewAction();
+  if (UpgradeMainView* old = oldMenuView.get()) {
+    oldMenuView.reset();
+    if (old->parent()) {
+      std::unique_ptr<platform::DisplayObject> owned = old->parent()->removeChild(old);
+      // Its own return button may be what led here.
+      if (auto* rt = platform::Runtime::currentOrNull())
+        rt->releaseLater(std::shared_ptr<platform::DisplayObject>(std::move(owned)));
+    }
+  }
   run(hooks().sellReset);
   StrengController::getInstance().reset();
 }

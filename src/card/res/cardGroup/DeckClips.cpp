@@ -212,4 +212,31 @@ std::unique_ptr<platform::Sprite> DeckClips::cardMaxTips() {
   return s;
 }
 
+std::unique_ptr<platform::Sprite> DeckClips::changeDeckInput(const std::string& title, const std::string& confirm,
+                                                             const std::string& cancel) {
+  auto s = std::make_unique<platform::Sprite>();
+  s->setName("cardEdit_chanegDeckInput");
+  // A dim layer over the editor: taps stop here while the form is up.
+  s->graphics().beginFill(0x000000, 0.55);
+  s->graphics().drawRect(0, 0, 960, 640);
+  s->graphics().endFill();
+  auto panel = std::make_unique<platform::Sprite>();
+  panel->setName("mc_deckNamePanel");
+  panel->setPosition(260, 200);
+  drawFramedPlate(panel->graphics(), 440, 230, 20, 0x2A2016, 1, 3, 0xC8A050);
+  s->addChild(std::move(panel));
+  addText(*s, "txt_title", 290, 220, 380, 24, 0xF8E8B0)->setText(title);
+  auto input = CardClips::text("txt_deckName", 290, 275, 380, 40, 24, 0x1A1A1A);
+  input->setType(platform::TextFieldType::Input);
+  input->setMouseEnabled(true);
+  input->setSelectable(true);
+  input->setBackground(true);
+  input->setBackgroundColor(0xF4F1E8);
+  input->setMaxChars(kDeckNameMaxChars);
+  s->addChild(std::move(input));
+  s->addChild(plateButton("btn_confirm", confirm, 150, 50, 0x2E7D32))->setPosition(300, 350);
+  s->addChild(plateButton("btn_cancel", cancel, 150, 50, 0x555555))->setPosition(510, 350);
+  return s;
+}
+
 }  // namespace card::res

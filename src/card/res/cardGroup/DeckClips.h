@@ -42,6 +42,12 @@ class DeckClips {
   static std::unique_ptr<platform::Sprite> expBar();
   // Moves an expBar's mask so that the fraction (0 to 1) shows.
   static void fillBar(platform::DisplayObject* bar, double fraction);
+  // The deck's name form (cardEdit_chanegDeckInput): txt_title, the input
+  // txt_deckName (at most kDeckNameMaxChars), btn_confirm and btn_cancel,
+  // on a plate that takes the taps beneath it.
+  static constexpr int kDeckNameMaxChars = 16;
+  static std::unique_ptr<platform::Sprite> changeDeckInput(const std::string& title, const std::string& confirm,
+                                                           const std::string& cancel);
 };
 
 }  // namespace card::res

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "card/res/pictures/AvatarSilhouettes.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
@@ -147,6 +148,10 @@ void paint(platform::Painter& p, const PictureSpec& s) {
 
 std::shared_ptr<platform::BitmapData> drawPicture(const PictureSpec& spec) {
   if (isTextArt(spec.art)) return drawDigit(spec);
+  // The locked avatars are the built-in silhouettes of their races.
+  if (spec.art == Art::LockedAvatar) {
+    if (auto silhouette = AvatarSilhouettes::draw(spec.variant)) return silhouette;
+  }
   auto picture = platform::BitmapData::create(std::max(1, spec.width), std::max(1, spec.height), true, 0);
   {
     platform::Painter p(*picture);

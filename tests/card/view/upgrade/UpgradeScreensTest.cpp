@@ -15,6 +15,7 @@
 #include "card/view/upgrade/SelectView.h"
 #include "card/view/upgrade/StrengItem.h"
 #include "card/view/upgrade/StrengView.h"
+#include "card/view/upgrade/UpgradeMainView.h"
 #include "platform/display/TextField.h"
 
 namespace cardwidget_test {
@@ -42,6 +43,12 @@ class UpgradeScreensTest : public ServerWidgetTest {
     ServerWidgetTest::TearDown();
   }
   std::string tip() { return card::dialog::DialogController::getInstance().rememberedText().value_or(""); }
+  void tap(const platform::DisplayObject* obj) {
+    ASSERT_NE(obj, nullptr);
+    const platform::Rectangle r = obj->getBounds(&stage());
+    h.tap(r.x + r.width / 2, r.y + r.height / 2);
+    h.frame();
+  }
 };
 
 TEST_F(UpgradeScreensTest, TheTargetShowsItsLevelAndExperienceAndTheButtonsCheckBeforeTheyAct) {
@@ -194,6 +201,53 @@ TEST_F(UpgradeScreensTest, TheHubOpensEachEntryBehindItsLevelGate) {
   EXPECT_EQ(evolution + compose + decompose, 3);
   hub.closeNewAction();
   EXPECT_EQ(hub.menuView.get()->parent(), nullptr);
+  UpgradeController::setHooks({});
+}
+
+TEST_F(UpgradeScreensTest, TheOlderMenuShowsEvolutionFromItsLevelAndItsReturnClosesTheHub) {
+  int evolution = 0, sell = 0, sellReset = 0;
+  UpgradeController::Hooks hooks;
+  hooks.evolution = [&] { ++evolution; };
+  hooks.sell = [&] { ++sell; };
+  hooks.sellReset = [&] { ++sellReset; };
+  UpgradeController::setHooks(hooks);
+  card::config::UrlConfig::isOpenEVO = 30;
+  auto& level = card::user::UserInfo::getInstance().userInfoVo.Level;
+  auto& hub = UpgradeController::getInstance();
+  const struct {
+    int32_t level;
+    const char* clip;
+    bool evolve;
+  } cases[] = {{29, "mc_strengMainUIOld", false}, {30, "mc_strengMainUI", true}};
+  for (const auto& k : cases) {
+    level = k.level;
+    hub.initOldMenu();
+    auto* old = hub.oldMenuView.get();
+    ASSERT_NE(old, nullptr);
+    EXPECT_EQ(old->parent(), screen);
+    EXPECT_EQ(old->menu()->name(), k.clip);
+    EXPECT_EQ(old->menu()->getChildByName("btn_cardEvo") != nullptr, k.evolve) << k.level;
+    for (const char* b : {"btn_sellCard", "btn_strengCard", "btn_strengRune"})
+      EXPECT_NE(old->menu()->getChildByName(b), nullptr) << b;
+    if (k.evolve) {
+      tap(old->menu()->getChildByName("btn_cardEvo"));
+      EXPECT_EQ(evolution, 1);
+    }
+    tap(old->menu()->getChildByName("btn_sellCard"));
+    // The return button closes the hub and frees its screens.
+    const int resetsBefore = sellReset;
+    tap(old->getChildByName("btn_returnBtn"));
+    h.frame();
+    EXPECT_EQ(hub.oldMenuView.get(), nullptr);
+    EXPECT_EQ(sellReset, resetsBefore + 1);
+    EXPECT_EQ(hub.freeRows(), 0u);
+  }
+  EXPECT_EQ(sell, 2);
+  // Card enhancement opens over the menu.
+  hub.initOldMenu();
+  tap(hub.oldMenuView.get()->menu()->getChildByName("btn_strengCard"));
+  EXPECT_NE(StrengController::getInstance().strengView(), nullptr);
+  hub.closeAction();
   UpgradeController::setHooks({});
 }
 
