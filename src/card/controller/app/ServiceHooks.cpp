@@ -242,6 +242,8 @@ void ServiceHooks::install() {
   friends::FriendController::hooks().toPrivateChat = [](int64_t uid, const std::string& nick) {
     chat::ChatController::getInstance().toPriateChat(uid, nick);
   };
+
+  installFeatureSeams();
 }
 
 }  // namespace card::app

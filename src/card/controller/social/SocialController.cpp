@@ -19,6 +19,7 @@
 #include "platform/ports/Ports.h"
 #include "platform/ports/WebView.h"
 #include "ria/utils/ServerAddress.h"
+#include "ria/utils/HookRegistry.h"
 
 namespace card::social {
 
@@ -72,6 +73,17 @@ bool cancelled(const std::string& address) {
   return queryValue(address, "error_code") || queryValue(address, "error") || queryValue(address, "error_reason");
 }
 
+}  // namespace
+
+namespace {
+using ListedHooks = SocialController::Hooks;
+[[maybe_unused]] const bool kHooksListed = ria::HookRegistry::add<ListedHooks>(
+    "SocialController", &SocialController::hooks,
+    {
+        RIA_HOOK_OR_DEFAULT(ListedHooks, mainClip),
+        RIA_HOOK(ListedHooks, awardPopUpToFront),
+        RIA_HOOK(ListedHooks, buyEnergy),
+    });
 }  // namespace
 
 SocialController::Hooks& SocialController::hooks() {
