@@ -87,6 +87,10 @@ TEST_F(SeamsWorld, AWonStageBattleAsksForTheAdvertAnnouncesTheEnergyAndOffersThe
   // The stage's energy went into the profile with its announcement: the
   // bottom bar's counter and bar follow it.
   EXPECT_EQ(card::user::UserInfo::getInstance().userInfoVo.Energy, 40);
+  // Stage "2", a tutorial stage finished before, reports its funnel point
+  // as the result shows.
+  ASSERT_TRUE(waitFor([&] { return !world->gameRequests("user", "LostPoint").empty(); }));
+  EXPECT_EQ(world->gameRequests("user", "LostPoint").back().params["LostPoint"], "121");
   ASSERT_TRUE(waitFor([&] { return counterText() == "40/50"; })) << counterText();
 
   // Leaving the battle: the slideshow's pages, then the offer to share the

@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "card/ShellFixture.h"
+#include "card/controller/chat/ChatController.h"
+#include "card/controller/fight/FightController.h"
+#include "card/controller/user/UserController.h"
+#include "card/model/fight/FightInfo.h"
+#include "card/model/stage/StageInfo.h"
+#include "card/model/user/UserInfo.h"
+#include "card/view/bottomBar/BottomBar.h"
+#include "card/view/chat/ChatView.h"
+#include "card/view/dialog/TipView.h"
+#include "ria/utils/Singleton.h"
+
+using shelltest::ShellTest;
+using Json = platform::Json;
+using card::fight::FightController;
+using card::user::UserInfo;
+
+namespace {
+
+// The hooks between features as start-up leaves them, against the parts
+// they reach.
+class FeatureSeamsTest : public ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    // As far as the login: the application and its main clip are there.
+    startToLogin();
+  }
+  void TearDown() override {
+    card::stage::StageInfo::getInstance().stageData.clear();
+    card::fight::FightInfo::getInstance().curStageId.clear();
+    ShellTest::TearDown();
+  }
+  // A campaign of one map whose stages have these ids and FinishedStage.
+  static void campaign(const std::vector<std::pair<std::string, int>>& stages) {
+    auto map = std::make_shared<card::stage::MapVo>();
+    map->MapStageId = "1";
+    for (const auto& [id, finished] : stages) {
+      auto s = std::make_shared<card::stage::StageVo>();
+      s->MapStageDetailId = id;
+      s->FinishedStage = finished;
+      map->MapStageDetails.push_back(s);
+    }
+    card::stage::StageInfo::getInstance().stageData = {map};
+  }
+};
+
+TEST_F(FeatureSeamsTest, TheBattleReachesTheProfileTheFunnelAndTheAdvert) {
+  auto& fight = FightController::hooks();
+  auto& vo = UserInfo::getInstance().userInfoVo;
+
+  // The maze's level-up test: only at that level, when the reward reaches
+  // the next level's experience.
+  vo.Exp = 900;
+  vo.NextExp = 1000;
+  struct Case {
+    int level, atLevel, gain;
+    bool up;
+  } cases[] = {{6, 6, 100, true}, {6, 6, 99, false}, {7, 6, 100, false}, {6, 6, 500, true}};
+  for (const Case& c : cases) {
+    vo.Level = c.level;
+    EXPECT_EQ(fight.isUserLevelUp(c.atLevel, c.gain), c.up) << c.level << " " << c.gain;
+  }
+
+  // The energy is announced (the lobby's counter listens) and kept at 0 or more.
+  int announced = 0;
+  UserInfo::getInstance().addDataHandler(UserInfo::USER_ENERGY_CHANGE, this, [&](const Json&) { ++announced; });
+  fight.setUserEnergy(-2, 50);
+  EXPECT_EQ(vo.Energy, 0);
+  EXPECT_EQ(vo.EnergyMax, 50);
+  EXPECT_EQ(announced, 1);
+  UserInfo::getInstance().removeDataHandler(UserInfo::USER_ENERGY_CHANGE, this);
+
+  // A ranked attempt comes off the record, never below 0.
+  vo.RankTimes = 1;
+  fight.spendRankAttempt();
+  fight.spendRankAttempt();
+  EXPECT_EQ(vo.RankTimes, 0);
+
+  // Funnel points go to the game server.
+  fight.setMonitor(113);
+  ASSERT_TRUE(h.runUntil([&] { return !server.requestsTo("/game/user.php").empty(); }));
+  EXPECT_EQ(server.requestsTo("/game/user.php").back().param("LostPoint"), "113");
+
+  // The advert follows the bridge's timing: none in the first 15 s of a run.
+  fight.interstitialAd();
+  EXPECT_TRUE(ads->interstitials().empty());
+  h.advance(15500);
+  fight.interstitialAd();
+  EXPECT_EQ(ads->interstitials().size(), 1u);
+}
+
+TEST_F(FeatureSeamsTest, TheLevelUpMessageKeepsOutOfTheTutorialStagesAndItsEndHighlightsTheDeckButton) {
+  auto& stageId = card::fight::FightInfo::getInstance().curStageId;
+  campaign({{"1", 1}, {"2", 1}, {"3", 0}, {"4", 1}});
+  struct Case {
+    const char* stage;
+    bool quiet;
+  } cases[] = {{"1", true}, {"2", true}, {"3", false}, {"4", false}, {"", false}};
+  auto& controller = card::user::UserController::getInstance();
+  card::user::UserInfoVo before;
+  before.LeaderShip = 10;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stage);
+    stageId = c.stage;
+    controller.userUpgradeMessage(before, Json{{"Level", 13}, {"LeaderShip", 11}});
+    h.frame();
+    EXPECT_EQ(find("TipView") == nullptr, c.quiet);
+    if (auto* tip = find("TipView")) tip->parent()->removeChild(tip);
+  }
+
+  // The banner's end highlights the bottom bar's deck button when the new
+  // level opens a deck slot (level 20), and not otherwise (level 13).
+  stageId.clear();
+  auto& bar = ria::Singleton::getInstance<card::bottomBar::BottomBar>();
+  for (int level : {13, 20}) {
+    SCOPED_TRACE(level);
+    controller.userUpgradeMessage(before, Json{{"Level", level}, {"LeaderShip", 11}});
+    h.frame();
+    ASSERT_NE(find("TipView"), nullptr);
+    tapOn(find("TipView"));
+    h.frame();
+    platform::DisplayObject* mark = bar.getChildByName("cardGroup");
+    ASSERT_EQ(mark != nullptr, level == 20);
+    if (mark) {
+      EXPECT_EQ(mark->x(), 725);
+      EXPECT_EQ(mark->y(), 70);
+    }
+  }
+}
+
+TEST_F(FeatureSeamsTest, TheChatsUserMenuAsksForFriendsAndNamesTheLegionWarsMap) {
+  auto& chatView = card::chat::ChatView::hooks();
+  chatView.addFriend("4711");
+  ASSERT_TRUE(h.runUntil([&] { return !server.requestsTo("/game/friend.php").empty(); }));
+  EXPECT_EQ(server.requestsTo("/game/friend.php").back().param("FUid"), "4711");
+  // A line without a player's id asks no one.
+  chatView.addFriend("Bo");
+  chatView.addFriend("");
+  h.advance(500);
+  EXPECT_EQ(server.requestsTo("/game/friend.php").size(), 1u);
+
+  const auto& chat = card::chat::ChatController::services();
+  EXPECT_EQ(chat.mapName(99), "") << "an unknown map has no name";
+}
+
+}  // namespace
