@@ -40,6 +40,10 @@ std::unique_ptr<WebKitPane> WebKitPane::create(const WebSurface&, const std::str
 }
 
 void WebKitPane::load(const std::string&) {}
+bool WebKitPane::canGoBack() const { return false; }
+bool WebKitPane::canGoForward() const { return false; }
+void WebKitPane::goBack() {}
+void WebKitPane::goForward() {}
 void WebKitPane::place(const Rectangle&) {}
 Rectangle WebKitPane::placed() const { return {}; }
 void WebKitPane::pump() {}
@@ -360,6 +364,23 @@ void WebKitPane::load(const std::string& url) {
   // The view names the new address at once, before the load has started.
   impl_->provisional = true;
   webkit_web_view_load_uri(impl_->view, url.c_str());
+}
+
+bool WebKitPane::canGoBack() const { return impl_->view && webkit_web_view_can_go_back(impl_->view); }
+bool WebKitPane::canGoForward() const { return impl_->view && webkit_web_view_can_go_forward(impl_->view); }
+
+// A page in the history was allowed when it loaded; the navigation checks
+// it again all the same.
+void WebKitPane::goBack() {
+  if (!canGoBack()) return;
+  impl_->provisional = true;
+  webkit_web_view_go_back(impl_->view);
+}
+
+void WebKitPane::goForward() {
+  if (!canGoForward()) return;
+  impl_->provisional = true;
+  webkit_web_view_go_forward(impl_->view);
 }
 
 void WebKitPane::place(const Rectangle& px) {

@@ -63,6 +63,11 @@ class WebKitPane {
   WebKitPane& operator=(const WebKitPane&) = delete;
 
   void load(const std::string& url);
+  // The page's own history, as WebKit keeps it.
+  bool canGoBack() const;
+  bool canGoForward() const;
+  void goBack();
+  void goForward();
   // Puts the page over these pixels of the game window and shows it.
   void place(const Rectangle& windowPixels);
   // The pixels the page covers now (empty before the first place()).

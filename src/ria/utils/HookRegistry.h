@@ -19,9 +19,9 @@ struct StandIn<R(A...)> {
   std::function<R(A...)> body;
   R operator()(A... a) const {
     if constexpr (std::is_void_v<R>) {
-      if (body) body(a...);
+      if (body) body(std::forward<A>(a)...);
     } else {
-      return body ? body(a...) : R{};
+      return body ? body(std::forward<A>(a)...) : R{};
     }
   }
 };

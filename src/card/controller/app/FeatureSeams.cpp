@@ -27,7 +27,10 @@
 #include "card/model/user/UserInfo.h"
 #include "card/view/story/DialogPanel.h"
 #include "card/view/award/AwardPopUp.h"
+#include "card/util/slide/CardEditSlide.h"
 #include "card/view/bottomBar/BottomBar.h"
+#include "card/view/card/CardContrary.h"
+#include "card/view/card/ItemManager.h"
 #include "card/view/fight/FightView.h"
 #include "card/view/menu/MenuView.h"
 #include "card/view/stage/StageView.h"
@@ -138,6 +141,21 @@ void installProfileSeams() {
   shop::ShopModel::setHooks(std::move(shopModel));
 }
 
+// The card carousel's backs come from the widget pool and go back to it.
+void installCarouselSeams() {
+  util::CardEditSlide::setBacks(
+      {[](const util::SlideDatum& record, double scale) -> std::unique_ptr<platform::DisplayObject> {
+         std::unique_ptr<card::CardContrary> back = card::ItemManager::getInstance().getContrary();
+         back->setCardVo(record, scale, scale);
+         return back;
+       },
+       [](std::unique_ptr<platform::DisplayObject> owned) {
+         if (dynamic_cast<card::CardContrary*>(owned.get()))
+           card::ItemManager::getInstance().collectContrary(
+               std::unique_ptr<card::CardContrary>(static_cast<card::CardContrary*>(owned.release())));
+       }});
+}
+
 void installShareSeams() {
   stage::StageController::hooks().mapSend = [](int mapId, const std::string& name) {
     social::PushController::getInstance().mapSend(mapId, name);
@@ -176,6 +194,7 @@ void ServiceHooks::installFeatureSeams() {
   installBattleSeams();
   installProfileSeams();
   installShareSeams();
+  installCarouselSeams();
   installLiveDuelSeams();
 }
 

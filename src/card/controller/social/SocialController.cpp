@@ -166,9 +166,23 @@ void SocialController::showUrl(const std::string& address) {
   closeWeb();
   platform::DisplayObjectContainer* main = mainClip();
   auto bar = res::SocialClips::facebookTopBar(960, kBarHeight);
-  // The web view keeps no history this client can walk: back and forward
-  // keep their unavailable look.
+  // Back and forward show their unavailable look until the next frame says
+  // what the page's history offers.
   for (const char* name : {"btn_left1", "btn_right1"}) bar->getChildByName(name)->setVisible(false);
+  bar->getChildByName("btn_left1")->addEventListener(
+      platform::MouseEvent::CLICK,
+      [](platform::Event&) {
+        platform::WebView& web = platform::Ports::webView();
+        if (web.isOpen() && web.canGoBack()) web.goBack();
+      },
+      false, 0, this);
+  bar->getChildByName("btn_right1")->addEventListener(
+      platform::MouseEvent::CLICK,
+      [](platform::Event&) {
+        platform::WebView& web = platform::Ports::webView();
+        if (web.isOpen() && web.canGoForward()) web.goForward();
+      },
+      false, 0, this);
   bar->getChildByName("btn_refresh")->addEventListener(
       platform::MouseEvent::CLICK,
       [](platform::Event&) {
@@ -347,6 +361,15 @@ void SocialController::frontOfSnsAskPopup() {
 
 void SocialController::update() {
   if (SocialActionView* view = view_.get()) view->snsView->update();
+  platform::Sprite* bar = bar_.get();
+  if (!bar || !webOpen_) return;
+  // Each frame the bar follows the page's history.
+  const platform::WebView& web = platform::Ports::webView();
+  const bool back = web.canGoBack(), forward = web.canGoForward();
+  bar->getChildByName("btn_left1")->setVisible(back);
+  bar->getChildByName("btn_left2")->setVisible(!back);
+  bar->getChildByName("btn_right1")->setVisible(forward);
+  bar->getChildByName("btn_right2")->setVisible(!forward);
 }
 
 void SocialController::dispose() {

@@ -78,6 +78,7 @@ using ListedHooks = StageController::Hooks;
         RIA_HOOK_OR_DEFAULT(ListedHooks, openPurchase),
         RIA_HOOK(ListedHooks, explore),
         RIA_HOOK(ListedHooks, showTeamMaze),
+        RIA_HOOK(ListedHooks, mazeLesson),
     });
 }  // namespace
 

@@ -9,7 +9,9 @@
 #include "card/model/fight/FightInfo.h"
 #include "card/model/stage/StageInfo.h"
 #include "card/model/user/UserInfo.h"
+#include "card/util/slide/CardEditSlide.h"
 #include "card/view/bottomBar/BottomBar.h"
+#include "card/view/card/CardContrary.h"
 #include "card/view/chat/ChatView.h"
 #include "card/view/dialog/TipView.h"
 #include "ria/utils/Singleton.h"
@@ -130,6 +132,22 @@ TEST_F(FeatureSeamsTest, TheLevelUpMessageKeepsOutOfTheTutorialStagesAndItsEndHi
       EXPECT_EQ(mark->x(), 725);
       EXPECT_EQ(mark->y(), 70);
     }
+  }
+}
+
+TEST_F(FeatureSeamsTest, TheCardCarouselTakesItsCardBacksFromTheWidgetPool) {
+  auto* slide = stage().addNew<card::util::CardEditSlide>();
+  std::vector<card::util::SlideDatum> records;
+  for (int i = 0; i < 3; ++i) records.emplace_back(i);
+  slide->setSlideCards(
+      records, [](const card::util::SlideDatum&) { return std::unique_ptr<platform::DisplayObject>(); },
+      [](std::unique_ptr<platform::DisplayObject>) {});
+  ASSERT_EQ(slide->currentCards.size(), 3u);
+  for (size_t i = 0; i < 3; ++i) {
+    auto* back = dynamic_cast<card::card::CardContrary*>(slide->currentCards[i].view);
+    ASSERT_NE(back, nullptr) << i;
+    EXPECT_EQ(std::any_cast<int>(back->getData()), static_cast<int>(i));
+    EXPECT_DOUBLE_EQ(back->scaleX(), i == 0 ? 1 : 0.52);
   }
 }
 

@@ -77,6 +77,7 @@ const std::vector<std::pair<std::string, std::string>> kWaiting = {
     {"ShopModel.guideStep", "tutorial"},
     {"StageController.checkGuides", "tutorial"},
     {"StageController.explore", "arena"},
+    {"StageController.mazeLesson", "tutorial"},
     {"StageController.showTeamMaze", "team maze"},
     {"TeamServerChatController.battleServer", "cross-server battle"},
     {"UpgradeController.compose", "card crafting"},
