@@ -107,6 +107,32 @@ TEST_F(SeamsWorld, AWonStageBattleAsksForTheAdvertAnnouncesTheEnergyAndOffersThe
   EXPECT_EQ(ads->interstitials().size(), 1u) << "once per won battle";
 }
 
+TEST_F(SeamsWorld, TheRewardSlideshowWaitsWhileTheStagesStoryShows) {
+  startWorld();
+  toLobby();
+  tapOn(find("btn_map"));
+  // Stage 3 is new: a tap on it tells its story first.
+  tapWhenShown("mc_StagePoint3");
+  ASSERT_TRUE(waitFor([&] { return visible("DialogPanel") != nullptr; }));
+  FightController::getInstance().showRewards(Json::array({100}), Json::array(), Json::array(), Json::array(),
+                                             Json::array(), Json::array());
+  card::award::AwardPopUp* popup = RewardSlideshow::awardPopUp();
+  ASSERT_NE(popup, nullptr);
+  ASSERT_TRUE(waitFor([&] { return popup->animationState == 1; }));
+  for (int i = 0; i < 3; ++i) {
+    h.tap(480, 320);
+    h.frame();
+    EXPECT_EQ(popup->animationState, 1) << "a tap during the story leaves the page resting";
+  }
+  // Read to its end, the story gives way; then a tap moves the slideshow on.
+  for (int i = 0; i < 20 && visible("DialogPanel"); ++i) {
+    tapOn(find("mc_content"));
+    h.advance(2500);
+  }
+  ASSERT_EQ(visible("DialogPanel"), nullptr);
+  tapThroughSlideshow(&RewardSlideshow::awardPopUp);
+}
+
 TEST_F(SeamsWorld, TheBattleThatClearsTheMazeHandsOverToTheMazeClearSlideshow) {
   // The maze stands at its last layer, whose guarded stairs clear it.
   Json show = answerOf("maze.Show.json");

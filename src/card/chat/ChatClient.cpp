@@ -31,6 +31,7 @@ using ListedHooks = ChatClient::Hooks;
 }  // namespace
 
 void ChatClient::setHooks(Hooks h) { hooks() = std::move(h); }
+ChatClient::Hooks& ChatClient::hooks() { return chat::hooks(); }
 
 ChatClient::ChatClient(std::string userId, std::string userName, std::string password, std::string host, int port,
                        ChatPackHandler* handler)

@@ -156,6 +156,10 @@ void installCarouselSeams() {
        }});
 }
 
+// The deck save's cost lesson comes with the tutorial; until then it is
+// never due ("not done"), so an over-cost save shows its refusal.
+void installDeckSeams() { ria::standIn(cardGroup::DeployController::hooks().costGuide, [] { return false; }); }
+
 void installShareSeams() {
   stage::StageController::hooks().mapSend = [](int mapId, const std::string& name) {
     social::PushController::getInstance().mapSend(mapId, name);
@@ -173,7 +177,11 @@ void installLiveDuelSeams() {
   live.lostInLiveFight = [] {
     fight::FightView* view = heldBattleView();
     if (!view || !fight::FightController::getInstance().isManualFight()) return;
-    const std::string& me = profile().userInfoVo.Uid;
+    // The friend duel names the player by the profile's id, the peak war
+    // by the player's live identity.
+    const std::string me = fight::FightInfo::getInstance().type == fight::FightInfo::FIGHT_TYPE_MANUAL
+                               ? profile().userInfoVo.Uid
+                               : fight::FightController::getInstance().getPlayerUuid();
     view->setDepositIcon(me, false);
     view->setDisconnectionIcon(me, true);
   };
@@ -194,6 +202,7 @@ void ServiceHooks::installFeatureSeams() {
   installBattleSeams();
   installProfileSeams();
   installShareSeams();
+  installDeckSeams();
   installCarouselSeams();
   installLiveDuelSeams();
 }

@@ -1,10 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "card/ShellFixture.h"
+#include "card/chat/ChatClient.h"
+#include "card/view/fight/FightView.h"
+#include "support/Fixtures.h"
+#include "card/controller/cardGroup/DeployController.h"
 #include "card/controller/chat/ChatController.h"
+#include "card/view/card/ItemManager.h"
+#include "card/vo/card/CardVo.h"
 #include "card/controller/fight/FightController.h"
+#include "card/controller/social/PushController.h"
+#include "card/controller/stage/StageController.h"
+#include "card/view/social/ShareView.h"
 #include "card/controller/user/UserController.h"
 #include "card/model/fight/FightInfo.h"
 #include "card/model/stage/StageInfo.h"
@@ -149,6 +159,90 @@ TEST_F(FeatureSeamsTest, TheCardCarouselTakesItsCardBacksFromTheWidgetPool) {
     EXPECT_EQ(std::any_cast<int>(back->getData()), static_cast<int>(i));
     EXPECT_DOUBLE_EQ(back->scaleX(), i == 0 ? 1 : 0.52);
   }
+}
+
+TEST_F(FeatureSeamsTest, TheChatConnectionLostAndBackMovesTheOwnMarkersOfAFriendDuel) {
+  // A friend duel's battle screen, as the battle entry makes it.
+  std::ifstream in(testsupport::fixturePath("fight/battle_small.json"));
+  Json record = Json::parse(in, nullptr, false);
+  ASSERT_FALSE(record.is_discarded());
+  card::user::UserInfo::getInstance().userInfoVo.Uid = "7";
+  auto& info = card::fight::FightInfo::getInstance();
+  info.type = card::fight::FightInfo::FIGHT_TYPE_MANUAL;
+  FightController& fc = FightController::getInstance();
+  fc.initFightData(record);
+  auto* view = dynamic_cast<card::fight::FightView*>(fc.fightView.get());
+  ASSERT_NE(view, nullptr);
+  auto shown = [&](const char* name) {
+    auto* w = view->liveWidget(name);
+    return w && w->visible();
+  };
+  auto& chat = card::chat::ChatClient::hooks();
+  view->setDepositIcon("7", true);
+  chat.lostInLiveFight();
+  EXPECT_FALSE(shown("mc_Depositing0"));
+  EXPECT_TRUE(shown("mc_Disconnection0"));
+  fc.isDepositManualFight = true;
+  chat.reconnectedInFriendDuel();
+  EXPECT_FALSE(shown("mc_Disconnection0"));
+  EXPECT_TRUE(shown("mc_Depositing0")) << "back to the player's auto-play flag";
+  fc.isDepositManualFight = false;
+  chat.reconnectedInFriendDuel();
+  EXPECT_FALSE(shown("mc_Depositing0"));
+  // The waiting indicator of the duel relay shows on the same screen.
+  const auto& relay = card::chat::ChatController::services();
+  EXPECT_TRUE(relay.fightScreenOpen());
+  fc.resetFight();
+  EXPECT_FALSE(relay.fightScreenOpen());
+  info.type = 0;
+}
+
+TEST_F(FeatureSeamsTest, AnOverCostSaveAsksTheCostLessonAndWithoutItShowsTheRefusal) {
+  auto& profile = UserInfo::getInstance().userInfoVo;
+  profile.Level = 10;
+  profile.LeaderShip = 10;
+  auto& deploy = card::cardGroup::DeployController::getInstance();
+  auto heavy = std::make_shared<card::card::CardVo>();
+  heavy->CardId = 5;
+  heavy->UserCardId = 9;
+  heavy->Cost = 99;
+  heavy->MaxInDeck = 3;
+  heavy->Race = 1;
+  deploy.setDeployGroup(nullptr, card::card::ItemManager::CARD, 0);
+  deploy.toggleItem(std::any(heavy));
+  ASSERT_TRUE(deploy.deck.overCost());
+  auto saveOverCost = [&] {
+    deploy.saveEdit();
+    h.frame();
+  };
+  // The stand-in answers "not done": the refusal shows.
+  saveOverCost();
+  EXPECT_EQ(card::dialog::DialogController::getInstance().rememberedText().value_or(""),
+            card::config::LanConfig::get("COST不足"));
+  if (auto* box = find("InfoView")) box->parent()->removeChild(box);
+  h.frame();
+  // A lesson that takes over keeps the refusal off the screen.
+  int asked = 0;
+  auto standIn = deploy.hooks().costGuide;
+  deploy.hooks().costGuide = [&] { return ++asked > 0; };
+  saveOverCost();
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(find("InfoView"), nullptr);
+  EXPECT_TRUE(server.requestsTo("/game/card.php").empty()) << "nothing over the limit is saved";
+  deploy.hooks().costGuide = standIn;
+  deploy.setNull();
+}
+
+TEST_F(FeatureSeamsTest, TheMapBarsShareOfferOpensTheShareDialogWithItsReward) {
+  card::stage::StageController::hooks().mapSend(31, "Iron Keep");
+  card::social::PushController& push = card::social::PushController::getInstance();
+  ASSERT_NE(push.shareView(), nullptr);
+  EXPECT_EQ(push._mapstageid, 31);
+  EXPECT_NE(push._sendMessage.find("Iron Keep"), std::string::npos);
+  platform::DisplayObject* mark = push.shareView()->findByName("mc_award");
+  ASSERT_NE(mark, nullptr);
+  EXPECT_TRUE(mark->visible()) << "a map share earns its reward";
+  push.closeAction();
 }
 
 TEST_F(FeatureSeamsTest, TheChatsUserMenuAsksForFriendsAndNamesTheLegionWarsMap) {
