@@ -169,20 +169,18 @@ void SocialController::showUrl(const std::string& address) {
   // Back and forward show their unavailable look until the next frame says
   // what the page's history offers.
   for (const char* name : {"btn_left1", "btn_right1"}) bar->getChildByName(name)->setVisible(false);
-  bar->getChildByName("btn_left1")->addEventListener(
-      platform::MouseEvent::CLICK,
-      [](platform::Event&) {
-        platform::WebView& web = platform::Ports::webView();
-        if (web.isOpen() && web.canGoBack()) web.goBack();
-      },
-      false, 0, this);
-  bar->getChildByName("btn_right1")->addEventListener(
-      platform::MouseEvent::CLICK,
-      [](platform::Event&) {
-        platform::WebView& web = platform::Ports::webView();
-        if (web.isOpen() && web.canGoForward()) web.goForward();
-      },
-      false, 0, this);
+  for (const bool forward : {false, true}) {
+    bar->getChildByName(forward ? "btn_right1" : "btn_left1")
+        ->addEventListener(
+            platform::MouseEvent::CLICK,
+            [forward](platform::Event&) {
+              platform::WebView& web = platform::Ports::webView();
+              if (!web.isOpen()) return;
+              if (forward && web.canGoForward()) web.goForward();
+              if (!forward && web.canGoBack()) web.goBack();
+            },
+            false, 0, this);
+  }
   bar->getChildByName("btn_refresh")->addEventListener(
       platform::MouseEvent::CLICK,
       [](platform::Event&) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "card/ShellFixture.h"
@@ -38,6 +39,9 @@ TEST_F(AchievementToastTest, ToastsSlideDownOneAfterAnotherAboveEverythingAndLea
   // Half a second to slide in, two to stay, half a second to slide out.
   h.advance(600);
   EXPECT_DOUBLE_EQ(toast->y(), AchievementAlert::kShownY);
+  if (const char* dir = std::getenv("CARD_SCREENSHOT_DIR"); dir && *dir) {
+    EXPECT_TRUE(stage().writePng(std::string(dir) + "/toast.png"));
+  }
   h.advance(2000);
   EXPECT_EQ(shownText(), "Stage 4 unlocked");
   ASSERT_TRUE(h.runUntil([&] { return shownText() == "Maze unlocked"; }));

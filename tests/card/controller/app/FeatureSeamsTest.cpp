@@ -16,6 +16,7 @@
 #include "card/controller/stage/StageController.h"
 #include "card/view/social/ShareView.h"
 #include "card/controller/user/UserController.h"
+#include "card/factory/VoFactory.h"
 #include "card/model/fight/FightInfo.h"
 #include "card/model/stage/StageInfo.h"
 #include "card/model/user/UserInfo.h"
@@ -257,7 +258,13 @@ TEST_F(FeatureSeamsTest, TheChatsUserMenuAsksForFriendsAndNamesTheLegionWarsMap)
   EXPECT_EQ(server.requestsTo("/game/friend.php").size(), 1u);
 
   const auto& chat = card::chat::ChatController::services();
+  auto keep = std::make_shared<card::stage::MapVo>();
+  keep->MapStageId = "4";
+  keep->Name = "Iron Keep";
+  card::factory::VoFactory::getInstance().mapVoDictionary["4"] = keep;
+  EXPECT_EQ(chat.mapName(4), "Iron Keep");
   EXPECT_EQ(chat.mapName(99), "") << "an unknown map has no name";
+  card::factory::VoFactory::getInstance().mapVoDictionary.erase("4");
 }
 
 }  // namespace
