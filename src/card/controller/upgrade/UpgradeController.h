@@ -25,6 +25,8 @@ class UpgradeController : public ria::Controller<UpgradeController> {
     std::function<void()> evolution, compose, decompose, fragments, sell, sellReset, sellUpdate;
   };
   static void setHooks(Hooks hooks);
+  // The hooks in place, for start-up to fill one at a time.
+  static Hooks& currentHooks() { return hooks(); }
   static const ria::ActionTable<UpgradeController>& actions();
 
   // The level from which composing and decomposing open.
