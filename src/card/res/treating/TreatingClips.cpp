@@ -159,8 +159,16 @@ std::unique_ptr<platform::Sprite> TreatingClips::composeMainView() {
 std::unique_ptr<platform::Sprite> TreatingClips::composeItem() {
   auto cell = std::make_unique<platform::Sprite>();
   cell->setName("mc_treatingComposeItem");
-  cell->setMouseChildren(true);
-  put(*cell, plate("mc_cellBg", kCellWidth, kCellHeight, 0x222C40), 0, 0);
+  // The plate is the cell's own drawing, so that a tap anywhere on it lands
+  // on the cell; the portrait's slot is its first child.
+  drawFramedPlate(cell->graphics(), kCellWidth, kCellHeight, 14, 0x222C40, 0.95, 2, kGold);
+  auto slot = std::make_unique<platform::Sprite>();
+  slot->setName("mc_photoSlot");
+  slot->graphics().beginFill(0x0C1018, 1);
+  slot->graphics().drawRoundRect(0, 0, 114, 114, 10);
+  slot->graphics().endFill();
+  slot->setMouseEnabled(false);
+  put(*cell, std::move(slot), 3, 3);
   text(*cell, "txt_name", 126, 10, 200, 28, 20);
   auto universal = std::make_unique<platform::Sprite>();
   universal->setName("mc_levelIcon");

@@ -186,6 +186,20 @@ TEST_F(TreatingScreensTest, TheSwitchRecomputesEveryCellAndACardTapShowsTheChips
   EXPECT_TRUE(dialogShows("Universal cards will not be used."));
   EXPECT_EQ(row->leftNum, 4);
 
+  // A real tap on the cell, beside its picture, chooses it.
+  everyFrame([view] { view->update(); });
+  h.frame();
+  const platform::Rectangle cell = row->right->getBounds(&stage());
+  clearDialogs();
+  h.tap(cell.x + cell.width - 40, cell.y + cell.height / 2);
+  h.frame();
+  EXPECT_EQ(view->targetItem(), row);
+  EXPECT_EQ(view->targetId(), "5");
+  EXPECT_TRUE(row->right->getChildByName("mc_gou")->visible());
+  row->clear();
+  view->setList({ChipRow{ChipEntry{4, 6, 10, 100}, ChipEntry{5, 1, 10, 100}}}, 0, 9, 2);
+  row = view->items()[0];
+
   // A tap on the picture opens the card, as chips, and holds the list.
   auto& popup = card::card::ItemSkillView::getInstance();
   row->tapped(row->left->getChildAt(1));
