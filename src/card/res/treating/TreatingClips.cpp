@@ -185,13 +185,13 @@ std::unique_ptr<platform::Sprite> TreatingClips::composeItem() {
   sign->setName("mc_compose");
   platform::Graphics& g = sign->graphics();
   g.beginFill(0x40D060, 1);
-  g.drawRoundRect(0, 0, 70, 30, 10);
+  g.drawRoundRect(0, 0, 80, 30, 10);
   g.endFill();
   starShape(g, 15, 15, 9, 0xFFF4C0);
-  sign->addChild(CardClips::text("txt_sign", 24, 4, 46, 24, 15, 0x0C2010))->setText("READY");
+  sign->addChild(CardClips::text("txt_sign", 26, 4, 54, 24, 15, 0x0C2010))->setText("READY");
   sign->setMouseEnabled(false);
   sign->setMouseChildren(false);
-  put(*cell, std::move(sign), 262, 80);
+  put(*cell, std::move(sign), 254, 80);
   auto* t = put(*cell, tick("mc_gou", 40), 292, 10);
   t->setVisible(false);
   for (int i = 0; i < cell->numChildren(); ++i)
