@@ -123,12 +123,14 @@ FakeHttpServer::FakeHttpServer() : server_(std::make_unique<httplib::Server>()) 
     for (const auto& [field, file] : hr.files) r.files.emplace_back(file.filename, file.content);
     if (r.header("Content-Type").rfind("application/x-www-form-urlencoded", 0) == 0) appendParams(r.body, r.params);
 
-    Answer a = pick(r);
+    // Recorded on arrival, before its answer is made: a test may wait for a
+    // request that a handler holds.
     {
       std::lock_guard<std::mutex> lock(mutex_);
       requests_.push_back(r);
     }
     changed_.notify_all();
+    Answer a = pick(r);
 
     if (a.mode == Answer::Mode::Never) {
       // Bounded, so that a forgotten request cannot keep a test alive.

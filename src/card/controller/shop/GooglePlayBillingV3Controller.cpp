@@ -110,10 +110,11 @@ void GooglePlayBillingV3Controller::sendReport() {
   }
   const auto& vo = user::UserInfo::getInstance().userInfoVo;
   platform::Log::info(kLog, "reporting purchase of " + pending_->productId);
-  user::PassportController::getInstance().googleBilling(vo.Uid, vo.UserName, pending_->productId,
-                                                        pending_->signature, pending_->signedData,
-                                                        [this, serial = pending_->serial](const std::string& text) {
-                                                          reportAnswer(serial, text);
+  user::PassportController::getInstance().googleBilling(vo.Uid, vo.UserName, pending_->productId, pending_->signature,
+                                                        pending_->signedData,
+                                                        [self = platform::WeakRef<GooglePlayBillingV3Controller>(this),
+                                                         serial = pending_->serial](const std::string& text) {
+                                                          if (auto* c = self.get()) c->reportAnswer(serial, text);
                                                         });
 }
 
