@@ -14,18 +14,17 @@ const ria::FieldTable<ActionItem>& ActionItem::fields() {
   return table;
 }
 
-void ActionItem::fill(const platform::Json& obj) {
-  if (!obj.is_object()) return;
-  for (const auto& [key, value] : obj.items()) {
+void ActionItem::fill(const platform::ValueView& obj) {
+  obj.forEachMember([this](std::string_view key, const platform::ValueView& value) {
     if (key == "UUID")
       ria::assignField(UUID, value);
     else if (key == "Opp")
       ria::assignField(Opp, value);
     else if (key == "Target")
-      Target = value;
+      ria::assignField(Target, value);
     else if (key == "Value")
       ria::assignField(Value, value);
-  }
+  });
 }
 
 }  // namespace card::fight

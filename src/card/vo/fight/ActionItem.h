@@ -18,10 +18,11 @@ class ActionItem {
   int32_t Value = 0;
 
   static const ria::FieldTable<ActionItem>& fields();
-  // The declared keys of obj, with the table's conversions; a record holds
+  // The declared keys of obj, with the table's conversions, from a value of
+  // any parser (the request layer's, or the record reader's); a record holds
   // thousands of actions, so they are read in one pass without the table's
   // lookups.
-  void fill(const platform::Json& obj);
+  void fill(const platform::ValueView& obj);
 };
 
 }  // namespace card::fight

@@ -13,24 +13,24 @@ const ria::FieldTable<RoundItem>& RoundItem::fields() {
   return table;
 }
 
-void RoundItem::fill(const platform::Json& obj) {
-  if (!obj.is_object()) return;
-  for (const auto& [key, value] : obj.items()) {
+void RoundItem::fill(const platform::ValueView& obj) {
+  obj.forEachMember([this](std::string_view key, const platform::ValueView& value) {
     if (key == "Round") {
       ria::assignField(Round, value);
     } else if (key == "isAttack") {
       ria::assignField(isAttack, value);
     } else if (key == "Opps") {
       Opps.clear();
-      if (!value.is_array()) continue;
-      Opps.reserve(value.size());
-      for (const auto& element : value) {
-        auto action = std::make_shared<ActionItem>();
-        action->fill(element);
-        Opps.push_back(std::move(action));
-      }
+      if (!value.isList()) return;
+      // One block holds the round's actions; each entry of Opps shares it.
+      std::vector<ActionItem> read;
+      read.reserve(16);
+      value.forEachElement([&read](const platform::ValueView& element) { read.emplace_back().fill(element); });
+      auto block = std::make_shared<std::vector<ActionItem>>(std::move(read));
+      Opps.reserve(block->size());
+      for (ActionItem& action : *block) Opps.emplace_back(block, &action);
     }
-  }
+  });
 }
 
 }  // namespace card::fight

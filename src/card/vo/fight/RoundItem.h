@@ -17,8 +17,9 @@ class RoundItem {
   std::vector<std::shared_ptr<ActionItem>> Opps;
 
   static const ria::FieldTable<RoundItem>& fields();
-  // As the table fills it, in one pass (see ActionItem::fill).
-  void fill(const platform::Json& obj);
+  // As the table fills it, in one pass, from a value of any parser (see
+  // ActionItem::fill). The round's actions share one allocation.
+  void fill(const platform::ValueView& obj);
 };
 
 }  // namespace card::fight
