@@ -171,7 +171,7 @@ void BM_ParseAgainstBareParse(benchmark::State& state) {
   World& w = world();
   simdjson::dom::parser parser;
   simdjson::padded_string padded(w.text);
-  double bareMs = 0, readMs = 0, answerMs = 0;
+  double bareMs = 0, readMs = 0;
   auto timed = [](auto&& step) {
     auto start = std::chrono::steady_clock::now();
     step();
@@ -180,13 +180,11 @@ void BM_ParseAgainstBareParse(benchmark::State& state) {
   for (auto _ : state) {
     bareMs += timed([&] { benchmark::DoNotOptimize(parser.parse(padded).is_object()); });
     readMs += timed([&] { benchmark::DoNotOptimize(readRecord(w.text)->Battle.size()); });
-    answerMs += timed([&] { benchmark::DoNotOptimize(readRecordAsAnswer(w.text)->Battle.size()); });
   }
   const auto n = static_cast<double>(state.iterations());
   state.counters["simdjson_warm_ms"] = bareMs / n;
   state.counters["record_ms"] = readMs / n;
   state.counters["record_x_simdjson_warm"] = readMs / bareMs;
-  state.counters["as_answer_ms"] = answerMs / n;
 }
 
 void BM_PlayOnly(benchmark::State& state) {

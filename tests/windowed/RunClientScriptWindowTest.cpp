@@ -17,6 +17,7 @@
 namespace {
 
 using testsupport::ChildProcess;
+using testsupport::eventually;
 
 // The process's state letter and parent from /proc ('\0' when it is gone).
 struct ProcState {
@@ -51,15 +52,6 @@ int childNamed(int parent, const std::string& name) {
   }
   return 0;
 }
-bool eventually(const std::function<bool()>& pred, int timeoutMs) {
-  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-  while (!pred()) {
-    if (std::chrono::steady_clock::now() > end) return pred();
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  return true;
-}
-
 struct Ending {
   const char* name;
   int signal;       // sent to the script alone; 0: the client ends by itself

@@ -11,15 +11,6 @@ namespace {
 
 namespace dom = simdjson::dom;
 
-static_assert(sizeof(dom::element) == sizeof(ValueView::Handle) && std::is_trivially_copyable_v<dom::element>,
-              "a parser value must fit a view's handle");
-
-ValueView::Handle handleOf(const dom::element& e) {
-  ValueView::Handle h;
-  std::memcpy(static_cast<void*>(&h), static_cast<const void*>(&e), sizeof h);
-  return h;
-}
-
 dom::element elementOf(const ValueView& v) {
   dom::element e;
   std::memcpy(static_cast<void*>(&e), static_cast<const void*>(&v.handle()), sizeof e);
@@ -32,7 +23,9 @@ bool wide(const dom::object& obj) {
   return true;
 }
 
-const ValueView::Source& domSource() {
+}  // namespace
+
+const ValueView::Source& detail::domSource() {
   static const ValueView::Source source{
       [](const ValueView& list, void (*fn)(void*, const ValueView&), void* ctx) {
         dom::array elements = elementOf(list).get_array().value_unsafe();
@@ -47,8 +40,6 @@ const ValueView::Source& domSource() {
   };
   return source;
 }
-
-}  // namespace
 
 bool& tooWide() {
   static bool flag = false;
@@ -77,28 +68,6 @@ void toJson(const dom::element& e, Json& out) {
       out = viewOf(e).toJson();
       break;
   }
-}
-
-ValueView viewOf(const dom::element& e) {
-  switch (e.type()) {
-    case dom::element_type::ARRAY:
-      return ValueView::container(ValueView::Type::List, &domSource(), handleOf(e));
-    case dom::element_type::OBJECT:
-      return ValueView::container(ValueView::Type::Object, &domSource(), handleOf(e));
-    case dom::element_type::INT64:
-      return ValueView::integer(e.get_int64().value_unsafe());
-    case dom::element_type::UINT64:
-      return ValueView::unsignedInteger(e.get_uint64().value_unsafe());
-    case dom::element_type::DOUBLE:
-      return ValueView::number(e.get_double().value_unsafe());
-    case dom::element_type::STRING:
-      return ValueView::text(e.get_string().value_unsafe());
-    case dom::element_type::BOOL:
-      return ValueView::boolean(e.get_bool().value_unsafe());
-    case dom::element_type::NULL_VALUE:
-      break;
-  }
-  return ValueView::null();
 }
 
 }  // namespace platform::simd

@@ -248,7 +248,7 @@ class FightController : public ria::Controller<FightController> {
   FightScreenRegion* getDefenderRegion() const;
   FightScreenRegion* getRegionByType(bool attacker) const;
   FightScreenCard* cardOf(const std::string& uuid) const;
-  std::vector<FightTarget> targetsOf(const Json& target) const;
+  std::vector<FightTarget> targetsOf(const ActionTarget& target) const;
   void prepareResult(const Json& record, bool continuation);
   void prepareStageResult(const Json& record, bool continuation);
   void applyButtons();

@@ -8,7 +8,9 @@ const ria::FieldTable<ActionItem>& ActionItem::fields() {
   static const ria::FieldTable<ActionItem> table{
       RIA_FIELD(ActionItem, UUID),
       RIA_FIELD(ActionItem, Opp),
-      RIA_FIELD(ActionItem, Target),
+      ria::Field<ActionItem>::ofView(
+          "Target", [](ActionItem& a, const platform::ValueView& v) { a.Target.assign(v); },
+          [](const ActionItem& a, platform::Json& out) { out = a.Target.toJson(); }),
       RIA_FIELD(ActionItem, Value),
   };
   return table;
@@ -21,7 +23,7 @@ void ActionItem::fill(const platform::ValueView& obj) {
     else if (key == "Opp")
       ria::assignField(Opp, value);
     else if (key == "Target")
-      ria::assignField(Target, value);
+      Target.assign(value);
     else if (key == "Value")
       ria::assignField(Value, value);
   });

@@ -50,15 +50,130 @@ bool wideWithin(const dom::element& e) {
   return false;
 }
 
+// The record's rounds with the parser's own walk, key by key as
+// RoundItem::fill and ActionItem::fill read them, each value converted by
+// the shared conversions (assignField on its view). Whatever those fills
+// skip is looked at only for the request layer's width limit. The rounds
+// share one allocation, and each round's actions one more.
+class RoundsReader {
+ public:
+  explicit RoundsReader(bool& wide) : wide_(wide) {}
+
+  BattleRecordReader::Rounds read(const dom::array& list) {
+    BattleRecordReader::Rounds out;
+    auto block = std::make_shared<std::vector<RoundItem>>(list.size());
+    out.reserve(block->size());
+    size_t i = 0;
+    for (dom::element entry : list) {
+      RoundItem& round = (*block)[i++];
+      readRound(entry, round);
+      out.emplace_back(block, &round);
+    }
+    return out;
+  }
+
+ private:
+  void skipped(const dom::element& e) {
+    if ((e.is_array() || e.is_object()) && wideWithin(e)) wide_ = true;
+  }
+  bool wideObject(const dom::object& obj) {
+    if (obj.size() <= platform::simd::kMaxMembers) return false;
+    wide_ = true;
+    return true;
+  }
+
+  void readRound(const dom::element& e, RoundItem& round) {
+    if (!e.is_object()) return skipped(e);
+    dom::object obj = e.get_object().value_unsafe();
+    if (wideObject(obj)) return;
+    for (dom::key_value_pair member : obj) {
+      if (member.key == "Round") {
+        ria::assignField(round.Round, platform::simd::viewOf(member.value));
+      } else if (member.key == "isAttack") {
+        ria::assignField(round.isAttack, platform::simd::viewOf(member.value));
+      } else if (member.key == "Opps") {
+        round.Opps.clear();
+        if (!member.value.is_array()) {
+          skipped(member.value);
+          continue;
+        }
+        dom::array opps = member.value.get_array().value_unsafe();
+        round.Opps.reserve(opps.size());
+        for (dom::element action : opps) readAction(action, round.Opps.emplace_back());
+      } else {
+        skipped(member.value);
+      }
+    }
+  }
+
+  // As ActionTarget::assign reads a value: only texts are ids.
+  void readTarget(const dom::element& e, ActionTarget& target) {
+    if (e.is_string()) return target.setText(e.get_string().value_unsafe());
+    if (!e.is_array()) {
+      target.setNone();
+      return skipped(e);
+    }
+    target.setList();
+    dom::array list = e.get_array().value_unsafe();
+    for (dom::element element : list) {
+      if (element.is_string()) {
+        target.addId(element.get_string().value_unsafe());
+      } else if (element.is_array()) {
+        std::vector<std::string>& group = target.addGroup();
+        dom::array ids = element.get_array().value_unsafe();
+        for (dom::element id : ids) {
+          if (id.is_string())
+            group.emplace_back(id.get_string().value_unsafe());
+          else
+            skipped(id);
+        }
+      } else {
+        skipped(element);
+      }
+    }
+  }
+
+  void readAction(const dom::element& e, ActionItem& action) {
+    if (!e.is_object()) return skipped(e);
+    dom::object obj = e.get_object().value_unsafe();
+    if (wideObject(obj)) return;
+    for (dom::key_value_pair member : obj) {
+      if (member.key == "UUID") {
+        ria::assignField(action.UUID, platform::simd::viewOf(member.value));
+      } else if (member.key == "Opp") {
+        ria::assignField(action.Opp, platform::simd::viewOf(member.value));
+      } else if (member.key == "Target") {
+        readTarget(member.value, action.Target);
+      } else if (member.key == "Value") {
+        ria::assignField(action.Value, platform::simd::viewOf(member.value));
+      } else {
+        skipped(member.value);
+      }
+    }
+  }
+
+  bool& wide_;
+};
+
 }  // namespace
+
+std::optional<BattleRecordReader::Read> BattleRecordReader::read(const std::string& text) {
+  if (text.capacity() - text.size() < simdjson::SIMDJSON_PADDING) return read(std::string_view(text));
+  return readPadded(text.data(), text.size());
+}
 
 std::optional<BattleRecordReader::Read> BattleRecordReader::read(std::string_view text) {
   Warm& w = warm();
-  if (!w.ready) return std::nullopt;
   w.buffer.assign(text);
   w.buffer.resize(text.size() + simdjson::SIMDJSON_PADDING);
+  return readPadded(w.buffer.data(), text.size());
+}
+
+std::optional<BattleRecordReader::Read> BattleRecordReader::readPadded(const char* text, size_t size) {
+  Warm& w = warm();
+  if (!w.ready) return std::nullopt;
   dom::element root;
-  if (w.parser.parse(w.buffer.data(), text.size(), false).get(root) != simdjson::SUCCESS) return std::nullopt;
+  if (w.parser.parse(text, size, false).get(root) != simdjson::SUCCESS) return std::nullopt;
   if (!root.is_object()) return std::nullopt;
   bool& wide = platform::simd::tooWide();
   dom::object members = root.get_object().value_unsafe();
@@ -90,15 +205,10 @@ std::optional<BattleRecordReader::Read> BattleRecordReader::read(std::string_vie
       platform::simd::toJson(inner.value, slot[std::string(inner.key)]);
     }
   }
-  if (battle && wideWithin(*battle)) wide = true;
   if (battle && battle->is_array()) {
-    dom::array list = battle->get_array().value_unsafe();
-    out.rounds.reserve(list.size());
-    for (dom::element entry : list) {
-      auto round = std::make_shared<RoundItem>();
-      round->fill(platform::simd::viewOf(entry));
-      out.rounds.push_back(std::move(round));
-    }
+    out.rounds = RoundsReader(wide).read(battle->get_array().value_unsafe());
+  } else if (battle && battle->is_object() && wideWithin(*battle)) {
+    wide = true;
   }
   const bool refused = wide;
   wide = false;

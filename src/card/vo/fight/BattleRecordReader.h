@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -32,6 +33,13 @@ class BattleRecordReader {
     Rounds rounds;          // data.Battle's rounds; none when it is no list
   };
   static std::optional<Read> read(std::string_view text);
+  // The same; a text with room to spare behind it (its capacity) is read
+  // where it lies, without a copy.
+  static std::optional<Read> read(const std::string& text);
+
+ private:
+  // A text followed by the parser's padding of readable bytes.
+  static std::optional<Read> readPadded(const char* text, size_t size);
 };
 
 }  // namespace card::fight

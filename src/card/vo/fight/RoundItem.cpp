@@ -8,9 +8,22 @@ const ria::FieldTable<RoundItem>& RoundItem::fields() {
   static const ria::FieldTable<RoundItem> table{
       RIA_FIELD(RoundItem, Round),
       RIA_FIELD(RoundItem, isAttack),
-      RIA_FIELD(RoundItem, Opps),
+      ria::Field<RoundItem>::ofView(
+          "Opps", [](RoundItem& r, const platform::ValueView& v) { r.fillOpps(v); },
+          [](const RoundItem& r, platform::Json& out) {
+            ria::makeList(out);
+            for (const ActionItem& a : r.Opps)
+              ria::appendTo(out, [&a](platform::Json& e) { ActionItem::fields().toJson(a, e); });
+          }),
   };
   return table;
+}
+
+void RoundItem::fillOpps(const platform::ValueView& list) {
+  Opps.clear();
+  if (!list.isList()) return;
+  Opps.reserve(16);
+  list.forEachElement([this](const platform::ValueView& element) { Opps.emplace_back().fill(element); });
 }
 
 void RoundItem::fill(const platform::ValueView& obj) {
@@ -20,15 +33,7 @@ void RoundItem::fill(const platform::ValueView& obj) {
     } else if (key == "isAttack") {
       ria::assignField(isAttack, value);
     } else if (key == "Opps") {
-      Opps.clear();
-      if (!value.isList()) return;
-      // One block holds the round's actions; each entry of Opps shares it.
-      std::vector<ActionItem> read;
-      read.reserve(16);
-      value.forEachElement([&read](const platform::ValueView& element) { read.emplace_back().fill(element); });
-      auto block = std::make_shared<std::vector<ActionItem>>(std::move(read));
-      Opps.reserve(block->size());
-      for (ActionItem& action : *block) Opps.emplace_back(block, &action);
+      fillOpps(value);
     }
   });
 }

@@ -54,7 +54,7 @@ TEST(FightRecord, SidesCardsAndRoundsAreReadByName) {
             3u);
   ASSERT_EQ(vo->Battle.size(), 3u);
   EXPECT_TRUE(vo->Battle[0]->isAttack);
-  EXPECT_EQ(vo->Battle[0]->Opps[0]->Target, Json::parse(R"(["def_1", ["def_2", "def"]])"));
+  EXPECT_EQ(vo->Battle[0]->Opps[0].Target.toJson(), Json::parse(R"(["def_1", ["def_2", "def"]])"));
   EXPECT_EQ(vo->Battle[1]->Round, 2);
   EXPECT_TRUE(vo->Battle[1]->Opps.empty());
   EXPECT_EQ(vo->Battle[2]->Round, 0);
