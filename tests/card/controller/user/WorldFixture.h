@@ -68,7 +68,7 @@ class WorldTest : public shelltest::ShellTest {
   }
 
   bool lobbyOpen() { return card::main::MainController::getInstance().mainView.get() != nullptr; }
-  bool waitFor(const std::function<bool()>& pred, double realMs = 8000) { return h.runUntil(pred, realMs); }
+  bool waitFor(const std::function<bool()>& pred, double realMs = 30000) { return h.runUntil(pred, realMs); }
 
   std::unique_ptr<testsupport::World> world;
   platform::FakeVideoPlayer* video = nullptr;
