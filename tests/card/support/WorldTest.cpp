@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -26,12 +27,12 @@ std::string frame(int id, const std::string& body) {
   return out + body;
 }
 
-// Reads until `count` bytes came (at most 30 seconds, a bound for a loaded
-// machine, not a wait).
-std::string readBytes(int fd, size_t count) {
+// Reads until done(what came so far) holds: at most 30 seconds, a bound for
+// a loaded machine, not a wait.
+std::string readUntilDone(int fd, const std::function<bool(const std::string&)>& done) {
   std::string got;
   const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  while (got.size() < count && std::chrono::steady_clock::now() < until) {
+  while (!done(got) && std::chrono::steady_clock::now() < until) {
     pollfd p{fd, POLLIN, 0};
     if (::poll(&p, 1, 100) <= 0) continue;
     char buf[256];
@@ -42,19 +43,12 @@ std::string readBytes(int fd, size_t count) {
   return got;
 }
 
-// Reads until the bytes hold `wanted` (at most 30 seconds).
+std::string readBytes(int fd, size_t count) {
+  return readUntilDone(fd, [count](const std::string& got) { return got.size() >= count; });
+}
+
 std::string readUntil(int fd, const std::string& wanted) {
-  std::string got;
-  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  while (got.find(wanted) == std::string::npos && std::chrono::steady_clock::now() < until) {
-    pollfd p{fd, POLLIN, 0};
-    if (::poll(&p, 1, 100) <= 0) continue;
-    char buf[256];
-    const ssize_t n = ::read(fd, buf, sizeof buf);
-    if (n <= 0) break;
-    got.append(buf, static_cast<size_t>(n));
-  }
-  return got;
+  return readUntilDone(fd, [&wanted](const std::string& got) { return got.find(wanted) != std::string::npos; });
 }
 
 std::string chatString(const std::string& s) {

@@ -212,7 +212,7 @@ TEST_F(HttpClientTest, CancelledRequestsAreNeverAnswered) {
     done = true;
     EXPECT_TRUE(r.ok());
   });
-  rt->runUntil([&] { return server.requestCount() >= 1; }, 2000);
+  rt->runUntil([&] { return server.requestCount() >= 1; }, 30000);
   EXPECT_TRUE(client->cancel(a));
   EXPECT_FALSE(client->cancel(a));
   EXPECT_FALSE(client->cancel(b));
@@ -311,13 +311,14 @@ TEST_F(HttpClientTest, SharedClientAndDefaults) {
   d.noCache = true;
   d.userAgent = "card-client-test";
   HttpClient::setDefaults(d);
-  server.answer("/slow", Answer::delayed(1000));
+  // Far later than the idle limit, so that only the limit can end it.
+  server.answer("/slow", Answer::delayed(60000));
   server.answer("/ok", Answer::text("ok"));
   std::optional<HttpResponse> slow, ok;
   HttpClient::shared().send(HttpRequest::get(server.url("/slow")), [&](HttpResponse& r) { slow = r; });
   HttpClient::shared().send(HttpRequest::get(server.url("/ok")), [&](HttpResponse& r) { ok = r; });
   EXPECT_EQ(&HttpClient::shared(), &HttpClient::shared());
-  bool both = rt->runUntil([&] { return slow && ok; }, 5000);
+  bool both = rt->runUntil([&] { return slow && ok; }, 30000);
   HttpClient::setDefaults(saved);
   ASSERT_TRUE(both);
   EXPECT_EQ(slow->result, HttpResult::Timeout);

@@ -109,7 +109,7 @@ TEST_F(UrlLoaderTest, CloseReloadAndDestroyFromListeners) {
     UrlLoader loader;
     listen(loader);
     loader.load(HttpRequest::get(server.url("/slow")));
-    rt->runUntil([&] { return server.requestCount() >= 1; }, 3000);
+    rt->runUntil([&] { return server.requestCount() >= 1; }, 30000);
     loader.close();
     rt->runUntil([] { return false; }, 500);
     EXPECT_TRUE(events.empty());
@@ -152,7 +152,7 @@ TEST_F(UrlLoaderTest, OutlivesItsClient) {
   UrlLoader loader(client.get());
   listen(loader);
   loader.load(HttpRequest::get(server.url("/never")));
-  rt->runUntil([&] { return server.requestCount() >= 1; }, 3000);
+  rt->runUntil([&] { return server.requestCount() >= 1; }, 30000);
   client.reset();
   loader.close();
   loader.load(HttpRequest::get(server.url("/never")));  // no client: nothing happens

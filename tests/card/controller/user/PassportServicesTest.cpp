@@ -264,8 +264,9 @@ TEST_F(PassportServicesTest, AccountIdBindingShowsItsOutcome) {
     const size_t calls = world->passportCalls("bindEmail").size();
     passport().ppBind("myid", "pw", "a@b.c");
     ASSERT_TRUE(waitFor([&] { return world->passportCalls("bindEmail").size() == calls + 1; }));
+    // Until the answer is in and handled.
+    ASSERT_TRUE(waitFor([&] { return !platform::HttpClient::shared().pending(); }));
     h.advance(100);
-    h.runUntil([&] { return !got.empty() || !lastText().empty(); }, 500);
     if (outcome == "result") {
       EXPECT_EQ(got, "result");
     } else if (outcome.empty()) {

@@ -93,8 +93,7 @@ class MutiFileLoaderTest : public ::testing::Test {
   std::vector<std::string> events;
   std::vector<uint64_t> progress;
   int32_t maxInFlight = 0;
-  // Requests that reached a held answer (the server records a request only
-  // once it is answered).
+  // Requests that reached a held answer.
   std::atomic<size_t> arrived{0};
 };
 

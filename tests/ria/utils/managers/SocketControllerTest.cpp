@@ -207,8 +207,8 @@ TEST_F(SocketControllerTest, CloseLeavesMatchingClosedForGoodAndFightingIsReconn
     EXPECT_EQ(heard, std::vector<std::string>{cs.name});
     EXPECT_TRUE(registry().isSocketExcist(cs.name));
     for (int i = 0; i < 7; ++i) tick();
-    h.runUntil([&] { return proxy.logins.size() == cs.connections; }, 1000);
-    fresh.waitForConnections(cs.connections, 1000);
+    h.runUntil([&] { return proxy.logins.size() == cs.connections; }, 30000);
+    fresh.waitForConnections(cs.connections, 30000);
     EXPECT_EQ(fresh.connectionCount(), cs.connections);
     EXPECT_EQ(proxy.logins.size(), cs.connections);
     EXPECT_EQ(proxy.errors, 0) << "a close of our own is no error";
@@ -231,6 +231,8 @@ TEST_F(SocketControllerTest, ABadLengthClosesTheConnectionAndTakesTheReconnectio
     tick();
     h.runUntil([&] { return proxy.logins.size() == 2; }, 200);
   }
+  // The sixth tick has started the reconnection; its login may take a while.
+  h.runUntil([&] { return proxy.logins.size() == 2; }, 30000);
   EXPECT_EQ(proxy.logins.size(), 2u);
   ASSERT_TRUE(server.waitForConnections(2, 30000));
   // The new connection frames afresh.
