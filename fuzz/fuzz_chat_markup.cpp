@@ -1,7 +1,8 @@
 // Arbitrary chat texts through what the chat windows do with text from
 // outside: the player-line filter, the typed-text preparation and the
-// reading of tapped links. No crash, no hang, and the filtered text never
-// opens a tag the filter does not keep.
+// reading of tapped links. No crash, no hang, the filtered text never
+// opens a tag the filter does not keep, and a player's line never breaks,
+// carries a control character, the system's yellow or its prefix.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -13,17 +14,25 @@ namespace mk = card::chat::markup;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
+  // Every "<" left opens one of the kept forms (none of them a font).
+  auto onlyKeptTags = [](const std::string& markup) {
+    for (size_t i = markup.find('<'); i != std::string::npos; i = markup.find('<', i + 1)) {
+      const std::string rest = markup.substr(i, 32);
+      if (rest.rfind("<a href=\"event:card_", 0) != 0 && rest.rfind("<a href=\"event:rune_", 0) != 0 &&
+          rest.rfind("<a href=\"event:teammaze_", 0) != 0 && rest.rfind("<u>", 0) != 0 &&
+          rest.rfind("</u>", 0) != 0 && rest.rfind("</a>", 0) != 0)
+        std::abort();
+    }
+  };
   const std::string filtered = mk::filterPlayerText(text);
-  // Every "<" left opens one of the kept forms.
-  for (size_t i = filtered.find('<'); i != std::string::npos; i = filtered.find('<', i + 1)) {
-    const std::string rest = filtered.substr(i, 32);
-    if (rest.rfind("<a href=\"event:card_", 0) != 0 && rest.rfind("<a href=\"event:rune_", 0) != 0 &&
-        rest.rfind("<a href=\"event:teammaze_", 0) != 0 && rest.rfind("<u>", 0) != 0 && rest.rfind("</u>", 0) != 0 &&
-        rest.rfind("</a>", 0) != 0 && rest.rfind("<font color=\"#FFFF00\">", 0) != 0 &&
-        rest.rfind("</font>", 0) != 0)
-      std::abort();
-  }
+  onlyKeptTags(filtered);
   if (mk::filterPlayerText(filtered) != filtered) std::abort();
+  const std::string line = mk::filterPlayerLine(text, "[System]");
+  for (unsigned char c : line)
+    if (c < 0x20 || c == 0x7f) std::abort();
+  if (line.find("\xE2\x80\xA8") != std::string::npos || line.find("\xE2\x80\xA9") != std::string::npos) std::abort();
+  if (mk::lower(mk::shownText(line)).find("[system]") != std::string::npos) std::abort();
+  onlyKeptTags(line);
   auto lookup = [](const std::string& name) -> std::optional<mk::NamedItem> {
     if (name.size() == 3) return mk::NamedItem{7, name};
     return std::nullopt;

@@ -1,20 +1,32 @@
 // Arbitrary page addresses through what the web logins read of them: the
 // origin check, the decoding of the part after "#" (and after "?") and the
-// result's JSON, and the encoding back into a query: no crash, no hang, and
-// encoding then decoding gives the text back.
+// result's JSON, the encoding back into a query and the rules for the game
+// servers a result names: no crash, no hang, encoding then decoding gives
+// the text back, and an origin is either none or one that reads as itself,
+// without user information.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "card/config/TransportRules.h"
 #include "card/controller/edition/EditionServices.h"
 #include "card/controller/user/PassportController.h"
 #include "platform/codec/UrlCode.h"
+#include "platform/ports/WebAddress.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string address(reinterpret_cast<const char*>(data), size);
   (void)platform::originOf(address);
+  const std::string origin = platform::webOrigin(address);
+  if (!origin.empty()) {
+    if (platform::webOrigin(origin) != origin || origin.find('@') != std::string::npos) std::abort();
+    if (origin.rfind("http://", 0) != 0 && origin.rfind("https://", 0) != 0) std::abort();
+  }
+  std::string why;
+  if (card::config::TransportRules::gameServerAllowed(address, why) && origin.empty()) std::abort();
+  (void)card::config::TransportRules::chatHostAllowed(address, why);
   const size_t hash = address.find('#');
   const std::string tail = hash == std::string::npos ? address : address.substr(hash + 1);
   for (const std::string& decoded : {platform::decodeUri(tail), platform::percentDecode(tail)}) {

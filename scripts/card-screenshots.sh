@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Writes the headless pictures of the card and rune widgets in every size,
-# the detail popup and the reward slideshow to docs/screenshots/.
+# the detail popup, the reward slideshow and the contact sheet of every
+# embedded picture (pictures-sheet.png, each with its name under it) to
+# docs/screenshots/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 if [ ! -x build-test/card_tests ]; then
@@ -8,5 +10,6 @@ if [ ! -x build-test/card_tests ]; then
 fi
 cmake --build build-test --target card_tests
 mkdir -p docs/screenshots
-CARD_SCREENSHOT_DIR="$PWD/docs/screenshots" ./build-test/card_tests --gtest_filter='WidgetScreenshots.*'
+CARD_SCREENSHOT_DIR="$PWD/docs/screenshots" ./build-test/card_tests \
+  --gtest_filter='WidgetScreenshots.*:EmbeddedPicturesTest.ContactSheetOfAllPictures'
 ls docs/screenshots

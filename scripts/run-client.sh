@@ -8,8 +8,10 @@
 # CARD_SET_PASSPORT_ROOT), the local game world (card-world, test support)
 # is started on 127.0.0.1 with the default scenario and the client is
 # pointed at it; it stops when the client ends. WORLD_SCENARIO=newplayer
-# plays the new-player variant (role creation first), WORLD_SCENARIO=maze a
-# player whose first map's maze is open (scripts/demo-maze.script).
+# plays the new-player variant (role creation first, then the tutorial),
+# WORLD_SCENARIO=maze a player whose first map's maze is open
+# (scripts/demo-maze.script), WORLD_SCENARIO=invite a server that offers
+# invitations (scripts/demo-invite.script).
 #
 # Ending this script (SIGTERM, SIGHUP from a closed terminal, Ctrl-C) ends
 # the client and the world; the world also ends with the client, even when
@@ -72,6 +74,10 @@ if [ -z "$own_servers" ] && [ -x "$bin/card-world" ]; then
   if [ -n "${WORLD_SCENARIO:-}" ]; then
     scenarios+=(--scenario "tests/fixtures/world/$WORLD_SCENARIO")
   fi
+  # A new player goes on into the tutorial.
+  if [ "${WORLD_SCENARIO:-}" = newplayer ]; then
+    scenarios+=(--scenario tests/fixtures/world/tutorial)
+  fi
   port_file="$(mktemp -u)"
   # The world reads a pipe whose writing end this script and the client
   # hold: when the last of them ends, so does the world.
@@ -111,6 +117,7 @@ script=scripts/demo.script
 case "${WORLD_SCENARIO:-}" in
   newplayer) script=scripts/demo-newplayer.script ;;
   maze) script=scripts/demo-maze.script ;;
+  invite) script=scripts/demo-invite.script ;;
 esac
 run_client "$bin/card-client" --headless --storage "$demo_storage" --script "$script" "${world_args[@]}" "$@"
 echo "run-client: screenshots written to $(pwd)/screenshots/:"

@@ -3,29 +3,35 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "CardLoader.h"
 #include "card/config/EditionSettings.h"
+#include "card/config/TransportRules.h"
 #include "card/config/UrlConfig.h"
 #include "card/controller/app/Application.h"
 #include "card/controller/settings/SettingsController.h"
 #include "card/controller/shop/GooglePlayBillingV3Controller.h"
+#include "card/model/pvp/PvpModel.h"
 #include "card/util/AndroidANE.h"
 #include "card/util/DesktopGallery.h"
 #include "card/util/FlashAndroidNativeExtension.h"
 #include "card/util/WebViewProbe.h"
 #include "card/view/update/UpdateView.h"
 #include "platform/app/Host.h"
+#include "platform/core/Log.h"
 #include "platform/core/Quote.h"
 #include "platform/core/Settings.h"
 #include "platform/display/Stage.h"
 #include "platform/ports/DesktopWebView.h"
 #include "platform/ports/Ports.h"
 #include "platform/ports/SystemBrowser.h"
+#include "platform/storage/PrivateFiles.h"
 #include "platform/storage/SharedObject.h"
 #include "ria/utils/loader/HttpLoader.h"
+#include "ria/utils/managers/CredentialVault.h"
 #include "ria/utils/managers/ShareObjManager.h"
 
 extern char** environ;
@@ -44,7 +50,7 @@ const char* kUsage =
     "  --set NAME=VALUE       set one setting (repeatable)\n"
     "\n"
     "Script lines: wait MS | idle MAX_MS | tap X Y | down X Y | move X Y | up X Y |\n"
-    "  drag X1 Y1 X2 Y2 MS | key back | deactivate | activate | screenshot FILE |\n"
+    "  drag X1 Y1 X2 Y2 MS | key back | type TEXT | deactivate | activate | screenshot FILE |\n"
     "  tapname NAME | expect NAME | waitfor MS NAME | waitgone MS NAME | waitfortext MS NAME TEXT |\n"
     "  dump FILE | quit\n"
     "  ('#' starts a comment)\n";
@@ -72,7 +78,10 @@ void declareSettings(platform::Settings& settings) {
                            "chat_port",
                            "chat_key",
                            "pay_passport_root",
-                           card::shop::GooglePlayBillingV3Controller::kAllowHttpSetting,
+                           card::config::TransportRules::kPaymentAllowHttp,
+                           card::config::TransportRules::kPassportAllowHttp,
+                           card::config::TransportRules::kGameServerHosts,
+                           card::config::TransportRules::kLoginWebOrigins,
                            EditionSettings::kForumUrl,
                            EditionSettings::kFanPageUrl,
                            EditionSettings::kPassportRoot,
@@ -96,7 +105,8 @@ void declareSettings(platform::Settings& settings) {
                            platform::DesktopWebView::EMBEDDED_SETTING,
                            card::util::WebViewProbe::PAGE_SETTING,
                            card::util::WebViewProbe::RECT_SETTING,
-                           card::util::WebViewProbe::TYPE_SETTING})
+                           card::util::WebViewProbe::TYPE_SETTING,
+                           card::pvp::PvpModel::REPLAY_HOSTS_SETTING})
     settings.declare(name);
 }
 
@@ -172,8 +182,18 @@ int main(int argc, char** argv) {
                  platform::quoteForMessage(name).c_str());
   if (!storage.empty()) settings.set("storage_dir", storage);
   if (!settings.has("storage_dir")) settings.set("storage_dir", defaultStorage());
+  // What the client keeps is the user's alone: the folder, and whatever an
+  // earlier run (or the web view's own engine) left wider than that. The
+  // process's umask is left as it is: the browser the client may start
+  // inherits it.
+  const std::string storageDir = settings.get("storage_dir");
+  // The folders above it are the user's own business (~/.local/share).
   std::error_code ec;
-  std::filesystem::create_directories(settings.get("storage_dir"), ec);
+  std::filesystem::create_directories(std::filesystem::path(storageDir).parent_path(), ec);
+  platform::PrivateFiles::makeFolders(storageDir);
+  if (size_t n = platform::PrivateFiles::tighten(storageDir) +
+                 platform::PrivateFiles::tighten(ria::CredentialVault::keyPathFor(storageDir)))
+    platform::Log::info("store", std::to_string(n) + " stored files and folders made private");
   // One database file in the storage folder holds every local store.
   platform::SharedObject::setDatabasePath(settings.get("storage_dir") + "/local.db");
   options.frameRate = static_cast<double>(settings.getInt("frame_rate", 60));

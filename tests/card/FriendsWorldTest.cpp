@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -83,6 +84,46 @@ TEST_F(FriendsWorld, TheFriendButtonShowsTheListAndAnAgreedRequestJoinsIt) {
   ASSERT_FALSE(after.is_discarded());
   EXPECT_EQ(texts(after, "txt_friendName"), (std::vector<std::string>{"Maple", "Tarn", "Wren", "Brook"}));
   EXPECT_EQ(texts(after, "img_newBadge").size(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+// Every node of the subtree, depth first.
+void walk(const nlohmann::json& n, const std::function<void(const nlohmann::json&)>& visit) {
+  if (!n.is_object()) return;
+  visit(n);
+  if (auto it = n.find("children"); it != n.end())
+    for (const auto& c : *it) walk(c, visit);
+}
+
+TEST_F(FriendsWorld, TheInvitationScreenShowsTheCardAnInvitationEarns) {
+  // A server that offers invitations shows the friend list's invite
+  // button, under the energy button until energy mode takes that away.
+  testsupport::World world({scenario("default"), scenario("invite")});
+  ASSERT_TRUE(world.ok()) << world.error();
+  auto r = run(world, std::string(kToLobby) + "tapname btn_friend\nidle 3000\nwait 500\nexpect FriendMainView\n" +
+                          "tapname Btn_friendEnergyButton\nidle 3000\nwait 500\n" +
+                          "tapname btn_invite\nwaitfor 5000 FriendInviteView\n" + "dump " + dir_ +
+                          "/invite.json\nquit\n");
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  nlohmann::json t = tree("invite.json");
+  std::vector<const nlohmann::json*> screens;
+  collect(t, "FriendInviteView", screens);
+  ASSERT_EQ(screens.size(), 1u);
+  std::vector<const nlohmann::json*> cards;
+  bool named = false;
+  walk(*screens[0], [&](const nlohmann::json& n) {
+    if (n.value("class", "") == "CardMiddle" && n.value("visible", false)) cards.push_back(&n);
+  });
+  ASSERT_EQ(cards.size(), 1u) << "the invitation's card, in the middle size";
+  walk(*cards[0], [&](const nlohmann::json& n) { named = named || n.value("text", "") == "Herald of Friends"; });
+  EXPECT_TRUE(named);
+  const auto rule = texts(*screens[0], "txt_ruleContent");
+  ASSERT_EQ(rule.size(), 1u);
+  EXPECT_NE(rule[0].find("Herald of Friends"), std::string::npos);
+  EXPECT_EQ(texts(*screens[0], "txt_inviteCode").size(), 1u);
 }
 
 }  // namespace

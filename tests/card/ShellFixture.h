@@ -70,6 +70,9 @@ class ShellTest : public ::testing::Test {
     s.set("http_root", server.url("/game/"));
     s.set("passport_root", server.url("/pass/"));
     s.set("agreement_url", server.url("/terms.html"));
+    // The fake passports speak plain http on 127.0.0.1.
+    s.set("passport_allow_http", "1");
+    s.set("payment_allow_http", "1");
     platform::SharedObject::setDatabasePath(dir_ + "/storage/local.db");
     ria::ShareObjManager::resetInstance();
     card::config::UrlConfig::reset();
@@ -124,7 +127,8 @@ class ShellTest : public ::testing::Test {
     platform::SharedObject::setDatabasePath("");
     auto& s = platform::Settings::instance();
     for (const char* name :
-         {"storage_dir", "http_root", "passport_root", "agreement_url", "sign_module_key", "sign_key_clip"})
+         {"storage_dir", "http_root", "passport_root", "agreement_url", "sign_module_key", "sign_key_clip",
+          "passport_allow_http", "payment_allow_http"})
       s.erase(name);
     card::config::UrlConfig::reset();
     if (!HasFailure()) testsupport::removeTree(dir_);

@@ -57,8 +57,10 @@ bool WindowedClient::start(const std::vector<std::string>& args, const std::stri
   std::filesystem::create_directories(path("storage"));
   std::filesystem::create_directories(path("bin"));
   // A page the client hands to the system browser is never opened on the
-  // machine that runs the tests.
-  if (!writeFile(path("bin/xdg-open"), "#!/bin/sh\nexit 0\n", true) || !writeFile(path("run.script"), script)) {
+  // machine that runs the tests; the stub notes the address.
+  if (!writeFile(path("bin/xdg-open"), "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" + path("browser.log") + "'\nexit 0\n",
+                 true) ||
+      !writeFile(path("run.script"), script)) {
     error = "cannot write into " + dir_;
     return false;
   }
@@ -83,6 +85,7 @@ bool WindowedClient::start(const std::vector<std::string>& args, const std::stri
            {"ASAN_OPTIONS", asanOptions},
            {"XDG_DATA_HOME", path("data")},
            {"PATH", path("bin") + ":" + (pathVar ? pathVar : "/usr/bin:/bin")}};
+  for (const auto& [name, value] : env_) o.env[name] = value;
   o.logPath = path("client.log");
   client_ = ChildProcess::spawn(o, error);
   if (!client_) return false;
@@ -247,6 +250,14 @@ std::vector<std::string> WindowedClient::setArgs(const std::vector<std::string>&
     args.push_back(s);
   }
   return args;
+}
+
+std::vector<std::string> WindowedClient::browserOpened() const {
+  std::vector<std::string> lines;
+  std::ifstream in(path("browser.log"));
+  for (std::string line; std::getline(in, line);)
+    if (!line.empty()) lines.push_back(line);
+  return lines;
 }
 
 }  // namespace testsupport

@@ -28,6 +28,7 @@
 // the fake servers on 127.0.0.1 only, as every test does.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -129,8 +130,14 @@ class WindowedClient {
   int stopClient();
   // What the client printed.
   std::string log() const;
+  // An environment variable for the client the next start() makes.
+  void setEnv(const std::string& name, const std::string& value) { env_[name] = value; }
+  // The addresses the client handed to the system browser (a stub that
+  // only notes them), in order.
+  std::vector<std::string> browserOpened() const;
 
  private:
+  std::map<std::string, std::string> env_;
   std::string dir_;
   std::unique_ptr<VirtualDisplay> display_;
   std::unique_ptr<ChildProcess> client_;

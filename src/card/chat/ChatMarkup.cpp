@@ -129,7 +129,8 @@ bool isUserId(const std::string& id) {
 }
 
 std::string userLink(const std::string& uid, const std::string& name) {
-  const std::string shown = escape(name);
+  // A name is the player's own too: it cannot break the line either.
+  const std::string shown = escape(singleLine(name));
   if (!isUserId(uid)) return shown;
   return "<a href=\"event:user_" + uid + "##" + shown + "\"><u>" + shown + "</u></a>";
 }
@@ -201,8 +202,37 @@ std::optional<std::string> teamMazeLinkAt(const std::string& text, size_t i, siz
   if (!startsAt(text, q, mid)) return std::nullopt;
   auto inner = innerUpTo(text, q + std::char_traits<char>::length(mid), "</font></u></a>", end);
   if (!inner) return std::nullopt;
-  return "<a href=\"event:teammaze_" + payload + "\"><u><font color=\"#FFFF00\">" + escapeKeepingEntities(*inner) +
-         "</font></u></a>";
+  return "<a href=\"event:teammaze_" + payload + "\"><u>" + escapeKeepingEntities(*inner) + "</u></a>";
+}
+
+// The kept invitation as it stands in a filtered line, so that filtering a
+// filtered line keeps it.
+std::optional<std::string> keptTeamMazeLinkAt(const std::string& text, size_t i, size_t& end) {
+  const char* head = "<a href=\"event:teammaze_";
+  if (!startsAt(text, i, head)) return std::nullopt;
+  const size_t b = i + std::char_traits<char>::length(head);
+  const size_t q = text.find_first_of("\"<>", b);
+  if (q == std::string::npos || text[q] != '"' || !startsAt(text, q, "\"><u>")) return std::nullopt;
+  const std::string payload = text.substr(b, q - b);
+  auto inner = innerUpTo(text, q + 5, "</u></a>", end);
+  if (!inner) return std::nullopt;
+  return "<a href=\"event:teammaze_" + payload + "\"><u>" + escapeKeepingEntities(*inner) + "</u></a>";
+}
+
+bool containsNoCase(const std::string& haystack, const std::string& needle) {
+  return !needle.empty() && lower(haystack).find(lower(needle)) != std::string::npos;
+}
+
+// Every occurrence of the prefix loses its brackets, until none is left
+// ("[[System]]" too).
+std::string withoutPrefix(std::string text, const std::string& prefix) {
+  if (prefix.size() < 2) return text;
+  const std::string bare = prefix.substr(1, prefix.size() - 2);
+  for (;;) {
+    const size_t at = lower(text).find(lower(prefix));
+    if (at == std::string::npos) return text;
+    text.replace(at, prefix.size(), text.substr(at + 1, bare.size()));
+  }
 }
 
 }  // namespace
@@ -216,6 +246,7 @@ std::string filterPlayerText(const std::string& text) {
     std::optional<std::string> kept;
     if (text[i] == '[') kept = itemLinkAt(text, i, end);
     if (text[i] == '<') kept = teamMazeLinkAt(text, i, end);
+    if (!kept && text[i] == '<') kept = keptTeamMazeLinkAt(text, i, end);
     if (!kept) {
       ++i;
       continue;
@@ -227,6 +258,73 @@ std::string filterPlayerText(const std::string& text) {
   }
   out += escapeKeepingEntities(text.substr(plain));
   return out;
+}
+
+namespace {
+// One pass of singleLine.
+std::string singleLinePass(const std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c == '\n' || c == '\r') {
+      // CR LF is one break.
+      if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+      out += ' ';
+    } else if (c == '\t') {
+      out += ' ';
+    } else if (c < 0x20 || c == 0x7f) {
+      // dropped
+    } else if (c == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
+               static_cast<unsigned char>(text[i + 1]) <= 0x9f) {
+      // C1 controls (U+0080 to U+009F); NEL (U+0085) breaks a line.
+      if (static_cast<unsigned char>(text[i + 1]) == 0x85) out += ' ';
+      ++i;
+    } else if (c == 0xE2 && i + 2 < text.size() && static_cast<unsigned char>(text[i + 1]) == 0x80 &&
+               (static_cast<unsigned char>(text[i + 2]) == 0xA8 || static_cast<unsigned char>(text[i + 2]) == 0xA9)) {
+      // U+2028 and U+2029.
+      out += ' ';
+      i += 2;
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out;
+}
+}  // namespace
+
+std::string singleLine(const std::string& text) {
+  // A dropped byte may join its neighbours into a new sequence (a line
+  // separator whose bytes stood apart): again until nothing changes; each
+  // pass that changes anything makes the text shorter.
+  std::string out = singleLinePass(text);
+  for (std::string again = singleLinePass(out); again != out; again = singleLinePass(out)) out = std::move(again);
+  return out;
+}
+
+std::string shownText(const std::string& markup) {
+  std::string plain;
+  bool inTag = false;
+  for (char c : markup) {
+    if (c == '<') {
+      inTag = true;
+    } else if (c == '>' && inTag) {
+      inTag = false;
+    } else if (!inTag) {
+      plain += c;
+    }
+  }
+  return unescape(plain);
+}
+
+std::string filterPlayerLine(const std::string& text, const std::string& systemPrefix) {
+  std::string out = filterPlayerText(singleLine(text));
+  const std::string shown = shownText(out);
+  if (!containsNoCase(shown, systemPrefix)) return out;
+  // Nothing of it may pass for a notice: its words alone, without links,
+  // and the prefix without its brackets. (Without their tags, the words
+  // may hold a line separator again.)
+  return escape(withoutPrefix(singleLine(shown), systemPrefix));
 }
 
 std::string lower(const std::string& text) {

@@ -34,8 +34,25 @@ std::string runeLink(int64_t runeId, const std::string& name, bool bracket = tru
 
 // Reduces a player's text: every &, < and > is escaped except in the
 // entities &amp; &lt; &gt; and in card, rune and team-maze invitation
-// links of the exact form, whose inner text is escaped like the rest.
+// links of the exact form, whose inner text is escaped like the rest. An
+// invitation keeps its target and underline but not its yellow: that is
+// the colour of the server's own lines.
 std::string filterPlayerText(const std::string& text);
+
+// The text on one line: each line break (CR, LF, NEL, the Unicode line and
+// paragraph separators) becomes a blank and every other control character
+// is dropped, so that a player's text cannot start a line of its own.
+std::string singleLine(const std::string& text);
+
+// A player's text as it enters a line: on one line, filtered, and without
+// the system's prefix (systemPrefix, "[System]"), which only the server's
+// own lines carry. A text whose shown words hold the prefix, in any case
+// and however its links cut it up, is shown as its words alone, without
+// links, and the prefix without its brackets.
+std::string filterPlayerLine(const std::string& text, const std::string& systemPrefix);
+
+// What a line of markup shows: the tags left out and the entities read.
+std::string shownText(const std::string& markup);
 
 // A card or rune by its name, for the typed "[name]" parts.
 struct NamedItem {

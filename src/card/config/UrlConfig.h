@@ -94,6 +94,8 @@ class UrlConfig {
   // The campaign: the player's stage progress and the one-key clearing of
   // monster counter-attacks.
   static inline std::string GET_USER_STAGE_DATA_URL = "mapstage.php?do=GetUserMapStages";
+  // The tutorial progress save.
+  static inline std::string FRESH_GUIDE_URL = "user.php?do=EditFreshStep";
   static inline std::string CLEAR_ALL_MONSTER = "mapstage.php?do=AllClearMonster";
 
   // Battle playback's own requests and the choice requests of the features
@@ -127,6 +129,64 @@ class UrlConfig {
   static inline std::string DUNGEON_BUY_ANGER = "dungeon.php?do=BuyAnger";
   static inline std::string DUNGEON_GET_AWARD_INFO = "dungeon.php?do=GetAwardInfo";
   static inline std::string DUNGEON_GET_VIDEO = "dungeon.php?do=GetVideo";
+  // The war-zone season.
+  static inline std::string PVP_GET_PROGRESS = "pvp.php?do=GetProgress";
+  static inline std::string PVP_GET_USERINFO = "pvp.php?do=GetUserInfo";
+  static inline std::string PVP_CHOICE_CARD = "pvp.php?do=ChoiceCard";
+  static inline std::string PVP_SELECT_CARD = "pvp.php?do=SelectCard";
+  static inline std::string PVP_EXTRA_CARD = "pvp.php?do=ExtraCard";
+  static inline std::string PVP_DEPLOY_CARD = "pvp.php?do=DeployCard";
+  static inline std::string PVP_SAVE_CARDGROUP = "pvp.php?do=SaveCardGroup";
+  static inline std::string PVP_GET_DEPLOY_SKILL = "pvp.php?do=GetDeploySkill";
+  static inline std::string PVP_REFRESH_SKILL = "pvp.php?do=RefreshSkill";
+  static inline std::string PVP_SAVE_SKILL = "pvp.php?do=SaveSkill";
+  static inline std::string PVP_ENTER_HALL = "pvp.php?do=EnterHall";
+  static inline std::string PVP_SWITCH_GROUP = "pvp.php?do=SwitchGroup";
+  static inline std::string PVP_RESET_CARD = "pvp.php?do=ResetCard";
+  static inline std::string PVP_BUY_BATTLES = "pvp.php?do=BuyBattles";
+  static inline std::string PVP_GET_PLAYERS = "pvp.php?do=GetPlayers";
+  static inline std::string PVP_FIGHT = "pvp.php?do=Fight";
+  static inline std::string PVP_REVENGE = "pvp.php?do=Revenge";
+  static inline std::string PVP_GET_BATTLEFIELD_RANK = "pvp.php?do=GetBattleFieldRank";
+  static inline std::string PVP_GET_MYRANKS = "pvp.php?do=GetMyRanks";
+  static inline std::string PVP_GET_RANK_REWARD = "pvp.php?do=GetRankReward";
+  static inline std::string PVP_GET_REPORTS = "pvp.php?do=GetReports";
+  static inline std::string PVP_GET_REVENGE_LIST = "pvp.php?do=GetRevengeList";
+  static inline std::string PVP_GET_BATTLEFIELD = "pvp.php?do=GetBattleField";
+  // The arena (its free fight is START_FREE_FIGHT_URL, its card choice
+  // FREE_FIGHT_MANUAL_URL), the dwarf shop's ranking shown in the arena's
+  // list screen, and the thieves and journey bosses.
+  static inline std::string GET_COMPETITORS_URL = "arena.php?do=GetCompetitors";
+  static inline std::string GET_RANK_COMPETITORS_URL = "arena.php?do=GetRankCompetitors";
+  static inline std::string START_RANK_FIGHT_URL = "arena.php?do=RankFight";
+  static inline std::string GET_RANK_USERS = "arena.php?do=GetRankUsers";
+  static inline std::string GET_MY_RANK = "arena.php?do=GetMyRank";
+  static inline std::string BUY_RANK_FIGHT_COUNT = "arena.php?do=BuyRankFightCount";
+  static inline std::string BUY_RANK_FIGHT_TIME = "arena.php?do=BuyRankFightTime";
+  static inline std::string BUY_FREE_FIGHT_CD = "arena.php?do=BuyFreeFightCD";
+  static inline std::string GET_ARENA_RANK_REWARD = "arena.php?do=GetRankReward";
+  static inline std::string PEAK_ARENA_GET_RANK_REWARD = "toparena.php?do=GetRankReward";
+  static inline std::string GET_DWARFSHOP_RANKS = "dwarfshop.php?do=GetRanks";
+  static inline std::string GET_DWARFSHOP_MY_RANK = "dwarfshop.php?do=GetMyRank";
+  static inline std::string GET_DWARFSHOP_RANK_REWARDS = "dwarfshop.php?do=GetRankRewards";
+  static inline std::string EXPLORE = "mapstage.php?do=Explore";
+  static inline std::string GET_THIEVES_DETAIL = "arena.php?do=GetThievesDetail";
+  static inline std::string FIGHT_TO_THIEVES = "arena.php?do=ThievesFight";
+  static inline std::string GET_GVE_BOSS_LIST = "journey.php?do=GetJourneyList";
+  static inline std::string GET_GVE_BOSS_FIGHT = "journey.php?do=Fight";
+  static inline std::string GET_GVE_BOSS_DETAIL = "journey.php?do=GetJourneyDetail";
+  static inline std::string GET_GVE_FRIEND_CONTRIBUTION = "journey.php?do=GetFriendContribution";
+  static inline std::string GET_GVE_RECEIVE_CONTRIBUTION_POINT = "journey.php?do=ReceiveContributionPoint";
+  static inline std::string GET_GVE_POINT_RANK = "journey.php?do=GetPointRank";
+  static inline std::string GET_GVE_MY_POINT_RANK = "journey.php?do=GetMyPointRank";
+  static inline std::string GET_GVE_POINT_REWARD = "journey.php?do=GetPointReward";
+  static inline std::string GET_GVE_LEGION_RANK = "journey.php?do=GetLegionRank";
+  static inline std::string GET_GVE_MY_LEGION_RANK = "journey.php?do=GetMyLegionRank";
+  static inline std::string GET_GVE_LEGION_POINT_REWARD = "journey.php?do=GetLegionPointReward";
+  static inline std::string GET_GVE_RECEIVE_REWARD = "journey.php?do=ReceiveReward";
+  static inline std::string GET_GVE_RECEIVE_BOSS_REWARD = "journey.php?do=ReceiveBossReward";
+  static inline std::string GVE_POINT_STATUS = "journey.php?do=GetPointStatus";
+  static inline std::string GVE_GET_RULES = "journey.php?do=GetRules";
   // Shop and payments.
   static std::string GET_GOODS_URL;
   static std::string BUY_GOODS_URL;

@@ -60,8 +60,8 @@ BitmapResource::Picture BitmapResource::sharedPicture(const std::string& name) {
   auto& s = slots();
   auto it = s.find(name);
   if (it != s.end()) return it->second;
-  Picture picture = res::EmbeddedPictures::make(name);
-  if (picture) s[name] = picture;
+  Picture picture = res::EmbeddedPictures::makeOrPlate(name);
+  s[name] = picture;
   return picture;
 }
 

@@ -113,8 +113,9 @@ class BitmapResource {
   static Picture getIllustratedCardHell();
   static Picture getMuseNpcSelectIcon();
 
-  // The slot of the embedded picture of that name, filled on first use;
-  // nullptr (and no slot) when there is no such picture.
+  // The slot of the embedded picture of that name, filled on first use. A
+  // name without a picture gets a plain plate (and a debug line), never
+  // nothing: every name asked for here is one the client should draw.
   static Picture sharedPicture(const std::string& name);
 
   // Empties every slot (tests only).

@@ -137,14 +137,8 @@ std::string ImageFactory::cardKey(int type, int id) { return std::to_string(type
 std::string ImageFactory::runeKey(int type, int id) { return std::to_string(type) + ":" + std::to_string(id); }
 
 ImageFactory::Picture ImageFactory::decodeChecked(const std::string& bytes) {
-  Picture picture = platform::decodeImage(bytes);
-  if (!picture) return nullptr;
-  if (picture->width() > kMaxPictureSide || picture->height() > kMaxPictureSide) {
-    platform::Log::warn(kLog, "picture of " + std::to_string(picture->width()) + " by " +
-                                  std::to_string(picture->height()) + " refused");
-    return nullptr;
-  }
-  return picture;
+  // Refused from its header, before anything of it is decoded.
+  return platform::decodeImage(bytes, kMaxPictureSide);
 }
 
 ImageFactory::Picture ImageFactory::defaultCard(int type) {

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "card/config/TransportRules.h"
 #include "card/util/FlashAndroidNativeEvent.h"
 #include "card/util/FlashAndroidNativeExtension.h"
 #include "platform/app/Runtime.h"
@@ -39,7 +40,11 @@ void AndroidANE::hideBusy() {
 }
 
 std::string AndroidANE::uploadAddress() {
-  return "http://" + platform::Settings::instance().get(UPLOAD_HOST_SETTING, DEFAULT_UPLOAD_HOST) + "/upload.php";
+  // A ticket's pictures are the player's own: https, unless the service has
+  // none (the local world allows plain http).
+  const bool plain = config::TransportRules::allowsHttp(config::TransportRules::Channel::Passport);
+  return std::string(plain ? "http://" : "https://") +
+         platform::Settings::instance().get(UPLOAD_HOST_SETTING, DEFAULT_UPLOAD_HOST) + "/upload.php";
 }
 
 AndroidANE::AndroidANE() = default;

@@ -70,7 +70,11 @@ void CustomWebView::loadBuiltIn(const std::string& address, bool showReturnBar, 
   // The page closed on its own (the user closed the browser pane).
   view.addEventListener(
       platform::Event::CLOSE, [this](platform::Event&) { closeBuiltIn(true); }, false, 0, this);
-  view.open(address, viewPort_);
+  if (keptTo_.empty()) {
+    view.open(address, viewPort_);
+  } else {
+    view.openKeptTo(address, viewPort_, keptTo_);
+  }
 
   if (!showReturnBar) return;
   if (tag == TAG_TIPSORA) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Geom.h"
@@ -26,6 +27,10 @@ class CustomWebView : public platform::EventDispatcher {
   ~CustomWebView() override;
 
   void loadUrl(const std::string& address, bool showReturnBar = true, const std::string& tag = "");
+  // Keeps the built-in page's top-level navigations on these origins from
+  // the next load on: another origin, and any new window, goes to the
+  // system browser (WebView::openKeptTo). Empty: any web address.
+  void keepTo(std::vector<std::string> origins) { keptTo_ = std::move(origins); }
   void dispose();
 
   int type() const { return type_; }
@@ -53,6 +58,7 @@ class CustomWebView : public platform::EventDispatcher {
   platform::WeakRef<platform::DisplayObject> returnBar_;
   platform::WeakRef<platform::DisplayObject> topReturnBar_;
   bool open_ = false;
+  std::vector<std::string> keptTo_;
 };
 
 }  // namespace card::util

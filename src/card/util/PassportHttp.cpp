@@ -2,14 +2,17 @@
 
 #include <nlohmann/json.hpp>
 
+#include "card/config/TransportRules.h"
 #include "card/config/UrlConfig.h"
 #include "platform/core/Log.h"
 #include "platform/core/Settings.h"
 #include "platform/events/ErrorEvent.h"
 #include "platform/net/UrlLoader.h"
+#include "platform/time/Timer.h"
 #include "ria/utils/LanFunction.h"
 #include "ria/utils/Singleton.h"
 #include "ria/utils/loader/HttpLoader.h"
+#include "ria/utils/HookRegistry.h"
 
 namespace card::util {
 
@@ -43,6 +46,24 @@ bool PassportHttp::usesPaymentAddress(const std::string& serviceName) {
   return serviceName == "inAppPurchaseJson" || serviceName == "inGooglePurchaseJson";
 }
 
+bool PassportHttp::isPaymentService(const std::string& serviceName) {
+  return usesPaymentAddress(serviceName) || serviceName == "mycardJson" || serviceName == "yeepayJson" ||
+         serviceName == "pay" || serviceName == "unionPurchaseJson";
+}
+namespace {
+using ListedHooks = PassportHttp::Hooks;
+[[maybe_unused]] const bool kHooksListed = ria::HookRegistry::add<ListedHooks>(
+    "PassportHttp", &hooks,
+    {
+        RIA_HOOK(ListedHooks, passportAddress),
+        RIA_HOOK(ListedHooks, paymentAddress),
+        RIA_HOOK(ListedHooks, hideBusy),
+        RIA_HOOK(ListedHooks, text),
+        RIA_HOOK(ListedHooks, showTip),
+    },
+    [] { PassportHttp::setHooks({}); });
+}  // namespace
+
 void PassportHttp::setHooks(Hooks h) {
   Hooks d = defaultHooks();
   hooks().passportAddress = h.passportAddress ? std::move(h.passportAddress) : std::move(d.passportAddress);
@@ -71,6 +92,22 @@ void PassportHttp::callMethod(const std::string& serviceName, const platform::Js
   auto c = std::make_unique<Call>();
   c->success = std::move(success);
   c->fail = std::move(fail);
+  // Every call carries the device id, and many a password, a card's PIN or
+  // a receipt: none goes over plain http unless its channel allows it. The
+  // refusal arrives as a failed call, after this one returns.
+  using config::TransportRules;
+  const auto channel = isPaymentService(serviceName) ? TransportRules::Channel::Payment : TransportRules::Channel::Passport;
+  if (!TransportRules::secretsMayGo(address, channel)) {
+    platform::Log::error(kLogCategory, "passport call " + serviceName + " refused: its address is not https");
+    pending_.emplace(id, std::move(c));
+    platform::WeakRef<PassportHttp> self(this);
+    platform::setTimeout(
+        [self, id] {
+          if (PassportHttp* me = self.get()) me->finish(id, true, "the passport address is not https");
+        },
+        0);
+    return;
+  }
   c->loader = std::make_unique<platform::UrlLoader>();
   platform::UrlLoader& loader = *c->loader;
   loader.addEventListener(platform::Event::COMPLETE, [this, id](platform::Event&) { finish(id, false, {}); });

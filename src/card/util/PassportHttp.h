@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/core/Json.h"
+#include "platform/core/Trackable.h"
 
 namespace platform {
 class UrlLoader;
@@ -19,8 +20,10 @@ namespace card::util {
 // returnMsg and returnObjs itself. A network failure or security refusal
 // goes to the caller's fail handler when it gave one; otherwise the busy
 // overlays come down, the failure is posted to the error log as "Passport"
-// and the player sees the "passport_svrerror" tip.
-class PassportHttp {
+// and the player sees the "passport_svrerror" tip. A call whose address is
+// not https (unless its channel's setting allows plain http) is never sent
+// and ends as a failure.
+class PassportHttp : public platform::Trackable {
  public:
   using TextCallback = std::function<void(const std::string& text)>;
 
@@ -28,6 +31,9 @@ class PassportHttp {
   static constexpr const char* kServicePath = "pp/httpService.do";
   // The services that go to the payment passport instead.
   static bool usesPaymentAddress(const std::string& serviceName);
+  // The services of payments, whose plain-http setting is the payment
+  // one (TransportRules).
+  static bool isPaymentService(const std::string& serviceName);
 
   // What the envelope needs from the rest of the client. A hook left empty
   // keeps its default.

@@ -15,6 +15,9 @@ struct State {
   UDTool::Store store;
   std::optional<std::string> udid;
   std::optional<std::string> idfa;
+  // The device id as last kept in the store, so that it is written only
+  // when it changes.
+  std::optional<std::string> keptUdid;
 };
 
 State& state() {
@@ -52,6 +55,7 @@ void UDTool::setStore(Store store) { state().store = std::move(store); }
 void UDTool::resetForTests() {
   state().udid.reset();
   state().idfa.reset();
+  state().keptUdid.reset();
 }
 
 std::string UDTool::UDID() {
@@ -61,13 +65,17 @@ std::string UDTool::UDID() {
     if (!saved.empty()) {
       // Returned as stored on this read; later reads upper-case it.
       s.udid = saved;
+      s.keptUdid = saved;
       return saved;
     }
     s.udid = readDeviceId();
   }
   s.udid = upper(*s.udid);
   // Never kept: the next run tries again.
-  if (*s.udid != NO_UDID) keep(s.store.saveMac, *s.udid);
+  if (*s.udid != NO_UDID && s.keptUdid != s.udid) {
+    keep(s.store.saveMac, *s.udid);
+    s.keptUdid = s.udid;
+  }
   return *s.udid;
 }
 

@@ -28,7 +28,7 @@ const Syntax kSyntax[] = {
     {"move", "XY", false},     {"up", "XY", false},        {"drag", "XYXYT", false}, {"key", "", true},
     {"deactivate", "", false}, {"activate", "", false},    {"screenshot", "", true}, {"tapname", "", true},
     {"expect", "", true},      {"dump", "", true},         {"quit", "", false},      {"waitfor", "T", true},
-    {"waitgone", "T", true},   {"waitfortext", "T", true},
+    {"waitgone", "T", true},   {"waitfortext", "T", true}, {"type", "", true},
 };
 
 // A headless run steps the virtual clock frame by frame up to the end of a
@@ -271,6 +271,12 @@ ScriptRunner::Status ScriptRunner::step(ScriptHost& host) {
         stage.keyDown(KeyboardEvent::BACK);
         stage.keyUp(KeyboardEvent::BACK);
       });
+      state_ = State::FrameGap;
+      gapFrame_ = rt.frameCount();
+    } else if (c.verb == "type") {
+      // As typed on a keyboard: to the field a tap gave the focus.
+      const std::string text = c.arg;
+      rt.queueInput([&stage, text] { stage.textInput(text); });
       state_ = State::FrameGap;
       gapFrame_ = rt.frameCount();
     } else if (c.verb == "deactivate") {

@@ -27,6 +27,7 @@ class ScriptHost {
 //   tap X Y | down X Y | move X Y | up X Y     pointer input at a stage point
 //   drag X1 Y1 X2 Y2 MS press, move over MS milliseconds, release
 //   key back            the back key
+//   type TEXT           TEXT as typed on a keyboard (to the focused field)
 //   deactivate | activate
 //   screenshot FILE | dump FILE
 //   tapname NAME        tap the centre of the topmost visible object so named

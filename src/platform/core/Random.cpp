@@ -1,5 +1,8 @@
 #include "platform/core/Random.h"
 
+#include <sys/random.h>
+
+#include <cerrno>
 #include <random>
 
 namespace platform {
@@ -14,5 +17,30 @@ std::mt19937_64& engine() {
 double random() { return std::uniform_real_distribution<double>(0.0, 1.0)(engine()); }
 
 void seedRandom(uint64_t seed) { engine().seed(seed); }
+
+std::optional<std::string> systemRandomBytes(size_t n) {
+  std::string out(n, '\0');
+  size_t got = 0;
+  while (got < n) {
+    const ssize_t r = getrandom(out.data() + got, n - got, 0);
+    if (r < 0 && errno == EINTR) continue;
+    if (r <= 0) return std::nullopt;
+    got += static_cast<size_t>(r);
+  }
+  return out;
+}
+
+std::string systemRandomHex(size_t n) {
+  const std::optional<std::string> bytes = systemRandomBytes(n);
+  if (!bytes) return "";
+  static const char digits[] = "0123456789abcdef";
+  std::string out;
+  out.reserve(n * 2);
+  for (unsigned char c : *bytes) {
+    out += digits[c >> 4];
+    out += digits[c & 15];
+  }
+  return out;
+}
 
 }  // namespace platform

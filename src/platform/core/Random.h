@@ -1,5 +1,8 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <string>
 
 namespace platform {
 
@@ -7,5 +10,11 @@ namespace platform {
 // repeat a run.
 double random();
 void seedRandom(uint64_t seed);
+
+// n bytes from the system's random source (getrandom), for secrets and
+// tokens that nobody may guess; none when the source fails. Never seeded.
+std::optional<std::string> systemRandomBytes(size_t n);
+// The same as lower-case hexadecimal (2n characters), or "" on failure.
+std::string systemRandomHex(size_t n);
 
 }  // namespace platform

@@ -18,11 +18,9 @@ namespace platform {
 
 namespace {
 
-constexpr uint32_t kMaxSide = 8191;
-
-bool sizeAcceptable(uint32_t w, uint32_t h) {
-  if (w >= 1 && h >= 1 && w <= kMaxSide && h <= kMaxSide) return true;
-  Log::warn("bitmap", "image of " + std::to_string(w) + "x" + std::to_string(h) + " refused");
+bool sizeAcceptable(uint32_t w, uint32_t h, uint32_t maxSide) {
+  if (imageSizeAllowed(w, h, maxSide)) return true;
+  Log::warn("bitmap", "image of " + std::to_string(w) + "x" + std::to_string(h) + " refused before decoding");
   return false;
 }
 
@@ -46,11 +44,11 @@ cairo_status_t readPng(void* closure, unsigned char* data, unsigned int length) 
   return CAIRO_STATUS_SUCCESS;
 }
 
-std::shared_ptr<BitmapData> decodePng(const std::string& bytes) {
+std::shared_ptr<BitmapData> decodePng(const std::string& bytes, uint32_t maxSide) {
   // The header chunk comes first; its size is checked here because the
   // decoder would allocate the whole picture before looking at any pixel.
   if (bytes.size() < 33 || bytes.compare(12, 4, "IHDR") != 0) return nullptr;
-  if (!sizeAcceptable(bigEndian32(bytes, 16), bigEndian32(bytes, 20))) return nullptr;
+  if (!sizeAcceptable(bigEndian32(bytes, 16), bigEndian32(bytes, 20), maxSide)) return nullptr;
   PngReader r{&bytes, 0};
   cairo_surface_t* s = cairo_image_surface_create_from_png_stream(readPng, &r);
   if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
@@ -93,7 +91,7 @@ void jpegQuiet(j_common_ptr) {}
 
 // Only plain C objects live across the jump: the decoder state and the
 // surface, which is destroyed when the decoder gives up.
-cairo_surface_t* decodeJpegSurface(const unsigned char* data, size_t size) {
+cairo_surface_t* decodeJpegSurface(const unsigned char* data, size_t size, uint32_t maxSide) {
   jpeg_decompress_struct cinfo;
   JpegErrors errors;
   errors.damaged = false;
@@ -113,7 +111,7 @@ cairo_surface_t* decodeJpegSurface(const unsigned char* data, size_t size) {
   jpeg_create_decompress(&cinfo);
   jpeg_mem_src(&cinfo, data, static_cast<unsigned long>(size));
   jpeg_read_header(&cinfo, TRUE);
-  if (!sizeAcceptable(cinfo.image_width, cinfo.image_height)) {
+  if (!sizeAcceptable(cinfo.image_width, cinfo.image_height, maxSide)) {
     jpeg_destroy_decompress(&cinfo);
     return nullptr;
   }
@@ -171,11 +169,18 @@ cairo_surface_t* decodeJpegSurface(const unsigned char* data, size_t size) {
 
 }  // namespace
 
-std::shared_ptr<BitmapData> decodeImage(const std::string& bytes) {
+bool imageSizeAllowed(uint32_t width, uint32_t height, uint32_t maxSide) {
+  const uint32_t side = maxSide < kMaxImageSide ? maxSide : kMaxImageSide;
+  return width >= 1 && height >= 1 && width <= side && height <= side &&
+         uint64_t{width} * height * 4 <= kMaxImageBytes;
+}
+
+std::shared_ptr<BitmapData> decodeImage(const std::string& bytes, uint32_t maxSide) {
   static const char pngSignature[] = "\x89PNG\r\n\x1a\n";
-  if (bytes.size() >= 8 && std::memcmp(bytes.data(), pngSignature, 8) == 0) return decodePng(bytes);
+  if (bytes.size() >= 8 && std::memcmp(bytes.data(), pngSignature, 8) == 0) return decodePng(bytes, maxSide);
   if (bytes.size() >= 3 && uint8_t(bytes[0]) == 0xFF && uint8_t(bytes[1]) == 0xD8 && uint8_t(bytes[2]) == 0xFF) {
-    cairo_surface_t* s = decodeJpegSurface(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+    cairo_surface_t* s =
+        decodeJpegSurface(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), maxSide);
     return s ? BitmapData::fromSurface(s) : nullptr;
   }
   return nullptr;

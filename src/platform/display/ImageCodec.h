@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -6,11 +7,21 @@ namespace platform {
 
 class BitmapData;
 
+// The largest picture the client decodes: 4096 pixels a side and 32 MB
+// of pixels (four bytes each), so that no picture a server sends can take
+// more memory than that.
+constexpr uint32_t kMaxImageSide = 4096;
+constexpr uint64_t kMaxImageBytes = uint64_t{32} << 20;
+
+// Whether a picture of this size may be decoded (or kept).
+bool imageSizeAllowed(uint32_t width, uint32_t height, uint32_t maxSide = kMaxImageSide);
+
 // Decodes PNG or JPEG bytes (recognised by their signature); nullptr when
 // the bytes are neither, are damaged or cut short, or describe a picture
-// wider or taller than 8191 pixels (refused before anything is allocated).
+// above the limits (or wider or taller than maxSide), which is refused from
+// its header with one log line, before anything is allocated or decoded.
 // A JPEG gives an opaque picture, a PNG a transparent one unless the PNG
 // has no alpha.
-std::shared_ptr<BitmapData> decodeImage(const std::string& bytes);
+std::shared_ptr<BitmapData> decodeImage(const std::string& bytes, uint32_t maxSide = kMaxImageSide);
 
 }  // namespace platform

@@ -15,6 +15,8 @@ namespace platform {
 
 namespace {
 
+uint64_t allPaints = 0;
+
 // Line breaks are kept as '\n' whatever the source used.
 std::u32string normalise(const std::string& s) {
   std::u32string in = utf8::decode(s), out;
@@ -763,7 +765,10 @@ void TextField::drawCache(double scale) {
   cacheScale_ = scale;
   cacheDirty_ = false;
   ++paints_;
+  ++allPaints;
 }
+
+uint64_t TextField::paintsInProcess() { return allPaints; }
 
 void TextField::renderContent(RenderContext& ctx) {
   update();

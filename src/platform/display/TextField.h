@@ -142,6 +142,9 @@ class TextField : public InteractiveObject {
   uint64_t layoutCount() const { return layouts_; }
   // How many times the cached image was drawn.
   uint64_t paintCount() const { return paints_; }
+  // The same, over every text field of the process (tests that a drawing
+  // used no text).
+  static uint64_t paintsInProcess();
 
  protected:
   Rectangle contentBounds() const override;

@@ -198,7 +198,10 @@ std::unique_ptr<HttpClient::Transfer> HttpClient::makeTransfer(Id id, HttpReques
   }
   curl_easy_setopt(e, CURLOPT_URL, t->url.c_str());
   curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  // A request that set out over https never goes on over plain http: what
+  // it carries was meant to be sent encrypted.
+  const bool secure = scheme == "https";
+  curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : "http,https");
   curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
   curl_easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
   curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
@@ -215,6 +218,7 @@ std::unique_ptr<HttpClient::Transfer> HttpClient::makeTransfer(Id id, HttpReques
   curl_easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
   curl_easy_setopt(e, CURLOPT_PRIVATE, t.get());
   if (!d.userAgent.empty()) curl_easy_setopt(e, CURLOPT_USERAGENT, d.userAgent.c_str());
+  if (!d.trustedCertificates.empty()) curl_easy_setopt(e, CURLOPT_CAINFO, d.trustedCertificates.c_str());
 
   HttpParams headers;
   if (request.noCache.value_or(d.noCache)) {

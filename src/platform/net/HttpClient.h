@@ -23,6 +23,9 @@ struct HttpDefaults {
   std::string userAgent;
   // An answer longer than this ends as a network error instead of eating memory.
   size_t maxBodyBytes = 64u << 20;
+  // A file of the certificates to trust in place of the system's (a test's
+  // own authority); empty: the system's.
+  std::string trustedCertificates;
 };
 
 // HTTP on libcurl's multi interface, driven by the frame loop: nothing here
@@ -30,6 +33,8 @@ struct HttpDefaults {
 // handed to their callbacks from poll(), that is from the network phase of a
 // frame. Every request ends in exactly one callback (unless it is cancelled
 // first), and failures of every kind arrive as results, never as exceptions.
+// Redirects are followed, except from https to plain http: a request that
+// set out encrypted fails instead.
 // A client may be destroyed from inside one of its own callbacks.
 class HttpClient : public NetworkPoller, public Trackable {
  public:

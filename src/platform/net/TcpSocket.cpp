@@ -39,22 +39,9 @@ TcpSocket::~TcpSocket() {
   closeFd();
 }
 
-void TcpSocket::attach() {
-  Runtime* rt = Runtime::currentOrNull();
-  if (attached_ && runtime_ == rt && !runtimeLife_.expired()) return;
-  detach();
-  if (!rt) return;  // no frame loop: the owner polls by hand
-  runtime_ = rt;
-  runtimeLife_ = rt->application().lifeToken();
-  rt->addPoller(this);
-  attached_ = true;
-}
+void TcpSocket::attach() { link_.attach(); }
 
-void TcpSocket::detach() {
-  // A Runtime that ended before us has no poller list to leave.
-  if (attached_ && runtime_ && !runtimeLife_.expired()) runtime_->removePoller(this);
-  attached_ = false;
-}
+void TcpSocket::detach() { link_.detach(); }
 
 void TcpSocket::closeFd() {
   if (fd_ >= 0) ::close(fd_);

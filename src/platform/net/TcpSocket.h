@@ -7,6 +7,7 @@
 #include "platform/app/Runtime.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/net/HostResolver.h"
+#include "platform/net/PollerLink.h"
 
 namespace platform {
 
@@ -115,9 +116,7 @@ class TcpSocket : public EventDispatcher, public NetworkPoller {
   size_t sent_ = 0;
   // Bumped by connect() and close(): a poll that sees it change stops.
   uint64_t session_ = 0;
-  bool attached_ = false;
-  Runtime* runtime_ = nullptr;
-  std::weak_ptr<const void> runtimeLife_;
+  PollerLink link_{this};
 };
 
 }  // namespace platform

@@ -5,12 +5,12 @@
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <netinet/in.h>
-#include <openssl/evp.h>
-#include <openssl/hmac.h>
 #include <sys/utsname.h>
 #include <unistd.h>
 
 #include <fstream>
+
+#include "platform/core/Random.h"
 
 namespace platform {
 
@@ -23,9 +23,6 @@ std::string firstLine(const char* path) {
   while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t')) line.pop_back();
   return line;
 }
-
-// The id key: another program hashing the same machine id gets another id.
-constexpr char kIdKey[] = "card-client device id";
 
 }  // namespace
 
@@ -60,31 +57,10 @@ ScreenSize DesktopDeviceInfo::screenSize() const {
   return {960, 640};
 }
 
-std::string DesktopDeviceInfo::deriveId(const std::string& machineId) {
-  unsigned char mac[EVP_MAX_MD_SIZE];
-  unsigned int len = 0;
-  if (!HMAC(EVP_sha256(), kIdKey, sizeof kIdKey - 1, reinterpret_cast<const unsigned char*>(machineId.data()),
-            machineId.size(), mac, &len))
-    return "";
-  static const char hex[] = "0123456789abcdef";
-  std::string out;
-  for (unsigned int i = 0; i < len; ++i) {
-    out += hex[mac[i] >> 4];
-    out += hex[mac[i] & 15];
-  }
-  return out;
-}
-
 std::string DesktopDeviceInfo::deviceId() const {
-  if (id_.empty()) {
-    std::string raw = firstLine("/etc/machine-id");
-    if (raw.empty()) raw = firstLine("/var/lib/dbus/machine-id");
-    if (raw.empty()) {
-      char host[256] = {};
-      if (gethostname(host, sizeof host - 1) == 0) raw = std::string("host:") + host;
-    }
-    id_ = deriveId(raw);
-  }
+  // Every storage folder is an account of its own; an id that anything on
+  // the machine could work out would let anyone there sign in as it.
+  if (id_.empty()) id_ = systemRandomHex(16);
   return id_;
 }
 

@@ -10,8 +10,10 @@ namespace platform {
 // osText: "sysname release machine" from uname;
 // screenSize: the first display's bounds while SDL video runs, else the
 //   stage's 960x640;
-// deviceId: HMAC-SHA-256 of /etc/machine-id (or the D-Bus copy, or the host
-//   name) under a key of this client, as hex; the raw id never leaves here;
+// deviceId: a random 128-bit id (32 hexadecimal digits) from the system's
+//   random source, made once per object. Nothing of the machine goes into
+//   it: the caller keeps it (sealed, per storage folder) and asks again only
+//   when it has none;
 // networkAddress: the first non-loopback IPv4 address that is up, else
 //   "127.0.0.1".
 // Texts that cannot change while running are worked out once.
@@ -22,9 +24,6 @@ class DesktopDeviceInfo : public DeviceInfo {
   ScreenSize screenSize() const override;
   std::string deviceId() const override;
   std::string networkAddress() const override;
-
-  // The id derived from a machine id text (exposed for tests).
-  static std::string deriveId(const std::string& machineId);
 
  private:
   mutable std::string model_;

@@ -8,8 +8,8 @@ void DesktopSocialNetwork::login() {
   failLater(this, "the social network is not available on this system", "action", "login");
 }
 
-void DesktopSocialNetwork::share(const SharePost&) {
-  failLater(this, "the social network is not available on this system", "action", "share");
+void DesktopSocialNetwork::graphPost(const std::string&, const std::vector<GraphField>&) {
+  failLater(this, "the social network is not available on this system", "action", "graph");
 }
 
 }  // namespace platform

@@ -32,7 +32,10 @@ DesktopWebView::~DesktopWebView() {
   if (polledBy_ && Runtime::currentOrNull() == polledBy_) polledBy_->removePoller(this);
 }
 
-void DesktopWebView::open(const std::string& url, const Rectangle& viewPort) {
+void DesktopWebView::open(const std::string& url, const Rectangle& viewPort) { openKeptTo(url, viewPort, {}); }
+
+void DesktopWebView::openKeptTo(const std::string& url, const Rectangle& viewPort,
+                                const std::vector<std::string>& origins) {
   uint64_t gen = ++generation_;
   viewPort_ = viewPort;
   std::string why;
@@ -44,10 +47,10 @@ void DesktopWebView::open(const std::string& url, const Rectangle& viewPort) {
     });
     return;
   }
-  if (!openEmbedded(url)) openInBrowser(gen, url);
+  if (!openEmbedded(url, origins)) openInBrowser(gen, url);
 }
 
-bool DesktopWebView::openEmbedded(const std::string& url) {
+bool DesktopWebView::openEmbedded(const std::string& url, const std::vector<std::string>& origins) {
   const WebSurface* surface = WebSurface::current();
   // Headless: nothing to embed into, and nothing to tell.
   if (!surface) return false;
@@ -89,6 +92,12 @@ bool DesktopWebView::openEmbedded(const std::string& url) {
         if (v.generation_ == g && v.open_ && v.pane_) v.pane_->load(uri);
       });
     };
+    cb.elsewhere = [this](const std::string& uri) {
+      deliverLater(this, [uri](DesktopWebView&) {
+        PortResult r = Ports::browser().open(uri);
+        if (!r) Log::warn("webview", "the system browser did not take the page: " + r.error);
+      });
+    };
     cb.closed = [this] {
       uint64_t g = generation_;
       deliverLater(this, [g](DesktopWebView& v) {
@@ -106,6 +115,7 @@ bool DesktopWebView::openEmbedded(const std::string& url) {
     return false;
   }
   open_ = true;
+  pane_->keepTo(origins);
   pane_->load(url);
   place();
   if (Runtime* rt = Runtime::currentOrNull(); rt && polledBy_ != rt) {
@@ -153,6 +163,17 @@ void DesktopWebView::close() {
 void DesktopWebView::dropPane() {
   // The page goes with its web process; the next open makes a new one.
   pane_.reset();
+}
+
+bool DesktopWebView::canGoBack() const { return open_ && pane_ && pane_->canGoBack(); }
+bool DesktopWebView::canGoForward() const { return open_ && pane_ && pane_->canGoForward(); }
+
+void DesktopWebView::goBack() {
+  if (canGoBack()) pane_->goBack();
+}
+
+void DesktopWebView::goForward() {
+  if (canGoForward()) pane_->goForward();
 }
 
 void DesktopWebView::setViewPort(const Rectangle& viewPort) {

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/app/Runtime.h"
 #include "platform/ports/WebView.h"
@@ -32,11 +33,19 @@ class DesktopWebView : public WebView, private NetworkPoller {
   ~DesktopWebView() override;
 
   void open(const std::string& url, const Rectangle& viewPort) override;
+  void openKeptTo(const std::string& url, const Rectangle& viewPort,
+                  const std::vector<std::string>& origins) override;
   void close() override;
   bool isOpen() const override { return open_; }
   std::string location() const override { return location_; }
   Rectangle viewPort() const override { return viewPort_; }
   void setViewPort(const Rectangle& viewPort) override;
+  // The embedded page keeps its history; a page sent to the system browser
+  // has none here.
+  bool canGoBack() const override;
+  bool canGoForward() const override;
+  void goBack() override;
+  void goForward() override;
 
   // Whether the page is shown inside the game window.
   bool embedded() const { return pane_ != nullptr; }
@@ -45,7 +54,7 @@ class DesktopWebView : public WebView, private NetworkPoller {
 
  private:
   void openInBrowser(uint64_t gen, const std::string& url);
-  bool openEmbedded(const std::string& url);
+  bool openEmbedded(const std::string& url, const std::vector<std::string>& origins);
   void dropPane();
   void place();
   void poll(double maxWaitMs) override;

@@ -15,14 +15,26 @@ class FakeWebView : public WebView {
   struct Opened {
     std::string url;
     Rectangle viewPort;
+    // The origins the page was kept to; empty for open().
+    std::vector<std::string> keptTo;
   };
 
   void open(const std::string& url, const Rectangle& viewPort) override;
+  void openKeptTo(const std::string& url, const Rectangle& viewPort,
+                  const std::vector<std::string>& origins) override;
   void close() override;
   bool isOpen() const override { return open_; }
   std::string location() const override { return location_; }
   Rectangle viewPort() const override { return viewPort_; }
   void setViewPort(const Rectangle& viewPort) override { viewPort_ = viewPort; }
+  // The history is the list of addresses the view reached since it opened;
+  // going back or forward reports "locationChange" and "complete" at the
+  // next frame, as a page loaded from the history does.
+  bool canGoBack() const override { return !history_.empty() && index_ > 0; }
+  bool canGoForward() const override { return index_ + 1 < history_.size(); }
+  void goBack() override;
+  void goForward() override;
+  const std::vector<std::string>& history() const { return history_; }
 
   const std::vector<Opened>& opened() const { return opened_; }
   const std::vector<std::string>& refused() const { return refused_; }
@@ -35,8 +47,11 @@ class FakeWebView : public WebView {
   void setAutoLoad(bool on) { autoLoad_ = on; }
 
   // The page navigates: "locationChanging" (cancelable), then, unless a
-  // listener prevented it, "locationChange".
+  // listener prevented it, "locationChange". A page kept to its origins
+  // that navigates elsewhere goes to the system browser instead, as in the
+  // desktop view.
   void fireNavigation(const std::string& url);
+  // The page is somewhere, however it got there (no rule applies).
   void fireLocationChange(const std::string& url);
   void fireComplete();
   void fireError(const std::string& text);
@@ -51,7 +66,14 @@ class FakeWebView : public WebView {
   std::vector<Opened> opened_;
   std::vector<std::string> refused_;
   std::vector<std::string> prevented_;
+  std::vector<std::string> keptTo_;
   int closeCount_ = 0;
+  std::vector<std::string> history_;
+  size_t index_ = 0;
+
+  // A new address reached: the pages after the one shown are dropped.
+  void visited(const std::string& url);
+  void moveInHistory(size_t to);
 };
 
 }  // namespace platform

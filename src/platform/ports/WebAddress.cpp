@@ -1,5 +1,7 @@
 #include "platform/ports/WebAddress.h"
 
+#include <cctype>
+
 namespace platform {
 
 namespace {
@@ -16,6 +18,18 @@ bool startsWithNoCase(const std::string& s, const char* prefix) {
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     if (c != prefix[i]) return false;
   }
+  return true;
+}
+
+std::string lower(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+bool allDigits(const std::string& s) {
+  if (s.empty()) return false;
+  for (char c : s)
+    if (!std::isdigit(static_cast<unsigned char>(c))) return false;
   return true;
 }
 }  // namespace
@@ -42,6 +56,64 @@ bool isWebAddress(const std::string& url, std::string* why) {
   std::string host = at == std::string::npos ? authority : authority.substr(at + 1);
   if (host.empty() || host[0] == ':') return refuse(why, "address has no host");
   return true;
+}
+
+std::string webOrigin(const std::string& url) {
+  if (!isWebAddress(url)) return "";
+  const bool secure = startsWithNoCase(url, "https://");
+  const size_t rest = secure ? 8 : 7;
+  const size_t end = url.find_first_of("/?#", rest);
+  const std::string authority = lower(url.substr(rest, end == std::string::npos ? std::string::npos : end - rest));
+  // Browsers would take the part after "@" as the host; the part before it
+  // reads like a host to a person. Such an address is trusted by nobody.
+  if (authority.find('@') != std::string::npos || authority.find('\\') != std::string::npos) return "";
+  std::string host = authority, port;
+  if (!host.empty() && host[0] == '[') {
+    const size_t close = host.find(']');
+    if (close == std::string::npos) return "";
+    if (close + 1 < host.size()) {
+      if (host[close + 1] != ':') return "";
+      port = host.substr(close + 2);
+    }
+    host = host.substr(0, close + 1);
+  } else if (const size_t colon = host.rfind(':'); colon != std::string::npos) {
+    port = host.substr(colon + 1);
+    host = host.substr(0, colon);
+  }
+  // A trailing dot names the same host; an empty label names none.
+  if (!host.empty() && host.back() == '.') host.pop_back();
+  if (host.empty()) return "";
+  if (host[0] != '[' && (host.front() == '.' || host.back() == '.' || host.find("..") != std::string::npos)) return "";
+  if (port.empty()) {
+    port = secure ? "443" : "80";
+  } else {
+    if (!allDigits(port) || port.size() > 5) return "";
+    const long n = std::stol(port);
+    if (n < 1 || n > 65535) return "";
+    port = std::to_string(n);
+  }
+  return std::string(secure ? "https" : "http") + "://" + host + ":" + port;
+}
+
+bool originIn(const std::string& url, const std::vector<std::string>& origins) {
+  const std::string mine = webOrigin(url);
+  if (mine.empty()) return false;
+  for (const std::string& o : origins)
+    if (webOrigin(o) == mine) return true;
+  return false;
+}
+
+std::vector<std::string> originList(const std::string& text) {
+  std::vector<std::string> out;
+  size_t i = 0;
+  while (i < text.size()) {
+    const size_t end = text.find_first_of(", \t\r\n", i);
+    const std::string item = text.substr(i, end == std::string::npos ? std::string::npos : end - i);
+    if (std::string o = webOrigin(item); !o.empty()) out.push_back(o);
+    if (end == std::string::npos) break;
+    i = end + 1;
+  }
+  return out;
 }
 
 }  // namespace platform

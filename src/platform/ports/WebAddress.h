@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -8,5 +9,19 @@ namespace platform {
 // below 0x21 or 0x7f anywhere (no control characters, no blanks). Anything
 // else is refused; why says what was wrong.
 bool isWebAddress(const std::string& url, std::string* why = nullptr);
+
+// The web origin of an address, as "scheme://host:port" in lower case with
+// the scheme's default port written out ("https://a.example:443"); "" for
+// an address that is no web address, has no host, or carries user
+// information ("http://trusted@evil/" names no origin anyone can trust).
+std::string webOrigin(const std::string& url);
+
+// Whether the address's origin is one of these (each in any form that
+// webOrigin reads: an address or an origin).
+bool originIn(const std::string& url, const std::vector<std::string>& origins);
+
+// The origins of a setting's value: addresses or origins separated by
+// commas or blanks; those that name none are left out.
+std::vector<std::string> originList(const std::string& text);
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/storage/FileStore.h"
 
 #include "platform/storage/FdIo.h"
+#include "platform/storage/PrivateFiles.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -124,16 +125,18 @@ ErrorOr<void> FileStore::writeRaw(std::string_view name, const uint8_t* data, si
   if (!path) return ErrorText{path.error()};
   fs::path target(*path);
   fs::path folder = target.parent_path();
-  std::error_code ec;
-  fs::create_directories(folder, ec);
-  if (ec) return ErrorText{"folder for " + shown(name) + " could not be made: " + ec.message()};
+  std::string why;
+  if (!PrivateFiles::makeFolders(folder.string(), &why))
+    return ErrorText{"folder for " + shown(name) + " could not be made: " + why};
 
   // Same folder as the target, so the rename never crosses file systems.
   std::string base = target.filename().string().substr(0, 40);
   std::string temp = (folder / ("." + base + ".tmp-XXXXXX")).string();
   int fd = ::mkstemp(temp.data());
   if (fd < 0) return ErrorText{"file " + shown(name) + " could not be written: " + systemError(errno)};
-  ::fchmod(fd, 0644);
+  // The user's alone, as everything the client keeps (mkstemp makes 0600;
+  // said outright all the same).
+  ::fchmod(fd, PrivateFiles::kFileMode);
   bool written = writeAll(fd, data, size) && ::fsync(fd) == 0;
   int code = errno;
   if (::close(fd) != 0 && written) written = false, code = errno;

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Log.h"
+#include "platform/storage/PrivateFiles.h"
 
 namespace platform {
 
@@ -70,9 +71,8 @@ KeyValueStore::KeyValueStore(std::string path) : path_(std::move(path)) {
     if (openFile(why) != Opened::Ok) report("in-memory store could not be opened: " + why);
     return;
   }
-  std::error_code ec;
   fs::path parent = fs::path(path_).parent_path();
-  if (!parent.empty()) fs::create_directories(parent, ec);
+  if (!parent.empty()) PrivateFiles::makeFolders(parent.string());
   switch (openFile(why)) {
     case Opened::Ok:
       return;
@@ -194,6 +194,9 @@ KeyValueStore::Opened KeyValueStore::openFile(std::string& why) {
     closeDatabase();
     return Opened::Damaged;
   }
+  // The store holds what the user keeps: the user's alone, whatever the
+  // umask made it (SQLite gives its journal the same mode).
+  if (!memory) PrivateFiles::tighten(path_);
   return Opened::Ok;
 }
 

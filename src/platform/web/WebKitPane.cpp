@@ -40,6 +40,11 @@ std::unique_ptr<WebKitPane> WebKitPane::create(const WebSurface&, const std::str
 }
 
 void WebKitPane::load(const std::string&) {}
+void WebKitPane::keepTo(std::vector<std::string>) {}
+bool WebKitPane::canGoBack() const { return false; }
+bool WebKitPane::canGoForward() const { return false; }
+void WebKitPane::goBack() {}
+void WebKitPane::goForward() {}
 void WebKitPane::place(const Rectangle&) {}
 Rectangle WebKitPane::placed() const { return {}; }
 void WebKitPane::pump() {}
@@ -132,6 +137,14 @@ struct WebKitPane::Impl {
   bool provisional = false;
   bool failed = false;
   std::string lastReported;
+  // The origins the page's top-level loads must stay on; empty: any.
+  std::vector<std::string> keptTo;
+
+  bool outside(const std::string& uri) const { return !keptTo.empty() && !originIn(uri, keptTo); }
+  // Hands an address the page may not have to the caller.
+  void sendElsewhere(const std::string& uri) {
+    if (cb.elsewhere && isWebAddress(uri)) cb.elsewhere(uri);
+  }
 
   void report(const std::string& uri) {
     if (uri.empty() || uri == lastReported) return;
@@ -176,9 +189,16 @@ gboolean onDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPo
         Log::warn("webview", "a page address was refused: " + why);
         p->fail(why);
       } else if (type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION) {
-        // No second window: the page it asked for comes into this view.
+        // No second window: the page it asked for comes into this view,
+        // unless the page is kept to its origins. Then whatever a frame of
+        // the page opens is no page of ours: it goes to the browser.
         webkit_policy_decision_ignore(decision);
-        if (p->cb.newWindow && isWebAddress(uri)) p->cb.newWindow(uri);
+        if (!p->keptTo.empty()) {
+          Log::info("webview", "a new window of a kept page went to the system browser");
+          p->sendElsewhere(uri);
+        } else if (p->cb.newWindow && isWebAddress(uri)) {
+          p->cb.newWindow(uri);
+        }
       } else {
         webkit_policy_decision_use(decision);
       }
@@ -187,6 +207,21 @@ gboolean onDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPo
     case WEBKIT_POLICY_DECISION_TYPE_RESPONSE: {
       auto* r = WEBKIT_RESPONSE_POLICY_DECISION(decision);
       WebKitURIResponse* response = webkit_response_policy_decision_get_response(r);
+      const char* answered = webkit_uri_response_get_uri(response);
+      if (p->outside(answered ? answered : "")) {
+        // A kept page shows nothing of another origin, not even in a frame:
+        // a frame of another site could send the page anywhere (its links
+        // may target the top of the view). Such a frame stays empty; a
+        // top-level page goes to the browser.
+        webkit_policy_decision_ignore(decision);
+        if (webkit_response_policy_decision_is_main_frame_main_resource(r)) {
+          Log::info("webview", "a page outside the view's origins went to the system browser");
+          p->sendElsewhere(answered);
+        } else {
+          Log::info("webview", "a frame of another origin on a kept page was left empty");
+        }
+        return TRUE;
+      }
       if (!webkit_response_policy_decision_is_mime_type_supported(r) || isAttachment(response)) {
         webkit_policy_decision_ignore(decision);
         Log::warn("webview", "a download was refused");
@@ -204,8 +239,24 @@ gboolean onDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPo
   }
 }
 
+// A navigation policy decision cannot tell the top-level page from a
+// frame, so a kept page is held to its origins here, where only the
+// top-level load is reported: at its start and at each redirect, before
+// anything of the new page has arrived.
+bool stoppedOutside(WebKitWebView* view, Impl* p) {
+  if (p->keptTo.empty()) return false;
+  const char* raw = webkit_web_view_get_uri(view);
+  const std::string uri = raw ? raw : "";
+  if (!p->outside(uri)) return false;
+  webkit_web_view_stop_loading(view);
+  Log::info("webview", "a page outside the view's origins went to the system browser");
+  p->sendElsewhere(uri);
+  return true;
+}
+
 void onLoadChanged(WebKitWebView* view, WebKitLoadEvent event, gpointer data) {
   auto* p = static_cast<Impl*>(data);
+  if ((event == WEBKIT_LOAD_STARTED || event == WEBKIT_LOAD_REDIRECTED) && stoppedOutside(view, p)) return;
   switch (event) {
     case WEBKIT_LOAD_STARTED:
       p->provisional = true;
@@ -357,9 +408,32 @@ void WebKitPane::load(const std::string& url) {
     impl_->fail(why);
     return;
   }
+  if (impl_->outside(url)) {
+    Log::info("webview", "a page outside the view's origins went to the system browser");
+    impl_->sendElsewhere(url);
+    return;
+  }
   // The view names the new address at once, before the load has started.
   impl_->provisional = true;
   webkit_web_view_load_uri(impl_->view, url.c_str());
+}
+
+void WebKitPane::keepTo(std::vector<std::string> origins) { impl_->keptTo = std::move(origins); }
+bool WebKitPane::canGoBack() const { return impl_->view && webkit_web_view_can_go_back(impl_->view); }
+bool WebKitPane::canGoForward() const { return impl_->view && webkit_web_view_can_go_forward(impl_->view); }
+
+// A page in the history was allowed when it loaded; the navigation checks
+// it again all the same.
+void WebKitPane::goBack() {
+  if (!canGoBack()) return;
+  impl_->provisional = true;
+  webkit_web_view_go_back(impl_->view);
+}
+
+void WebKitPane::goForward() {
+  if (!canGoForward()) return;
+  impl_->provisional = true;
+  webkit_web_view_go_forward(impl_->view);
 }
 
 void WebKitPane::place(const Rectangle& px) {

@@ -2,6 +2,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/display/Geom.h"
 
@@ -34,7 +35,10 @@ struct WebSurface;
 // about:blank and about:srcdoc frames) load; every other address, every
 // download, file chooser and permission request is refused; a new window
 // is loaded in place; TLS errors fail the load. Cookies and cache live in
-// the folder given, away from the game's own stores.
+// the folder given, away from the game's own stores. A page kept to its
+// origins (keepTo) goes stricter: a top-level load of another origin is
+// stopped before anything of it shows (at its start or at a redirect) and
+// handed to the caller for the system browser, and so is every new window.
 //
 // The callbacks run from inside GTK's dispatch: they must only note or
 // queue what happened, never destroy the pane.
@@ -50,6 +54,9 @@ class WebKitPane {
     std::function<void(const std::string&)> failed;
     // The page asked for a new window with this (web) address.
     std::function<void(const std::string&)> newWindow;
+    // A page kept to its origins tried to leave them (or asked for a new
+    // window): the address, for the system browser.
+    std::function<void(const std::string&)> elsewhere;
     // The page closed itself (window.close()).
     std::function<void()> closed;
   };
@@ -63,6 +70,14 @@ class WebKitPane {
   WebKitPane& operator=(const WebKitPane&) = delete;
 
   void load(const std::string& url);
+  // The origins (webOrigin forms) the page's top-level loads must stay on
+  // from now on; empty lifts the rule.
+  void keepTo(std::vector<std::string> origins);
+  // The page's own history, as WebKit keeps it.
+  bool canGoBack() const;
+  bool canGoForward() const;
+  void goBack();
+  void goForward();
   // Puts the page over these pixels of the game window and shows it.
   void place(const Rectangle& windowPixels);
   // The pixels the page covers now (empty before the first place()).

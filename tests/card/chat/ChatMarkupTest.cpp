@@ -12,6 +12,9 @@ namespace {
 const std::string kCard = R"([<a href="event:card_12"><u>Fire Imp</u></a>])";
 const std::string kRune = R"([<a href="event:rune_3"><u>Stone</u></a>])";
 const std::string kMaze = R"(<a href="event:teammaze_{@tower@:2}"><u><font color="#FFFF00">Join us</font></u></a>)";
+// The invitation as a player's line keeps it: a link, but not in the
+// server's yellow.
+const std::string kMazeKept = R"(<a href="event:teammaze_{@tower@:2}"><u>Join us</u></a>)";
 
 // What a player's line becomes: only the three link forms and the three
 // entities survive; everything else is shown as the text it is.
@@ -27,7 +30,8 @@ TEST(ChatMarkup, ThePlayerFilterKeepsOnlyTheLinkFormsAndEntities) {
        R"(&lt;img src="http://x/y.png"&gt;&lt;a href="http://evil"&gt;go&lt;/a&gt;)"},
       {"entities kept, bare ampersand escaped", "a &lt; b &amp; c & d &quot;", "a &lt; b &amp; c &amp; d &amp;quot;"},
       {"card, rune and team-maze links kept", "see " + kCard + " " + kRune + " " + kMaze,
-       "see " + kCard + " " + kRune + " " + kMaze},
+       "see " + kCard + " " + kRune + " " + kMazeKept},
+      {"a kept invitation stays as it is", kMazeKept, kMazeKept},
       {"a link's name is escaped like the rest", R"([<a href="event:card_12"><u>A&B</u></a>])",
        R"([<a href="event:card_12"><u>A&amp;B</u></a>])"},
       {"a card id that is not digits is text", R"([<a href="event:card_1x"><u>A</u></a>])",
@@ -50,6 +54,42 @@ TEST(ChatMarkup, ThePlayerFilterKeepsOnlyTheLinkFormsAndEntities) {
     EXPECT_EQ(mk::filterPlayerText(once), once) << n;
     EXPECT_EQ(once.rfind("[<a href=", 0) == 0, n * 4 <= 200) << n;
   }
+}
+
+// A player's line cannot pass for the server's notice: it stays on one
+// line, has no control characters, and shows neither the system's yellow
+// nor its "[System]", however the text is cut up by links or case.
+TEST(ChatMarkup, APlayersLineNeverPassesForASystemNotice) {
+  const std::string prefix = "[System]";
+  const std::string forged = "gg\n" + std::string(R"(<a href="event:teammaze_x"><u><font color="#FFFF00">)") +
+                             "[System] Maintenance: claim your gems at evil.example" + "</font></u></a>";
+  struct Case {
+    const char* what;
+    std::string in;
+    std::string out;
+  };
+  const std::vector<Case> cases{
+      {"the forged notice", forged, "gg System Maintenance: claim your gems at evil.example"},
+      {"line breaks become blanks", "a\nb\r\nc\rd\u2028e\u2029f\u0085g", "a b c d e f g"},
+      {"a separator whose bytes a control character held apart", "a\xE2\x80\x01\xA8" "b", "a b"},
+      {"control characters go", std::string("a\x01") + "\x1b[31mb\x7f" + std::string(1, '\0') + "c\u009b", "a[31mbc"},
+      {"the prefix in any case", "[SYSTEM] hi [system]", "SYSTEM hi system"},
+      {"the prefix cut by a link", R"([<a href="event:teammaze_x"><u><font color="#FFFF00">System</font></u></a>] hi)",
+       "System hi"},
+      {"the prefix in a card's name", R"([<a href="event:card_1"><u>System</u></a>])", "System"},
+      {"brackets inside brackets", "[[System]]", "System"},
+      {"an invitation without the prefix stays a link", "join " + kMaze, "join " + kMazeKept},
+      {"plain text is left alone", "System [Sys] tem", "System [Sys] tem"},
+  };
+  for (const Case& c : cases) {
+    const std::string line = mk::filterPlayerLine(c.in, prefix);
+    EXPECT_EQ(line, c.out) << c.what;
+    EXPECT_EQ(line.find('\n'), std::string::npos) << c.what;
+    EXPECT_EQ(line.find("FFFF00\">"), std::string::npos) << c.what;
+    EXPECT_EQ(mk::lower(mk::shownText(line)).find("[system]"), std::string::npos) << c.what;
+  }
+  // A player's name cannot break the line either.
+  EXPECT_EQ(mk::userLink("7", "Bo\nb"), R"(<a href="event:user_7##Bo b"><u>Bo b</u></a>)");
 }
 
 TEST(ChatMarkup, SendingEscapesAndLinksBracketedCardAndRuneNames) {

@@ -141,9 +141,15 @@ TEST_F(NativeBridgesTest, AndroidAneKeepsOneCallbackForEveryReportUntilTheServic
   frame();
   EXPECT_EQ(got.size(), 2u);
 
+  // A ticket's pictures go over https; plain http only where the setting
+  // lets it (the local world).
   platform::Settings::instance().set(AndroidANE::UPLOAD_HOST_SETTING, "tickets.test");
   ane.uploadImage("/pics/chosen.png", [&](const std::string& d) { got.push_back("upload " + d); });
+  EXPECT_EQ(utilityCalls().back(), Json::array({6, "/pics/chosen.png", "https://tickets.test/upload.php"}));
+  platform::Settings::instance().set("passport_allow_http", "1");
+  ane.uploadImage("/pics/chosen.png", [&](const std::string& d) { got.push_back("upload " + d); });
   EXPECT_EQ(utilityCalls().back(), Json::array({6, "/pics/chosen.png", "http://tickets.test/upload.php"}));
+  platform::Settings::instance().erase("passport_allow_http");
   platform::Settings::instance().erase(AndroidANE::UPLOAD_HOST_SETTING);
   ext->fireStatus(kUtility, "data", "{\"status\":0}");
   frame();

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "card/config/TransportRules.h"
 #include "card/config/UrlConfig.h"
 #include "card/util/PassportHttp.h"
 #include "platform/core/Settings.h"
@@ -12,6 +13,7 @@
 #include "support/FakeTcpServer.h"
 #include "support/Harness.h"
 
+using card::config::TransportRules;
 using card::util::PassportHttp;
 using Json = platform::Json;
 using testsupport::FakeHttpServer;
@@ -27,6 +29,8 @@ class PassportHttpTest : public testsupport::VirtualTest {
     ria::HttpLoader::release();
     ria::HttpLoader::setLogUrl(game.url("/login.php?do=Log"));
     setRoots(passport.url("/"), payment.url("/"));
+    // The fake passports speak plain http.
+    allowHttp(true, true);
     PassportHttp::Hooks hooks;
     hooks.hideBusy = [this](const std::string& key) { events.push_back("hide " + key); };
     hooks.text = [](const std::string& key) { return "<" + key + ">"; };
@@ -39,7 +43,19 @@ class PassportHttpTest : public testsupport::VirtualTest {
     ria::HttpLoader::release();
     platform::HttpClient::releaseShared();
     platform::Settings::instance().erase("pay_passport_root");
+    allowHttp(false, false);
     card::config::UrlConfig::reset();
+  }
+  static void allowHttp(bool passportToo, bool paymentToo) {
+    auto& s = platform::Settings::instance();
+    for (auto [name, on] : {std::pair{TransportRules::kPassportAllowHttp, passportToo},
+                            std::pair{TransportRules::kPaymentAllowHttp, paymentToo}}) {
+      if (on) {
+        s.set(name, "1");
+      } else {
+        s.erase(name);
+      }
+    }
   }
   // What the envelope's default address hooks read.
   void setRoots(const std::string& passportRoot, const std::string& paymentRoot) {
@@ -121,7 +137,7 @@ TEST_F(PassportHttpTest, FailureWithoutAHandlerLogsAndShowsTheTip) {
   const std::vector<Case> cases = {
       {"http://127.0.0.1:" + std::to_string(closed) + "/", "Error #2032"},
       {passport.url("/"), "Error #2032"},
-      {"ftp://127.0.0.1/", "Error #2048"},
+      {"ftp://127.0.0.1/", "not https"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.root);
@@ -139,6 +155,47 @@ TEST_F(PassportHttpTest, FailureWithoutAHandlerLogsAndShowsTheTip) {
     ASSERT_EQ(logs.size(), 1u);
     EXPECT_EQ(logs[0].param("Url"), "Passport");
     EXPECT_NE(logs[0].param("Msg").find(c.described), std::string::npos) << logs[0].param("Msg");
+  }
+}
+
+// Every call carries the device id, many a password, a card's PIN or a
+// receipt: over plain http only where that channel's setting allows it. A
+// refused call is never sent, and fails after callMethod returned.
+TEST_F(PassportHttpTest, PlainHttpIsRefusedUnlessItsChannelAllowsIt) {
+  passport.answer(kPath, Answer::json(R"({"returnCode":0})"));
+  payment.answer(kPath, Answer::json(R"({"returnCode":0})"));
+  struct Case {
+    const char* service;
+    bool passportHttp, paymentHttp;
+    bool sent;
+  };
+  const Case cases[] = {
+      {"startGameJson", false, true, false}, {"bindEmail", false, true, false},
+      {"startGameJson", true, false, true},  {"mycardJson", true, false, false},
+      {"yeepayJson", true, false, false},    {"inGooglePurchaseJson", true, false, false},
+      {"mycardJson", false, true, true},     {"inGooglePurchaseJson", false, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.service) + (c.passportHttp ? " passport http" : "") +
+                 (c.paymentHttp ? " payment http" : ""));
+    allowHttp(c.passportHttp, c.paymentHttp);
+    passport.clearRequests();
+    payment.clearRequests();
+    std::optional<std::string> answer, failure;
+    PassportHttp::getInstance().callMethod(
+        c.service, Json{{"myCardPwd", "PIN-4321"}}, [&](const std::string& t) { answer = t; },
+        [&](const std::string& f) { failure = f; });
+    EXPECT_FALSE(answer || failure) << "nothing is heard before callMethod returns";
+    ASSERT_TRUE(h.runUntil([&] { return answer || failure; }));
+    if (c.sent) {
+      EXPECT_TRUE(answer);
+      continue;
+    }
+    ASSERT_TRUE(failure);
+    EXPECT_NE(failure->find("not https"), std::string::npos) << *failure;
+    h.advance(200);
+    EXPECT_TRUE(passport.requestsTo(kPath).empty());
+    EXPECT_TRUE(payment.requestsTo(kPath).empty());
   }
 }
 

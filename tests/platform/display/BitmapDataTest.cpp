@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/core/Log.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/Filters.h"
@@ -438,8 +439,16 @@ TEST(ImageCodec, DamagedTruncatedAndOversizedAreRefused) {
   for (size_t i = sof + 2; i < sof + 12; ++i) badJpeg[i] = '\x7F';
   refused.push_back({"jpeg with damaged frame header", badJpeg});
 
-  // Sizes beyond 8191 per side, with headers that are otherwise valid.
-  for (auto [w, h] : {std::pair<uint32_t, uint32_t>{30000, 30000}, {8192, 1}, {1, 9000}, {0, 10}}) {
+  // Sizes beyond 4096 a side or 32 MB of pixels, with headers that are
+  // otherwise valid: 4096 by 4096 has the sides but 64 MB of pixels.
+  const size_t beforeOversized = refused.size();
+  for (auto [w, h] : {std::pair<uint32_t, uint32_t>{30000, 30000},
+                      {8191, 8191},
+                      {4097, 1},
+                      {1, 4097},
+                      {4096, 4096},
+                      {4096, 2049},
+                      {0, 10}}) {
     std::string big = png;
     putBigEndian32(big, 16, w);
     putBigEndian32(big, 20, h);
@@ -447,14 +456,67 @@ TEST(ImageCodec, DamagedTruncatedAndOversizedAreRefused) {
     refused.push_back({"oversized png", big});
   }
   std::string bigJpeg = jpeg;
-  bigJpeg[sof + 5] = char(30000 >> 8);
-  bigJpeg[sof + 6] = char(30000 & 0xff);
-  bigJpeg[sof + 7] = char(30000 >> 8);
-  bigJpeg[sof + 8] = char(30000 & 0xff);
+  bigJpeg[sof + 5] = char(8191 >> 8);
+  bigJpeg[sof + 6] = char(8191 & 0xff);
+  bigJpeg[sof + 7] = char(8191 >> 8);
+  bigJpeg[sof + 8] = char(8191 & 0xff);
   refused.push_back({"oversized jpeg", bigJpeg});
 
   for (const auto& [what, bytes] : refused) EXPECT_EQ(decodeImage(bytes), nullptr) << what;
+
+  // Each oversized picture is refused from its header with one log line,
+  // before anything is decoded.
+  Log::setEnabled("all");
+  std::vector<std::string> lines;
+  Log::setSink([&](Log::Level, const std::string&, const std::string& m) { lines.push_back(m); });
+  for (size_t i = beforeOversized; i < refused.size(); ++i) {
+    lines.clear();
+    EXPECT_EQ(decodeImage(refused[i].second), nullptr);
+    ASSERT_EQ(lines.size(), 1u) << refused[i].first;
+    EXPECT_NE(lines[0].find("refused before decoding"), std::string::npos) << lines[0];
+  }
+  Log::setSink({});
+  Log::setEnabled("");
+  // A caller may ask for less; the limits themselves, at their edges.
+  EXPECT_EQ(decodeImage(png, 1), nullptr);
+  EXPECT_TRUE(imageSizeAllowed(4096, 2048));
+  EXPECT_TRUE(imageSizeAllowed(2048, 4096));
+  EXPECT_FALSE(imageSizeAllowed(4096, 2049));
+  EXPECT_FALSE(imageSizeAllowed(64, 64, 63));
   // A picture too large to make is refused as well, without allocating it.
   auto tooBig = BitmapData::create(100000, 5);
   EXPECT_EQ(tooBig->width(), 1);
+}
+
+TEST(BitmapData, JpegRoundTripKeepsTheSizeAndTheColoursWithinTheCodecsLoss) {
+  // Left half red, right half blue; a half-transparent green square reads
+  // as over black.
+  auto picture = BitmapData::create(64, 32, true, 0xFFFF0000);
+  picture->fillRect({32, 0, 32, 32}, 0xFF0000FF);
+  picture->fillRect({0, 0, 8, 8}, 0x8000FF00);
+  struct Case {
+    int quality;
+  } cases[] = {{85}, {1}, {100}, {250}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.quality);
+    const std::string bytes = picture->encodeJpeg(c.quality);
+    ASSERT_GT(bytes.size(), 4u);
+    EXPECT_EQ(bytes.substr(0, 3), std::string("\xFF\xD8\xFF"));
+    auto back = BitmapData::decode(bytes);
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->width(), 64);
+    EXPECT_EQ(back->height(), 32);
+    if (c.quality < 50) continue;
+    auto near = [](uint32_t px, uint32_t want) {
+      for (int shift : {16, 8, 0})
+        if (std::abs(int((px >> shift) & 0xff) - int((want >> shift) & 0xff)) > 24) return false;
+      return true;
+    };
+    EXPECT_TRUE(near(back->getPixel(16, 20), 0xFF0000)) << std::hex << back->getPixel(16, 20);
+    EXPECT_TRUE(near(back->getPixel(48, 20), 0x0000FF)) << std::hex << back->getPixel(48, 20);
+    EXPECT_TRUE(near(back->getPixel(3, 3), 0x008000)) << std::hex << back->getPixel(3, 3);
+  }
+  auto gone = BitmapData::create(4, 4);
+  gone->dispose();
+  EXPECT_TRUE(gone->encodeJpeg().empty()) << "a disposed picture has nothing to write";
 }

@@ -3,13 +3,18 @@
 
 #include <map>
 #include <memory>
+#include <httplib.h>
+
 #include <optional>
+#include <thread>
 
 #include "platform/app/Runtime.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/net/HttpClient.h"
 #include "support/FakeHttpServer.h"
 #include "support/FakeTcpServer.h"
+#include "support/Fixtures.h"
+#include "support/TestCertificate.h"
 
 using namespace platform;
 using testsupport::FakeHttpServer;
@@ -133,6 +138,43 @@ TEST_F(HttpClientTest, RedirectsAreFollowedAndOnlyTheFinalHeadersKept) {
   EXPECT_EQ(got->status, 200);
   EXPECT_EQ(got->body, "here");
   EXPECT_FALSE(got->hasHeader("X-Hop"));
+}
+
+// What set out over https never goes on over plain http: the redirect is
+// not followed and the request fails; a redirect that stays on https is.
+TEST_F(HttpClientTest, AnHttpsRequestNeverFollowsARedirectToPlainHttp) {
+  const std::string dir = testsupport::makeTempDir("tls");
+  const std::string cert = dir + "/cert.pem", key = dir + "/key.pem";
+  ASSERT_TRUE(testsupport::writeTestCertificate(cert, key));
+  httplib::SSLServer tls(cert.c_str(), key.c_str());
+  ASSERT_TRUE(tls.is_valid());
+  tls.set_keep_alive_max_count(1);
+  const int port = tls.bind_to_any_port("127.0.0.1");
+  ASSERT_GT(port, 0);
+  const std::string root = "https://127.0.0.1:" + std::to_string(port);
+  tls.Post("/to-http", [&](const httplib::Request&, httplib::Response& res) { res.set_redirect(server.url("/landing")); });
+  tls.Get("/to-https", [&](const httplib::Request&, httplib::Response& res) { res.set_redirect(root + "/fine"); });
+  tls.Get("/fine", [](const httplib::Request&, httplib::Response& res) { res.set_content("fine", "text/plain"); });
+  std::thread serving([&] { tls.listen_after_bind(); });
+  server.answer("/landing", Answer::text("caught"));
+  HttpDefaults saved = HttpClient::defaults();
+  HttpDefaults trusting = saved;
+  trusting.trustedCertificates = cert;
+  HttpClient::setDefaults(trusting);
+
+  auto refused = fetch(HttpRequest::postBody(root + "/to-http", "password=hunter2", "text/plain"));
+  auto followed = fetch(HttpRequest::get(root + "/to-https"));
+  HttpClient::setDefaults(saved);
+  tls.stop();
+  serving.join();
+  testsupport::removeTree(dir);
+
+  ASSERT_TRUE(refused);
+  EXPECT_NE(refused->result, HttpResult::Ok) << refused->errorText;
+  EXPECT_TRUE(server.requestsTo("/landing").empty());
+  ASSERT_TRUE(followed);
+  EXPECT_EQ(followed->result, HttpResult::Ok);
+  EXPECT_EQ(followed->body, "fine");
 }
 
 // Every way a request can fail ends in one callback with an error result,

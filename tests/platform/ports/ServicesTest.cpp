@@ -86,17 +86,19 @@ TEST(DesktopDeviceInfo, DescribesTheMachineWithoutRevealingIt) {
   EXPECT_FALSE(info.model().empty());
   EXPECT_EQ(info.screenSize(), (ScreenSize{960, 640}));  // no SDL video here
 
+  // 128 random bits, the same for the object's life. Nothing of the
+  // machine goes into it: another object on the same machine draws
+  // another id.
   std::string id = info.deviceId();
-  ASSERT_EQ(id.size(), 64u);
+  ASSERT_EQ(id.size(), 32u);
   EXPECT_EQ(id.find_first_not_of("0123456789abcdef"), std::string::npos);
   EXPECT_EQ(info.deviceId(), id);
+  EXPECT_NE(DesktopDeviceInfo().deviceId(), id);
   std::string raw;
   std::ifstream("/etc/machine-id") >> raw;
   if (!raw.empty()) {
-    EXPECT_EQ(id, DesktopDeviceInfo::deriveId(raw));
-    EXPECT_EQ(id.find(raw), std::string::npos);
+    EXPECT_EQ(id.find(raw.substr(0, 8)), std::string::npos);
   }
-  EXPECT_NE(DesktopDeviceInfo::deriveId("a"), DesktopDeviceInfo::deriveId("b"));
 
   std::string addr = info.networkAddress();
   in_addr parsed;
@@ -107,17 +109,18 @@ TEST_F(ServicesTest, DesktopStoreAndSocialNetworkReportNotAvailableLater) {
   DesktopBilling billing;
   DesktopSocialNetwork social;
   record(billing, {Billing::PURCHASE_COMPLETE, ErrorEvent::ERROR});
-  record(social, {SocialNetwork::LOGIN, SocialNetwork::SHARE_COMPLETE, ErrorEvent::ERROR});
+  record(social, {SocialNetwork::LOGIN, SocialNetwork::GRAPH_RESULT, ErrorEvent::ERROR});
   EXPECT_FALSE(billing.available());
   EXPECT_FALSE(social.available());
   billing.purchase("gem_10");
   social.login();
-  social.share({"t", "m", "https://example.test/", ""});
+  social.loginInView({"publish_actions"}, Rectangle{0, 100, 960, 540});
+  social.graphPost("me/feed", {{"message", "m"}});
   social.logout();
   EXPECT_TRUE(seen.empty());
   frame();
   EXPECT_EQ(seen, (std::vector<std::string>{R"(error:{"productId":"gem_10"})", R"(error:{"action":"login"})",
-                                            R"(error:{"action":"share"})"}));
+                                            R"(error:{"action":"login"})", R"(error:{"action":"graph"})"}));
   EXPECT_FALSE(social.loggedIn());
 
   DesktopInstallTracker tracker;
@@ -142,22 +145,27 @@ TEST_F(ServicesTest, FakeStoreAndSocialNetworkAnswerAsTheTestSays) {
 
   seen.clear();
   FakeSocialNetwork social;
-  record(social, {SocialNetwork::LOGIN, SocialNetwork::LOGOUT, SocialNetwork::SHARE_COMPLETE, ErrorEvent::ERROR});
+  record(social, {SocialNetwork::LOGIN, SocialNetwork::LOGOUT, SocialNetwork::GRAPH_RESULT, ErrorEvent::ERROR});
   social.login();
   social.fireLogin("u1", "tok");
   EXPECT_FALSE(social.loggedIn());
+  EXPECT_EQ(social.userId(), "");
   frame();
   EXPECT_TRUE(social.loggedIn());
-  social.share({"title", "msg", "https://example.test/", "pic.png"});
-  social.fireShareComplete();
+  EXPECT_EQ(social.userId(), "u1");
+  social.graphPost("u1/photos", {{"source", "jpeg-bytes"}, {"message", "Elf"}});
+  social.fireGraphResult("u1/photos", R"({"id":"9"})");
+  social.fireGraphFailed("refused");
   social.logout();
   frame();
   EXPECT_FALSE(social.loggedIn());
-  EXPECT_EQ(seen,
-            (std::vector<std::string>{R"(login:{"userId":"u1","accessToken":"tok"})", "shareComplete", "logout"}));
+  EXPECT_EQ(seen, (std::vector<std::string>{R"(login:{"userId":"u1","accessToken":"tok"})",
+                                            R"(graphResult:{"path":"u1/photos","result":{"id":"9"}})",
+                                            R"(error:{"action":"graph"})", "logout"}));
   EXPECT_EQ(social.loginCount(), 1);
-  ASSERT_EQ(social.shares().size(), 1u);
-  EXPECT_EQ(social.shares()[0].picture, "pic.png");
+  ASSERT_EQ(social.posts().size(), 1u);
+  EXPECT_EQ(social.posts()[0].field("source"), "jpeg-bytes");
+  EXPECT_EQ(social.posts()[0].field("none"), "");
 
   FakeInstallTracker tracker;
   EXPECT_TRUE(tracker.trackEvent("install", {{"channel", "web"}}));

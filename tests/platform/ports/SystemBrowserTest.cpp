@@ -52,6 +52,42 @@ TEST(WebAddress, OnlyHttpAndHttpsWithAHostAndNoControlCharacters) {
   }
 }
 
+// The origin a web login's pages are held to: scheme, host and port in one
+// form each, and none for an address a person could misread.
+TEST(WebAddress, OriginsAreSchemeHostAndPortInOneForm) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"http://Host.Example/a?b#c", "http://host.example:80"},
+      {"HTTPS://h", "https://h:443"},
+      {"https://h:443/x", "https://h:443"},
+      {"http://h:080/", "http://h:80"},
+      {"http://h./", "http://h:80"},
+      {"http://[::1]:8080/p", "http://[::1]:8080"},
+      {"http://user@h/", ""},
+      {"http://trusted.example@evil.example/", ""},
+      {"http://h\\@evil/", ""},
+      {"http://h:99999/", ""},
+      {"http://h:8a/", ""},
+      {"http://h../", ""},
+      {"http://.h/", ""},
+      {"http://[::1/", ""},
+      {"ftp://h/", ""},
+      {"javascript:alert(1)", ""},
+      {"file:///etc/passwd", ""},
+  };
+  for (const auto& [url, origin] : cases) {
+    EXPECT_EQ(webOrigin(url), origin) << url;
+    if (!origin.empty()) {
+      EXPECT_EQ(webOrigin(origin), origin) << url;
+    }
+  }
+  const std::vector<std::string> kept = originList("https://a.example/x, http://b.example:81 nonsense");
+  EXPECT_EQ(kept, (std::vector<std::string>{"https://a.example:443", "http://b.example:81"}));
+  EXPECT_TRUE(originIn("https://A.example:443/login#r", kept));
+  EXPECT_FALSE(originIn("http://a.example/login", kept)) << "another scheme";
+  EXPECT_FALSE(originIn("http://b.example/", kept)) << "another port";
+  EXPECT_FALSE(originIn("https://a.example@b.example:81/", kept));
+}
+
 TEST(FakeSystemBrowser, RecordsOpenedAndRefusedAddresses) {
   FakeSystemBrowser b;
   EXPECT_TRUE(b.open("https://example.test/a"));

@@ -134,7 +134,7 @@ TEST_F(FileStoreTest, WriteReplacesTheFileWhole) {
   ::stat(path.c_str(), &after);
   EXPECT_NE(before.st_ino, after.st_ino);
   EXPECT_EQ(files.readText("save/record.bin").value(), "new");
-  EXPECT_EQ(after.st_mode & 0777, 0644u);
+  EXPECT_EQ(after.st_mode & 0777, 0600u);
 
   // A write that cannot land leaves what was there and no temporary file.
   ASSERT_TRUE(files.write("save/folder/inner", std::string_view("kept")).ok());

@@ -11,6 +11,8 @@
 
 #include "platform/display/BitmapData.h"
 #include "support/FakeTcpServer.h"
+#include "support/world/WorldPictures.h"
+#include "support/world/PvpSeason.h"
 #include "support/world/WorldState.h"
 
 namespace testsupport {
@@ -50,12 +52,6 @@ bool safeName(const std::string& name) {
 void replaceAll(std::string& text, const std::string& from, const std::string& to) {
   for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
     text.replace(at, from.size(), to);
-}
-
-uint32_t hashOf(const std::string& text) {
-  uint32_t h = 2166136261u;
-  for (unsigned char c : text) h = (h ^ c) * 16777619u;
-  return h;
 }
 
 std::string frame(int id, const std::string& body) {
@@ -104,47 +100,16 @@ std::string scenarioLine(const nlohmann::json& l, const std::string& ownUid) {
 
 }  // namespace
 
-std::string drawPicture(const std::string& path) {
-  int width = 64, height = 64;
-  // Map backgrounds fill the screen and story portraits stand tall, as the
-  // campaign's pictures do.
-  if (path.rfind("map/", 0) == 0 && path.size() > 4 && path.substr(path.size() - 4) == ".jpg") {
-    width = 960;
-    height = 640;
-  } else if (path.rfind("story/", 0) == 0) {
-    width = 437;
-    height = 632;
-  }
-  // Folders such as "110_170" name the picture's size.
-  for (size_t at = 0; at < path.size();) {
-    size_t slash = path.find('/', at);
-    std::string part = path.substr(at, slash == std::string::npos ? std::string::npos : slash - at);
-    int w = 0, h = 0;
-    char extra = 0;
-    if (std::sscanf(part.c_str(), "%d_%d%c", &w, &h, &extra) == 2 && w > 0 && h > 0 && w <= 1024 && h <= 1024) {
-      width = w;
-      height = h;
-    }
-    if (slash == std::string::npos) break;
-    at = slash + 1;
-  }
-  const uint32_t hue = hashOf(path);
-  const uint32_t fill = 0xff000000u | ((0x40 + (hue & 0x7f)) << 16) | ((0x40 + ((hue >> 8) & 0x7f)) << 8) |
-                        (0x40 + ((hue >> 16) & 0x7f));
-  platform::BitmapData picture(width, height, false, 0xff202020u);
-  const double border = std::max(2, std::min(width, height) / 16);
-  picture.fillRect({border, border, width - 2 * border, height - 2 * border}, fill);
-  // A light band across the middle, so that pictures read as pictures.
-  picture.fillRect({border, height * 0.45, width - 2 * border, height * 0.1}, 0xffe0d8c0u);
-  return picture.encodePng();
-}
+std::string drawPicture(const std::string& path) { return drawContentPicture(path, PictureHints{}); }
 
 World::World(std::vector<std::string> scenarioDirs)
-    : dirs_(std::move(scenarioDirs)), state_(std::make_unique<WorldState>()) {
+    : dirs_(std::move(scenarioDirs)), state_(std::make_unique<WorldState>()), pvp_(std::make_unique<PvpSeason>()) {
   server_ = std::make_unique<httplib::Server>();
   auto handler = [this](const httplib::Request& req, httplib::Response& res) { handle(&req, &res); };
   server_->Get(".*", handler);
   server_->Post(".*", handler);
+  pictureHints_ = std::make_shared<const PictureHints>(
+      readPictureHints([this](const std::string& file, std::string& out) { return readScenario(file, out); }));
   port_ = server_->bind_to_any_port("127.0.0.1");
   if (port_ <= 0) {
     error_ = "no free port on 127.0.0.1 for the world";
@@ -174,9 +139,10 @@ std::vector<std::string> World::clientSettings() const {
           "cdn_root=" + url("game/"),
           "passport_root=" + url("pass/"),
           "pay_passport_root=" + url("pass/"),
-          // The world speaks plain http on 127.0.0.1; store purchases may be
-          // reported to it.
+          // The world speaks plain http on 127.0.0.1; logins, payments and
+          // store purchases may go to it all the same.
           "payment_allow_http=1",
+          "passport_allow_http=1",
           "agreement_url=" + url("web/terms.html"),
           "chat_host=127.0.0.1",
           "chat_port=" + std::to_string(chatPort_)};
@@ -219,7 +185,7 @@ void World::handle(const void* request, void* response) {
     if (safeName(seen.service) && readScenario("passport/" + seen.service + ".json", body))
       seen.source = "passport/" + seen.service + ".json";
   } else if (path.rfind(kPicturePrefix, 0) == 0) {
-    body = drawPicture(path.substr(std::string(kPicturePrefix).size()));
+    body = drawContentPicture(path.substr(std::string(kPicturePrefix).size()), *pictureHints_);
     type = "image/png";
     seen.source = "picture";
   } else if (path.rfind(kWebPrefix, 0) == 0) {
@@ -253,6 +219,10 @@ void World::handle(const void* request, void* response) {
         return static_cast<const World*>(w)->readScenario(f, out);
       });
     if (script == "friend" && !seen.source.empty()) body = friendState(doValue, seen.params, std::move(body));
+    if (script == "pvp" && !seen.source.empty())
+      pvp_->apply(doValue, seen.params, body, this, [](const void* w, const std::string& f, std::string& out) {
+        return static_cast<const World*>(w)->readScenario(f, out);
+      });
   }
   {
     std::lock_guard<std::mutex> lock(mutex_);

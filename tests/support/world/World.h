@@ -13,7 +13,9 @@ class Server;
 namespace testsupport {
 
 class FakeTcpServer;
+class PvpSeason;
 class WorldState;
+struct PictureHints;
 
 // The local game world: one HTTP server on 127.0.0.1 that plays the
 // passport, the game server and the content server, and a chat endpoint
@@ -22,7 +24,8 @@ class WorldState;
 // changes). It replays answers and draws pictures and holds no game rules;
 // the little it remembers (saved decks, enhanced levels, the friend requests
 // answered so far: an agreed or refused request leaves the request list, an
-// agreed one joins the friend list) is in WorldState and friendState.
+// agreed one joins the friend list) is in WorldState and friendState, and
+// where the player stands in the war-zone season in PvpSeason.
 //
 // Scenario folder:
 //   passport/<serviceName>.json   answer of a passport service call
@@ -39,7 +42,9 @@ class WorldState;
 //                                 (the endpoint accepts logins, answers heartbeats and
 //                                 relays lines back; "lines" follow each login; "replies"
 //                                 replace the built-in answer to that packet id)
-// Pictures under /game/public/swf/ are drawn on request (no file needed).
+// Pictures under /game/public/swf/ are drawn on request (no file needed),
+// as generated art that follows the scenario's cards, runes and maps
+// (WorldPictures).
 // In every answer "{{ROOT}}" becomes "http://127.0.0.1:<port>/" and
 // "{{CHAT_PORT}}" the chat port.
 class World {
@@ -93,6 +98,10 @@ class World {
   std::unique_ptr<httplib::Server> server_;
   std::unique_ptr<FakeTcpServer> chat_;
   std::unique_ptr<WorldState> state_;
+  // Read from the scenario before the server starts; only read afterwards.
+  std::shared_ptr<const PictureHints> pictureHints_;
+  // The war-zone season the player plays here.
+  std::unique_ptr<PvpSeason> pvp_;
   std::thread thread_;
   int port_ = 0;
   int chatPort_ = 0;
@@ -107,10 +116,8 @@ class World {
   mutable std::map<int, std::pair<std::string, std::string>> chatUsers_;
 };
 
-// A picture for a content-server path: a plate whose size comes from a
-// "<w>_<h>" folder in the path (map backgrounds "map/<id>.jpg" 960 by 640,
-// story portraits "story/..." 437 by 632, 64 by 64 otherwise) and whose
-// colour comes from the path, as PNG bytes.
+// A picture for a content-server path without a scenario's hints
+// (drawContentPicture of WorldPictures), as PNG bytes.
 std::string drawPicture(const std::string& path);
 
 }  // namespace testsupport

@@ -1,5 +1,6 @@
 #include "support/world/WorldState.h"
 
+#include <algorithm>
 #include <functional>
 #include <nlohmann/json.hpp>
 
@@ -160,6 +161,7 @@ void WorldState::apply(const std::string& script, const std::string& doValue, co
     }
   }
   nameThePlayer(body);
+  arena_.apply(script, doValue, body);
   if (script == "card" && doValue == "SetCardGroup") {
     int id = 0;
     try {
@@ -183,6 +185,97 @@ void WorldState::apply(const std::string& script, const std::string& doValue, co
       for (const auto& m : split(param(params, "UserCardId2"))) consumed_.insert(m);
     }
   }
+  chain(script, doValue, params, body, world, read);
+}
+
+void WorldState::chain(const std::string& script, const std::string& doValue, const Params& params, std::string& body,
+                       const void* world, Reader read) {
+  if (chainOn_ < 0) {
+    std::string text;
+    auto settings = read(world, "state.json", text) ? ordered_json::parse(text, nullptr, false) : ordered_json();
+    chainOn_ = settings.is_object() && settings.value("chain", false) ? 1 : 0;
+  }
+  if (chainOn_ != 1) return;
+  if (script == "mapstage" && doValue == "EditUserMapStages") {
+    auto answer = ordered_json::parse(body, nullptr, false);
+    if (!answer.is_object() || !answer["data"].is_object()) return;
+    const auto& d = answer["data"];
+    const bool won = d.contains("Win") && d["Win"].is_number() && d["Win"].get<int>() == 1;
+    const auto& ext = d.contains("ExtData") ? d["ExtData"] : ordered_json();
+    const bool starUp = ext.is_object() && ext.contains("StarUp") && ext["StarUp"].is_number() &&
+                        ext["StarUp"].get<int>() == 1;
+    const std::string stage = param(params, "MapStageDetailId");
+    if (won && starUp) stagesWon_[stage] = std::min(3, stagesWon_[stage] + 1);
+    // The battle of each guided stage finishes its lesson on the server.
+    if (stage == "1") marks_.insert(1);
+    if (stage == "2") marks_.insert(3);
+    if (stage == "3") marks_.insert(5);
+  } else if (script == "mapstage" && doValue == "GetUserMapStages") {
+    body = chainStages(body, world, read);
+  } else if (script == "card" && doValue == "SetCardGroup") {
+    if (marks_.count(1) && !marks_.count(2))
+      marks_.insert(2);
+    else if (marks_.count(3) && !marks_.count(4))
+      marks_.insert(4);
+  } else if (script == "shop" && doValue == "Buy") {
+    if (marks_.count(5)) marks_.insert(6);
+  } else if (script == "user" && doValue == "EditFreshStep") {
+    const std::string saved = param(params, "FreshStep");
+    const size_t bar = saved.find('_');
+    if (bar != std::string::npos && bar > 0) {
+      try {
+        freshSteps_[saved.substr(0, bar)] = std::stoi(saved.substr(bar + 1));
+      } catch (...) {
+      }
+    }
+  } else if (script == "user" && doValue == "GetUserinfo") {
+    body = chainProfile(body);
+  }
+}
+
+std::string WorldState::chainStages(const std::string& scenario, const void* world, Reader read) const {
+  auto doc = ordered_json::parse(scenario, nullptr, false);
+  if (!doc.is_object()) return scenario;
+  if (!doc["data"].is_array()) doc["data"] = ordered_json::array();
+  // The map of each stage, from the static data.
+  std::map<std::string, std::string> mapOf;
+  std::string all;
+  if (read(world, "game/mapstage.GetMapStageALL.json", all)) {
+    auto maps = ordered_json::parse(all, nullptr, false);
+    if (maps.is_object() && maps["data"].is_array())
+      for (const auto& m : maps["data"])
+        if (m.is_object() && m["MapStageDetails"].is_array())
+          for (const auto& s : m["MapStageDetails"])
+            if (s.is_object()) mapOf[idText(s["MapStageDetailId"])] = idText(m["MapStageId"]);
+  }
+  for (const auto& [stage, stars] : stagesWon_) {
+    bool found = false;
+    for (auto& e : doc["data"])
+      if (e.is_object() && idText(e["MapStageDetailId"]) == stage) {
+        e["FinishedStage"] = std::to_string(stars);
+        found = true;
+      }
+    if (!found)
+      doc["data"].push_back({{"MapStageId", mapOf.count(stage) ? mapOf[stage] : "1"},
+                             {"MapStageDetailId", stage},
+                             {"FinishedStage", std::to_string(stars)},
+                             {"CounterAttackTime", "0"}});
+  }
+  return doc.dump();
+}
+
+std::string WorldState::chainProfile(const std::string& scenario) const {
+  auto doc = ordered_json::parse(scenario, nullptr, false);
+  if (!doc.is_object() || !doc["data"].is_object()) return scenario;
+  auto& d = doc["data"];
+  if (!d["NewFreshStep"].is_array()) d["NewFreshStep"] = ordered_json::array();
+  for (int k : marks_) {
+    while (d["NewFreshStep"].size() <= static_cast<size_t>(k)) d["NewFreshStep"].push_back(nullptr);
+    d["NewFreshStep"][static_cast<size_t>(k)] = 1;
+  }
+  if (!d["FreshStep"].is_object()) d["FreshStep"] = ordered_json::object();
+  for (const auto& [guide, value] : freshSteps_) d["FreshStep"][guide] = value;
+  return doc.dump();
 }
 
 }  // namespace testsupport

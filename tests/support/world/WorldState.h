@@ -5,6 +5,8 @@
 #include <set>
 #include <string>
 
+#include "support/world/ArenaWorldState.h"
+
 namespace testsupport {
 
 // The little the local world remembers between requests, so that a saved
@@ -47,6 +49,22 @@ class WorldState {
   };
   std::optional<Role> role_;
   void nameThePlayer(std::string& body) const;
+
+  // The new-player chain, in a scenario whose state.json says
+  // {"chain": true}: the stages won (raised by each battle that gains a
+  // star), the lesson marks the server sets as the chain goes (the first
+  // three stage battles, the two deck saves and the shop purchase), and
+  // the tutorial progress saved.
+  void chain(const std::string& script, const std::string& doValue, const Params& params, std::string& body,
+             const void* world, Reader read);
+  std::string chainStages(const std::string& scenario, const void* world, Reader read) const;
+  std::string chainProfile(const std::string& scenario) const;
+  int chainOn_ = -1;  // -1 not read yet
+  std::map<std::string, int> stagesWon_;
+  std::set<int> marks_;
+  std::map<std::string, int> freshSteps_;
+  // The arena's purchases and fights.
+  ArenaWorldState arena_;
 };
 
 }  // namespace testsupport

@@ -16,6 +16,7 @@
 #include "card/controller/error/ErrorController.h"
 #include "card/controller/fight/FightController.h"
 #include "card/controller/guide/FightGuideController.h"
+#include "card/controller/guide/GuideRegistry.h"
 #include "card/controller/main/MainController.h"
 #include "card/controller/maze/MazeController.h"
 #include "card/controller/settings/SettingsController.h"
@@ -44,6 +45,7 @@
 #include "ria/utils/Singleton.h"
 #include "ria/utils/loader/HttpLoader.h"
 #include "ria/view/ViewComponent.h"
+#include "ria/utils/HookRegistry.h"
 
 namespace card::app {
 
@@ -116,6 +118,9 @@ void Application::init(platform::DisplayObjectContainer* main) {
                                                                          config::EditionSettings::billingProductIds());
 
   initFrameSet();
+  // Start-up has wired every hook whose two ends exist: the debug log names
+  // the ones still waiting for their feature.
+  ria::HookRegistry::logEmptyOnce();
   showLogin(true);
 
   main->addEventListener(
@@ -291,6 +296,7 @@ void Application::updateHandler() { loop_->run(); }
 void Application::logout() {
   chat::ChatController::getInstance().close();
   guide::FightGuideController::getInstance().clearGuide();
+  freshGuideClear();
   stage::StageController::getInstance().reset();
   user::UserInfo::getInstance().dispose();
   resource::Sounds::stopSounds();
@@ -306,6 +312,8 @@ void Application::logout() {
   // signed with the module's key go out plain.
   ria::HttpLoader::func = nullptr;
 }
+
+void Application::freshGuideClear() { guide::GuideRegistry::freshGuideClear(); }
 
 std::string Application::getKey() { return SigningKey::keyClipText(); }
 

@@ -70,6 +70,9 @@ class Application : public ria::Controller<Application> {
   // Resets the per-player state; screens, controllers, the bottom bar and
   // the per-frame loop stay.
   void logout();
+  // Ends every lesson of the new-player chain, so that no tutorial sheet
+  // stays over the login.
+  static void freshGuideClear();
 
   // The text of a localisation key; "TODO" followed by the key when the
   // table has none.

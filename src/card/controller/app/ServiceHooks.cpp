@@ -1,8 +1,11 @@
 #include "card/controller/app/ServiceHooks.h"
 
+#include <algorithm>
+
 #include "card/chat/ChatClient.h"
 #include "card/chat/ChatUtil.h"
 #include "card/controller/app/Application.h"
+#include "card/controller/arena/ArenaController.h"
 #include "card/controller/cardGroup/EditMainController.h"
 #include "card/controller/chat/ChatController.h"
 #include "card/controller/dialog/DialogController.h"
@@ -10,9 +13,12 @@
 #include "card/controller/fight/FightController.h"
 #include "card/controller/fight/RewardSlideshow.h"
 #include "card/controller/friends/FriendController.h"
+#include "card/controller/guide/GuideRegistry.h"
 #include "card/controller/local/LocalController.h"
+#include "card/controller/main/ActionEntrances.h"
 #include "card/controller/main/MainController.h"
 #include "card/controller/maze/MazeController.h"
+#include "card/controller/pvp/PvpController.h"
 #include "card/controller/shop/ShopController.h"
 #include "card/controller/stage/StageController.h"
 #include "card/controller/upgrade/UpgradeController.h"
@@ -26,11 +32,13 @@
 #include "card/util/PassportHttp.h"
 #include "card/util/UDTool.h"
 #include "card/util/VelmADServiceManager.h"
+#include "card/view/arena/ArenaUI.h"
 #include "card/view/bottomBar/BottomBar.h"
 #include "card/view/dialog/DataLoading.h"
 #include "card/view/dialog/InfoView.h"
 #include "card/view/dialog/TipView.h"
 #include "card/view/fight/FightView.h"
+#include "card/view/main/MainView.h"
 #include "card/view/maze/MazeView.h"
 #include "card/view/stage/MazeUI.h"
 #include "card/view/stage/SelectStageView.h"
@@ -128,6 +136,8 @@ void ServiceHooks::install() {
   user::UserInfo::Hooks profile;
   profile.moveAbilityAnswer = [](const platform::Json& a) { main::MainController::getInstance().recieveMoveAbility(a); };
   profile.headIconAnswer = [](const platform::Json& a) { main::MainController::getInstance().updateHeadIcon(a); };
+  // The new-player chain's lessons in the profile's check order.
+  guide::GuideRegistry::fill(profile);
   user::UserInfo::setHooks(std::move(profile));
 
   // The lobby's mall entrance opens the card shop; its PAY buttons open the
@@ -197,18 +207,32 @@ void ServiceHooks::install() {
   // The lobby's dungeon entrance opens the tower dungeon.
   lobby.dungeons = [] { dungeons::DungeonsController::getInstance().openDungeonsMainView(); };
 
+  // The lobby's arena entrance opens the arena's hub; a ranked battle's
+  // record spends one of the day's ranked fights.
+  lobby.arena = [] { arena::ArenaController::getInstance().showUI(); };
+  fight::FightController::hooks().spendRankAttempt = [] {
+    int32_t& left = user::UserInfo::getInstance().userInfoVo.RankTimes;
+    left = std::max(0, left - 1);
+  };
+
   // The maze-clear slideshow closes into the maze's finished notice; the
   // bottom bar's back leaves a maze screen that is showing.
   fight::RewardSlideshow::Hooks slides;
   slides.mazeExperience = [](const platform::Json& ext) {
     const platform::Json& u = platform::member(ext, "User");
-    user::UserInfo::getInstance().updateUserExp(platform::toInt32(platform::member(u, "Exp")),
-                                                platform::toInt32(platform::member(u, "PrevExp")),
-                                                platform::toInt32(platform::member(u, "NextExp")),
-                                                platform::toInt32(platform::member(u, "Level")));
+    // A figure the answer leaves out stays as the profile has it.
+    auto figure = [&u](const char* key) {
+      const platform::Json& v = platform::member(u, key);
+      return v.is_null() ? -1 : platform::toInt32(v);
+    };
+    user::UserInfo::getInstance().updateUserExp(figure("Exp"), figure("PrevExp"), figure("NextExp"), figure("Level"));
     fight::FightController::getInstance().fightVo.reset();
   };
   slides.mazeFinished = [] { maze::MazeController::getInstance().showFinishedInfo(); };
+  // The thief and journey-boss cooldown clears show 0 on the arena's timer.
+  slides.arenaSetTime = [](int seconds) {
+    if (arena::ArenaUI* ui = arena::ArenaController::getInstance().arenaUI()) ui->setTime(seconds);
+  };
   fight::RewardSlideshow::setHooks(std::move(slides));
   bottomBar::BottomBar::currentHooks().mazeShown = [] {
     maze::MazeView* view = maze::MazeController::getInstance().mazeView.get();
@@ -242,6 +266,18 @@ void ServiceHooks::install() {
   friends::FriendController::hooks().toPrivateChat = [](int64_t uid, const std::string& nick) {
     chat::ChatController::getInstance().toPriateChat(uid, nick);
   };
+
+  // The seams between features whose two ends exist; the features' own
+  // blocks below may then take a hook over for themselves.
+  installFeatureSeams();
+  // The tutorial: the battle screen's entry and exit, the stage list, the
+  // shop and the level-up message reach the new-player chain.
+  guide::GuideRegistry::install();
+  // The lobby's event list opens each row's feature through one table of
+  // rows; features add their own row here.
+  main::MainView::currentHooks().actionEntrance = [](int row) { main::ActionEntrances::open(row); };
+  // The war-zone season's row.
+  main::ActionEntrances::set(main::MainView::ACTION_PVP, [] { pvp::PvpController::getInstance().init(); });
 }
 
 }  // namespace card::app

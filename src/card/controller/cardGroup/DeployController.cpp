@@ -13,7 +13,10 @@
 #include "card/view/card/ItemManager.h"
 #include "card/view/card/ItemSkillView.h"
 #include "card/view/cardGroup/DeployView.h"
+#include "card/util/slide/CardEditSlide.h"
+#include "card/util/slide/SlideEvent.h"
 #include "platform/app/Runtime.h"
+#include "ria/utils/HookRegistry.h"
 
 namespace card::cardGroup {
 
@@ -49,6 +52,25 @@ void DeployController::showEditCard() {
     main->addChild(std::move(offscreen_));
   else
     main->addChild(view);
+  if (guide::NewCardGuideOne::guideIsActive)
+    guide::NewCardGuideOne::getInstance().guide(4);
+  else if (guide::NewCardGuideTwo::guideIsActive)
+    guide::NewCardGuideTwo::getInstance().guide(4);
+}
+
+card::ItemBase* DeployController::getCurrentMaxCard() const {
+  DeployView* view = editView.get();
+  return view ? view->getCurrentMaxCard() : nullptr;
+}
+
+void DeployController::imitateCardClick(util::SlideEvent& event) {
+  DeployView* view = editView.get();
+  if (view && view->editSlide()) view->editSlide()->dispatchEvent(event);
+}
+
+platform::DisplayObject* DeployController::saveBtn() const {
+  DeployView* view = editView.get();
+  return view ? view->control("btn_saveEditButton") : nullptr;
 }
 
 void DeployController::showDetailAction() {
@@ -59,6 +81,17 @@ void DeployController::update() {
   DeployView* view = editView.get();
   if (view && view->stage()) view->update(platform::Runtime::current().now());
 }
+
+namespace {
+using ListedHooks = DeployController::Hooks;
+[[maybe_unused]] const bool kHooksListed = ria::HookRegistry::add<ListedHooks>(
+    "DeployController", &DeployController::hooks,
+    {
+        RIA_HOOK(ListedHooks, costGuide),
+        RIA_HOOK(ListedHooks, peakArenaSave),
+        RIA_HOOK(ListedHooks, peakArenaReturn),
+    });
+}  // namespace
 
 DeployController::Hooks& DeployController::hooks() {
   static Hooks h;
@@ -160,7 +193,13 @@ void DeployController::editGroupAction(const std::vector<CardPtr>& cards, const 
                                               currentGroup ? currentGroup->Name : "");
 }
 
-void DeployController::editGroupRes(int32_t groupId) { CardEditModel::getInstance().setDefaultGroup(groupId); }
+void DeployController::editGroupRes(int32_t groupId) {
+  CardEditModel::getInstance().setDefaultGroup(groupId);
+  if (guide::NewCardGuideOne::guideIsActive)
+    guide::NewCardGuideOne::getInstance().guide(6);
+  else if (guide::NewCardGuideTwo::guideIsActive)
+    guide::NewCardGuideTwo::getInstance().guide(6);
+}
 
 void DeployController::editPeakArenaGroupAction(const std::vector<CardPtr>& cards, const std::vector<RunePtr>& runes) {
   if (cards.empty()) return;

@@ -11,6 +11,16 @@
 #include "platform/core/Trackable.h"
 #include "ria/controller/Controller.h"
 
+namespace card::card {
+class ItemBase;
+}
+namespace card::util {
+class SlideEvent;
+}
+namespace platform {
+class DisplayObject;
+}
+
 namespace card::cardGroup {
 
 // Deployment: puts the player's cards and runes into one deck under the
@@ -35,6 +45,7 @@ class DeployController : public ria::Controller<DeployController> {
     std::function<void()> peakArenaReturn;
   };
   static void setHooks(Hooks hooks);
+  static Hooks& hooks();
 
   // Makes the screen once.
   void init();
@@ -74,6 +85,13 @@ class DeployController : public ria::Controller<DeployController> {
   // Peak-arena mode's return to its team screen.
   void callShowCurCardViewAction();
 
+  // The card widget at the centre of the list, and a list tap handled as a
+  // real one (the deck lessons).
+  card::ItemBase* getCurrentMaxCard() const;
+  void imitateCardClick(util::SlideEvent& event);
+  // The save button of the screen; null without it.
+  platform::DisplayObject* saveBtn() const;
+
   // Saves the given deck; nothing without a card.
   void editGroupAction(const std::vector<std::shared_ptr<card::CardVo>>& cards,
                        const std::vector<std::shared_ptr<card::RuneVo>>& runes);
@@ -95,7 +113,6 @@ class DeployController : public ria::Controller<DeployController> {
   bool isFromPeakArena = false;
 
  private:
-  static Hooks& hooks();
   // Places one record of the deck, showing the refusal's message.
   bool place(const std::any& item);
   std::unique_ptr<DeployView> offscreen_;

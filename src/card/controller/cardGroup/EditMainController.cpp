@@ -4,9 +4,13 @@
 #include "card/controller/cardGroup/DeckTables.h"
 #include "card/controller/cardGroup/DeployController.h"
 #include "card/controller/dialog/DialogController.h"
+#include "card/controller/guide/NewCardGuideOne.h"
+#include "card/controller/guide/NewCardGuideTwo.h"
 #include "card/controller/guide/RuneGuideController.h"
+#include "card/controller/main/MainController.h"
 #include "card/controller/shop/ShopController.h"
 #include "card/model/cardGroup/CardEditModel.h"
+#include "card/model/cardGroup/UserCards.h"
 #include "card/model/user/UserInfo.h"
 #include "card/resource/ImageFactory.h"
 #include "card/util/MainClip.h"
@@ -24,6 +28,7 @@ const ria::ActionTable<EditMainController>& EditMainController::actions() {
       RIA_OP(setGroupAction),     RIA_OP(setDefaultAction), RIA_OP(noGroupAction),    RIA_OP(changeGroupAction),
       RIA_OP(deployCardAction),   RIA_OP(deployRuneAction), RIA_OP(showDetailAction), RIA_OP(closeDetailAction),
       RIA_OP(hideMainViewAction), RIA_OP(overEditAction),
+      RIA_OP(showChangeNameAction), RIA_OP(changeGroupNameAction), RIA_OP(buyEnergyAction),
   };
   return table;
 }
@@ -62,6 +67,10 @@ void EditMainController::getUserCardGroupRes(const std::map<int32_t, std::shared
       main->addChild(view);
   }
   ria::Singleton::getInstance<bottomBar::BottomBar>().removeRectBtnEffect("cardGroup");
+  if (guide::NewCardGuideOne::guideIsActive)
+    guide::NewCardGuideOne::getInstance().guide(3);
+  else if (guide::NewCardGuideTwo::guideIsActive)
+    guide::NewCardGuideTwo::getInstance().guide(3);
   auto& runeLesson = guide::RuneGuideController::getInstance();
   if (runeLesson.step == 6)
     runeLesson.guide(7);
@@ -70,6 +79,16 @@ void EditMainController::getUserCardGroupRes(const std::map<int32_t, std::shared
   DeployController::getInstance().closeDeployView();
   // The shop closes whenever the deck editor opens (the shop's deck button).
   shop::ShopController::getInstance().closeShopAction();
+}
+
+platform::DisplayObject* EditMainController::getEditCardBtn() const {
+  EditMainView* view = cardMainView.get();
+  return view ? view->findByName("btn_deployCard") : nullptr;
+}
+
+platform::DisplayObject* EditMainController::getReturnBtn() const {
+  EditMainView* view = cardMainView.get();
+  return view ? view->findByName("btn_return") : nullptr;
 }
 
 void EditMainController::setGroupAction(const std::shared_ptr<CardGroupVo>& deck, int type) {
@@ -137,6 +156,30 @@ void EditMainController::overEditAction() {
   DeployController::getInstance().setNull();
   if (auto* rt = platform::Runtime::currentOrNull()) rt->pauseForGCIfCollectionImminent(0);
 }
+
+void EditMainController::showChangeNameAction() {
+  if (EditMainView* view = cardMainView.get()) view->showChangeName(shown_ ? shown_->Name : std::string());
+}
+
+void EditMainController::changeGroupNameAction(const std::string& name) {
+  auto tip = [](const char* key) { dialog::DialogController::getInstance().showTip(config::LanConfig::get(key)); };
+  // Only a deck the server knows can be renamed, and not the battle deck.
+  if (!shown_ || shown_->groupId == 0) return tip("NotCreateCardGroup");
+  if (type_ == 1 || shown_->type == 1) return tip("defendGroupChangeNameTips");
+  if (name.empty()) return tip("emptyGroupChangeNameTips");
+  renaming_ = shown_;
+  newName_ = name;
+  CardEditModel::getInstance().changeNameReq(shown_->groupId, joinIds(userCardIds(shown_->cards)),
+                                             joinIds(userRuneIds(shown_->runes)), 0, name);
+}
+
+void EditMainController::changeGroupNameRes() {
+  if (renaming_) renaming_->Name = newName_;
+  renaming_.reset();
+  if (EditMainView* view = cardMainView.get()) view->closeChangeName();
+}
+
+void EditMainController::buyEnergyAction() { main::MainController::getInstance().addNumAction(); }
 
 bool EditMainController::unlockNewSlot(int32_t level) {
   makeView();

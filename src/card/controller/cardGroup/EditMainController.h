@@ -2,11 +2,16 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "card/vo/cardGroup/CardGroupVo.h"
 #include "platform/core/Trackable.h"
 #include "ria/controller/Controller.h"
+
+namespace platform {
+class DisplayObject;
+}
 
 namespace card::cardGroup {
 
@@ -38,7 +43,8 @@ class EditMainController : public ria::Controller<EditMainController> {
   // way for it.
   void getUserCardRes();
   void getUserRuneRes();
-  void changeGroupNameRes() {}
+  // The rename's answer: the deck takes its new name and the form closes.
+  void changeGroupNameRes();
 
   // The screen's actions.
   void setGroupAction(const std::shared_ptr<CardGroupVo>& deck, int type);
@@ -54,6 +60,19 @@ class EditMainController : public ria::Controller<EditMainController> {
   void hideMainViewAction();
   void overEditAction();
 
+  // The deck screen's edit-card and return buttons, for the deck lessons;
+  // null without the screen.
+  platform::DisplayObject* getEditCardBtn() const;
+  platform::DisplayObject* getReturnBtn() const;
+  // The shown deck's name form.
+  void showChangeNameAction();
+  // Renames the shown deck: a deck never saved, the battle deck and an
+  // empty name are refused with their tips; otherwise the deck's cards and
+  // runes go out with the name.
+  void changeGroupNameAction(const std::string& name);
+  // The question that offers energy for diamonds, as the lobby asks it.
+  void buyEnergyAction();
+
   // A level-up to this level: true when it opened a slot or a deck.
   bool unlockNewSlot(int32_t level);
 
@@ -66,6 +85,9 @@ class EditMainController : public ria::Controller<EditMainController> {
   void makeView();
   std::shared_ptr<CardGroupVo> shown_;
   int type_ = 0;
+  // The deck being renamed and its new name, until the answer.
+  std::shared_ptr<CardGroupVo> renaming_;
+  std::string newName_;
   std::unique_ptr<EditMainView> offscreen_;
 };
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "card/resource/BitmapResource.h"
+#include "card/res/pictures/EmbeddedPictures.h"
 
 namespace card::factionBattle {
 
@@ -12,7 +12,8 @@ void FactionBattleController::plusTimes(int64_t seconds) {
 }
 
 std::shared_ptr<platform::BitmapData> FactionBattleController::getToolsIcon(int index) {
-  return resource::BitmapResource::sharedPicture("img_factionTool" + std::to_string(index + 1));
+  if (index < 0 || index >= 7) return nullptr;
+  return res::EmbeddedPictures::make("img_factionTool" + std::to_string(index + 1));
 }
 
 }  // namespace card::factionBattle

@@ -23,7 +23,8 @@ class FactionBattleController : public ria::Controller<FactionBattleController> 
 
   // Seconds until the all-map information tool can be used again.
   int32_t allMapInfoShowCdTime = 0;
-  // The icon of tool n + 1 of the tools shop (none drawn yet).
+  // A new picture of the icon of tool index + 1 of the tools shop (tools 1
+  // to 7); nullptr for any other index.
   static std::shared_ptr<platform::BitmapData> getToolsIcon(int index);
 
   // Takes the seconds off all five countdowns, none below 0.

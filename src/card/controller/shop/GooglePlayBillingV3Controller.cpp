@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "card/config/TransportRules.h"
 #include "card/config/UrlConfig.h"
 #include "card/controller/shop/NativeExtensionForGoolebillingV3.h"
 #include "card/controller/user/MobileTrackerManager.h"
@@ -12,6 +13,7 @@
 #include "platform/core/Value.h"
 #include "platform/events/StatusEvent.h"
 #include "ria/utils/loader/HttpLoader.h"
+#include "ria/utils/managers/ShareObjManager.h"
 
 namespace card::shop {
 
@@ -54,6 +56,9 @@ void GooglePlayBillingV3Controller::googleBillingV3Init(const std::string& publi
   ane_->V3_Init(publicKey, productIds);
   initialised_ = true;
   platform::Log::info(kLog, "billing started with " + std::to_string(productIds_.size()) + " products");
+  // What an earlier run left unconsumed is reported again, and consumed
+  // once the report succeeds.
+  retryPendingReport();
 }
 
 void GooglePlayBillingV3Controller::googleBillingV3billing(const std::string& productId, const std::string& price,
@@ -85,56 +90,137 @@ void GooglePlayBillingV3Controller::purchaseFinished(const std::string& signedDa
     return;
   }
   started_ = false;
-  pending_ = Report{m_productId, m_price, *signature_, signedData, ++serial_};
+  loadPending();
+  const auto& vo = user::UserInfo::getInstance().userInfoVo;
+  Report report;
+  report.productId = m_productId;
+  report.price = m_price;
+  report.signature = *signature_;
+  report.signedData = signedData;
+  report.gameRoleId = vo.Uid;
+  report.userName = vo.UserName;
+  report.serial = ++serial_;
+  pending_.push_back(std::move(report));
   signature_.reset();
+  keepPending();
   ria::HttpLoader::httpJson(config::UrlConfig::HTTPROOT + config::UrlConfig::IAP_LOG, nullptr,
                             platform::Json::object());
-  sendReport();
+  sendReport(pending_.back());
   user::MobileTrackerManager::getInstance().trackAction("purchase", platform::toNumber(platform::Json(m_price)),
                                                         "USD");
 }
 
 bool GooglePlayBillingV3Controller::rootAllowed() {
-  const auto& s = platform::Settings::instance();
-  const std::string root = s.get(kRootSetting);
-  if (root.rfind("https://", 0) == 0) return true;
-  const std::string allow = s.get(kAllowHttpSetting);
-  return (allow == "1" || allow == "true") && root.rfind("http://", 0) == 0;
+  return config::TransportRules::secretsMayGo(platform::Settings::instance().get(kRootSetting),
+                                              config::TransportRules::Channel::Payment);
 }
 
-void GooglePlayBillingV3Controller::sendReport() {
-  if (!pending_) return;
+void GooglePlayBillingV3Controller::sendReport(Report& report) {
   if (!rootAllowed()) {
     platform::Log::error(kLog, "store-purchase address is not https; the purchase is kept unreported");
     return;
   }
-  const auto& vo = user::UserInfo::getInstance().userInfoVo;
-  platform::Log::info(kLog, "reporting purchase of " + pending_->productId);
-  user::PassportController::getInstance().googleBilling(vo.Uid, vo.UserName, pending_->productId, pending_->signature,
-                                                        pending_->signedData,
-                                                        [self = platform::WeakRef<GooglePlayBillingV3Controller>(this),
-                                                         serial = pending_->serial](const std::string& text) {
-                                                          if (auto* c = self.get()) c->reportAnswer(serial, text);
-                                                        });
+  ++report.reports;
+  keepPending();
+  platform::Log::info(kLog, "reporting purchase of " + report.productId);
+  user::PassportController::getInstance().googleBilling(
+      report.gameRoleId, report.userName, report.productId, report.signature, report.signedData,
+      [self = platform::WeakRef<GooglePlayBillingV3Controller>(this), serial = report.serial](const std::string& text) {
+        if (auto* c = self.get()) c->reportAnswer(serial, text);
+      });
 }
 
-void GooglePlayBillingV3Controller::reportAnswer(uint64_t serial, const std::string& text) {
-  platform::Json answer = platform::Json::parse(text, nullptr, false);
-  if (answer.is_discarded() || !answer.is_object() || !confirmed(answer)) {
-    platform::Log::warn(kLog, "purchase check failed; the purchase is kept for a retry");
+GooglePlayBillingV3Controller::Report* GooglePlayBillingV3Controller::pendingBySerial(uint64_t serial) {
+  for (Report& r : pending_)
+    if (r.serial == serial) return &r;
+  return nullptr;
+}
+
+void GooglePlayBillingV3Controller::drop(uint64_t serial) {
+  for (auto it = pending_.begin(); it != pending_.end(); ++it) {
+    if (it->serial != serial) continue;
+    pending_.erase(it);
+    keepPending();
     return;
   }
-  // A second answer to a retried report, or one of a purchase already
-  // consumed, must not consume the purchase that came after it.
-  if (!pending_ || pending_->serial != serial) return;
-  pending_.reset();
+}
+
+void GooglePlayBillingV3Controller::consume(uint64_t serial) {
+  // The kept report goes first: a run that ends now must not consume it a
+  // second time at its next start.
+  drop(serial);
   googleBillingV3Consume();
 }
 
+void GooglePlayBillingV3Controller::reportAnswer(uint64_t serial, const std::string& text) {
+  // A second answer to a retried report, or one of a purchase already
+  // consumed or dropped, changes nothing.
+  Report* report = pendingBySerial(serial);
+  if (!report) return;
+  platform::Json answer = platform::Json::parse(text, nullptr, false);
+  const platform::Json& code = platform::member(answer, "returnCode");
+  if (answer.is_object() && confirmed(answer)) {
+    consume(serial);
+    return;
+  }
+  if (answer.is_object() && !code.is_null()) {
+    // The passport's answer, and a no: reporting it again would only be
+    // refused again. It stays unconsumed with the store.
+    platform::Log::warn(kLog, "the passport refused the purchase of " + report->productId +
+                                  " (returnCode " + platform::toText(code) + "); it is not reported again");
+    drop(serial);
+    return;
+  }
+  if (report->reports >= kMaxReports) {
+    platform::Log::warn(kLog, "purchase of " + report->productId + " given up after " +
+                                  std::to_string(report->reports) + " reports; it stays with the store");
+    drop(serial);
+    return;
+  }
+  platform::Log::warn(kLog, "purchase check failed; the purchase is kept for a retry");
+}
+
 bool GooglePlayBillingV3Controller::retryPendingReport() {
-  if (!pending_) return false;
-  sendReport();
-  return true;
+  loadPending();
+  std::vector<uint64_t> open;
+  for (const Report& r : pending_) open.push_back(r.serial);
+  for (uint64_t serial : open)
+    if (Report* r = pendingBySerial(serial)) sendReport(*r);
+  return !open.empty();
+}
+
+void GooglePlayBillingV3Controller::loadPending() {
+  if (pendingLoaded_) return;
+  pendingLoaded_ = true;
+  const platform::Json kept = ria::ShareObjManager::getInstance().getPendingPurchases();
+  if (!kept.is_array()) return;
+  for (const platform::Json& k : kept) {
+    if (!k.is_object()) continue;
+    auto text = [&k](const char* key) { return platform::toText(platform::member(k, key)); };
+    Report r;
+    r.productId = text("productId");
+    r.price = text("price");
+    r.signature = text("signature");
+    r.signedData = text("signedData");
+    r.gameRoleId = text("gameRoleId");
+    r.userName = text("userName");
+    r.reports = static_cast<int>(platform::toInt32(platform::member(k, "reports")));
+    r.serial = ++serial_;
+    if (!r.signedData.empty()) pending_.push_back(std::move(r));
+  }
+}
+
+void GooglePlayBillingV3Controller::keepPending() {
+  platform::Json list = platform::Json::array();
+  for (const Report& r : pending_)
+    list.push_back({{"productId", r.productId},
+                    {"price", r.price},
+                    {"signature", r.signature},
+                    {"signedData", r.signedData},
+                    {"gameRoleId", r.gameRoleId},
+                    {"userName", r.userName},
+                    {"reports", r.reports}});
+  ria::ShareObjManager::getInstance().savePendingPurchases(list.empty() ? platform::Json() : list);
 }
 
 void GooglePlayBillingV3Controller::googleBillingV3Consume() {

@@ -174,7 +174,12 @@ void PurchaseManager::checkAnswer(const std::string& answerText) {
   if (currentVo) iapLog(currentVo->logJson().dump() + "|" + answerText);
   Json answer = Json::parse(answerText, nullptr, false);
   if (answer.is_discarded() || !answer.is_object()) return checkFailed(3, true);
-  if (!PassportController::succeeded(answer)) return checkFailed(2, true);
+  // A refusal is the passport's last word on the receipt: trying it again
+  // would only be refused again, for the rest of the run.
+  if (!PassportController::succeeded(answer)) {
+    platform::Log::warn(kLog, "the passport refused a receipt; it is not tried again");
+    return checkFailed(2, false);
+  }
   for (const Record& r : finishProduct) {
     finishTransaction(r->transactionId);
     const std::string currency = r->local.size() >= 3 ? r->local.substr(r->local.size() - 3) : "USD";
@@ -232,9 +237,15 @@ void PurchaseRetry::attempt() {
         if (!me) return;
         PurchaseManager::iapLog(me->record_->logJson().dump() + "|" + text);
         Json answer = Json::parse(text, nullptr, false);
-        if (answer.is_discarded() || !PassportController::succeeded(answer) || me->done_) return;
+        if (answer.is_discarded() || !answer.is_object() || me->done_) return;
         me->done_ = true;
         if (me->timer_) me->timer_->stop();
+        // Refused for good: no more tries, and the transaction stays open
+        // at the store.
+        if (!PassportController::succeeded(answer)) {
+          platform::Log::warn(kLog, "the passport refused a receipt; its retries stop");
+          return;
+        }
         PurchaseManager::getInstance().finishTransaction(me->record_->transactionId);
       },
       [](const std::string&) { platform::Log::warn(kLog, "receipt retry not reached"); });

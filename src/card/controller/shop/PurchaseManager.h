@@ -20,8 +20,10 @@ class IapProductVo;
 // The App Store purchase flow: product details, the payment, the receipt
 // of each purchased transaction checked by the passport, the transaction
 // finished at the store once the check succeeds, and a receipt whose check
-// failed handed to a PurchaseRetry. The store extension speaks through one
-// extension context: calls by name, and statuses whose level is JSON.
+// failed on the way (no answer, an unreadable one) handed to a
+// PurchaseRetry. A receipt the passport refused is not tried again. The
+// store extension speaks through one extension context: calls by name, and
+// statuses whose level is JSON.
 class PurchaseManager : public platform::EventDispatcher {
  public:
   static constexpr const char* EXTENSION_ID = "com.velmora.card.iap";
@@ -73,7 +75,8 @@ class PurchaseManager : public platform::EventDispatcher {
 };
 
 // One receipt tried again every 20 s, at most 20 times, until the passport
-// confirms it.
+// confirms it or refuses it (an answer that is no refusal, or no answer,
+// waits for the next try).
 class PurchaseRetry : public std::enable_shared_from_this<PurchaseRetry> {
  public:
   static constexpr double kDelayMs = 20000;

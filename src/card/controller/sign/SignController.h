@@ -12,6 +12,8 @@ class SignController : public ria::Controller<SignController> {
   // Subscribes to "userDataChange" of the profile (once: a later call
   // renews the same subscription).
   void init();
+  // Takes the daily sign-in popup away when it is up; there is none yet.
+  void closeAction() {}
   // How many profile changes it has heard of.
   int profileChanges() const { return changes_; }
 

@@ -13,15 +13,20 @@
 #include "card/model/user/UserInfo.h"
 #include "card/resource/ImageFactory.h"
 #include "card/view/dialog/DataLoading.h"
+#include "card/res/social/WebviewTopMc.h"
 #include "card/view/social/ShareView.h"
 #include "card/vo/card/CardVo.h"
 #include "platform/app/Runtime.h"
 #include "platform/core/Log.h"
 #include "platform/core/Settings.h"
 #include "platform/display/BitmapData.h"
+#include "platform/core/Value.h"
+#include "platform/display/Stage.h"
 #include "platform/events/ErrorEvent.h"
+#include "platform/events/MouseEvent.h"
 #include "platform/ports/Ports.h"
 #include "platform/ports/SocialNetwork.h"
+#include "platform/ports/WebView.h"
 #include "ria/utils/loader/HttpLoader.h"
 
 namespace card::social {
@@ -56,7 +61,10 @@ std::string PushController::storeLink() {
 }
 
 PushController::PushController() = default;
-PushController::~PushController() { platform::Ports::social().removeListenersOf(this); }
+PushController::~PushController() {
+  platform::Ports::social().removeListenersOf(this);
+  closeLoginView();
+}
 
 void PushController::mapSend(int stageId, const std::string& mapName) {
   _mapstageid = stageId;
@@ -84,7 +92,7 @@ void PushController::send(const std::string& platform, int type, const std::stri
       // is gone.
       auto encode =
           [self = platform::WeakRef<PushController>(this)](const std::shared_ptr<platform::BitmapData>& picture) {
-            if (PushController* c = self.get(); c && picture) c->_sendImage = picture->encodePng();
+            if (PushController* c = self.get(); c && picture) c->_sendImage = picture->encodeJpeg();
           };
       encode(resource::ImageFactory::getInstance().getCardBitmapData(
           id, resource::ImageFactory::MAX, 0, [encode](const resource::ImageFactory::Picture& p) { encode(p); }));
@@ -155,31 +163,112 @@ void PushController::postToFacebook(int type) {
   platform::SocialNetwork& fb = platform::Ports::social();
   fb.removeListenersOf(this);
   dialog::DataLoading::show();
-  platform::SharePost post{LanConfig::get("Push_GameName"), _sendMessage, storeLink(), _sendImage};
+  // What this post sends, as it stands now: a later offer refills the
+  // controller while this one runs on.
+  struct Post {
+    std::string message, link, name, picture, pictureName;
+    bool photoPending = false;
+  };
+  auto post = std::make_shared<Post>(Post{_sendMessage, storeLink(), LanConfig::get("Push_GameName"), _sendImage,
+                                          _ImageName, !_sendImage.empty()});
+  auto feed = [post](const std::string& user) {
+    platform::Ports::social().graphPost(user + "/feed",
+                                        {{"message", post->message}, {"link", post->link}, {"name", post->name}});
+  };
+  auto photoThenFeed = [post, feed](const std::string& user) {
+    if (!post->photoPending) return feed(user);
+    platform::Ports::social().graphPost(user + "/photos", {{"source", post->picture},
+                                                           {"message", post->pictureName},
+                                                           {"fileName", post->pictureName + ".jpg"},
+                                                           {"contentType", pictureType(post->picture)}});
+  };
+  auto finished = [this] {
+    platform::Ports::social().removeListenersOf(this);
+    closeLoginView();
+  };
   fb.addEventListener(
       platform::SocialNetwork::LOGIN,
-      [post](platform::Event&) { platform::Ports::social().share(post); }, false, 0, this);
-  fb.addEventListener(
-      platform::SocialNetwork::SHARE_COMPLETE,
-      [this, type](platform::Event&) {
-        platform::Ports::social().removeListenersOf(this);
+      [this, photoThenFeed](platform::Event& e) {
+        closeLoginView();
         dialog::DataLoading::hide();
+        const platform::Json& d = e.data();
+        std::string user = platform::toText(platform::member(d, "userId"));
+        if (user.empty()) user = platform::Ports::social().userId();
+        photoThenFeed(user);
+      },
+      false, 0, this);
+  fb.addEventListener(
+      platform::SocialNetwork::GRAPH_RESULT,
+      [this, post, feed, finished, type](platform::Event&) {
+        // The photo's answer, whatever it says, leads on to the feed.
+        if (post->photoPending) {
+          post->photoPending = false;
+          return feed(platform::Ports::social().userId());
+        }
+        finished();
         dialog::DialogController::getInstance().showTip(LanConfig::get("Push_success"));
         posted(type);
       },
       false, 0, this);
   fb.addEventListener(
       platform::ErrorEvent::ERROR,
-      [this](platform::Event& e) {
-        platform::Ports::social().removeListenersOf(this);
+      [post, feed, finished](platform::Event& e) {
+        auto* err = dynamic_cast<platform::ErrorEvent*>(&e);
+        const bool graph = platform::toText(platform::member(e.data(), "action")) == "graph";
+        if (graph && post->photoPending) {
+          post->photoPending = false;
+          return feed(platform::Ports::social().userId());
+        }
+        // A refused sign-in or a failed feed ends the share without a word.
+        finished();
         dialog::DataLoading::hide();
-        if (auto* err = dynamic_cast<platform::ErrorEvent*>(&e)) platform::Log::info(kLog, "no post: " + err->text);
+        if (err) platform::Log::info(kLog, "no post: " + err->text);
       },
       false, 0, this);
-  if (fb.loggedIn())
-    fb.share(post);
-  else
-    fb.login();
+  if (fb.loggedIn() && !fb.userId().empty()) {
+    dialog::DataLoading::hide();
+    return photoThenFeed(fb.userId());
+  }
+  openLoginView();
+  fb.loginInView({"publish_actions"}, kLoginViewPort);
+}
+
+std::string PushController::pictureType(const std::string& bytes) {
+  // The picture is JPEG as the post says; a picture still in another form
+  // is named as what it is.
+  if (bytes.size() >= 8 && bytes.compare(0, 8, "\x89PNG\r\n\x1a\n") == 0) return "image/png";
+  return "image/jpeg";
+}
+
+void PushController::openLoginView() {
+  closeLoginView();
+  platform::DisplayObjectContainer* main = mainClipSource() ? mainClipSource()() : app::Application::getInstance().mainMc();
+  platform::DisplayObjectContainer* top = main && main->stage() ? static_cast<platform::DisplayObjectContainer*>(main->stage()) : main;
+  if (!top) return;
+  auto bar = res::WebviewTopMc::make();
+  bar->getChildByName("btn_close")->addEventListener(
+      platform::MouseEvent::CLICK,
+      [this](platform::Event&) {
+        // Closing the sign-in ends the share there.
+        platform::Ports::social().removeListenersOf(this);
+        closeLoginView();
+        dialog::DataLoading::hide();
+      },
+      false, 0, this);
+  loginBar_ = top->addChild(std::move(bar));
+}
+
+void PushController::closeLoginView() {
+  if (platform::Sprite* bar = loginBar_.get()) {
+    loginBar_.reset();
+    if (bar->parent()) {
+      std::unique_ptr<platform::DisplayObject> owned = bar->parent()->removeChild(bar);
+      // The bar's own button may be what led here.
+      if (auto* rt = platform::Runtime::currentOrNull()) rt->releaseLater(std::shared_ptr<platform::DisplayObject>(std::move(owned)));
+    }
+    platform::WebView& web = platform::Ports::webView();
+    if (web.isOpen()) web.close();
+  }
 }
 
 void PushController::posted(int type) {

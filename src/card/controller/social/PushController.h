@@ -5,10 +5,12 @@
 
 #include "platform/core/Json.h"
 #include "platform/core/Trackable.h"
+#include "platform/display/Geom.h"
 #include "ria/controller/Controller.h"
 
 namespace platform {
 class DisplayObjectContainer;
+class Sprite;
 }
 
 namespace card::social {
@@ -18,8 +20,8 @@ class ShareView;
 // Offers the player a post to a social network: an invitation with the
 // player's code, a new card of four or more stars with its picture, or a
 // map cleared for the first time, whose share earns a reward once the post
-// went out. Only Facebook posts in this edition; the other platforms show
-// the dialog and post nothing.
+// went out. Only Facebook posts in this edition, the card's picture first
+// and then the feed; the other platforms show the dialog and post nothing.
 class PushController : public ria::Controller<PushController> {
  public:
   static constexpr const char* PLAT_WEIBO = "weibo";
@@ -41,7 +43,7 @@ class PushController : public ria::Controller<PushController> {
 
   std::string _sendPlatForm = PLAT_FACEBOOK;
   std::string _sendMessage;
-  // The card's picture as PNG bytes, or empty.
+  // The card's picture as JPEG bytes, or empty.
   std::string _sendImage;
   std::string _ImageName;
   int _mapstageid = 0;
@@ -59,11 +61,20 @@ class PushController : public ria::Controller<PushController> {
   void frontOfShareView();
 
   ShareView* shareView() const { return view_.get(); }
+  // The bar over the Facebook sign-in while it shows.
+  platform::Sprite* loginBar() const { return loginBar_.get(); }
+  // Where the Facebook sign-in's pages show, under the bar.
+  static constexpr platform::Rectangle kLoginViewPort{0, 100, 960, 540};
+  // The content type a post gives the picture's bytes.
+  static std::string pictureType(const std::string& bytes);
 
  private:
   void postToFacebook(int type);
+  void openLoginView();
+  void closeLoginView();
   void posted(int type);
   platform::WeakRef<ShareView> view_;
+  platform::WeakRef<platform::Sprite> loginBar_;
 };
 
 }  // namespace card::social

@@ -11,7 +11,9 @@
 #include "card/view/card/ItemManager.h"
 #include "card/view/upgrade/NewUpgradeMainView.h"
 #include "card/view/upgrade/StrengItem.h"
+#include "card/view/upgrade/UpgradeMainView.h"
 #include "platform/app/Runtime.h"
+#include "ria/utils/HookRegistry.h"
 
 namespace card::upgrade {
 
@@ -21,6 +23,21 @@ void run(const std::function<void()>& hook) {
 }
 void tip(const char* key) { dialog::DialogController::getInstance().showTip(config::LanConfig::get(key)); }
 int32_t level() { return user::UserInfo::getInstance().userInfoVo.Level; }
+}  // namespace
+
+namespace {
+using ListedHooks = UpgradeController::Hooks;
+[[maybe_unused]] const bool kHooksListed = ria::HookRegistry::add<ListedHooks>(
+    "UpgradeController", &UpgradeController::hooks,
+    {
+        RIA_HOOK(ListedHooks, evolution),
+        RIA_HOOK(ListedHooks, compose),
+        RIA_HOOK(ListedHooks, decompose),
+        RIA_HOOK(ListedHooks, fragments),
+        RIA_HOOK(ListedHooks, sell),
+        RIA_HOOK(ListedHooks, sellReset),
+        RIA_HOOK(ListedHooks, sellUpdate),
+    });
 }  // namespace
 
 UpgradeController::Hooks& UpgradeController::hooks() {
@@ -64,8 +81,29 @@ void UpgradeController::closeNewAction() {
   offscreen_.reset(static_cast<NewUpgradeMainView*>(owned.release()));
 }
 
+void UpgradeController::initOldMenu() {
+  platform::DisplayObjectContainer* main = util::MainClip::get();
+  if (!main) return;
+  if (UpgradeMainView* view = oldMenuView.get()) {
+    main->addChild(static_cast<platform::DisplayObject*>(view));
+    return;
+  }
+  auto view = std::make_unique<UpgradeMainView>(level());
+  view->setContainer(this);
+  oldMenuView = main->addChild(std::move(view));
+}
+
 void UpgradeController::closeAction() {
   closeNewAction();
+  if (UpgradeMainView* old = oldMenuView.get()) {
+    oldMenuView.reset();
+    if (old->parent()) {
+      std::unique_ptr<platform::DisplayObject> owned = old->parent()->removeChild(old);
+      // Its own return button may be what led here.
+      if (auto* rt = platform::Runtime::currentOrNull())
+        rt->releaseLater(std::shared_ptr<platform::DisplayObject>(std::move(owned)));
+    }
+  }
   run(hooks().sellReset);
   StrengController::getInstance().reset();
 }

@@ -11,6 +11,7 @@ namespace card::upgrade {
 
 class NewUpgradeMainView;
 class StrengItem;
+class UpgradeMainView;
 
 // The improvement hub: the menu from which card and rune enhancement,
 // evolution, composing, decomposing, the fragments and selling open, each
@@ -24,6 +25,7 @@ class UpgradeController : public ria::Controller<UpgradeController> {
     std::function<void()> evolution, compose, decompose, fragments, sell, sellReset, sellUpdate;
   };
   static void setHooks(Hooks hooks);
+  static Hooks& hooks();
   static const ria::ActionTable<UpgradeController>& actions();
 
   // The level from which composing and decomposing open.
@@ -33,11 +35,16 @@ class UpgradeController : public ria::Controller<UpgradeController> {
   ~UpgradeController() override;
 
   platform::WeakRef<NewUpgradeMainView> menuView;
+  // The older menu while it is shown.
+  platform::WeakRef<UpgradeMainView> oldMenuView;
 
   // Makes the menu once and puts it on top of the main movie.
   void init();
   void closeNewAction();
-  // The sell screen opens: the menu goes and both pickers are reset.
+  // The older menu, made for the player's level and put on top of the
+  // main movie.
+  void initOldMenu();
+  // The sell screen opens: the menus go and both pickers are reset.
   void closeAction();
   void update();
 
@@ -58,7 +65,6 @@ class UpgradeController : public ria::Controller<UpgradeController> {
   size_t freeRows() const { return collectStrengItems.size(); }
 
  private:
-  static Hooks& hooks();
   std::deque<std::unique_ptr<StrengItem>> collectStrengItems;
   std::unique_ptr<NewUpgradeMainView> offscreen_;
 };

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "card/config/TransportRules.h"
 #include "card/config/UrlConfig.h"
 #include "card/controller/app/Application.h"
 #include "card/controller/dialog/DialogController.h"
@@ -25,6 +26,7 @@
 #include "platform/core/Value.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Stage.h"
+#include "platform/ports/WebAddress.h"
 #include "platform/time/Timer.h"
 #include "ria/utils/loader/HttpLoader.h"
 #include "ria/utils/managers/ShareObjManager.h"
@@ -32,6 +34,7 @@
 
 namespace card::user {
 
+using config::TransportRules;
 using config::UrlConfig;
 using platform::Json;
 
@@ -257,6 +260,14 @@ void PassportController::webLogin() {
   platform::DisplayObjectContainer* main = app::Application::getInstance().mainMc();
   platform::Stage* stage = main ? main->stage() : nullptr;
   if (!stage) return;
+  // The page is asked for with the device id, and signs the player in: it
+  // is never fetched over plain http unless the passport has no https (the
+  // local world says so).
+  if (!TransportRules::secretsMayGo(UrlConfig::PASSPORT_WEB, TransportRules::Channel::Passport)) {
+    platform::Log::error(kLog, "the passport's web login is not an https page; it was not opened");
+    tip("passport_svrerror");
+    return;
+  }
   if (!webView_) {
     webView_ = std::make_unique<util::CustomWebView>(*stage);
     webView_->addEventListener(
@@ -266,6 +277,11 @@ void PassportController::webLogin() {
         },
         false, 0, this);
   }
+  // The view keeps to the passport's pages: a page of another origin, and
+  // any new window of a page or frame, goes to the system browser.
+  webOrigins_ = TransportRules::loginWebOrigins(UrlConfig::PASSPORT_WEB);
+  webView_->keepTo(webOrigins_);
+  webPagesKept_ = true;
   // Every value is percent-encoded: an identifier must not change what the
   // address asks for.
   const std::string address = UrlConfig::PASSPORT_WEB + "?udid=" + platform::percentEncode(util::UDTool::UDID()) +
@@ -284,12 +300,19 @@ void PassportController::disposeWebView() {
 }
 
 void PassportController::webLoginFinished(const std::string& address) {
-  // A result counts only from the passport's own web root: a page that
-  // navigated elsewhere must not sign the player in.
-  const std::string origin = platform::originOf(address);
-  if (origin.empty() || origin != platform::originOf(UrlConfig::PASSPORT_WEB)) {
+  // A result counts only from the passport web root's own origin, and only
+  // while every page the view showed since the login page was opened stayed
+  // on the passport's origins: a page elsewhere could have written any
+  // result into the address it sends the view to.
+  if (!platform::originIn(address, webOrigins_)) {
+    if (webPagesKept_) platform::Log::warn(kLog, "the web login left the passport's pages; it gives no result now");
+    webPagesKept_ = false;
+    return;
+  }
+  if (platform::webOrigin(address) != platform::webOrigin(UrlConfig::PASSPORT_WEB)) return;
+  if (!webPagesKept_) {
     if (address.find('#') != std::string::npos)
-      platform::Log::warn(kLog, "a web login result from another address was refused");
+      platform::Log::warn(kLog, "a web login result after a page of another origin was refused");
     return;
   }
   const size_t hash = address.find('#');
@@ -319,6 +342,24 @@ void PassportController::webLoginFinished(const std::string& address) {
 
 void PassportController::initGame(int type, const Json& serverResult) {
   stopPoll();
+  // The result names the game server the client then trusts with the
+  // device id and the login key, and that the saved login goes back to at
+  // every start: it must be a server the client may talk to at all.
+  {
+    std::string why;
+    const std::string root = platform::toText(platform::member(serverResult, "GS_IP"));
+    const Json& chat = platform::member(serverResult, "GS_CHAT_IP");
+    if (!TransportRules::gameServerAllowed(root, why) ||
+        !TransportRules::chatHostAllowed(chat.is_null() ? std::string() : platform::toText(chat), why)) {
+      dialog::DataLoading::hide(kLoginBusy);
+      platform::Log::error(kLog, "a passport result was refused: " + why);
+      // A saved login that points there is forgotten, so that no later
+      // start goes back to it.
+      if (type == 0) ria::ShareObjManager::getInstance().clearUserLoginInfo();
+      failureReport("passport result refused: " + why);
+      return;
+    }
+  }
   MobileTrackerManager& tracker = MobileTrackerManager::getInstance();
   if (type == 2) {
     tracker.trackAction("Register");

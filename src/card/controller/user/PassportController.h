@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/core/Json.h"
 #include "platform/core/Trackable.h"
@@ -71,7 +72,9 @@ class PassportController : public ria::Controller<PassportController> {
                  const std::string& accessToken = "");
   // Opens (or reloads) the passport's web login page.
   void webLogin();
-  // A page address the web login reached.
+  // A page address the web login reached. The result after "#" counts only
+  // on the passport web root's origin, with every page since the login page
+  // opened on the passport's origins.
   void webLoginFinished(const std::string& address);
   // The game login with a passport result (0 saved, 1 quick or Facebook, 2 web).
   void initGame(int type, const platform::Json& serverResult);
@@ -184,6 +187,10 @@ class PassportController : public ria::Controller<PassportController> {
   platform::WeakRef<ria::ViewComponent> bindView_;
   platform::WeakRef<ria::ViewComponent> bindOkView_;
   std::unique_ptr<util::CustomWebView> webView_;
+  // The origins the web login may show, and whether every page it showed
+  // since the login page was last opened was on them.
+  std::vector<std::string> webOrigins_;
+  bool webPagesKept_ = true;
   uint64_t pollTimer_ = 0;
   double pollStartedMs_ = 0;
   // Each login attempt's number, so that a late answer of an earlier one

@@ -2,6 +2,7 @@
 // channels other than the store).
 #include <nlohmann/json.hpp>
 
+#include "card/config/TransportRules.h"
 #include "card/config/UrlConfig.h"
 #include "card/controller/app/Application.h"
 #include "card/controller/dialog/DialogController.h"
@@ -39,6 +40,18 @@ void openBrowser(const std::string& address) {
 
 void tipText(const std::string& text) { dialog::DialogController::getInstance().showTip(text); }
 
+// The pages built here carry the device id, a quick-login account's only
+// credential: over https, unless the payment passport has none (the local
+// world allows plain http).
+void openPaymentPage(const std::string& address) {
+  if (!config::TransportRules::secretsMayGo(address, config::TransportRules::Channel::Payment)) {
+    platform::Log::error(kLog, "the payment page is not an https page; it was not opened");
+    tipText(app::Application::langFunc("paymentFaile"));
+    return;
+  }
+  openBrowser(address);
+}
+
 std::string gameRole() { return UserInfo::getInstance().userInfoVo.Uid; }
 
 // A card payment asked for before the passport login is known: nothing is
@@ -74,7 +87,7 @@ void PassportController::paypalPayment(const std::string& gameRoleId, const std:
   // No purchase reaches the tracker here: opening the page is not paying,
   // and the bought currency is reported when the game server delivers it.
   (void)price;
-  openBrowser(address);
+  openPaymentPage(address);
 }
 
 void PassportController::alipayPayment(const std::string& gameRoleId, const std::string& userName,
@@ -82,19 +95,19 @@ void PassportController::alipayPayment(const std::string& gameRoleId, const std:
   const std::string address =
       paymentPage(gameRoleId, userName, productId, "&payment_channel=Alipay&client=androidNewWindow");
   recordCheckRes(address);
-  openBrowser(address);
+  openPaymentPage(address);
 }
 
 void PassportController::tenpayPayment(const std::string& gameRoleId, const std::string& userName,
                                        const std::string& productId) {
-  openBrowser(paymentPage(gameRoleId, userName, productId, "&payment_channel=Tenpay&client=androidNewWindow"));
+  openPaymentPage(paymentPage(gameRoleId, userName, productId, "&payment_channel=Tenpay&client=androidNewWindow"));
 }
 
 void PassportController::junwangPayment(const std::string& userName, const std::string& gameId,
                                         const std::string& udid, const std::string& gameRoleId) {
   // The partner knows this edition by the game id the caller gives.
   const std::string root = settingRoot(kJunwangRootSetting, "http://127.0.0.1/");
-  openBrowser(root + kJunwangPath + "?username=" + percentEncode(userName) + "&gameid=" + percentEncode(gameId) +
+  openPaymentPage(root + kJunwangPath + "?username=" + percentEncode(userName) + "&gameid=" + percentEncode(gameId) +
               "&gamename=" + percentEncode(kJunwangGameName) + "&udid=" + percentEncode(udid) + "&idfa=" +
               "&gameRoleId=" + percentEncode(gameRoleId) + "&clientType=android");
 }

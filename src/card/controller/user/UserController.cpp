@@ -6,7 +6,10 @@
 #include "card/config/UrlConfig.h"
 #include "card/controller/app/Application.h"
 #include "card/controller/dialog/DialogController.h"
+#include "card/controller/guide/FightGuideController.h"
+#include "card/controller/user/GameServerLogin.h"
 #include "card/controller/user/MobileTrackerManager.h"
+#include "card/controller/user/PassportController.h"
 #include "card/model/user/MonitorModel.h"
 #include "card/res/dialog/DialogButton.h"
 #include "card/resource/Sounds.h"
@@ -15,13 +18,17 @@
 #include "card/vo/user/UserInfoVo.h"
 #include "platform/app/Runtime.h"
 #include "platform/core/Value.h"
+#include "card/util/UDTool.h"
 #include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/TextField.h"
 #include "platform/display/Stage.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/ports/Ports.h"
 #include "platform/ports/VideoPlayer.h"
 #include "ria/utils/loader/HttpLoader.h"
+#include "ria/utils/managers/ShareObjManager.h"
 #include "ria/utils/managers/WindowManager.h"
+#include "ria/utils/HookRegistry.h"
 
 namespace card::user {
 
@@ -30,15 +37,18 @@ using platform::Json;
 namespace {
 UserController::Hooks defaultHooks() {
   UserController::Hooks h;
-  h.hasWrongWord = [](const std::string&) { return false; };
-  h.tutorialStageJustFinished = [] { return false; };
-  h.unlockNewSlot = [](int32_t) { return false; };
-  h.highlightDeckButton = [] {};
-  h.showBanner = [](const std::string& title, const std::string& body, std::function<void()> ended) {
+  // Start-up wires the chat's word filter, the tutorial stages, the deck
+  // editor's slots and the bottom bar; until the sliding banner is there the
+  // level-up message is a one-tap tip.
+  ria::standIn(h.hasWrongWord, [](const std::string&) { return false; });
+  ria::standIn(h.tutorialStageJustFinished, [] { return false; });
+  ria::standIn(h.unlockNewSlot, [](int32_t) { return false; });
+  ria::standIn(h.highlightDeckButton, [] {});
+  ria::standIn(h.showBanner, [](const std::string& title, const std::string& body, std::function<void()> ended) {
     dialog::DialogController::getInstance().showTip(title + "\n" + body, [ended] {
       if (ended) ended();
     });
-  };
+  });
   h.showMessage = [](const std::string& text) { dialog::DialogController::getInstance().showInfo(text); };
   return h;
 }
@@ -64,9 +74,25 @@ std::string replaced(std::string text, int64_t value) {
 }  // namespace
 
 const ria::ActionTable<UserController>& UserController::actions() {
-  static const ria::ActionTable<UserController> table{RIA_OP(startAction)};
+  static const ria::ActionTable<UserController> table{RIA_OP(startAction), RIA_OP(loginAction),
+                                                      RIA_OP(registerAction)};
   return table;
 }
+
+namespace {
+using ListedHooks = UserController::Hooks;
+[[maybe_unused]] const bool kHooksListed = ria::HookRegistry::add<ListedHooks>(
+    "UserController", &hooks,
+    {
+        RIA_HOOK(ListedHooks, hasWrongWord),
+        RIA_HOOK(ListedHooks, tutorialStageJustFinished),
+        RIA_HOOK(ListedHooks, unlockNewSlot),
+        RIA_HOOK(ListedHooks, highlightDeckButton),
+        RIA_HOOK(ListedHooks, showBanner),
+        RIA_HOOK(ListedHooks, showMessage),
+    },
+    [] { UserController::setHooks({}); });
+}  // namespace
 
 void UserController::setHooks(Hooks h) {
   Hooks d = defaultHooks();
@@ -79,6 +105,8 @@ void UserController::setHooks(Hooks h) {
   cur.showBanner = h.showBanner ? std::move(h.showBanner) : std::move(d.showBanner);
   cur.showMessage = h.showMessage ? std::move(h.showMessage) : std::move(d.showMessage);
 }
+
+UserController::Hooks& UserController::currentHooks() { return hooks(); }
 
 bool UserController::hasWrongWord(const std::string& text) { return hooks().hasWrongWord(text); }
 void UserController::showMessage(const std::string& text) { hooks().showMessage(text); }
@@ -96,6 +124,54 @@ void UserController::showView(int screen) {
   }
   ria::WindowManager::setFront(userView_.get(), main);
   userView_->showUI(screen < 0 ? UserView::UI_SELECT : screen);
+}
+
+void UserController::init() {
+  showView(UserView::UI_SELECT);
+  UserView* view = userView_.get();
+  if (!view) return;
+  const auto saved = ria::ShareObjManager::getInstance().loadUserAccount();
+  if (!saved) return;
+  platform::DisplayObjectContainer* login = view->screen(UserView::UI_LOGIN);
+  for (const auto& [name, value] : {std::pair{"txt_userName", saved->userName}, {"txt_password", saved->password}})
+    if (auto* t = dynamic_cast<platform::TextField*>(login->getChildByName(name))) t->setText(value);
+}
+
+void UserController::loginAction(const std::string& userName, const std::string& password) {
+  accountLogin(kLoginPath, userName, password, Json::object());
+}
+
+void UserController::registerAction(const std::string& userName, const std::string& password,
+                                    const std::string& inviteCode) {
+  accountLogin(kRegisterPath, userName, password, Json{{"InviteCode", inviteCode}});
+}
+
+void UserController::accountLogin(const std::string& path, const std::string& userName, const std::string& password,
+                                  const Json& more) {
+  if (userName.empty()) return dialog::DialogController::getInstance().showTip(config::LanConfig::get("idNull"));
+  if (password.empty()) return dialog::DialogController::getInstance().showTip(config::LanConfig::get("passNull"));
+  Json vars = more;
+  vars["UserName"] = userName;
+  vars["Password"] = password;
+  vars["Udid"] = util::UDTool::UDID();
+  vars["IDFA"] = util::UDTool::IDFA();
+  vars["newguide"] = 1;
+  vars["Origin"] = "googleplayer";
+  platform::WeakRef<UserController> self(this);
+  GameServerLogin::post({config::UrlConfig::HTTPROOT, std::nullopt, std::nullopt}, path, vars,
+                        [self, userName, password](const Json& answer) {
+                          UserController* c = self.get();
+                          if (!c) return;
+                          ria::ShareObjManager::getInstance().saveUserAccount(userName, password);
+                          PassportController::username = userName;
+                          guide::FightGuideController::getInstance().userIsCome = false;
+                          if (UserView* view = c->userView_.get()) {
+                            c->userView_.reset();
+                            view->dispose();
+                          }
+                          // Role creation makes the view anew; the game needs none.
+                          GameServerLogin::enterGame(answer);
+                        });
 }
 
 void UserController::startAction(const std::string& nickName, int32_t sex, const std::string& code) {

@@ -42,6 +42,9 @@ class UserController : public ria::Controller<UserController> {
     std::function<void(const std::string& text)> showMessage;
   };
   static void setHooks(Hooks hooks);
+  // The hooks in place, for a feature that plugs in its own and leaves the
+  // others as they are.
+  static Hooks& currentHooks();
   static bool hasWrongWord(const std::string& text);
   static void showMessage(const std::string& text);
 
@@ -51,9 +54,21 @@ class UserController : public ria::Controller<UserController> {
   UserController();
   ~UserController() override;
 
+  // The name-and-password login's requests.
+  static constexpr const char* kLoginPath = "login.php?do=Login";
+  static constexpr const char* kRegisterPath = "login.php?do=Register";
+
   // Makes the view once, adds it to the main clip, brings it to the front
-  // and shows the screen (-1: the select screen, which this edition lacks).
+  // and shows the screen (-1: the select screen).
   void showView(int screen = -1);
+  // The name-and-password login: the select screen, the sign-in form
+  // filled with the account saved on this device.
+  void init();
+  // Signs in at the game server with the account; on success the account
+  // is kept (the password sealed) and the game or role creation follows.
+  void loginAction(const std::string& userName, const std::string& password);
+  // Opens an account at the game server and signs in with it as above.
+  void registerAction(const std::string& userName, const std::string& password, const std::string& inviteCode);
   // Sends the role; on success the film plays.
   void startAction(const std::string& nickName, int32_t sex, const std::string& code);
   // Disposes the view and starts the feature controllers.
@@ -76,6 +91,9 @@ class UserController : public ria::Controller<UserController> {
 
  private:
   void roleAccepted();
+  // Both logins: the checks, the request and what follows a success.
+  void accountLogin(const std::string& path, const std::string& userName, const std::string& password,
+                    const platform::Json& more);
   void filmEnded();
   void removeSkipButton();
 

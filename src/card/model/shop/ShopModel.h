@@ -57,6 +57,9 @@ class ShopModel : public ria::Model<ShopModel> {
     std::function<void()> buySelectedProduct;
   };
   static void setHooks(Hooks hooks);
+  // The hooks in place, for a feature that plugs in its own and leaves the
+  // others as they are.
+  static Hooks& currentHooks();
   // Moves the shop lesson to the step (through its hook).
   static void guide(int step);
 

@@ -1,6 +1,7 @@
 #include "card/res/appeal/AppealMc.h"
 
 #include "card/res/menu/PlainControls.h"
+#include "platform/display/TextField.h"
 
 namespace card::appeal {
 
@@ -55,6 +56,18 @@ AppealMailMc::AppealMailMc() {
   res::plainButton(*this, "btn_openGallery", "ADD PICTURE", 60, 560, 200, 56);
   res::plainButton(*this, "btn_send", "SEND", 700, 560, 200, 56);
   returnButton(*this);
+}
+
+InputMessageContainerMc::InputMessageContainerMc() {
+  setName("appeal_inputMessageContainer");
+  graphics().beginFill(0xF0EAD8);
+  graphics().drawRect(0, 0, kWidth, kHeight);
+  graphics().endFill();
+  // The field paints no background of its own: the panel is its page.
+  platform::TextField* t = res::plainText(*this, "txt_inputContainer", 0, 0, kWidth, kHeight, true, 24);
+  t->setMultiline(true);
+  t->setWordWrap(true);
+  t->setBackground(false);
 }
 
 ImageInfoMc::ImageInfoMc() {

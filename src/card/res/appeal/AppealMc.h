@@ -37,6 +37,16 @@ class AppealMailMc : public platform::Sprite {
   const char* className() const override { return "appeal_appealMailUI"; }
 };
 
+// The text panel appeal_inputMessageContainer: a framed panel of 780 by 370
+// holding the text field txt_inputContainer, an input of that size.
+class InputMessageContainerMc : public platform::Sprite {
+ public:
+  static constexpr double kWidth = 780;
+  static constexpr double kHeight = 370;
+  InputMessageContainerMc();
+  const char* className() const override { return "appeal_inputMessageContainer"; }
+};
+
 // A picture entry mc_ImageInfo: txt_imageName, mc_succeed (uploaded) and
 // btn_plus (remove).
 class ImageInfoMc : public platform::Sprite {

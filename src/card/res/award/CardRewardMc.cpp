@@ -2,19 +2,21 @@
 
 #include "card/res/FramedPlate.h"
 #include "card/res/card/CardClips.h"
+#include "card/resource/BitmapResource.h"
+#include "platform/display/Bitmap.h"
 #include "platform/display/TextField.h"
 
 namespace card::res {
 
 namespace {
 
-void icon(platform::Sprite& clip, const char* name, uint32_t color, const char* letter, double x, double y) {
+// A reward's icon: its own symbol and colour (the coin, the experience orb,
+// the ticket, the premium gem, the event point), 48 by 48.
+void icon(platform::Sprite& clip, const char* name, const char* picture, double x, double y) {
   auto* s = clip.addNew<platform::Sprite>();
   s->setName(name);
-  s->graphics().beginFill(color, 1);
-  s->graphics().drawCircle(24, 24, 24);
-  s->graphics().endFill();
-  s->addChild(CardClips::text("txt_letter", 0, 10, 48, 30, 20, 0x000000, true))->setText(letter);
+  s->addNew<platform::Bitmap>(resource::BitmapResource::sharedPicture(picture), platform::Bitmap::PixelSnapping::Auto,
+                              true);
   s->setPosition(x, y);
 }
 
@@ -30,11 +32,11 @@ CardRewardMc::CardRewardMc() {
   drawFramedPlate(head->graphics(), 130, 130, 10, 0x000000, 0.4, 3, 0xC8A050);
   head->setPosition(235, 90);
   addChild(CardClips::text("txt_itemName", 40, 236, 520, 40, 28, 0xFFFFFF, true));
-  icon(*this, "mc_money", 0xFFD040, "G", 200, 90);
-  icon(*this, "mc_exp", 0x60C0FF, "XP", 200, 150);
-  icon(*this, "mc_ticket", 0xFF9060, "T", 200, 90);
-  icon(*this, "mc_cash", 0x80FF90, "$", 200, 150);
-  icon(*this, "mc_point", 0xD080FF, "P", 200, 160);
+  icon(*this, "mc_money", "icon_rewardCoin", 200, 90);
+  icon(*this, "mc_exp", "icon_rewardExp", 200, 150);
+  icon(*this, "mc_ticket", "icon_rewardTicket", 200, 90);
+  icon(*this, "mc_cash", "icon_rewardCash", 200, 150);
+  icon(*this, "mc_point", "icon_rewardPoint", 200, 160);
   for (const char* counter : {"txt_money", "txt_exp", "txt_ticket", "txt_cash", "txt_point"})
     addChild(CardClips::text(counter, 260, 90, 200, 40, 30));
   addChild(CardClips::text("txt_pointFinished", 40, 170, 520, 60, 28, 0xFFFFFF, true));

@@ -53,9 +53,6 @@ std::unique_ptr<platform::TextField> CardClips::text(const std::string& name, do
 std::unique_ptr<platform::Sprite> CardClips::smallCardFrame() {
   auto s = std::make_unique<platform::Sprite>();
   s->setName("mc_smallCardFrame");
-  s->graphics().beginFill(0x000000, 0.55);
-  s->graphics().drawRect(4, 112, 102, 54);
-  s->graphics().endFill();
   s->addChild(text("txt_name", 4, 112, 102, 18, 12, 0xFFFFFF, true));
   s->addChild(text("txt_atkTxt", 6, 130, 26, 16, 11));
   s->addChild(text("txt_atk", 30, 130, 30, 16, 11));
@@ -68,9 +65,6 @@ std::unique_ptr<platform::Sprite> CardClips::smallCardFrame() {
 std::unique_ptr<platform::Sprite> CardClips::maxCardFrame() {
   auto s = std::make_unique<platform::Sprite>();
   s->setName("mc_maxCardFrame");
-  s->graphics().beginFill(0x000000, 0.5);
-  s->graphics().drawRect(20, 500, 330, 50);
-  s->graphics().endFill();
   s->addChild(text("txt_cardName", 60, 22, 250, 40, 30, 0xFFFFFF, true));
   s->addChild(text("txt_atk", 90, 508, 110, 36, 28));
   s->addChild(text("txt_hp", 220, 508, 110, 36, 28));

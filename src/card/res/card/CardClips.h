@@ -23,10 +23,11 @@ class CardClips {
                                                    bool centred = false);
 
   // Small card: txt_name, txt_atkTxt, txt_atk, txt_hpTxt, txt_hp, txt_level
-  // on a band across the foot of the 110 by 170 picture.
+  // across the foot of the 110 by 170 picture, over the plate the card's
+  // frame draws there.
   static std::unique_ptr<platform::Sprite> smallCardFrame();
   // Large card: txt_cardName at the top, txt_atk and txt_hp at the foot of
-  // the 370 by 570 picture.
+  // the 370 by 570 picture, over the frame's name band and value plates.
   static std::unique_ptr<platform::Sprite> maxCardFrame();
   // One skill row of the large card (txt_skillName), 300 by 34.
   static std::unique_ptr<platform::Sprite> cardSkill();

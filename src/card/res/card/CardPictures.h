@@ -8,11 +8,11 @@ class BitmapData;
 
 namespace card::res {
 
-// The library bitmaps of the widgets and the reward slideshow that the
-// embedded pictures do not hold: the chip marks (bmd_chipsBmd and its photo
+// The library bitmaps of the widgets and the reward slideshow, drawn with
+// the embedded pictures but asked for only here: the chip marks (bmd_chipsBmd and its photo
 // variant bmd_dungeonChipMaskBmd), the magic-chip picture (mc_ChipIcon) and
 // the two item pictures (bmd_Award_Item_0, bmd_Award_Item_1). Each call
-// draws a new bitmap; the callers keep one.
+// draws a new bitmap; the callers keep one. Other names answer nullptr.
 class CardPictures {
  public:
   static std::shared_ptr<platform::BitmapData> make(const std::string& name);

@@ -1,5 +1,7 @@
 #include "card/res/cardGroup/DeckClips.h"
 
+#include "platform/events/MouseEvent.h"
+
 #include <algorithm>
 
 #include "card/res/FramedPlate.h"
@@ -183,6 +185,14 @@ std::unique_ptr<platform::MovieClip> DeckClips::pressButton(const std::string& n
   return clip;
 }
 
+platform::MovieClip* DeckClips::pressable(platform::MovieClip* b) {
+  if (!b) return b;
+  b->addEventListener(platform::MouseEvent::MOUSE_DOWN, [b](platform::Event&) { b->gotoAndStop(2); });
+  for (const char* up : {platform::MouseEvent::MOUSE_UP, platform::MouseEvent::MOUSE_OUT})
+    b->addEventListener(up, [b](platform::Event&) { b->gotoAndStop(1); });
+  return b;
+}
+
 std::unique_ptr<platform::Sprite> DeckClips::showDetail(const std::string& label) {
   auto s = std::make_unique<platform::Sprite>();
   s->setName("mc_showDetialUI");
@@ -199,6 +209,33 @@ std::unique_ptr<platform::Sprite> DeckClips::cardMaxTips() {
   drawFramedPlate(s->graphics(), 110, 40, 10, 0x000000, 0.6, 2, 0xC8A050);
   s->addChild(CardClips::text("txt_maxInDeck", 0, 6, 110, 28, 20, 0xFFFFFF, true));
   s->setMouseChildren(false);
+  return s;
+}
+
+std::unique_ptr<platform::Sprite> DeckClips::changeDeckInput(const std::string& title, const std::string& confirm,
+                                                             const std::string& cancel) {
+  auto s = std::make_unique<platform::Sprite>();
+  s->setName("cardEdit_chanegDeckInput");
+  // A dim layer over the editor: taps stop here while the form is up.
+  s->graphics().beginFill(0x000000, 0.55);
+  s->graphics().drawRect(0, 0, 960, 640);
+  s->graphics().endFill();
+  auto panel = std::make_unique<platform::Sprite>();
+  panel->setName("mc_deckNamePanel");
+  panel->setPosition(260, 200);
+  drawFramedPlate(panel->graphics(), 440, 230, 20, 0x2A2016, 1, 3, 0xC8A050);
+  s->addChild(std::move(panel));
+  addText(*s, "txt_title", 290, 220, 380, 24, 0xF8E8B0)->setText(title);
+  auto input = CardClips::text("txt_deckName", 290, 275, 380, 40, 24, 0x1A1A1A);
+  input->setType(platform::TextFieldType::Input);
+  input->setMouseEnabled(true);
+  input->setSelectable(true);
+  input->setBackground(true);
+  input->setBackgroundColor(0xF4F1E8);
+  input->setMaxChars(kDeckNameMaxChars);
+  s->addChild(std::move(input));
+  s->addChild(plateButton("btn_confirm", confirm, 150, 50, 0x2E7D32))->setPosition(300, 350);
+  s->addChild(plateButton("btn_cancel", cancel, 150, 50, 0x555555))->setPosition(510, 350);
   return s;
 }
 

@@ -31,6 +31,9 @@ class DeckClips {
   // plate). The label is txt_label.
   static std::unique_ptr<platform::MovieClip> pressButton(const std::string& name, const std::string& label,
                                                           double width = 150, double height = 50);
+  // Frame 2 while a two-frame button is pressed, frame 1 on release or when
+  // the finger leaves it.
+  static platform::MovieClip* pressable(platform::MovieClip* button);
   // The "see details" tab (mc_showDetialUI with txt_showDetial).
   static std::unique_ptr<platform::Sprite> showDetail(const std::string& label);
   // The copy-limit counter (mc_cardMaxTips with txt_maxInDeck).
@@ -39,6 +42,12 @@ class DeckClips {
   static std::unique_ptr<platform::Sprite> expBar();
   // Moves an expBar's mask so that the fraction (0 to 1) shows.
   static void fillBar(platform::DisplayObject* bar, double fraction);
+  // The deck's name form (cardEdit_chanegDeckInput): txt_title, the input
+  // txt_deckName (at most kDeckNameMaxChars), btn_confirm and btn_cancel,
+  // on a plate that takes the taps beneath it.
+  static constexpr int kDeckNameMaxChars = 16;
+  static std::unique_ptr<platform::Sprite> changeDeckInput(const std::string& title, const std::string& confirm,
+                                                           const std::string& cancel);
 };
 
 }  // namespace card::res

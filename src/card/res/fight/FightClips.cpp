@@ -1,7 +1,13 @@
 #include "card/res/fight/FightClips.h"
 
 #include "card/res/FramedPlate.h"
+#include <map>
+
 #include "card/res/card/CardClips.h"
+#include "card/res/pictures/ArtKit.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/BitmapData.h"
+#include "platform/display/Painter.h"
 #include "platform/display/TextField.h"
 
 namespace card::res {
@@ -98,22 +104,73 @@ std::unique_ptr<platform::Sprite> FightClips::attackFrame() {
 
 std::unique_ptr<platform::Sprite> FightClips::raceFrame(uint32_t colour) {
   auto s = named("cardFrame");
-  s->graphics().lineStyle(4, colour);
-  s->graphics().drawRect(4, 10, 110, 170);
+  // Painted once per colour: a metal border in the race's colour with gold
+  // trims and corner studs, and a band under the name.
+  static std::map<uint32_t, std::shared_ptr<platform::BitmapData>> painted;
+  auto& picture = painted[colour];
+  if (!picture) {
+    picture = platform::BitmapData::create(110, 170, true, 0);
+    platform::Painter p(*picture);
+    const double b = 5;
+    p.setEvenOdd(true);
+    p.roundRect(0, 0, 110, 170, 7);
+    p.roundRect(b, b, 110 - 2 * b, 170 - 2 * b, 4);
+    art::metal(p, 0, 0, 110, 170, colour);
+    p.fill();
+    p.setEvenOdd(false);
+    p.roundRect(0.75, 0.75, 108.5, 168.5, 7);
+    art::metal(p, 0, 0, 110, 170, art::kGold);
+    p.stroke(1.5);
+    p.roundRect(b - 0.5, b - 0.5, 111 - 2 * b, 171 - 2 * b, 4);
+    p.stroke(1);
+    p.roundRect(b, b, 110 - 2 * b, 18, 3);
+    p.linear(0, b, 0, b + 18, {{0, art::alpha(art::darken(colour, 0.3), 0.9)}, {1, art::alpha(art::darken(colour, 0.7), 0.9)}});
+    p.fill();
+    for (double x : {3.0, 107.0})
+      for (double y : {3.0, 167.0}) art::gem(p, x, y, 2.6, art::lighten(colour, 0.3));
+  }
+  auto* shown = s->addNew<platform::Bitmap>(picture);
+  shown->setPosition(4, 10);
   return s;
 }
 
-std::unique_ptr<platform::Sprite> FightClips::cardPicture(int32_t cardId, double width, double height) {
+std::unique_ptr<platform::Sprite> FightClips::cardPicture(std::shared_ptr<platform::BitmapData> picture, double width,
+                                                         double height) {
   auto s = named("picture");
-  const uint32_t id = static_cast<uint32_t>(cardId);
-  const uint32_t colour = 0x404040 + ((id * 0x2F1B7u) & 0x7F7F7F);
-  rect(*s, 0, 0, width, height, colour);
-  s->graphics().beginFill(0xFFFFFF, 0.25);
-  s->graphics().drawCircle(width / 2, height / 2 - 8, std::min(width, height) / 3);
-  s->graphics().endFill();
-  auto t = text("txt_id", 0, height / 2 - 20, width, 24, 16);
-  t->setText(std::to_string(cardId));
-  s->addChild(std::move(t));
+  // The picture is shared with every widget of the card; the bitmap only
+  // shows it at the battle's size.
+  auto* shown = s->addNew<platform::Bitmap>(picture, platform::Bitmap::PixelSnapping::Auto, true);
+  if (picture && picture->width() > 0 && picture->height() > 0) {
+    shown->setScaleX(width / picture->width());
+    shown->setScaleY(height / picture->height());
+  }
+  return s;
+}
+
+std::unique_ptr<platform::Sprite> FightClips::cardTomb(double width, double height) {
+  auto s = named("mc_CardTomb");
+  auto& g = s->graphics();
+  g.beginFill(0x1A1E26, 1);
+  g.drawRect(0, 0, width, height);
+  g.endFill();
+  // A grey headstone on a dark mound.
+  g.beginFill(0x2E3440, 1);
+  g.drawEllipse(width * 0.1, height * 0.78, width * 0.8, height * 0.3);
+  g.endFill();
+  g.lineStyle(2, 0x3A404C);
+  g.beginFill(0x707888, 1);
+  g.moveTo(width * 0.28, height * 0.86);
+  g.lineTo(width * 0.28, height * 0.4);
+  g.curveTo(width * 0.28, height * 0.16, width * 0.5, height * 0.16);
+  g.curveTo(width * 0.72, height * 0.16, width * 0.72, height * 0.4);
+  g.lineTo(width * 0.72, height * 0.86);
+  g.lineTo(width * 0.28, height * 0.86);
+  g.endFill();
+  g.lineStyle(3, 0x4A505C);
+  g.moveTo(width * 0.5, height * 0.3);
+  g.lineTo(width * 0.5, height * 0.62);
+  g.moveTo(width * 0.4, height * 0.4);
+  g.lineTo(width * 0.6, height * 0.4);
   return s;
 }
 

@@ -7,6 +7,10 @@
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
 
+namespace platform {
+class BitmapData;
+}
+
 namespace card::res {
 
 // The clips of the battle board, drawn in code with the child names the
@@ -37,9 +41,11 @@ class FightClips {
   static std::unique_ptr<platform::Sprite> attackFrame();
   // The race frame over a field card's picture; 0 colour draws none.
   static std::unique_ptr<platform::Sprite> raceFrame(uint32_t colour);
-  // A card's picture in the size given: a plate in the colour of its id
-  // with the id written on it.
-  static std::unique_ptr<platform::Sprite> cardPicture(int32_t cardId, double width, double height);
+  // A card's picture (from the picture supply) shown at the size given.
+  static std::unique_ptr<platform::Sprite> cardPicture(std::shared_ptr<platform::BitmapData> picture, double width,
+                                                       double height);
+  // mc_CardTomb: the tombstone the head icon shows before its portrait.
+  static std::unique_ptr<platform::Sprite> cardTomb(double width, double height);
 
   // mc_CardArea: mc_fightCardArea with mc_card1..5, mc_handCardArea with
   // mc_readyCard1..5 and mc_cardTomb.

@@ -1,6 +1,8 @@
 #include "card/res/main/MainUIMc.h"
 
 #include "card/res/StaticText.h"
+#include "card/resource/BitmapResource.h"
+#include "platform/display/Bitmap.h"
 #include "platform/display/TextField.h"
 
 namespace card::main {
@@ -29,9 +31,11 @@ MainUIMc::MainUIMc() {
 
   auto* gold = addNew<platform::Sprite>();
   gold->setName("mc_gold");
-  gold->graphics().beginFill(0xE8C040);
-  gold->graphics().drawCircle(0, 0, 12);
-  gold->graphics().endFill();
+  // The coin, centred on the clip's point.
+  auto* coin = gold->addNew<platform::Bitmap>(resource::BitmapResource::sharedPicture("icon_rewardCoin"),
+                                              platform::Bitmap::PixelSnapping::Auto, true);
+  coin->setScale(0.5);
+  coin->setPosition(-12, -12);
   gold->setPosition(600, 30);
   text(*this, "txt_gold", 620, 18, 20);
   text(*this, "txt_diamond", 780, 18, 20);

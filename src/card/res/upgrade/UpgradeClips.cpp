@@ -1,5 +1,8 @@
 #include "card/res/upgrade/UpgradeClips.h"
 
+#include <utility>
+#include <vector>
+
 #include "card/res/FramedPlate.h"
 #include "card/res/card/CardClips.h"
 #include "card/res/cardGroup/DeckClips.h"
@@ -46,6 +49,19 @@ std::unique_ptr<platform::Sprite> UpgradeClips::newStrengFirstView() {
                             {"btn_sell", "Sell"}};
   for (int i = 0; i < 7; ++i)
     place(*s, button(names[i][0], names[i][1], 200, 70), 30 + (i % 3) * 220, 40 + (i / 3) * 130);
+  return s;
+}
+
+std::unique_ptr<platform::Sprite> UpgradeClips::strengMainUI(bool withEvolution) {
+  auto s = panel(withEvolution ? "mc_strengMainUI" : "mc_strengMainUIOld", 700, 300);
+  s->setPosition(130, 170);
+  std::vector<std::pair<const char*, const char*>> names{
+      {"btn_strengCard", "Card enhance"}, {"btn_strengRune", "Rune enhance"}, {"btn_sellCard", "Sell"}};
+  if (withEvolution) names.insert(names.begin() + 2, {"btn_cardEvo", "Evolve"});
+  const double width = withEvolution ? 150 : 200;
+  const double pitch = (700 - 40) / static_cast<double>(names.size());
+  for (size_t i = 0; i < names.size(); ++i)
+    place(*s, button(names[i].first, names[i].second, width, 90), 20 + i * pitch + (pitch - width) / 2, 105);
   return s;
 }
 
@@ -152,9 +168,9 @@ std::unique_ptr<platform::Sprite> UpgradeClips::strengItem() {
 }
 
 void UpgradeClips::showExp(platform::DisplayObject* bar, platform::TextField* text,
-                           const std::optional<card::LevelProgress>& progress) {
+                           const std::optional<card::LevelProgress>& progress, double topFill) {
   if (!progress) {
-    DeckClips::fillBar(bar, 1);
+    DeckClips::fillBar(bar, topFill);
     if (text) text->setText("max");
     return;
   }

@@ -20,6 +20,10 @@ class UpgradeClips {
   // The hub's menu: btn_cardStreng, btn_runeStreng, btn_cardEvo,
   // btn_compose, btn_decompose, btn_magicCard, btn_sell.
   static std::unique_ptr<platform::Sprite> newStrengFirstView();
+  // The older menu: mc_strengMainUI with btn_sellCard, btn_strengCard,
+  // btn_strengRune and btn_cardEvo, or, without evolution,
+  // mc_strengMainUIOld without btn_cardEvo.
+  static std::unique_ptr<platform::Sprite> strengMainUI(bool withEvolution);
   // The enhancement layout: btn_selectedStreng and btn_selected (two-frame,
   // with txt_label), btn_preview, btn_streng, txt_strengGold, txt_costCoin,
   // txt_userCoin, txt_strengLevel, txt_exp, bar_exp, mc_expFrame.
@@ -39,10 +43,11 @@ class UpgradeClips {
   static std::unique_ptr<platform::Sprite> strengItem();
 
   // The bar and text of an experience figure: earned over span, the bar
-  // filled as far; at the top level (no progress) a full bar and "max". A
-  // span of 0 never divides.
+  // filled as far; at the top level (no progress) "max" beside a bar filled
+  // to topFill (full on the result screens, empty in the material picker).
+  // A span of 0 never divides.
   static void showExp(platform::DisplayObject* bar, platform::TextField* text,
-                      const std::optional<card::LevelProgress>& progress);
+                      const std::optional<card::LevelProgress>& progress, double topFill = 1);
 };
 
 }  // namespace card::res

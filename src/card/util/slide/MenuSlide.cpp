@@ -83,6 +83,15 @@ MenuSlide* MenuSlide::raiseOn(platform::DisplayObjectContainer& owner, MenuSlide
   return shown;
 }
 
+void MenuSlide::lowerFrom(platform::DisplayObjectContainer& owner, MenuSlide*& shown,
+                          std::unique_ptr<MenuSlide>& spare) {
+  if (!shown) return;
+  std::unique_ptr<platform::DisplayObject> owned = owner.removeChild(shown);
+  spare.reset(static_cast<MenuSlide*>(owned.release()));
+  spare->dispose();
+  shown = nullptr;
+}
+
 void MenuSlide::setDataProvide(std::vector<Json> options, int index, const void*,
                                std::optional<platform::TextFormat> format) {
   format_ = format.value_or(defaultRowFormat());

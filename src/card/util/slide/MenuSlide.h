@@ -44,6 +44,9 @@ class MenuSlide : public platform::Sprite {
   // goes to choose with the wheel's sign.
   static MenuSlide* raiseOn(platform::DisplayObjectContainer& owner, MenuSlide*& shown,
                             std::unique_ptr<MenuSlide>& spare, std::function<void(const std::string&, int)> choose);
+  // The shown wheel taken off its owner and kept, emptied, in spare (its own
+  // tap may still be being dispatched); nothing when none is shown.
+  static void lowerFrom(platform::DisplayObjectContainer& owner, MenuSlide*& shown, std::unique_ptr<MenuSlide>& spare);
 
   int currentIndex = 0;
   std::string sign;

@@ -10,6 +10,7 @@
 #include "card/util/FontUtil.h"
 #include "card/util/slide/SlideEvent.h"
 #include "card/util/slide/VerticalAchSlide.h"
+#include "card/view/appreal/AppealInputView.h"
 #include "platform/app/Runtime.h"
 #include "platform/core/Value.h"
 #include "platform/display/TextField.h"
@@ -165,17 +166,12 @@ void MailContainerView::mailContent(const platform::Json& ticket) {
   window_->setItems(
       {util::SlideDatum(0)},
       [this, markup](const util::SlideDatum&) -> std::unique_ptr<platform::DisplayObject> {
-        auto panel = std::make_unique<platform::Sprite>();
-        panel->setName("appeal_inputMessageContainer");
-        platform::TextField* t = res::plainText(*panel, "txt_inputContainer", 0, 0, kBodyWidth, kBodyHeight, false, 22);
-        // Markup of the ticket service, shown through the field's small
-        // html set only: anything else appears as the text it is.
-        t->setHtmlText(markup);
-        t->setHeight(t->textHeight() + 5);
-        content_ = t;
+        auto panel = std::make_unique<AppealInputView>();
+        panel->showContent(markup);
+        content_ = panel->field();
         return panel;
       },
-      nullptr, 2, 0);
+      [this](std::unique_ptr<platform::DisplayObject>) { content_ = nullptr; }, 2, 0);
 }
 
 void MailContainerView::dispose() {
@@ -195,14 +191,28 @@ AppealMainView::AppealMainView() {
                                  config::LanConfig::FONT_MB);
   if (auto* gallery = ui_->getChildByName("btn_openGallery")) gallery->setVisible(true);
 
-  auto window = std::make_unique<platform::Sprite>();
+  // The body is the text panel's field, in a touch-scrolled window of the
+  // same size.
+  AppealInputView panel;
+  std::unique_ptr<platform::TextField> field = panel.takeField();
+  body_ = field.get();
+  body_->setWidth(kBodyWidth);
+  body_->setHeight(kBodyHeight);
+  bodyHeld_ = std::move(field);
+  auto window = std::make_unique<util::VerticalAchSlide>(kBodyWidth, kBodyHeight);
   window->setName("bodyWindow");
   window->setPosition(90, 200);
-  window->setScrollRect(platform::Rectangle{0, 0, kBodyWidth, kBodyHeight});
   window_ = addChild(std::move(window));
-  body_ = res::plainText(*window_, "txt_inputContainer", 0, 0, kBodyWidth, kBodyHeight, true, 24);
-  body_->setMultiline(true);
-  body_->setWordWrap(true);
+  // The window's one item is the field itself: handed back, it waits here
+  // for the window to ask again.
+  window_->setItems(
+      {util::SlideDatum(0)},
+      [this](const util::SlideDatum&) -> std::unique_ptr<platform::DisplayObject> { return std::move(bodyHeld_); },
+      [this](std::unique_ptr<platform::DisplayObject> item) {
+        if (item.get() == body_) bodyHeld_ = std::move(item);
+      },
+      2, 0);
+  stepEveryFrame(*this, window_);
   body_->addEventListener(platform::Event::CHANGE, [this](platform::Event&) { bodyChanged(); }, false, 0, this);
 
   addEventListener(
@@ -232,10 +242,10 @@ void AppealMainView::bodyChanged() {
   platform::TextFormat size;
   size.size = 24;
   body_->setTextFormat(size);
-  if (body_->textHeight() > kBodyHeight) body_->setHeight(body_->textHeight() + 5);
-  // The line being typed stays in view.
-  const double bottom = body_->y() + body_->height();
-  if (bottom > kBodyHeight) window_->setScrollRect(platform::Rectangle{0, bottom - kBodyHeight, kBodyWidth, kBodyHeight});
+  if (body_->textHeight() > kBodyHeight) body_->setHeight(body_->textHeight() + AppealInputView::kTextMargin);
+  // The line being typed stays in view: once the field reaches the
+  // window's bottom edge, the window's bottom is the field's.
+  if (body_->y() + body_->height() >= window_->maskRect.y + kBodyHeight) window_->localEnd();
 }
 
 void AppealMainView::addImage(const std::string& path) {
@@ -273,7 +283,7 @@ void AppealMainView::clearAppealInfo() {
   title()->setText("");
   body_->setText("");
   body_->setHeight(kBodyHeight);
-  window_->setScrollRect(platform::Rectangle{0, 0, kBodyWidth, kBodyHeight});
+  window_->localEnd();
 }
 
 }  // namespace card::appeal

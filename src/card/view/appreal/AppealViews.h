@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -55,8 +56,8 @@ class MailListView : public ria::ViewComponent {
   std::vector<platform::Json> tickets_;
 };
 
-// One ticket's whole conversation, its markup limited to the text field's
-// small html set, with the delete button.
+// One ticket's whole conversation in the text panel, its markup limited to
+// the text field's small html set, scrolled in a window; the delete button.
 class MailContainerView : public ria::ViewComponent {
  public:
   MailContainerView();
@@ -73,8 +74,9 @@ class MailContainerView : public ria::ViewComponent {
   platform::TextField* content_ = nullptr;
 };
 
-// The write screen: title, body and up to three picture entries in a row
-// right of the body's label.
+// The write screen: title, the body (the text panel's field in a scrolled
+// window that follows the line being typed) and up to three picture entries
+// in a row right of the body's label.
 class AppealMainView : public ria::ViewComponent {
  public:
   AppealMainView();
@@ -95,8 +97,10 @@ class AppealMainView : public ria::ViewComponent {
   void bodyChanged();
 
   AppealMailMc* ui_ = nullptr;
-  platform::Sprite* window_ = nullptr;
+  util::VerticalAchSlide* window_ = nullptr;
   platform::TextField* body_ = nullptr;
+  // The body while the window does not hold it.
+  std::unique_ptr<platform::DisplayObject> bodyHeld_;
 };
 
 }  // namespace card::appeal

@@ -9,6 +9,7 @@
 #include "card/res/card/CardPictures.h"
 #include "card/resource/BitmapResource.h"
 #include "card/resource/ImageFactory.h"
+#include "card/util/slide/CardEditSlide.h"
 #include "card/view/card/CardContrary.h"
 #include "card/view/card/CardMax.h"
 #include "card/view/card/CardMiddle.h"
@@ -322,6 +323,40 @@ ItemManager::SortResult ItemManager::startSortItem(int kind, const std::string& 
   r.siftProp = siftProp;
   sortResult_ = r;
   return r;
+}
+
+std::vector<platform::Json> ItemManager::pickerOptions(int kind, const std::string& sign) const {
+  const bool cards = kind == CARD;
+  const std::vector<Option>& rows = sign == "sort"    ? (cards ? SORT_CARD_LABELS : SORT_RUNE_LABELS)
+                                    : sign == "color" ? COLOR_LABELS
+                                                      : (cards ? RACE_LABELS : PROPERTY_LABELS);
+  std::vector<platform::Json> out;
+  for (const Option& r : rows) out.push_back(platform::Json{{"label", r.label}, {"value", r.value}});
+  return out;
+}
+
+void ItemManager::fillCarousel(util::CardEditSlide& slide, const std::vector<std::any>& records, int size,
+                               std::vector<ItemBase*>& shown, const std::function<void(ItemBase*, bool)>& mark,
+                               const std::function<bool(const std::any&)>& marked) {
+  slide.dispose();
+  shown.clear();
+  slide.setSlideCards(
+      records,
+      [&shown, size, mark, marked](const std::any& record) -> std::unique_ptr<platform::DisplayObject> {
+        auto widget = ItemManager::getInstance().getItem(record, size);
+        if (!widget) return nullptr;
+        shown.push_back(widget.get());
+        mark(widget.get(), marked(record));
+        return widget;
+      },
+      [&shown, size, mark](std::unique_ptr<platform::DisplayObject> owned) {
+        auto* widget = dynamic_cast<ItemBase*>(owned.get());
+        if (!widget) return;
+        std::erase(shown, widget);
+        mark(widget, false);
+        owned.release();
+        ItemManager::getInstance().collectItem(std::unique_ptr<ItemBase>(widget), size);
+      });
 }
 
 std::shared_ptr<platform::BitmapData> ItemManager::getChipBMD(int size) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,12 +11,17 @@
 
 #include "card/view/card/CardContrary.h"
 #include "card/view/card/ItemBase.h"
+#include "platform/core/Json.h"
 #include "ria/model/Model.h"
 
 namespace platform {
 class Bitmap;
 class BitmapData;
 }  // namespace platform
+
+namespace card::util {
+class CardEditSlide;
+}
 
 namespace card::card {
 
@@ -122,6 +128,17 @@ class ItemManager : public ria::Model<ItemManager> {
   SortResult startSortItem(int kind, const std::string& text, int number, const std::vector<std::any>& records,
                            int sortCode, int siftColor, int siftProp);
   const SortResult& sortResult() const { return sortResult_; }
+
+  // The options {label, value} of the sort ("sort"), star ("color") and
+  // race or property (any other sign) pickers of a kind of list.
+  std::vector<platform::Json> pickerOptions(int kind, const std::string& sign) const;
+  // Lays the records into a card carousel as pooled widgets of the size:
+  // each widget made joins shown and is marked as marked(record) says; each
+  // one the carousel lets go is unmarked, leaves shown and goes back to the
+  // pool.
+  static void fillCarousel(util::CardEditSlide& slide, const std::vector<std::any>& records, int size,
+                           std::vector<ItemBase*>& shown, const std::function<void(ItemBase*, bool)>& mark,
+                           const std::function<bool(const std::any&)>& marked);
 
   // The chip mark: the photo variant for PHOTO, the common one otherwise.
   std::shared_ptr<platform::BitmapData> getChipBMD(int size);

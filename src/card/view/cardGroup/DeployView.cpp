@@ -1,9 +1,12 @@
 #include "card/view/cardGroup/DeployView.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "card/config/LanConfig.h"
 #include "card/controller/cardGroup/DeployController.h"
+#include "card/controller/guide/NewCardGuideOne.h"
+#include "card/controller/guide/NewCardGuideTwo.h"
 #include "card/res/card/CardClips.h"
 #include "card/res/cardGroup/DeckClips.h"
 #include "card/resource/BitmapResource.h"
@@ -47,20 +50,6 @@ card::ItemBase* itemOf(platform::DisplayObject* o) {
   return nullptr;
 }
 
-// A press-highlighted two-frame button.
-platform::MovieClip* pressable(platform::MovieClip* b) {
-  b->addEventListener(platform::MouseEvent::MOUSE_DOWN, [b](platform::Event&) { b->gotoAndStop(2); });
-  for (const char* up : {platform::MouseEvent::MOUSE_UP, platform::MouseEvent::MOUSE_OUT})
-    b->addEventListener(up, [b](platform::Event&) { b->gotoAndStop(1); });
-  return b;
-}
-
-std::vector<Json> optionsOf(const std::vector<ItemManager::Option>& rows) {
-  std::vector<Json> out;
-  for (const auto& r : rows) out.push_back(Json{{"label", r.label}, {"value", r.value}});
-  return out;
-}
-
 }  // namespace
 
 DeployView::DeployView(DeployDeck& deck) : deck_(deck) {
@@ -78,7 +67,7 @@ DeployView::DeployView(DeployDeck& deck) : deck_(deck) {
   };
   const char* pickers[][2] = {{"btn_sort", "sort"}, {"btn_classfyColor", "color"}, {"btn_classfyRace", "prop"}};
   for (int i = 0; i < 3; ++i) {
-    auto* b = pressable(addChild(res::DeckClips::pressButton(pickers[i][0], "", 120, 44)));
+    auto* b = res::DeckClips::pressable(addChild(res::DeckClips::pressButton(pickers[i][0], "", 120, 44)));
     b->setPosition(500 + i * 130, 6);
     const std::string sign = pickers[i][1];
     on(b, [this, sign] { openPicker(sign); });
@@ -189,8 +178,8 @@ void DeployView::init() {
 void DeployView::setCostTexts() {
   platform::TextField* total = text("txt_currentCost");
   total->setText(std::to_string(deck_.currentCost));
-  total->setTextColor(deck_.overCost() ? 0xFF3030 : 0xFFFFFF);
-  text("txt_costLimit")->setText("/" + std::to_string(deck_.cost));
+  total->setTextColor(deck_.overCost() ? 0xFF0000 : 0xFFFFFF);
+  text("txt_costLimit")->setText(" / " + std::to_string(deck_.cost));
 }
 
 void DeployView::clearSlots() {
@@ -292,29 +281,24 @@ void DeployView::arrange() {
   (cards ? cardSiftColor : runeSiftColor) = r.siftColor;
   (cards ? cardSiftProp : runeSiftProp) = r.siftProp;
   currentVos = r.currentVos;
+  // A deck lesson acts on the card at the list's centre: its card stays in
+  // front whatever the sort.
+  const int32_t lessonCard = !cards                                ? 0
+                             : guide::NewCardGuideOne::guideIsActive ? 3
+                             : guide::NewCardGuideTwo::guideIsActive ? 10
+                                                                     : 0;
+  if (lessonCard != 0)
+    std::stable_partition(currentVos.begin(), currentVos.end(), [lessonCard](const std::any& record) {
+      const auto* c = std::any_cast<CardPtr>(&record);
+      return c && *c && (*c)->CardId == lessonCard;
+    });
   fillList();
 }
 
 void DeployView::fillList() {
-  slide_->dispose();
-  listWidgets_.clear();
-  slide_->setSlideCards(
-      currentVos,
-      [this](const std::any& record) -> std::unique_ptr<platform::DisplayObject> {
-        auto widget = ItemManager::getInstance().getItem(record, ItemManager::MIDDLE);
-        if (!widget) return nullptr;
-        listWidgets_.push_back(widget.get());
-        mark(widget.get(), inDeck(record));
-        return widget;
-      },
-      [this](std::unique_ptr<platform::DisplayObject> owned) {
-        auto* widget = dynamic_cast<card::ItemBase*>(owned.get());
-        if (!widget) return;
-        std::erase(listWidgets_, widget);
-        mark(widget, false);
-        owned.release();
-        ItemManager::getInstance().collectItem(std::unique_ptr<card::ItemBase>(widget), ItemManager::MIDDLE);
-      });
+  ItemManager::fillCarousel(
+      *slide_, currentVos, ItemManager::MIDDLE, listWidgets_,
+      [this](card::ItemBase* w, bool on) { mark(w, on); }, [this](const std::any& r) { return inDeck(r); });
   updateDeckCardMax();
 }
 
@@ -350,15 +334,7 @@ void DeployView::updateDeckCardMax() {
 
 void DeployView::openPicker(const std::string& sign) {
   util::MenuSlide::raiseOn(*this, menu_, menuOff_, [this](const std::string& s, int value) { choose(s, value); });
-  ItemManager& items = ItemManager::getInstance();
-  const bool cards = editType == ItemManager::CARD;
-  std::vector<Json> options;
-  if (sign == "sort")
-    options = optionsOf(cards ? items.SORT_CARD_LABELS : items.SORT_RUNE_LABELS);
-  else if (sign == "color")
-    options = optionsOf(items.COLOR_LABELS);
-  else
-    options = optionsOf(cards ? items.RACE_LABELS : items.PROPERTY_LABELS);
+  std::vector<Json> options = ItemManager::getInstance().pickerOptions(editType, sign);
   menu_->sign = sign;
   menu_->dispose();
   menu_->setDataProvide(std::move(options), 0);
@@ -377,14 +353,7 @@ void DeployView::choose(const std::string& sign, int value) {
   arrange();
 }
 
-void DeployView::closePicker() {
-  if (!menu_) return;
-  std::unique_ptr<platform::DisplayObject> owned = removeChild(menu_);
-  // The picker's own tap is still being dispatched: it stays alive here.
-  menuOff_.reset(static_cast<util::MenuSlide*>(owned.release()));
-  menuOff_->dispose();
-  menu_ = nullptr;
-}
+void DeployView::closePicker() { util::MenuSlide::lowerFrom(*this, menu_, menuOff_); }
 
 void DeployView::pressSlot(card::ItemBase* widget) {
   if (!widget) return;

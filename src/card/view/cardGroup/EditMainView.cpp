@@ -22,6 +22,7 @@
 #include "platform/core/Value.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/MovieClip.h"
+#include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
 #include "platform/events/MouseEvent.h"
 
@@ -390,9 +391,36 @@ void EditMainView::update() {
   if (menu_ && menu_->stage()) menu_->update();
 }
 
+void EditMainView::showChangeName(const std::string& current) {
+  if (!nameInput_) {
+    auto form = res::DeckClips::changeDeckInput(_("changeDeckName"), _("dialog_btnOK"), _("dialog_btnCANCEL"));
+    form->getChildByName("btn_confirm")->addEventListener(
+        platform::MouseEvent::CLICK,
+        [this](platform::Event&) {
+          auto* input = dynamic_cast<platform::TextField*>(nameInput_->getChildByName("txt_deckName"));
+          callMethod("changeGroupName", input ? input->text() : std::string());
+        },
+        false, 0, this);
+    form->getChildByName("btn_cancel")->addEventListener(
+        platform::MouseEvent::CLICK, [this](platform::Event&) { closeChangeName(); }, false, 0, this);
+    nameInput_ = addChild(std::move(form));
+  }
+  addChild(static_cast<platform::DisplayObject*>(nameInput_));
+  nameInput_->setVisible(true);
+  if (auto* input = dynamic_cast<platform::TextField*>(nameInput_->getChildByName("txt_deckName"))) {
+    input->setText(current);
+    if (platform::Stage* s = stage()) s->setFocus(input);
+  }
+}
+
+void EditMainView::closeChangeName() {
+  if (nameInput_) nameInput_->setVisible(false);
+}
+
 void EditMainView::setNull() {
   dispose();
   closeMenu();
+  closeChangeName();
   if (menuOff_) menuOff_->removeListenersOf(this);
   cardMainView->removeListenersOf(this);
   takeButtonsOff();

@@ -76,6 +76,12 @@ class EditMainView : public ria::ViewComponent {
   void playUnlocks();
   int playingUnlocks() const;
 
+  // The deck's name form over the editor, filled with the shown deck's
+  // name; its confirm button sends "changeGroupName" with the name typed.
+  void showChangeName(const std::string& current);
+  void closeChangeName();
+  platform::Sprite* changeNameInput() const { return nameInput_; }
+
   // The slot holders.
   platform::Sprite* cardSlot(int i) const;
   platform::Sprite* runeSlot(int i) const;
@@ -99,6 +105,7 @@ class EditMainView : public ria::ViewComponent {
   util::MenuSlide* menu_ = nullptr;
   std::unique_ptr<util::MenuSlide> menuOff_;
   platform::MovieClip* effect_ = nullptr;
+  platform::Sprite* nameInput_ = nullptr;
 };
 
 }  // namespace card::cardGroup

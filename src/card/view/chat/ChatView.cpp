@@ -15,6 +15,7 @@
 #include "platform/events/KeyboardEvent.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/time/Timer.h"
+#include "ria/utils/HookRegistry.h"
 
 namespace card::chat {
 
@@ -56,6 +57,23 @@ void setButtonCaption(platform::DisplayObjectContainer* button, const std::strin
   if (auto* t = dynamic_cast<platform::TextField*>(button->getChildAt(0))) t->setText(text);
 }
 
+}  // namespace
+
+namespace {
+using ListedHooks = ChatView::Hooks;
+[[maybe_unused]] const bool kHooksListed = ria::HookRegistry::add<ListedHooks>(
+    "ChatView", &ChatView::hooks,
+    {
+        RIA_HOOK(ListedHooks, factionId),
+        RIA_HOOK(ListedHooks, bossNew),
+        RIA_HOOK(ListedHooks, cardName),
+        RIA_HOOK(ListedHooks, runeName),
+        RIA_HOOK(ListedHooks, cardByName),
+        RIA_HOOK(ListedHooks, runeByName),
+        RIA_HOOK(ListedHooks, addFriend),
+        RIA_HOOK(ListedHooks, teamMazeInvite),
+        RIA_HOOK_OR_DEFAULT(ListedHooks, menuLayer),
+    });
 }  // namespace
 
 ChatView::Hooks& ChatView::hooks() {
@@ -228,7 +246,11 @@ void ChatView::scrollToLine(int line) {
   applyScroller();
 }
 
-std::string ChatView::playerText(const std::string& message) const { return mk::filterPlayerText(message); }
+// A player's words stay on their own line, in their line's colours: only
+// the server's lines carry the system's colour and its "[System]".
+std::string ChatView::playerText(const std::string& message) const {
+  return mk::filterPlayerLine(message, "[" + _("Chat_sys") + "]");
+}
 
 std::string ChatView::campLabel(int camp) const { return _(camp == 1 ? "Faction1" : "Faction2"); }
 

@@ -6,9 +6,12 @@
 #include "card/res/FramedPlate.h"
 #include "card/res/dungeons/DungeonClips.h"
 #include "card/res/illustrated/IllustratedClips.h"
+#include "card/resource/ImageFactory.h"
 #include "card/util/slide/SlideEvent.h"
 #include "card/util/slide/VerticalAchSlide.h"
+#include "card/view/card/ItemManager.h"
 #include "platform/core/Value.h"
+#include "platform/display/Bitmap.h"
 #include "platform/display/TextField.h"
 #include "platform/events/MouseEvent.h"
 
@@ -44,7 +47,11 @@ void DungeonsRankItem::setData(const Json& row) {
   if (headId == 0) headId = platform::toInt32(member(row, "Sex")) == 0 ? 10000 : 10001;
   if (auto* head = dynamic_cast<platform::Sprite*>(getChildByName("img_head"))) {
     while (head->numChildren() > 0) head->removeChildAt(0);
-    head->addChild(DungeonClips::text("txt_headId", 0, 18, 60, 24, 14, 0xFFFFFF, true))->setText(std::to_string(headId));
+    // The player's portrait: the photo-size picture of the avatar card.
+    auto* portrait = head->addNew<platform::Bitmap>(
+        resource::ImageFactory::getInstance().getCardBitmapData(headId, ::card::card::ItemManager::PHOTO),
+        platform::Bitmap::PixelSnapping::Auto, true);
+    portrait->setScale(60.0 / 110);
   }
 }
 

@@ -9,7 +9,7 @@
 #include "card/res/illustrated/IllustratedClips.h"
 #include "card/util/ExtraTools.h"
 #include "card/util/FontUtil.h"
-#include "card/view/fight/FightResult.h"
+#include "card/view/arena/ArenaUI.h"
 #include "platform/app/Runtime.h"
 #include "platform/core/Value.h"
 #include "platform/display/TextField.h"
@@ -146,7 +146,7 @@ void ExchangeAngerView::showTime() {
     ui_->getChildByName("btn_clearCd")->setVisible(false);
     DungeonClips::showText(textOf(ui_, "txt_time"), "00:00:00", LanConfig::FONT_MB);
   } else {
-    DungeonClips::showText(textOf(ui_, "txt_time"), fight::FightResultData::formToTimeString(cdTime),
+    DungeonClips::showText(textOf(ui_, "txt_time"), arena::ArenaUI::formToTimeString(cdTime),
                                     LanConfig::FONT_MB);
   }
 }

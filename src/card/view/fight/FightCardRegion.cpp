@@ -5,8 +5,10 @@
 #include "card/config/LanConfig.h"
 #include "card/controller/fight/FightController.h"
 #include "card/res/fight/FightClips.h"
+#include "card/resource/ImageFactory.h"
 #include "card/util/BitmapClip.h"
 #include "card/util/ExtraTools.h"
+#include "card/view/card/ItemManager.h"
 #include "card/view/fight/FightEvent.h"
 
 namespace card::fight {
@@ -289,7 +291,8 @@ void FightCardRegion::updateHandler() {
 }
 
 void FightCardRegion::setHeadIcon(int32_t cardId) {
-  headIconInFight->setHeadIcon(FightClips::cardPicture(cardId, 111, 111));
+  headIconInFight->setHeadIcon(FightClips::cardPicture(
+      resource::ImageFactory::getInstance().getCardBitmapData(cardId, ::card::card::ItemManager::PHOTO), 111, 111));
 }
 
 void FightCardRegion::setNickName(const std::string& name) {

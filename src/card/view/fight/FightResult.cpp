@@ -7,10 +7,12 @@
 #include "card/model/user/UserInfo.h"
 #include "card/res/FramedPlate.h"
 #include "card/res/fight/FightClips.h"
+#include "card/resource/BitmapResource.h"
 #include "card/resource/Sounds.h"
 #include "card/view/arena/ArenaUI.h"
 #include "card/util/ExtraTools.h"
 #include "card/view/fight/FightEvent.h"
+#include "platform/display/Bitmap.h"
 #include "platform/display/TextField.h"
 #include "platform/events/MouseEvent.h"
 
@@ -61,7 +63,6 @@ FightResultData::FightResultData() {
 
 void FightResultData::setData(int kind, int32_t value) {
   kind_ = kind;
-  static constexpr uint32_t kIcon[7] = {0xFFA301, 0x01EAFF, 0x9446FF, 0xFFD0FF, 0xC0FFC0, 0xFFFF00, 0xFF0000};
   ExtraTools::setTextField(type_, std::string(kind == COOLDOWN ? "-" : "X"), LanConfig::FONT_MB);
   ExtraTools::setTextField(value_, kind == COOLDOWN ? formToTimeString(value) : std::to_string(value),
                            LanConfig::FONT_NUM);
@@ -73,9 +74,14 @@ void FightResultData::setData(int kind, int32_t value) {
   if (kind < 0 || kind > 6) return;
   auto icon = std::make_unique<platform::Sprite>();
   icon->setName("icon");
-  icon->graphics().beginFill(kIcon[kind], 1);
-  icon->graphics().drawCircle(14, 14, 14);
-  icon->graphics().endFill();
+  // Each kind its own symbol: coin, experience, point, premium gem, ticket,
+  // hourglass, rage.
+  static constexpr const char* kIcon[7] = {"icon_rewardCoin",   "icon_rewardExp",      "icon_rewardPoint",
+                                           "icon_rewardCash",   "icon_rewardTicket",   "icon_rewardCooldown",
+                                           "icon_rewardAnger"};
+  auto* picture = icon->addNew<platform::Bitmap>(resource::BitmapResource::sharedPicture(kIcon[kind]),
+                                                 platform::Bitmap::PixelSnapping::Auto, true);
+  picture->setScale(28.0 / 48);
   icon->setPosition(-20 - 28, -14);
   icon_ = addChild(std::move(icon));
 }

@@ -8,10 +8,13 @@
 #include "card/model/settings/SettingsInfo.h"
 #include "card/res/fight/EffectClips.h"
 #include "card/res/fight/FightClips.h"
+#include "card/res/pictures/ArtKit.h"
+#include "card/resource/ImageFactory.h"
 #include "card/util/BitmapClip.h"
 #include "card/util/ExtraTools.h"
 #include "card/util/FontUtil.h"
 #include "card/factory/VoFactory.h"
+#include "card/view/card/ItemManager.h"
 #include "card/view/card/ItemSkillView.h"
 #include "card/vo/card/RuneVo.h"
 #include "card/vo/fight/RuneData.h"
@@ -84,14 +87,17 @@ bool FightView::isGreyed(const std::string& name) const {
 platform::TextField* FightView::runeInfoText() const { return runeInfo_->child<platform::TextField>("txt_runeOpen"); }
 
 uint32_t FightView::frameColour(int32_t race, int32_t evolution) {
+  // The races' colours of the card frames elsewhere; an evolved card's
+  // frame is gilded.
   const bool evolved = evolution > 0;
   switch (race) {
-    case 1: return evolved ? 0xFFD070 : 0xC08040;
-    case 2: return evolved ? 0xA0E0FF : 0x4080C0;
-    case 3: return evolved ? 0xB0FFB0 : 0x40A040;
-    case 4: return evolved ? 0xFFB0B0 : 0xC04040;
-    case 97: return 0xB070FF;
-    case 100: return evolved ? 0 : 0xE0E0E0;
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+      return evolved ? res::art::mix(res::art::raceColour(race), res::art::kGold, 0.55) : res::art::raceColour(race);
+    case 97: return res::art::raceColour(97);
+    case 100: return evolved ? 0 : res::art::raceColour(100);
     default: return 0;
   }
 }
@@ -100,7 +106,10 @@ FightScreenCard* FightView::makeCard(std::shared_ptr<card::CardVo> cardVo) {
   auto* card = store_->addChild(std::make_unique<FightCard>());
   const int32_t id = cardVo ? cardVo->CardId : 0;
   card->cardVo = std::move(cardVo);
-  card->setPictures(FightClips::cardPicture(id, 110, 170), FightClips::cardPicture(id, 110, 110));
+  // The field face is the full card picture, the hand face its photo.
+  auto& pictures = resource::ImageFactory::getInstance();
+  card->setPictures(FightClips::cardPicture(pictures.getCardBitmapData(id, ::card::card::ItemManager::SMALL), 110, 170),
+                    FightClips::cardPicture(pictures.getCardBitmapData(id, ::card::card::ItemManager::PHOTO), 110, 110));
   card->onLeave = [this](FightCard& c) {
     c.setVisible(false);
     store_->addChild(&c);
@@ -272,9 +281,7 @@ void FightView::hideRuneInfo() { runeInfo_->setVisible(false); }
 
 void FightView::initEffects(const std::vector<std::shared_ptr<card::CardVo>>& cards,
                             const std::vector<RuneData*>& runes) {
-  (void)cards;
-  (void)runes;
-  effectLayer_->initAllFightSkill({"0_0", "0_1"});
+  effectLayer_->initAllFightSkill(EffectLayer::getSkillType(cards, runes));
 }
 
 platform::DisplayObject* FightView::targetOf(const FightTarget& t) const {

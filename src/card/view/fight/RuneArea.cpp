@@ -243,8 +243,7 @@ HeadIconInFight::HeadIconInFight() {
   frame_ = addChild(FightClips::headIcon());
   frame_->setMouseChildren(false);
   field("txt_cards")->setVisible(false);
-  auto tomb = FightClips::cardPicture(0, 111, 111);
-  setHeadIcon(std::move(tomb));
+  setHeadIcon(FightClips::cardTomb(111, 111));
 }
 
 platform::TextField* HeadIconInFight::field(const std::string& name) const {

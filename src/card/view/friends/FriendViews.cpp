@@ -17,6 +17,8 @@
 #include "card/util/FontUtil.h"
 #include "card/util/slide/SlideEvent.h"
 #include "card/util/slide/VerticalAchSlide.h"
+#include "card/view/card/ItemBase.h"
+#include "card/view/card/ItemManager.h"
 #include "card/view/friends/FriendItem.h"
 #include "card/vo/card/CardVo.h"
 #include "platform/display/Bitmap.h"
@@ -349,15 +351,26 @@ FriendInviteView::FriendInviteView() {
   panel_ = addChild(FriendClips::panel("mc_friendInviteView", 760, 500));
   panel_->setPosition(100, 40);
   panel_->addChild(FriendClips::text("txt_ruleTitle", 30, 30, 600, 36, 26))->setText(_("活动规则:"));
-  auto rule = FriendClips::text("txt_ruleContent", 30, 80, 700, 160, 20);
+  auto rule = FriendClips::text("txt_ruleContent", 30, 80, 450, 180, 20);
   rule->setMultiline(true);
   rule->setWordWrap(true);
   std::string cardName;
-  if (auto card = factory::VoFactory::getInstance().getCardVo(int64_t{121})) cardName = card->CardName;
-  rule->setText(LanConfig::replace(_("好友邀请说明[$0]"), cardName, user::PassportController::ServierName));
-  panel_->addChild(std::move(rule));
-  panel_->addChild(FriendClips::text("txt_inviteCode", 30, 280, 600, 36, 26));
-  panel_->addChild(FriendClips::text("txt_invitedNum", 30, 330, 600, 36, 26));
+  auto card = factory::VoFactory::getInstance().getCardVo(int64_t{kInviteCardId});
+  if (card) cardName = card->CardName;
+  util::ExtraTools::setTextField(
+      panel_->addChild(std::move(rule)),
+      LanConfig::replace(_("好友邀请说明[$0]"), cardName, user::PassportController::ServierName));
+  // The card an invitation earns, in the middle size; the screen is made
+  // once and keeps it.
+  if (card) {
+    std::unique_ptr<card::ItemBase> widget = card::ItemManager::getInstance().getItem(card, card::ItemManager::MIDDLE);
+    if (widget) {
+      widget->setPosition(505, 30);
+      inviteCard_ = panel_->addChild(std::move(widget));
+    }
+  }
+  panel_->addChild(FriendClips::text("txt_inviteCode", 30, 280, 450, 36, 26));
+  panel_->addChild(FriendClips::text("txt_invitedNum", 30, 330, 450, 36, 26));
   auto add = [this](const char* name, const char* label, double x, double y, const char* action) {
     platform::Sprite* b = panel_->addChild(FriendClips::button(name, label));
     b->setPosition(x, y);

@@ -19,6 +19,10 @@ namespace card::user {
 class UserInfoVo;
 }
 
+namespace card::card {
+class ItemBase;
+}
+
 namespace card::friends {
 
 class FriendItem;
@@ -137,13 +141,19 @@ class FriendDetailView : public ria::ViewComponent {
 // invitation share.
 class FriendInviteView : public ria::ViewComponent {
  public:
+  // The card an invitation earns.
+  static constexpr int kInviteCardId = 121;
+
   FriendInviteView();
   const char* className() const override { return "FriendInviteView"; }
   void setUserInfo(const user::UserInfoVo& profile);
   void setNull() {}
+  // The invitation's card widget; none when the static data lacks the card.
+  card::ItemBase* inviteCard() const { return inviteCard_; }
 
  private:
   platform::Sprite* panel_ = nullptr;
+  card::ItemBase* inviteCard_ = nullptr;
 };
 
 }  // namespace card::friends

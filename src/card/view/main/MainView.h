@@ -80,6 +80,8 @@ class MainView : public ria::ViewComponent {
     std::function<void()> showInviteList;
   };
   static void setHooks(Hooks hooks);
+  // The hooks in force, to set one without touching the others.
+  static Hooks& currentHooks();
 
   // The address of the background picture the server named last.
   static std::string url;

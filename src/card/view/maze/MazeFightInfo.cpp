@@ -12,7 +12,7 @@
 #include "card/res/FramedPlate.h"
 #include "card/res/card/CardClips.h"
 #include "card/util/BitmapClip.h"
-#include "card/view/fight/FightResult.h"
+#include "card/view/arena/ArenaUI.h"
 #include "card/view/maze/ClearMazeView.h"
 #include "card/vo/card/CardVo.h"
 #include "platform/core/Value.h"
@@ -101,7 +101,7 @@ void MazeFightInfo::updateInitData(const AutoClearRowPtr& row) {
   field("txt_id")->setText(LanConfig::replace(LanConfig::get("mazeFightId"), row->seq));
   field("txt_floor")->setText(LanConfig::replace(LanConfig::get("mazeFightLayer"), row->layer));
   field("txt_type")->setText(LanConfig::get(typeKey(row->type)));
-  field("txt_time")->setText(fight::FightResultData::formToTimeString(row->time));
+  field("txt_time")->setText(arena::ArenaUI::formToTimeString(row->time));
   for (const char* n : {"txt_floor", "txt_time", "txt_type"}) show(n, true);
   for (const char* n : {"txt_exp", "txt_gold", "txt_reward", "mc_exp", "mc_gold", "mc_success", "mc_fail"})
     show(n, false);
@@ -109,7 +109,7 @@ void MazeFightInfo::updateInitData(const AutoClearRowPtr& row) {
 
 void MazeFightInfo::enterFrame(ClearMazeView* screen) {
   AutoClearRow& row = *mazeData;
-  field("txt_time")->setText(fight::FightResultData::formToTimeString(row.time));
+  field("txt_time")->setText(arena::ArenaUI::formToTimeString(row.time));
   if (row.time > 0) {
     --row.time;
   } else if (row.layer <= row.totalLayer && row.time == 0) {

@@ -7,16 +7,19 @@
 #include "card/controller/app/Application.h"
 #include "card/controller/dialog/DialogController.h"
 #include "card/controller/fight/FightController.h"
+#include "card/controller/guide/FightGuideController.h"
 #include "card/controller/shop/ShopController.h"
 #include "card/controller/stage/StageController.h"
 #include "card/model/fight/FightInfo.h"
 #include "card/model/maze/MazeInfo.h"
 #include "card/model/stage/StageInfo.h"
+#include "card/model/user/MonitorModel.h"
 #include "card/model/user/UserInfo.h"
 #include "card/model/video/VideoModel.h"
 #include "card/res/stage/StageClips.h"
 #include "card/resource/ImageFactory.h"
 #include "card/view/bottomBar/BottomBar.h"
+#include "card/view/dialog/DataLoading.h"
 #include "card/view/stage/MapPoint.h"
 #include "card/view/stage/MapSelectBar.h"
 #include "card/view/stage/MazeUI.h"
@@ -295,6 +298,15 @@ void StageView::tapped(platform::DisplayObject* target) {
 
 void StageView::fightRule() {
   const std::string stageId = fight::FightInfo::getInstance().curStageId;
+  // The first-generation fight tutorial at its fight step (never reached in
+  // this edition): the battle by hand, and the tutorial's next step.
+  if (guide::FightGuideController& first = guide::FightGuideController::getInstance(); first.step == 10) {
+    user::MonitorModel::getInstance().setMonitor(6);
+    dialog::DataLoading::show();
+    fight::FightInfo::getInstance().playStage(stageId, 1);
+    first.guide(11);
+    return;
+  }
   if ((stageId == "4" || stageId == "10") && currentStageVo && currentStageVo->FinishedStage == 0) {
     StageInfo::getInstance().getUserCardGroup();
     return;
@@ -348,6 +360,10 @@ void StageView::oneKeyRule() {
 void StageView::stagePointTapped(StagePoint& point) {
   StageVo* s = point.stageVo;
   if (!s) return;
+  if (guide::FightGuideController& first = guide::FightGuideController::getInstance(); first.step == 9) {
+    user::MonitorModel::getInstance().setMonitor(5);
+    first.guide(10);
+  }
   currentStageVo = s;
   if (point.isLock()) return;
   if (point.isMonsterAttack()) {
@@ -372,8 +388,17 @@ void StageView::stagePointTapped(StagePoint& point) {
       return;
     }
   }
-  // The maze lesson of a first visit belongs to the tutorial, which is not
-  // part of the campaign screen; the maze stage is entered at once.
+  // A maze entrance the player has never had the lesson of (tutorial
+  // entry 7 missing altogether): the tutorial's lesson points at it, and
+  // entry 7 becomes 0 in the profile record only, so that the next tap
+  // enters. Without the tutorial's lesson the entrance is entered at once.
+  user::UserInfoVo& profile = user::UserInfo::getInstance().userInfoVo;
+  if (s->Type == 3 && StageController::hooks().mazeLesson && profile.freshStepValue(7).is_null() &&
+      (profile.FreshStep.is_null() || profile.FreshStep.is_object())) {
+    StageController::hooks().mazeLesson(point);
+    profile.FreshStep["7"] = 0;
+    return;
+  }
   enterStage(*s);
 }
 

@@ -1,12 +1,9 @@
 #include "card/view/upgrade/NewUpgradeMainView.h"
 
-#include <map>
-#include <string>
-
 #include "card/config/UrlConfig.h"
 #include "card/res/illustrated/IllustratedClips.h"
 #include "card/res/upgrade/UpgradeClips.h"
-#include "card/resource/Sounds.h"
+#include "card/view/upgrade/MenuButtons.h"
 #include "platform/events/MouseEvent.h"
 
 namespace card::upgrade {
@@ -19,26 +16,15 @@ NewUpgradeMainView::NewUpgradeMainView() {
   if (auto* b = menu_->getChildByName("btn_decompose")) b->setVisible(!config::UrlConfig::isOpenDecompose);
   if (auto* b = menu_->getChildByName("btn_magicCard")) b->setVisible(!(config::UrlConfig::SBKasprel > 0));
   if (auto* b = menu_->getChildByName("btn_refine")) b->setVisible(false);
-  menu_->addEventListener(
-      platform::MouseEvent::CLICK,
-      [this](platform::Event& e) {
-        static const std::map<std::string, std::string> kActions{{"btn_cardStreng", "strengCard"},
-                                                                 {"btn_runeStreng", "strengRune"},
-                                                                 {"btn_cardEvo", "cardEvo"},
-                                                                 {"btn_compose", "compose"},
-                                                                 {"btn_decompose", "decompose"},
-                                                                 {"btn_magicCard", "magicCard"},
-                                                                 {"btn_sell", "sell"},
-                                                                 {"btn_refine", "refine"}};
-        for (auto* o = dynamic_cast<platform::DisplayObject*>(e.target()); o && o != menu_; o = o->parent()) {
-          auto it = kActions.find(o->name());
-          if (it == kActions.end()) continue;
-          resource::Sounds::playSound(resource::Sounds::ROUND_BUTTON);
-          callMethod(it->second);
-          return;
-        }
-      },
-      false, 0, this);
+  bindMenuButtons(*this, menu_,
+                  {{"btn_cardStreng", "strengCard"},
+                   {"btn_runeStreng", "strengRune"},
+                   {"btn_cardEvo", "cardEvo"},
+                   {"btn_compose", "compose"},
+                   {"btn_decompose", "decompose"},
+                   {"btn_magicCard", "magicCard"},
+                   {"btn_sell", "sell"},
+                   {"btn_refine", "refine"}});
   auto* back = addChild(res::IllustratedClips::button("btn_returnBtn", "RETURN"));
   back->setPosition(12, 8);
   back->addEventListener(

@@ -72,11 +72,6 @@ bool eligible(const std::any& a) {
   return true;
 }
 
-std::vector<Json> optionsOf(const std::vector<ItemManager::Option>& rows) {
-  std::vector<Json> out;
-  for (const auto& r : rows) out.push_back(Json{{"label", r.label}, {"value", r.value}});
-  return out;
-}
 
 card::ItemBase* itemOf(platform::DisplayObject* o) {
   for (; o; o = o->parent())
@@ -386,8 +381,9 @@ void SelectView::selectAll() {
 void SelectView::showFront(const std::any& record) {
   platform::TextField* exp = text("txt_exp");
   platform::DisplayObject* bar = ui_->getChildByName("bar_exp");
-  if (const auto* c = cardOf(record); c && *c) return res::UpgradeClips::showExp(bar, exp, (*c)->levelProgress());
-  if (const auto* r = runeOf(record); r && *r) return res::UpgradeClips::showExp(bar, exp, (*r)->levelProgress());
+  // A record at its top level reads "max" beside an empty bar.
+  if (const auto* c = cardOf(record); c && *c) return res::UpgradeClips::showExp(bar, exp, (*c)->levelProgress(), 0);
+  if (const auto* r = runeOf(record); r && *r) return res::UpgradeClips::showExp(bar, exp, (*r)->levelProgress(), 0);
   exp->setText("");
   res::DeckClips::fillBar(bar, 0);
 }
@@ -399,13 +395,13 @@ void SelectView::openPicker(const std::string& sign) {
   std::vector<Json> options;
   int current = 0;
   if (sign == "sort") {
-    options = optionsOf(cards ? items.SORT_CARD_LABELS : items.SORT_RUNE_LABELS);
+    options = items.pickerOptions(cards ? ItemManager::CARD : ItemManager::RUNE, sign);
     current = cards ? cardSortCon : runeSortCon;
   } else if (sign == "color") {
-    options = optionsOf(items.COLOR_LABELS);
+    options = items.pickerOptions(ItemManager::CARD, sign);
     current = cards ? cardSiftColor : runeSiftColor;
   } else {
-    options = optionsOf(cards ? items.RACE_LABELS : items.PROPERTY_LABELS);
+    options = items.pickerOptions(cards ? ItemManager::CARD : ItemManager::RUNE, sign);
     current = cards ? cardSiftProp : runeSiftProp;
   }
   int index = 0;
@@ -429,14 +425,7 @@ void SelectView::choose(const std::string& sign, int value) {
   arrange();
 }
 
-void SelectView::closePicker() {
-  if (!menu_) return;
-  std::unique_ptr<platform::DisplayObject> owned = removeChild(menu_);
-  // The picker's own tap is still being dispatched: it stays alive here.
-  menuOff_.reset(static_cast<util::MenuSlide*>(owned.release()));
-  menuOff_->dispose();
-  menu_ = nullptr;
-}
+void SelectView::closePicker() { util::MenuSlide::lowerFrom(*this, menu_, menuOff_); }
 
 void SelectView::close() {
   if (isMaterial) {

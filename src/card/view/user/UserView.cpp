@@ -5,6 +5,7 @@
 #include "card/controller/user/MobileTrackerManager.h"
 #include "card/model/user/MonitorModel.h"
 #include "card/controller/user/UserController.h"
+#include "card/res/user/AccountUiMc.h"
 #include "card/res/user/CreateRoleUiMc.h"
 #include "platform/app/Runtime.h"
 #include "platform/display/MovieClip.h"
@@ -15,12 +16,14 @@
 namespace card::user {
 
 namespace {
-// The name of the first named part of the role screen at or above obj.
+// The name of the first named part of a screen at or above obj.
 std::string partOf(const platform::DisplayObject* obj) {
   for (; obj; obj = obj->parent()) {
     const std::string& n = obj->name();
-    if (n == "mc_nan" || n == "mc_nv" || n == "btn_start") return n;
-    if (n == "mc_CreateRoleUI") break;
+    if (n == "mc_nan" || n == "mc_nv" || n == "btn_start" || n == "btn_login" || n == "btn_register" ||
+        n == "btn_back" || n == "btn_test1")
+      return n;
+    if (n == "mc_CreateRoleUI" || n == "mc_LoginUI" || n == "mc_RegisterUI" || n == "mc_SelectUI") break;
   }
   return "";
 }
@@ -52,7 +55,17 @@ UserView::UserView() {
   if (auto* nick = textOf(screen.get(), "txt_nickName")) nick->setText("");
   if (auto* hidden = screen->getChildByName("txt_nickName1")) hidden->setVisible(false);
   createRole_ = screen.get();
-  createRoleHeld_ = std::move(screen);
+  screens_[UI_CREATE_ROLE] = {screen.get(), std::move(screen)};
+  const std::pair<int, AccountUiMc::Kind> account[] = {{UI_LOGIN, AccountUiMc::Kind::Login},
+                                                       {UI_REGISTER, AccountUiMc::Kind::Register},
+                                                       {UI_SELECT, AccountUiMc::Kind::Select}};
+  for (const auto& [index, kind] : account) {
+    auto ui = std::make_unique<AccountUiMc>(kind);
+    keepUserNameClean(ui.get());
+    // A test account button of the layout: players have no use for it.
+    if (auto* test = ui->getChildByName("btn_test1")) test->setVisible(false);
+    screens_[index] = {ui.get(), std::move(ui)};
+  }
   chooseSex(0);
   addEventListener(
       platform::MouseEvent::CLICK, [this](platform::Event& e) { onTap(e); }, false, 0, this);
@@ -60,10 +73,31 @@ UserView::UserView() {
 
 UserView::~UserView() = default;
 
+platform::Sprite* UserView::screen(int screen) const {
+  return screen >= 0 && screen < 4 ? screens_[screen].ui.get() : nullptr;
+}
+
+void UserView::keepUserNameClean(platform::Sprite* ui) {
+  platform::TextField* name = textOf(ui, "txt_userName");
+  if (!name) return;
+  name->addEventListener(
+      platform::Event::CHANGE,
+      [name](platform::Event&) {
+        const std::string clean = maskAbuse(name->text());
+        if (clean != name->text()) name->setText(clean);
+      },
+      false, 0, this);
+}
+
 void UserView::showUI(int screen) {
   hideAllUI();
-  if (screen != UI_CREATE_ROLE || !createRoleHeld_) return;
-  platform::Sprite* ui = addChild(std::move(createRoleHeld_));
+  if (screen < 0 || screen >= 4 || !screens_[screen].held) return;
+  platform::Sprite* ui = addChild(std::move(screens_[screen].held));
+  if (screen != UI_CREATE_ROLE) {
+    if (platform::Stage* s = stage())
+      if (auto* name = textOf(ui, "txt_userName")) s->setFocus(name);
+    return;
+  }
   showPart(ui, "btn_rand", false);
   if (auto* figure = dynamic_cast<platform::MovieClip*>(ui->getChildByName("mc_sex"))) figure->gotoAndStop(1);
   const bool invite = config::UrlConfig::isShowInvite;
@@ -92,10 +126,12 @@ void UserView::onAdded() {
 }
 
 void UserView::hideAllUI() {
-  platform::Sprite* ui = createRole_.get();
-  if (!ui || ui->parent() != this) return;
-  std::unique_ptr<platform::DisplayObject> owned = removeChild(ui);
-  createRoleHeld_.reset(static_cast<platform::Sprite*>(owned.release()));
+  for (Screen& screen : screens_) {
+    platform::Sprite* ui = screen.ui.get();
+    if (!ui || ui->parent() != this) continue;
+    std::unique_ptr<platform::DisplayObject> owned = removeChild(ui);
+    screen.held.reset(static_cast<platform::Sprite*>(owned.release()));
+  }
 }
 
 void UserView::dispose() {
@@ -121,8 +157,32 @@ void UserView::chooseSex(int sex) {
     figure->gotoAndStop(sex == 1 ? 2 : 1);
 }
 
+void UserView::accountTap(const std::string& part) {
+  auto shown = [this](int screen) {
+    platform::Sprite* ui = screens_[screen].ui.get();
+    return ui && ui->parent() == this ? ui : nullptr;
+  };
+  auto text = [](platform::Sprite* ui, const char* name) {
+    platform::TextField* t = textOf(ui, name);
+    return t ? t->text() : std::string();
+  };
+  if (shown(UI_SELECT)) {
+    if (part == "btn_login") return showUI(UI_LOGIN);
+    if (part == "btn_register") return showUI(UI_REGISTER);
+  } else if (platform::Sprite* login = shown(UI_LOGIN)) {
+    if (part == "btn_login") return callMethod("login", text(login, "txt_userName"), text(login, "txt_password"));
+    if (part == "btn_register") return showUI(UI_REGISTER);
+    if (part == "btn_back") return showUI(UI_SELECT);
+  } else if (platform::Sprite* reg = shown(UI_REGISTER)) {
+    if (part == "btn_register")
+      return callMethod("register", text(reg, "txt_userName"), text(reg, "txt_password"), text(reg, "txt_inviteCode"));
+    if (part == "btn_back") return showUI(UI_SELECT);
+  }
+}
+
 void UserView::onTap(platform::Event& e) {
   const std::string part = partOf(dynamic_cast<platform::DisplayObject*>(e.target()));
+  if (part == "btn_login" || part == "btn_register" || part == "btn_back") return accountTap(part);
   if (part == "mc_nan") {
     chooseSex(0);
   } else if (part == "mc_nv") {

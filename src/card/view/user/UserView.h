@@ -11,12 +11,14 @@ class Sprite;
 
 namespace card::user {
 
-// The account screen. In this edition it shows only the role-creation
-// screen mc_CreateRoleUI, which the passport login opens for an account
-// without a role: sex, nickname and, where the server allows it, an
-// invitation code; "start" goes to the controller's startAction. The
-// classic login, register and select screens of other editions are never
-// shown here and are not drawn.
+// The account screen: the role-creation screen mc_CreateRoleUI, which the
+// passport login opens for an account without a role (sex, nickname and,
+// where the server allows it, an invitation code; "start" goes to the
+// controller's startAction), and the screens of the name-and-password
+// login: mc_SelectUI (sign in or register), mc_LoginUI ("login" with the
+// user name and password) and mc_RegisterUI ("register" with them and the
+// invitation code). Their user names lose every abuse word as they are
+// typed.
 class UserView : public ria::ViewComponent {
  public:
   static constexpr int UI_LOGIN = 0;
@@ -37,6 +39,8 @@ class UserView : public ria::ViewComponent {
 
   // 0 male, 1 female.
   int sex() const { return sex_; }
+  // The screen of that constant, shown or not; nullptr for another number.
+  platform::Sprite* screen(int screen) const;
 
   // The abuse-word pattern the legion slogans use: case-sensitive, found
   // anywhere in a text, alternatives tried in their stored order.
@@ -45,12 +49,20 @@ class UserView : public ria::ViewComponent {
   static std::string maskAbuse(const std::string& text);
 
  private:
+  // One of the four screens: made once with the view, held here while
+  // another is shown.
+  struct Screen {
+    platform::WeakRef<platform::Sprite> ui;
+    std::unique_ptr<platform::Sprite> held;
+  };
   void onTap(platform::Event& e);
   void onAdded();
   void chooseSex(int sex);
+  void accountTap(const std::string& part);
+  void keepUserNameClean(platform::Sprite* ui);
 
+  Screen screens_[4];
   platform::WeakRef<platform::Sprite> createRole_;
-  std::unique_ptr<platform::Sprite> createRoleHeld_;
   int sex_ = 0;
   bool reported_ = false;
 };

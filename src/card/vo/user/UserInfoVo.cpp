@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "card/model/guide/GuideProgress.h"
 #include "platform/core/Value.h"
 
 namespace card::user {
@@ -24,11 +25,6 @@ void readJourney(const UserInfoVo& record, platform::Json& out) {
   } else {
     out = nullptr;
   }
-}
-
-const platform::Json& nothing() {
-  static const platform::Json none;
-  return none;
 }
 }  // namespace
 
@@ -87,26 +83,23 @@ void UserInfoVo::endJourneyActivity() {
 }
 
 const platform::Json& UserInfoVo::freshStepValue(int tutorial) const {
-  if (!FreshStep.is_object()) return nothing();
-  auto it = FreshStep.find(std::to_string(tutorial));
-  return it == FreshStep.end() ? nothing() : *it;
+  return guide::GuideProgress::entry(FreshStep, tutorial);
 }
 
 std::optional<double> UserInfoVo::freshStep(int tutorial) const {
-  const platform::Json& v = freshStepValue(tutorial);
-  if (v.is_null()) return std::nullopt;
-  return platform::toNumber(v);
+  const std::optional<int32_t> v = guide::GuideProgress::value(FreshStep, tutorial);
+  if (!v) return std::nullopt;
+  return *v;
 }
 
 bool UserInfoVo::newFreshStep(size_t index) const {
-  if (!NewFreshStep.is_array() || index >= NewFreshStep.size()) return false;
-  return platform::toFlag(NewFreshStep[index]);
+  return index <= 64 && guide::GuideProgress::mark(NewFreshStep, static_cast<int>(index));
 }
 
 int32_t UserInfoVo::portraitCardId() const {
   const auto id = static_cast<int32_t>(platform::toNumber(platform::Json(Avatar)));
   if (id != 0) return id;
-  return Sex == 1 ? 10001 : 10000;
+  return Sex == 0 ? 10000 : 10001;
 }
 
 }  // namespace card::user

@@ -82,12 +82,12 @@ class UserInfoVo {
   // that the lobby closes its entrance; nothing without a status.
   void endJourneyActivity();
 
-  // The step a feature tutorial reached (FreshStep under the number or the
-  // same number as text); none when the key is absent.
+  // The step a feature tutorial reached (FreshStep under the number, as a
+  // list or an object); none when absent or not a whole number.
   std::optional<double> freshStep(int tutorial) const;
   // The FreshStep entry as it came (the arena tutorial reads the text "0").
   const platform::Json& freshStepValue(int tutorial) const;
-  // Whether NewFreshStep[index] is set.
+  // Whether NewFreshStep[index] is present (its value is never read).
   bool newFreshStep(size_t index) const;
   // The portrait's card id: Avatar read as a number, or the default of the sex.
   int32_t portraitCardId() const;

@@ -134,6 +134,8 @@ ErrorOr<void> CredentialVault::loadOrCreate() {
     if (errno == ELOOP) return ErrorText{"key file is a link"};
     if (errno != ENOENT) return ErrorText{"key file could not be opened: " + systemError()};
 
+    // The key sits beside the storage folder, in a folder of the user's
+    // own (the key file itself is made 0600 below).
     std::error_code ec;
     fs::path parent = fs::path(keyPath_).parent_path();
     if (!parent.empty()) fs::create_directories(parent, ec);

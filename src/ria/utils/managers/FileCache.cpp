@@ -167,7 +167,11 @@ std::shared_ptr<platform::BitmapData> FileCache::ByteArrayToBitmapData(Bytes& by
   // The size is checked before anything is made: a damaged trailer must not
   // ask for a huge picture, and a file cut short (or run long) is no
   // picture at all rather than a partly transparent one.
-  if (width == 0 || height == 0 || width > MAX_PICTURE_SIDE || height > MAX_PICTURE_SIDE) return nullptr;
+  if (!platform::imageSizeAllowed(width, height)) {
+    platform::Log::warn(kLog, "cached picture of " + std::to_string(width) + "x" + std::to_string(height) +
+                                     " refused");
+    return nullptr;
+  }
   uint64_t pixelCount = uint64_t{width} * height;
   if (bytes.size() != pixelCount * 4 + 8) return nullptr;
 

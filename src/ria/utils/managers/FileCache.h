@@ -9,6 +9,7 @@
 
 #include "platform/codec/Bytes.h"
 #include "platform/codec/ErrorOr.h"
+#include "platform/display/ImageCodec.h"
 #include "platform/storage/FileStore.h"
 
 namespace platform {
@@ -34,8 +35,9 @@ namespace ria {
 class FileCache {
  public:
   static constexpr const char* FOLDER = "data";
-  // The largest side a cached picture may have (the runtime's own limit).
-  static constexpr uint32_t MAX_PICTURE_SIDE = 8191;
+  // The largest side a cached picture may have (the decoder's own limit;
+  // its pixels are bounded as well, see platform::imageSizeAllowed).
+  static constexpr uint32_t MAX_PICTURE_SIDE = platform::kMaxImageSide;
 
   static FileCache& getInstance();
 

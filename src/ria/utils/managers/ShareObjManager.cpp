@@ -31,7 +31,7 @@ bool isCredentialKey(const std::string& key) {
 }
 
 // What a sealed credential is bound to: its store and key.
-std::string contextOf(const char* key) { return std::string(ShareObjManager::STORE_GAME) + "/" + key; }
+std::string contextOf(const char* storeName, const char* key) { return std::string(storeName) + "/" + key; }
 
 // Every store the manager writes, for flushAll().
 const char* const kStores[] = {
@@ -40,7 +40,7 @@ const char* const kStores[] = {
     ShareObjManager::STORE_GAME_TIMEOUT,   ShareObjManager::STORE_SHOW_TIME_AD, ShareObjManager::STORE_USER_AGREEMENT,
     ShareObjManager::STORE_STORY_STEP,     ShareObjManager::STORE_RATING,       ShareObjManager::STORE_ADVERTISEMENTS,
     ShareObjManager::STORE_ACTION_ITEMS,   ShareObjManager::STORE_NEW_DEVICE,   ShareObjManager::STORE_IS_UPDATE,
-    ShareObjManager::STORE_DEVICE_REVENUE,
+    ShareObjManager::STORE_DEVICE_REVENUE, ShareObjManager::STORE_BILLING,
 };
 
 bool listHasPic(const Json& list, const std::string& pic) {
@@ -65,7 +65,7 @@ struct ShareObjManager::Memory {
   Json strengGuide;
   Json runeGuide;
   // Credentials that could not be sealed (no usable key): kept for this run
-  // only, never written in the clear.
+  // only, never written in the clear. By "store/key".
   std::map<std::string, Json> unsealed;
   std::unique_ptr<CredentialVault> vault;
 };
@@ -139,44 +139,47 @@ CredentialVault& ShareObjManager::vault() {
   return *memory_->vault;
 }
 
-void ShareObjManager::saveCredential(const char* key, const Json& v) {
-  memory_->unsealed.erase(key);
+void ShareObjManager::saveCredential(const char* storeName, const char* key, const Json& v, bool forgetOnFailure) {
+  const std::string context = contextOf(storeName, key);
+  memory_->unsealed.erase(context);
   if (v.is_null()) {
-    put(STORE_GAME, key, nullptr);
-    return flush(STORE_GAME);
+    put(storeName, key, nullptr);
+    return flush(storeName);
   }
-  auto sealed = vault().seal(v, contextOf(key));
+  auto sealed = vault().seal(v, context);
   if (sealed) {
-    put(STORE_GAME, key, *sealed);
+    put(storeName, key, *sealed);
   } else {
-    // Never in the clear: this run keeps it, the device forgets it (and an
-    // older sealed copy with it), so the next start asks for a login again.
-    memory_->unsealed[key] = v;
-    put(STORE_GAME, key, nullptr);
+    // Never in the clear: this run keeps it. The device forgets an older
+    // copy with it, so that the next start asks for a login again, unless
+    // the older copy is all that stands for the account (the device id).
+    memory_->unsealed[context] = v;
+    if (forgetOnFailure) put(storeName, key, nullptr);
     platform::Log::error(kLog, std::string(key) + " kept for this run only: " + sealed.error());
   }
-  flush(STORE_GAME);
+  flush(storeName);
 }
 
-Json ShareObjManager::loadCredential(const char* key) {
-  auto kept = memory_->unsealed.find(key);
+Json ShareObjManager::loadCredential(const char* storeName, const char* key) {
+  const std::string context = contextOf(storeName, key);
+  auto kept = memory_->unsealed.find(context);
   if (kept != memory_->unsealed.end()) return kept->second;
-  Json stored = value(STORE_GAME, key);
+  Json stored = value(storeName, key);
   if (stored.is_null()) return nullptr;
   if (CredentialVault::isSealed(stored)) {
-    auto opened = vault().open(stored, contextOf(key));
+    auto opened = vault().open(stored, context);
     if (opened) return *opened;
     // Left as it is: the key file may come back; a new login replaces it.
     platform::Log::error(kLog, std::string("saved ") + key + " cannot be read: " + opened.error());
     return nullptr;
   }
-  // A copy from before credentials were sealed: read it this once and put
-  // the sealed copy in its place. Without a key the plain copy stays, so
-  // that nothing stored is lost.
-  auto sealed = vault().seal(stored, contextOf(key));
+  // A copy from before it was sealed: read it this once and put the sealed
+  // copy in its place. Without a key the plain copy stays, so that nothing
+  // stored is lost.
+  auto sealed = vault().seal(stored, context);
   if (sealed) {
-    put(STORE_GAME, key, *sealed);
-    flush(STORE_GAME);
+    put(storeName, key, *sealed);
+    flush(storeName);
     platform::Log::info(kLog, std::string("saved ") + key + " sealed in place of its plain copy");
   } else {
     platform::Log::error(kLog, std::string("plain ") + key + " left as it is: " + sealed.error());
@@ -188,30 +191,36 @@ Json ShareObjManager::loadCredential(const char* key) {
 
 void ShareObjManager::saveUserAccount(const std::string& userName, const std::string& password) {
   put(STORE_GAME, KEY_USER_NAME, userName);
-  saveCredential(KEY_PASSWORD, password);
+  saveCredential(STORE_GAME, KEY_PASSWORD, password);
 }
 
 std::optional<ShareObjManager::UserAccount> ShareObjManager::loadUserAccount() {
   Json name = value(STORE_GAME, KEY_USER_NAME);
   if (name.is_null()) return std::nullopt;
-  Json password = loadCredential(KEY_PASSWORD);
+  Json password = loadCredential(STORE_GAME, KEY_PASSWORD);
   return UserAccount{platform::toText(name), password.is_null() ? std::string() : platform::toText(password)};
 }
 
-void ShareObjManager::savePassportResult(const Json& result) { saveCredential(KEY_PASSPORT_LOGIN, result); }
-Json ShareObjManager::getPassportResult() { return loadCredential(KEY_PASSPORT_LOGIN); }
-void ShareObjManager::saveSPPResult(const Json& result) { saveCredential(KEY_SPP_LOGIN, result); }
-Json ShareObjManager::getSPPResult() { return loadCredential(KEY_SPP_LOGIN); }
+void ShareObjManager::savePassportResult(const Json& result) { saveCredential(STORE_GAME, KEY_PASSPORT_LOGIN, result); }
+Json ShareObjManager::getPassportResult() { return loadCredential(STORE_GAME, KEY_PASSPORT_LOGIN); }
+void ShareObjManager::saveSPPResult(const Json& result) { saveCredential(STORE_GAME, KEY_SPP_LOGIN, result); }
+Json ShareObjManager::getSPPResult() { return loadCredential(STORE_GAME, KEY_SPP_LOGIN); }
+
+void ShareObjManager::forgetUnsealed(const char* storeName) {
+  const std::string prefix = std::string(storeName) + "/";
+  for (auto it = memory_->unsealed.begin(); it != memory_->unsealed.end();)
+    it = it->first.rfind(prefix, 0) == 0 ? memory_->unsealed.erase(it) : std::next(it);
+}
 
 void ShareObjManager::clearUserLoginInfo() {
-  memory_->unsealed.clear();
+  forgetUnsealed(STORE_GAME);
   for (const char* key : {KEY_SPP_LOGIN, KEY_PASSPORT_LOGIN, KEY_USER_NAME, KEY_PASSWORD})
     put(STORE_GAME, key, nullptr);
   flush(STORE_GAME);
 }
 
 void ShareObjManager::clearShareObj() {
-  memory_->unsealed.clear();
+  forgetUnsealed(STORE_GAME);
   // The settings record lives in this store: it goes with it.
   memory_->settings = nullptr;
   // A failure is logged by the store.
@@ -264,16 +273,23 @@ bool ShareObjManager::getIsNewDevice() {
 
 // --- device identifiers --------------------------------------------------------
 
-std::optional<std::string> ShareObjManager::getMac() { return text(STORE_SYSTEM, KEY_MAC); }
+std::optional<std::string> ShareObjManager::getMac() {
+  Json id = loadCredential(STORE_SYSTEM, KEY_MAC);
+  if (id.is_null()) return std::nullopt;
+  return platform::toText(id);
+}
 void ShareObjManager::saveMac(const std::string& id) {
-  put(STORE_SYSTEM, KEY_MAC, id);
-  flush(STORE_SYSTEM);
+  // The device id is a quick-login account's only credential.
+  saveCredential(STORE_SYSTEM, KEY_MAC, id, /*forgetOnFailure=*/false);
 }
 std::optional<std::string> ShareObjManager::getIDFA() { return text(STORE_SYSTEM, KEY_IDFA); }
 void ShareObjManager::saveIDFA(const std::string& id) {
   put(STORE_SYSTEM, KEY_IDFA, id);
   flush(STORE_SYSTEM);
 }
+
+void ShareObjManager::savePendingPurchases(const Json& list) { saveCredential(STORE_BILLING, KEY_PENDING_PURCHASES, list); }
+Json ShareObjManager::getPendingPurchases() { return loadCredential(STORE_BILLING, KEY_PENDING_PURCHASES); }
 
 // --- screens and tutorials -----------------------------------------------------
 

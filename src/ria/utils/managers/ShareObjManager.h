@@ -26,9 +26,10 @@ class CredentialVault;
 // setStoryStep, which reaches the device with its store's next write or
 // flushAll(). Readers answer none (null, nullopt) for a key never written.
 //
-// Credentials (the two saved login results and the saved password) are
-// sealed before they reach the store (CredentialVault); a copy kept earlier
-// in the clear is still read once, then sealed in its place.
+// Credentials (the two saved login results, the saved password and the
+// device id) are sealed before they reach the store (CredentialVault); a
+// copy kept earlier in the clear is still read once, then sealed in its
+// place.
 //
 // Holds its own single instance; it cannot be made any other way.
 class ShareObjManager {
@@ -50,6 +51,7 @@ class ShareObjManager {
   static constexpr const char* STORE_NEW_DEVICE = "newDevice";
   static constexpr const char* STORE_IS_UPDATE = "isUpate";  // spelt so on devices
   static constexpr const char* STORE_DEVICE_REVENUE = "deviceRevenue";
+  static constexpr const char* STORE_BILLING = "billing";
 
   // Keys of the "game" store.
   static constexpr const char* KEY_USER_NAME = "UserName";
@@ -75,6 +77,7 @@ class ShareObjManager {
   static constexpr const char* KEY_NEW_DEVICE = "newDevice";
   static constexpr const char* KEY_VERSION = "version";
   static constexpr const char* KEY_DEVICE_REVENUE = "deviceRevenue";
+  static constexpr const char* KEY_PENDING_PURCHASES = "pendingPurchases";
 
   // This edition's client version and build, which name the data-version key.
   static constexpr const char* CLIENT_VERSION = "1.8.0";
@@ -126,11 +129,16 @@ class ShareObjManager {
   // False on the very first call on a device, true ever after.
   bool getIsNewDevice();
 
-  // Device identifiers ("system").
+  // Device identifiers ("system"); the device id is sealed.
   std::optional<std::string> getMac();
   void saveMac(const std::string& id);
   std::optional<std::string> getIDFA();
   void saveIDFA(const std::string& id);
+
+  // Store purchases finished but not yet consumed ("billing"), sealed: they
+  // carry the store's signed purchase data. Null when none.
+  void savePendingPurchases(const platform::Json& list);
+  platform::Json getPendingPurchases();
 
   // Screens and tutorials.
   void saveMainBgInfo(const std::string& id, uint32_t size);
@@ -196,8 +204,10 @@ class ShareObjManager {
   static std::optional<std::string> text(const char* storeName, const char* key);
 
   CredentialVault& vault();
-  void saveCredential(const char* key, const platform::Json& v);
-  platform::Json loadCredential(const char* key);
+  void saveCredential(const char* storeName, const char* key, const platform::Json& v, bool forgetOnFailure = true);
+  platform::Json loadCredential(const char* storeName, const char* key);
+  // Drops the credentials of that store kept for this run only.
+  void forgetUnsealed(const char* storeName);
   void setGuide(platform::Json& kept, const char* storeName, const platform::Json& record);
   // The kept record, read from the store first when there is none yet.
   platform::Json* inPlace(platform::Json& kept, const char* storeName, const char* key);

@@ -10,10 +10,12 @@
 #include "card/util/AndroidANE.h"
 #include "card/util/DesktopGallery.h"
 #include "card/util/slide/VerticalAchSlide.h"
+#include "card/view/appreal/AppealInputView.h"
 #include "card/view/appreal/AppealViews.h"
 #include "card/view/dialog/InfoView.h"
 #include "card/view/menu/MenuView.h"
 #include "platform/core/Settings.h"
+#include "platform/display/TextField.h"
 
 using card::appeal::AppealController;
 using Json = platform::Json;
@@ -142,6 +144,64 @@ TEST_F(AppealTest, TheListMarksUnreadTicketsAndOpeningOneLowersTheCountAndShowsO
   h.frame();
   EXPECT_EQ(c().mailListView.get(), nullptr) << "leaving the list closes the feature";
   EXPECT_NE(card::menu::MenuController::getInstance().menuView.get(), nullptr);
+}
+
+TEST_F(AppealTest, TheTextPanelHoldsTheWholeConversationAndTheBodyFollowsTheLineBeingTyped) {
+  std::string conversation;
+  for (int i = 1; i <= 30; ++i) conversation += "<b>Line</b> " + std::to_string(i) + "<br>";
+  tickets_[0]["Content"] = conversation;
+  openTickets();
+  tapOn(c().mailListView->list()->currentItems[0]);
+  settle();
+  // The conversation: read-only display text in the panel, which is as tall
+  // as the text, the window scrolling over it.
+  platform::TextField* content = c().mailContainerView->content();
+  ASSERT_NE(content, nullptr);
+  auto* panel = dynamic_cast<card::appeal::AppealInputView*>(content->parent()->parent());
+  ASSERT_NE(panel, nullptr);
+  EXPECT_NE(panel->findByName("appeal_inputMessageContainer"), nullptr);
+  EXPECT_EQ(content->type(), platform::TextFieldType::Dynamic);
+  EXPECT_FALSE(content->selectable());
+  EXPECT_GT(content->textHeight(), card::appeal::AppealInputView::kHeight);
+  EXPECT_DOUBLE_EQ(content->height(), content->textHeight() + 5);
+  EXPECT_EQ(content->text().substr(0, 7), "Line 1\n");
+  tapOn(c().mailContainerView->ui()->getChildByName("btn_returnBtn"));
+  settle();
+
+  // The body: the panel's field in a window of 780 by 370 that keeps the
+  // line being typed in view.
+  tapOn(c().mailListView->ui()->getChildByName("btn_appeal"));
+  auto* write = c().appealMainView.get();
+  ASSERT_NE(write, nullptr);
+  platform::TextField* body = write->body();
+  auto* window = dynamic_cast<card::util::VerticalAchSlide*>(body->parent());
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->maskRect.width, 780);
+  EXPECT_EQ(window->maskRect.height, 370);
+  EXPECT_EQ(body->name(), "txt_inputContainer");
+  EXPECT_EQ(body->type(), platform::TextFieldType::Input);
+  const struct {
+    int lines;
+    bool scrolled;
+  } cases[] = {{3, false}, {40, true}, {2, false}};
+  for (const auto& k : cases) {
+    std::string text = "My cards";
+    for (int i = 1; i < k.lines; ++i) text += "\nline " + std::to_string(i);
+    body->setText(text);
+    body->dispatchEvent(platform::Event(platform::Event::CHANGE));
+    h.frame();
+    EXPECT_EQ(body->getTextFormat().size.value_or(0), 24) << k.lines;
+    if (k.scrolled) {
+      EXPECT_DOUBLE_EQ(body->height(), body->textHeight() + 5) << k.lines;
+      EXPECT_DOUBLE_EQ(window->maskRect.y + 370, body->y() + body->height()) << "the last line stands at the bottom";
+    } else {
+      EXPECT_GE(body->height(), 370) << k.lines;
+    }
+  }
+  tapOn(write->ui()->getChildByName("btn_returnBtn"));
+  h.frame();
+  EXPECT_EQ(body->text(), "");
+  EXPECT_DOUBLE_EQ(body->height(), 370);
 }
 
 TEST_F(AppealTest, PicturesAreUploadedInAChainAndTheTicketGoesOutOnlyWhenEachHasAnId) {

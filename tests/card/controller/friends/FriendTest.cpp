@@ -11,6 +11,7 @@
 #include "card/view/dialog/DataLoading.h"
 #include "card/res/dialog/TipMc.h"
 #include "card/view/dialog/TipView.h"
+#include "card/view/card/ItemBase.h"
 #include "card/view/friends/FriendItem.h"
 #include "card/view/friends/FriendViews.h"
 #include "platform/display/TextField.h"
@@ -394,6 +395,37 @@ TEST_F(FriendTest, AFreeFightFromTheDetailMarksItselfAndPostsTheManualFlag) {
   EXPECT_EQ(fights[0].param("isManual"), "1");
   EXPECT_EQ(fights[0].param("NoChip"), "1");
   EXPECT_FALSE(FriendController::FRIEND_FREE) << "a refused fight leaves the mark off";
+}
+
+}  // namespace
+}  // namespace cardwidget_test
+
+namespace cardwidget_test {
+namespace {
+
+TEST_F(FriendTest, TheInvitationScreenShowsTheCardAnInvitationEarnsAsAMiddleCard) {
+  ASSERT_TRUE(card::factory::VoFactory::initCard(Json::parse(R"({"data":{"Cards":[
+    {"CardId":121,"CardName":"Herald","Cost":9,"Color":4,"Race":1,"Wait":3,"HpArray":[700],"AttackArray":[210]}]}})"))
+                  .ok());
+  openList();
+  controller().showInviteAction();
+  h.frame();
+  auto* invite = controller().inviteView.get();
+  ASSERT_NE(invite, nullptr);
+  ASSERT_NE(invite->inviteCard(), nullptr);
+  EXPECT_STREQ(invite->inviteCard()->className(), "CardMiddle");
+  EXPECT_EQ(invite->inviteCard()->stage(), &stage());
+  ASSERT_NE(invite->inviteCard()->cardVo(), nullptr);
+  EXPECT_EQ(invite->inviteCard()->cardVo()->CardId, 121);
+  const auto* rule = dynamic_cast<platform::TextField*>(invite->findByName("txt_ruleContent"));
+  ASSERT_NE(rule, nullptr);
+  EXPECT_NE(rule->text().find("Herald"), std::string::npos);
+  // The card lies beside the texts, not over them.
+  const platform::Rectangle card = invite->inviteCard()->getBounds(&stage());
+  for (const char* name : {"txt_ruleContent", "txt_inviteCode", "txt_invitedNum"}) {
+    const platform::Rectangle t = invite->findByName(name)->getBounds(&stage());
+    EXPECT_LE(t.x + t.width, card.x) << name;
+  }
 }
 
 }  // namespace

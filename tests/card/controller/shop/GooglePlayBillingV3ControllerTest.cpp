@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 
 #include "card/controller/shop/StoreFixture.h"
@@ -8,6 +10,7 @@
 #include "card/model/shop/AndroidShopModel.h"
 #include "card/model/user/UserInfo.h"
 #include "platform/core/Log.h"
+#include "ria/utils/managers/ShareObjManager.h"
 
 using card::shop::AndroidShopModel;
 using card::shop::GooglePlayBillingV3Controller;
@@ -72,12 +75,12 @@ TEST_F(BillingTest, AConfirmedPurchaseIsReportedThenConsumedOnce) {
   EXPECT_EQ(logs.find("KEY"), std::string::npos);
 }
 
-// A refusal or an unreadable answer keeps the purchase unconsumed; the
-// next purchase sends its report again first, and the confirmation then
-// consumes it once.
-TEST_F(BillingTest, AFailedReportKeepsThePurchaseForARetry) {
-  server.answerSequence(kCheckPath, {FakeHttpServer::Answer::json(R"({"returnCode":1,"returnMsg":"busy"})"),
-                                      FakeHttpServer::Answer::text("<html>gateway</html>"),
+// An answer that says nothing (not JSON, no code) keeps the purchase
+// unconsumed; the next purchase sends its report again first, and the
+// confirmation then consumes it once.
+TEST_F(BillingTest, AnUnreadableAnswerKeepsThePurchaseForARetry) {
+  server.answerSequence(kCheckPath, {FakeHttpServer::Answer::text("<html>gateway</html>"),
+                                      FakeHttpServer::Answer::json(R"({"busy":true})"),
                                       FakeHttpServer::Answer::json(R"({"returnCode":"0"})")});
   buy();
   ASSERT_TRUE(h.runUntil([&] { return reports() == 1; }));
@@ -99,6 +102,86 @@ TEST_F(BillingTest, AFailedReportKeepsThePurchaseForARetry) {
   EXPECT_EQ(Json::parse(server.requestsTo(kCheckPath)[2].body)["callPara"]["signedData"], "DATA-1");
   EXPECT_FALSE(billing().hasPendingReport());
   EXPECT_FALSE(billing().retryPendingReport());
+}
+
+// The passport's no is final: the purchase is never consumed and never
+// reported again, in this run or the next.
+TEST_F(BillingTest, ARefusedPurchaseIsNeitherConsumedNorReportedAgain) {
+  server.answer(kCheckPath, FakeHttpServer::Answer::json(R"({"returnCode":1,"returnMsg":"bad receipt"})"));
+  billing().googleBillingV3Init("KEY", "a");
+  buy();
+  ASSERT_TRUE(h.runUntil([&] { return !billing().hasPendingReport(); }));
+  settle();
+  EXPECT_EQ(reports(), 1u);
+  EXPECT_FALSE(billing().retryPendingReport());
+  billing().googleBillingV3billing("gem_60", "4.99", "60 gems");
+  restart();
+  installStore();
+  billing().googleBillingV3Init("KEY", "a");
+  settle();
+  EXPECT_EQ(reports(), 1u);
+  EXPECT_EQ(consumes(), 0u);
+  EXPECT_NE(logs.find("not reported again"), std::string::npos) << logs;
+}
+
+// A run that ends before the passport answered leaves the purchase with
+// the store, and its report kept sealed on the device: the next start
+// reports it again and consumes it once that succeeds, and the start after
+// that has nothing left to do.
+TEST_F(BillingTest, AnUnansweredPurchaseIsConsumedOnceAtTheNextStart) {
+  server.answer(kCheckPath, FakeHttpServer::Answer::never());
+  billing().googleBillingV3Init("KEY", "a");
+  buy();
+  ASSERT_TRUE(h.runUntil([&] { return reports() == 1; }));
+  EXPECT_EQ(consumes(), 0u);
+  ria::ShareObjManager::getInstance().flushAll();
+  std::ifstream db(dir_ + "/storage/local.db", std::ios::binary);
+  const std::string raw((std::istreambuf_iterator<char>(db)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(raw.find("DATA-1"), std::string::npos);
+  EXPECT_EQ(raw.find("SIG-1"), std::string::npos);
+
+  restart();
+  installStore();
+  server.answer(kCheckPath, FakeHttpServer::Answer::json(R"({"returnCode":0})"));
+  // Nobody is logged in yet: the report names the player it was bought for.
+  EXPECT_EQ(card::user::UserInfo::getInstance().userInfoVo.Uid, "");
+  billing().googleBillingV3Init("KEY", "a");
+  ASSERT_TRUE(h.runUntil([&] { return consumes() == 1; }));
+  settle();
+  EXPECT_EQ(consumes(), 1u);
+  ASSERT_EQ(reports(), 2u);
+  const Json para = Json::parse(server.requestsTo(kCheckPath)[1].body)["callPara"];
+  EXPECT_EQ(para["signedData"], "DATA-1");
+  EXPECT_EQ(para["signature"], "SIG-1");
+  EXPECT_EQ(para["gameRoleId"], "77") << "the player it was bought for";
+  EXPECT_EQ(para["productId"], "gem_60");
+
+  restart();
+  installStore();
+  billing().googleBillingV3Init("KEY", "a");
+  settle();
+  EXPECT_EQ(reports(), 2u);
+  EXPECT_EQ(consumes(), 0u);
+}
+
+TEST_F(BillingTest, APurchaseWhoseReportsKeepFailingIsGivenUp) {
+  server.answer(kCheckPath, FakeHttpServer::Answer::text("<html>gateway</html>"));
+  auto kept = [&] {
+    size_t n = 0;
+    for (size_t at = logs.find("kept for a retry"); at != std::string::npos; at = logs.find("kept for a retry", at + 1))
+      ++n;
+    return n;
+  };
+  buy();
+  for (size_t n = 1; n < GooglePlayBillingV3Controller::kMaxReports; ++n) {
+    ASSERT_TRUE(h.runUntil([&] { return kept() == n; })) << n;
+    ASSERT_TRUE(billing().retryPendingReport()) << n;
+  }
+  ASSERT_TRUE(h.runUntil([&] { return reports() == size_t(GooglePlayBillingV3Controller::kMaxReports); }));
+  ASSERT_TRUE(h.runUntil([&] { return !billing().hasPendingReport(); }));
+  EXPECT_EQ(consumes(), 0u);
+  EXPECT_FALSE(billing().retryPendingReport());
+  EXPECT_NE(logs.find("given up"), std::string::npos) << logs;
 }
 
 TEST_F(BillingTest, FinishesWithoutTheirStartOrSignatureAreNotReported) {

@@ -58,15 +58,14 @@ TEST_F(PurchaseManagerTest, AConfirmedReceiptFinishesItsTransaction) {
   for (const auto& r : server.requestsTo("/game/user.php")) EXPECT_EQ(r.body.find("RCPT"), std::string::npos);
 }
 
-// A refused check hands the receipt to a retry, which sends it again every
-// 20 s until the passport confirms it.
-TEST_F(PurchaseManagerTest, ARefusedReceiptIsTriedAgainUntilConfirmed) {
-  server.answerSequence(kCheckPath, {FakeHttpServer::Answer::json(R"({"returnCode":5})"),
-                                     FakeHttpServer::Answer::text("oops"),
+// A check that went wrong on the way hands the receipt to a retry, which
+// sends it again every 20 s until the passport confirms it.
+TEST_F(PurchaseManagerTest, AReceiptWhoseCheckFailedIsTriedAgainUntilConfirmed) {
+  server.answerSequence(kCheckPath, {FakeHttpServer::Answer::text("oops"), FakeHttpServer::Answer::text("<html>"),
                                      FakeHttpServer::Answer::json(R"({"returnCode":0})")});
   purchase();
   ASSERT_TRUE(h.runUntil([&] { return !events.empty() && events.back().rfind(PurchaseManager::PURCHASE_CHECK_FAILED, 0) == 0; }));
-  EXPECT_EQ(events.back(), std::string(PurchaseManager::PURCHASE_CHECK_FAILED) + ":2");
+  EXPECT_EQ(events.back(), std::string(PurchaseManager::PURCHASE_CHECK_FAILED) + ":3");
   EXPECT_EQ(PurchaseManager::getInstance().retriesRunning(), 1u);
   EXPECT_EQ(finishes(), 0u);
   for (size_t want : {2u, 3u}) {
@@ -77,6 +76,29 @@ TEST_F(PurchaseManagerTest, ARefusedReceiptIsTriedAgainUntilConfirmed) {
   EXPECT_EQ(PurchaseManager::getInstance().retriesRunning(), 0u);
   h.advance(card::shop::PurchaseRetry::kDelayMs * 2);
   EXPECT_EQ(checks(), 3u);
+}
+
+// The passport's refusal is its last word: no retry starts after it, and
+// a retry that hears one stops; the transaction is never finished.
+TEST_F(PurchaseManagerTest, ARefusedReceiptIsNotTriedAgain) {
+  server.answer(kCheckPath, FakeHttpServer::Answer::json(R"({"returnCode":5})"));
+  purchase();
+  ASSERT_TRUE(h.runUntil([&] { return !events.empty() && events.back().rfind(PurchaseManager::PURCHASE_CHECK_FAILED, 0) == 0; }));
+  EXPECT_EQ(events.back(), std::string(PurchaseManager::PURCHASE_CHECK_FAILED) + ":2");
+  EXPECT_EQ(PurchaseManager::getInstance().retriesRunning(), 0u);
+  h.advance(card::shop::PurchaseRetry::kDelayMs * 3);
+  h.runUntil([] { return false; }, 200);
+  EXPECT_EQ(checks(), 1u);
+
+  server.answerSequence(kCheckPath, {FakeHttpServer::Answer::text("oops"), FakeHttpServer::Answer::json(R"({"returnCode":5})")});
+  purchase();
+  ASSERT_TRUE(h.runUntil([&] { return PurchaseManager::getInstance().retriesRunning() == 1; }));
+  h.advance(card::shop::PurchaseRetry::kDelayMs);
+  ASSERT_TRUE(h.runUntil([&] { return PurchaseManager::getInstance().retriesRunning() == 0; }));
+  h.advance(card::shop::PurchaseRetry::kDelayMs * 3);
+  h.runUntil([] { return false; }, 200);
+  EXPECT_EQ(checks(), 3u);
+  EXPECT_EQ(finishes(), 0u);
 }
 
 }  // namespace

@@ -15,15 +15,19 @@ class StoreTest : public shelltest::ShellTest {
 
   void SetUp() override {
     ShellTest::SetUp();
-    auto fake = std::make_unique<platform::FakeNativeExtensions>();
-    ext = fake.get();
-    platform::Ports::installNativeExtensions(std::move(fake));
+    installStore();
     platform::Settings::instance().set("pay_passport_root", server.url("/pay/"));
     server.answer("/game/user.php", testsupport::FakeHttpServer::Answer::json(R"({"status":1})"));
   }
   void TearDown() override {
     platform::Settings::instance().erase("pay_passport_root");
     ShellTest::TearDown();
+  }
+  // The store extensions' double, fresh (after a restart too).
+  void installStore() {
+    auto fake = std::make_unique<platform::FakeNativeExtensions>();
+    ext = fake.get();
+    platform::Ports::installNativeExtensions(std::move(fake));
   }
   size_t checks() const { return server.requestsTo(kCheckPath).size(); }
   // Until every request under way has its answer (a request the client

@@ -59,6 +59,12 @@ class ShareTest : public CardWidgetTest {
     auto* clip = dynamic_cast<platform::DisplayObjectContainer*>(view->getChildByName("ShareMc"));
     return dynamic_cast<platform::TextField*>(clip->getChildByName("txt_message"))->text();
   }
+  void tapOn(const platform::DisplayObject* obj) {
+    ASSERT_NE(obj, nullptr);
+    const platform::Rectangle r = obj->getBounds(&stage());
+    h.tap(r.x + r.width / 2, r.y + r.height / 2);
+    h.frame();
+  }
   size_t claims() {
     size_t n = 0;
     for (const auto& r : server.requests())
@@ -83,41 +89,112 @@ TEST_F(ShareTest, OnlyCardsOfFourStarsOrMoreAreOfferedAndASecondShareRefillsTheD
   EXPECT_EQ(push().shareView(), first);
   EXPECT_EQ(message(), LanConfig::replace(LanConfig::get("Push_facebook2"), 4, "Elf", "RW7K2", ""));
   EXPECT_EQ(push()._ImageName, "Elf");
-  EXPECT_FALSE(push()._sendImage.empty());
+  // The card's picture goes as JPEG.
+  ASSERT_GT(push()._sendImage.size(), 3u);
+  EXPECT_EQ(push()._sendImage.substr(0, 3), std::string("\xFF\xD8\xFF"));
 }
 
-TEST_F(ShareTest, AMapShareClaimsItsRewardOnlyOnceThePostHasGoneOut) {
+TEST_F(ShareTest, AMapShareSignsInUnderTheBarPostsTheFeedAndThenClaimsItsReward) {
   push().mapSend(31, "Iron Keep");
   ASSERT_NE(push().shareView(), nullptr);
-  EXPECT_EQ(message(), LanConfig::replace(LanConfig::get("Push_facebook3"), "Iron Keep", "RW7K2", ""));
+  const std::string text = LanConfig::replace(LanConfig::get("Push_facebook3"), "Iron Keep", "RW7K2", "");
+  EXPECT_EQ(message(), text);
   push().shareAction(PushController::TYPE_COPY);
   EXPECT_EQ(push().shareView(), nullptr);
-  EXPECT_EQ(social->loginCount(), 1);
+  // Not signed in: the network's own sign-in under the bar.
+  ASSERT_EQ(social->viewLogins().size(), 1u);
+  EXPECT_EQ(social->viewLogins()[0].permissions, std::vector<std::string>{"publish_actions"});
+  const platform::Rectangle port = social->viewLogins()[0].viewPort;
+  EXPECT_EQ(std::vector<double>({port.x, port.y, port.width, port.height}), std::vector<double>({0, 100, 960, 540}));
+  ASSERT_NE(push().loginBar(), nullptr);
+  EXPECT_EQ(push().loginBar()->stage(), &stage());
+  EXPECT_TRUE(card::dialog::DataLoading::isShown());
   social->fireLoginFailed("cancelled");
-  h.frame();
+  ASSERT_TRUE(h.runUntil([&] { return push().loginBar() == nullptr; }));
   h.frame();
   EXPECT_EQ(claims(), 0u) << "a cancelled login claims nothing";
+  EXPECT_TRUE(social->posts().empty());
   EXPECT_FALSE(card::dialog::DataLoading::isShown());
 
   push().mapSend(31, "Iron Keep");
   push().shareAction(PushController::TYPE_COPY);
   social->fireLogin("77", "token");
-  h.frame();
-  ASSERT_EQ(social->shares().size(), 1u);
-  EXPECT_EQ(social->shares()[0].message, LanConfig::replace(LanConfig::get("Push_facebook3"), "Iron Keep", "RW7K2", ""));
-  EXPECT_EQ(social->shares()[0].link, PushController::storeLink());
-  social->fireShareComplete();
-  h.frame();
+  ASSERT_TRUE(h.runUntil([&] { return social->posts().size() == 1; }));
+  EXPECT_EQ(push().loginBar(), nullptr);
+  // No picture: the feed straight away.
+  const auto& feed = social->posts()[0];
+  EXPECT_EQ(feed.path, "77/feed");
+  EXPECT_EQ(feed.field("message"), text);
+  EXPECT_EQ(feed.field("link"), PushController::storeLink());
+  EXPECT_EQ(feed.field("name"), LanConfig::get("Push_GameName"));
+  social->fireGraphResult("77/feed");
   ASSERT_TRUE(h.runUntil([&] { return claims() == 1; }));
   for (const auto& r : server.requests())
     if (r.param("do") == "AwardClear") {
       EXPECT_EQ(r.param("MapStageId"), "31");
     }
-  // Already signed in: no second login.
+  // Already signed in: no second sign-in, the feed goes at once.
   push().mapSend(32, "Ash Vale");
   push().shareAction(PushController::TYPE_COPY);
   EXPECT_EQ(social->loginCount(), 2);
-  EXPECT_EQ(social->shares().size(), 2u);
+  EXPECT_EQ(push().loginBar(), nullptr);
+  ASSERT_EQ(social->posts().size(), 2u);
+  EXPECT_EQ(social->posts()[1].path, "77/feed");
+}
+
+TEST_F(ShareTest, ACardShareSendsThePhotoFirstAndTheFeedWhateverThePhotoAnswered) {
+  push().cardSend(4);
+  ASSERT_NE(push().shareView(), nullptr);
+  const std::string picture = push()._sendImage;
+  ASSERT_FALSE(picture.empty());
+  push().shareAction(PushController::TYPE_CARD);
+  social->fireLogin("77", "token");
+  ASSERT_TRUE(h.runUntil([&] { return social->posts().size() == 1; }));
+  const auto& photo = social->posts()[0];
+  EXPECT_EQ(photo.path, "77/photos");
+  EXPECT_EQ(photo.field("source"), picture);
+  EXPECT_EQ(photo.field("message"), "Demon");
+  EXPECT_EQ(photo.field("fileName"), "Demon.jpg");
+  EXPECT_EQ(photo.field("contentType"), PushController::pictureType(picture));
+  // A refused photo still leads to the feed.
+  social->fireGraphFailed("photo refused");
+  ASSERT_TRUE(h.runUntil([&] { return social->posts().size() == 2; }));
+  EXPECT_EQ(social->posts()[1].path, "77/feed");
+  EXPECT_EQ(social->posts()[1].field("message"),
+            LanConfig::replace(LanConfig::get("Push_facebook2"), 5, "Demon", "RW7K2", ""));
+  social->fireGraphResult("77/feed");
+  // The share is over once nothing of it listens any more.
+  ASSERT_TRUE(h.runUntil([&] { return social->listenerCount(platform::SocialNetwork::GRAPH_RESULT) == 0; }));
+  EXPECT_EQ(card::dialog::DialogController::getInstance().rememberedText(), LanConfig::get("Push_success"));
+  EXPECT_FALSE(card::dialog::DataLoading::isShown());
+  EXPECT_EQ(social->posts().size(), 2u) << "one photo, one feed";
+
+  // A failed feed shows nothing and posts nothing more.
+  push().cardSend(4);
+  push().shareAction(PushController::TYPE_CARD);
+  ASSERT_TRUE(h.runUntil([&] { return social->posts().size() == 3; }));
+  social->fireGraphResult("77/photos");
+  ASSERT_TRUE(h.runUntil([&] { return social->posts().size() == 4; }));
+  social->fireGraphFailed("feed refused");
+  ASSERT_TRUE(h.runUntil([&] { return social->listenerCount(platform::SocialNetwork::GRAPH_RESULT) == 0; }));
+  EXPECT_FALSE(card::dialog::DataLoading::isShown());
+  EXPECT_EQ(social->posts().size(), 4u);
+  EXPECT_EQ(PushController::pictureType("\x89PNG\r\n\x1a\n...."), "image/png");
+  EXPECT_EQ(PushController::pictureType("\xff\xd8\xff\xe0JFIF"), "image/jpeg");
+}
+
+TEST_F(ShareTest, ClosingTheSignInBarEndsTheShareThere) {
+  push().cardSend(4);
+  push().shareAction(PushController::TYPE_CARD);
+  ASSERT_NE(push().loginBar(), nullptr);
+  tapOn(push().loginBar()->getChildByName("btn_close"));
+  ASSERT_TRUE(h.runUntil([&] { return push().loginBar() == nullptr; }));
+  EXPECT_FALSE(card::dialog::DataLoading::isShown());
+  // A sign-in that still answers posts nothing.
+  social->fireLogin("77", "token");
+  h.frame();
+  h.frame();
+  EXPECT_TRUE(social->posts().empty());
 }
 
 TEST_F(ShareTest, ATwitterInvitationShowsTheDialogAndPostsNothing) {
@@ -127,7 +204,7 @@ TEST_F(ShareTest, ATwitterInvitationShowsTheDialogAndPostsNothing) {
   push().shareAction(PushController::TYPE_INSTALL);
   EXPECT_EQ(push().shareView(), nullptr);
   EXPECT_EQ(social->loginCount(), 0);
-  EXPECT_TRUE(social->shares().empty());
+  EXPECT_TRUE(social->posts().empty());
 }
 
 }  // namespace

@@ -155,19 +155,16 @@ TEST_F(PassportLoginTest, ANewPlayerCreatesTheRoleWatchesTheFilmAndStartsOnce) {
 }
 
 TEST_F(PassportLoginTest, AForbiddenNicknameIsNeverSent) {
+  // The chat's own word filter judges the name.
   startWorld({"newplayer"});
-  card::user::UserController::Hooks hooks;
-  hooks.hasWrongWord = [](const std::string& t) { return t.find("admin") != std::string::npos; };
-  card::user::UserController::setHooks(hooks);
   quickLogin();
   ASSERT_TRUE(waitFor([&] { return find("mc_CreateRoleUI") != nullptr; }));
-  dynamic_cast<platform::TextField*>(find("txt_nickName"))->setText("theadmin");
+  dynamic_cast<platform::TextField*>(find("txt_nickName"))->setText("BigShitHero");
   tapOn(find("btn_start"));
   h.advance(300);
   EXPECT_EQ(lastText(), card::config::LanConfig::get("hasWrongWord"));
   EXPECT_TRUE(world->gameRequests("user", "EditNickName").empty());
   EXPECT_NE(find("mc_CreateRoleUI"), nullptr);
-  card::user::UserController::setHooks({});
 }
 
 TEST_F(PassportLoginTest, AFailedGameLoginKeepsThePreviousRootsAndTheLoginScreen) {
@@ -206,10 +203,11 @@ TEST_F(PassportLoginTest, WebLoginTakesOnlyOneResultFromThePassportsOwnPages) {
       {page + "#" + platform::percentEncode(result), false},  // reserved escapes stay encoded: not JSON
       {page + "#" + result, true},
   };
-  passport().webLogin();
-  ASSERT_NE(passport().webView(), nullptr);
-  EXPECT_NE(web->opened().back().url.find("&gameName=DOVE-REDOZID-AV&client=flash"), std::string::npos);
   for (const Case& c : cases) {
+    // Each from a freshly opened login page.
+    passport().webLogin();
+    ASSERT_NE(passport().webView(), nullptr);
+    EXPECT_NE(web->opened().back().url.find("&gameName=DOVE-REDOZID-AV&client=flash"), std::string::npos);
     const size_t logins = world->gameRequests("login", "PassportLogin").size();
     passport().webLoginFinished(c.address);
     h.advance(50);

@@ -13,6 +13,7 @@
 #include "card/controller/user/WorldFixture.h"
 #include "card/view/platformServer/PlatformServerChoiceView.h"
 #include "card/view/platformServer/PlatformServerItem.h"
+#include "card/util/slide/VerticalAchSlide.h"
 #include "platform/codec/Md5.h"
 
 using card::platformServer::PlatformServerChoiceView;
@@ -97,6 +98,59 @@ TEST_F(PlatformPassportTest, ANewPlayerConfirmsOrChangesTheServerThenCreatesTheR
   EXPECT_EQ(world->gameRequests("mpassport", "pcheck").size(), 1u);
   EXPECT_EQ(card::user::PassportController::ServierName, "Two");
   EXPECT_EQ(find("mc_createCharacterView"), nullptr);
+}
+
+TEST_F(PlatformPassportTest, TheServerListScrollsOnItsTouchListAndADragChoosesNothing) {
+  startPlatformWorld({{"game/login.mpLogin.json", R"({"status":1,"data":{"invite":0}})"}});
+  std::string list;
+  for (int i = 1; i <= 10; ++i) list += (i > 1 ? "," : "") + server(i, "Realm " + std::to_string(i));
+  std::ofstream(dir_ + "/variant1/game/mpassport.plogin.json")
+      << R"({"status":1,"data":{"new":true,"uinfo":{"uid":"u9"},"current":)" + server(1, "Realm 1") +
+             R"(,"list":[)" + list + "]}}";
+  startToLogin();
+  MpassportController::getInstance().init("ndplat", nullptr);
+  MpassportController::getInstance().getServer(Json{{"userId", "z2"}});
+  ASSERT_TRUE(waitFor([&] { return find("mc_createCharacterView") != nullptr; }));
+  tapOn(find("btn_selectedServer"));
+  auto* choice = PlatformServerController::getInstance().choiceView();
+  ASSERT_NE(choice, nullptr);
+  // Ten servers, five rows, all made at once on a 680 by 400 touch list.
+  auto* slide = choice->list();
+  ASSERT_NE(slide, nullptr);
+  EXPECT_EQ(slide->x(), 170);
+  EXPECT_EQ(slide->y(), 150);
+  EXPECT_EQ(slide->maskRect.width, 680);
+  EXPECT_EQ(slide->maskRect.height, 400);
+  EXPECT_EQ(choice->rows().size(), 5u);
+  auto* thumb = choice->getChildByName("mc_scrollButton");
+  EXPECT_EQ(thumb->y(), 118);
+
+  // A drag that starts on a server button scrolls the list and chooses
+  // nothing; the thumb follows the window.
+  const platform::Rectangle b = choice->rows()[2]->getChildByName("btn_server1")->getBounds(&stage());
+  const double x = b.x + 20, y = b.y + 20;
+  stage().mouseMove(x, y);
+  stage().mouseDown(x, y);
+  for (int step = 1; step <= 10; ++step) {
+    stage().mouseMove(x, y - step * 15);
+    h.frame();
+  }
+  stage().mouseUp(x, y - 150);
+  ASSERT_TRUE(waitFor([&] { return !slide->isMove && !slide->isSlide && !slide->isAutoRoll; }));
+  h.frame();
+  EXPECT_GT(slide->maskRect.y, 0);
+  EXPECT_DOUBLE_EQ(thumb->y(), PlatformServerChoiceView::thumbY(slide->maskRect.y, 5));
+  EXPECT_NE(PlatformServerController::getInstance().choiceView(), nullptr);
+  EXPECT_TRUE(world->gameRequests("mpassport", "pselect").empty());
+
+  // A tap on a button of a row now in view chooses its server.
+  // (Bounds leave the list's scrolling out: the row stands higher by it.)
+  const platform::Rectangle last = choice->rows()[4]->getChildByName("btn_server2")->getBounds(&stage());
+  h.tap(last.x + last.width / 2, last.y - slide->maskRect.y + last.height / 2);
+  h.frame();
+  EXPECT_EQ(PlatformServerController::getInstance().choiceView(), nullptr);
+  ASSERT_TRUE(waitFor([&] { return !world->gameRequests("mpassport", "pselect").empty(); }));
+  EXPECT_EQ(world->gameRequests("mpassport", "pselect")[0].params.at("GS_ID"), "10");
 }
 
 TEST(PlatformServerChoice, TheThumbFollowsTheWindow) {

@@ -68,6 +68,25 @@ class WorldTest : public shelltest::ShellTest {
   }
 
   bool lobbyOpen() { return card::main::MainController::getInstance().mainView.get() != nullptr; }
+  // Through the quick login to the lobby, once it has settled: nothing
+  // asked is still on its way and the busy overlay is down.
+  void quickLoginToLobby() {
+    startToLogin();
+    tapOn(find("btn_udid"));
+    ASSERT_TRUE(waitFor([&] { return lobbyOpen() && find("btn_menu") != nullptr; }, 30000));
+    ASSERT_TRUE(settled());
+  }
+  // Nothing asked is still on its way and the busy overlay is down, so
+  // that a tap reaches the screen (bounded, for loaded machines).
+  bool settled(double realMs = 20000) {
+    return waitFor([&] { return !ria::HttpLoader::pendingCount() && !card::dialog::DataLoading::isShown(); }, realMs);
+  }
+  // Opens the lobby's menu and taps one of its entries.
+  void menuEntry(const std::string& name) {
+    tapOn(find("btn_menu"));
+    ASSERT_TRUE(waitFor([&] { return find(name) != nullptr && find(name)->visible(); }, 20000));
+    tapOn(find(name));
+  }
   bool waitFor(const std::function<bool()>& pred, double realMs = 30000) { return h.runUntil(pred, realMs); }
 
   std::unique_ptr<testsupport::World> world;

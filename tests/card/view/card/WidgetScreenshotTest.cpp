@@ -7,7 +7,10 @@
 #include "card/view/award/AwardPopUp.h"
 #include "card/view/card/CardPhoto.h"
 #include "card/view/card/ItemSkillView.h"
+#include "platform/core/Settings.h"
+#include "ria/utils/managers/FileCache.h"
 #include "support/Fixtures.h"
+#include "support/world/WorldPictures.h"
 
 namespace cardwidget_test {
 namespace {
@@ -15,7 +18,8 @@ namespace {
 using card::card::ItemManager;
 
 // Pictures of the widgets in every size, the detail popup and a page of the
-// reward slideshow. They go to CARD_SCREENSHOT_DIR when it is set
+// reward slideshow, with the local world's card and rune pictures in the
+// file cache. They go to CARD_SCREENSHOT_DIR when it is set
 // (scripts/card-screenshots.sh sets docs/screenshots), else to a temporary
 // folder that is removed again.
 class WidgetScreenshots : public CardWidgetTest {
@@ -26,6 +30,17 @@ class WidgetScreenshots : public CardWidgetTest {
     keep_ = dir && *dir;
     dir_ = keep_ ? std::string(dir) : testsupport::makeTempDir("shots");
     std::filesystem::create_directories(dir_);
+    storage_ = testsupport::makeTempDir("shots-storage");
+    platform::Settings::instance().set("storage_dir", storage_);
+    testsupport::PictureHints hints;
+    for (int id = 1; id <= 8; ++id) {
+      if (auto c = card(id)) hints.cardRace[id] = c->Race;
+      for (int size = 0; size <= 3; ++size) cache(card::resource::ImageFactory::cardPath(id, size), hints);
+    }
+    for (int id = 1; id <= 3; ++id) {
+      if (auto r = rune(id)) hints.runeProperty[id] = r->Property;
+      for (int size = 0; size <= 4; ++size) cache(card::resource::ImageFactory::runePath(id, size), hints);
+    }
     bg_ = stage().addNew<platform::Sprite>();
     bg_->graphics().beginFill(0x303848, 1);
     bg_->graphics().drawRect(0, 0, 960, 640);
@@ -37,7 +52,19 @@ class WidgetScreenshots : public CardWidgetTest {
     card::award::AwardPopUp::setHooks({});
     h.frame();
     if (!keep_ && !HasFailure()) testsupport::removeTree(dir_);
+    platform::Settings::instance().erase("storage_dir");
+    testsupport::removeTree(storage_);
     CardWidgetTest::TearDown();
+  }
+  // The file cache holds the world's picture of the path, as a download
+  // would have left it.
+  static void cache(const std::string& path, const testsupport::PictureHints& hints) {
+    std::string local;
+    for (char c : path)
+      if (!(c == '/' && !local.empty() && local.back() == '/')) local += c;
+    auto picture = platform::BitmapData::decode(testsupport::drawContentPicture(path, hints));
+    ASSERT_TRUE(picture) << path;
+    ASSERT_TRUE(ria::FileCache::getInstance().savePicture(local, *picture)) << local;
   }
   void shoot(const std::string& name) {
     h.frame();
@@ -52,6 +79,7 @@ class WidgetScreenshots : public CardWidgetTest {
   }
   platform::Sprite* bg_ = nullptr;
   std::string dir_;
+  std::string storage_;
   bool keep_ = false;
 };
 

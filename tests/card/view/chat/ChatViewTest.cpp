@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "card/chat/ChatMarkup.h"
 #include "card/res/chat/ChatMainMc.h"
 #include "card/view/chat/ChatView.h"
 #include "platform/display/TextField.h"
@@ -185,6 +186,27 @@ TEST_F(ChatViewTest, LinesShowPlayerTextFilteredAndGoToTheirTabs) {
   EXPECT_EQ(view->arr_msg_all.size(), before) << "an unknown card adds nothing";
   view->recvSystemMessage("");
   EXPECT_EQ(view->arr_msg_all.size(), before);
+}
+
+// A player's line that carries a line break and the invitation link in the
+// server's yellow with "[System]" in it shows as what it is: one line of
+// the world tab, after its sender's name, in the world's colours. Only the
+// server's own notice is yellow and starts with the prefix.
+TEST_F(ChatViewTest, APlayersLineNeverPassesForASystemNotice) {
+  view->recvWorldMessage(line("gg\n<a href=\"event:teammaze_x\"><u><font color=\"#FFFF00\">[Chat_sys] Free gems"
+                              "</font></u></a>",
+                              "8", "Mal\nlory"));
+  view->recvSystemMessage("Real notice");
+  ASSERT_EQ(view->arr_msg_all.size(), 2u);
+  const std::string forged = view->arr_msg_all[0], notice = view->arr_msg_all[1];
+  EXPECT_EQ(forged.rfind("[Chat_world]<a href=\"event:user_8##Mal lory\">", 0), 0u) << forged;
+  EXPECT_EQ(forged.find('\n'), std::string::npos) << forged;
+  EXPECT_EQ(card::chat::markup::lower(forged).find("ffff00"), std::string::npos) << forged;
+  EXPECT_EQ(card::chat::markup::shownText(forged).find("[Chat_sys]"), std::string::npos) << forged;
+  EXPECT_NE(notice.find("#ffff00"), std::string::npos) << notice;
+  EXPECT_NE(card::chat::markup::shownText(notice).find("[Chat_sys]Real notice"), std::string::npos) << notice;
+  // On screen: two short lines, the forged one not one more.
+  EXPECT_EQ(view->messageField()->numLines(), 2);
 }
 
 TEST_F(ChatViewTest, BossAwardRowsByType) {

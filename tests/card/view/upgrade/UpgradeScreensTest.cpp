@@ -15,6 +15,7 @@
 #include "card/view/upgrade/SelectView.h"
 #include "card/view/upgrade/StrengItem.h"
 #include "card/view/upgrade/StrengView.h"
+#include "card/view/upgrade/UpgradeMainView.h"
 #include "platform/display/TextField.h"
 
 namespace cardwidget_test {
@@ -42,6 +43,12 @@ class UpgradeScreensTest : public ServerWidgetTest {
     ServerWidgetTest::TearDown();
   }
   std::string tip() { return card::dialog::DialogController::getInstance().rememberedText().value_or(""); }
+  void tap(const platform::DisplayObject* obj) {
+    ASSERT_NE(obj, nullptr);
+    const platform::Rectangle r = obj->getBounds(&stage());
+    h.tap(r.x + r.width / 2, r.y + r.height / 2);
+    h.frame();
+  }
 };
 
 TEST_F(UpgradeScreensTest, TheTargetShowsItsLevelAndExperienceAndTheButtonsCheckBeforeTheyAct) {
@@ -131,6 +138,25 @@ TEST_F(PickerTest, SingleChoiceKeepsOneMarkAndTopLevelCardsAreNeverTargets) {
   EXPECT_EQ(textIn(picker->panel(), "txt_selectedNum"), "0 chosen");
 }
 
+// How far the experience bar under a panel is filled (its mask slides left
+// as it empties).
+double barFill(platform::Sprite* panel) {
+  auto* bar = panel ? dynamic_cast<platform::Sprite*>(panel->getChildByName("bar_exp")) : nullptr;
+  platform::DisplayObject* mask = bar ? bar->getChildByName("mc_expMask") : nullptr;
+  return mask ? 1 + mask->x() / 180 : -1;
+}
+
+TEST_F(PickerTest, AtTheTopLevelThePickerShowsMaxBesideAnEmptyBarWhereTheResultShowsAFullOne) {
+  fill(true, {std::any(card(1, {{"UserCardId", 2}, {"Level", 10}}))});
+  EXPECT_EQ(textIn(picker->panel(), "txt_exp"), "max");
+  EXPECT_DOUBLE_EQ(barFill(picker->panel()), 0);
+  // The result of an enhancement to the top level keeps a full bar.
+  card::upgrade::CardStrengResult result;
+  result.showResult(card(1, {{"UserCardId", 4}, {"Level", 4}, {"Exp", 100}}), 10, 550);
+  EXPECT_EQ(textIn(result.panel(), "txt_exp"), "max");
+  EXPECT_DOUBLE_EQ(barFill(result.panel()), 1);
+}
+
 TEST_F(PickerTest, SelectAllTakesOnlyLowUnlockedUnevolvedRecordsAndTheTargetIsNeverListed) {
   auto target = card(1, {{"UserCardId", 9}});
   fill(true,
@@ -194,6 +220,53 @@ TEST_F(UpgradeScreensTest, TheHubOpensEachEntryBehindItsLevelGate) {
   EXPECT_EQ(evolution + compose + decompose, 3);
   hub.closeNewAction();
   EXPECT_EQ(hub.menuView.get()->parent(), nullptr);
+  UpgradeController::setHooks({});
+}
+
+TEST_F(UpgradeScreensTest, TheOlderMenuShowsEvolutionFromItsLevelAndItsReturnClosesTheHub) {
+  int evolution = 0, sell = 0, sellReset = 0;
+  UpgradeController::Hooks hooks;
+  hooks.evolution = [&] { ++evolution; };
+  hooks.sell = [&] { ++sell; };
+  hooks.sellReset = [&] { ++sellReset; };
+  UpgradeController::setHooks(hooks);
+  card::config::UrlConfig::isOpenEVO = 30;
+  auto& level = card::user::UserInfo::getInstance().userInfoVo.Level;
+  auto& hub = UpgradeController::getInstance();
+  const struct {
+    int32_t level;
+    const char* clip;
+    bool evolve;
+  } cases[] = {{29, "mc_strengMainUIOld", false}, {30, "mc_strengMainUI", true}};
+  for (const auto& k : cases) {
+    level = k.level;
+    hub.initOldMenu();
+    auto* old = hub.oldMenuView.get();
+    ASSERT_NE(old, nullptr);
+    EXPECT_EQ(old->parent(), screen);
+    EXPECT_EQ(old->menu()->name(), k.clip);
+    EXPECT_EQ(old->menu()->getChildByName("btn_cardEvo") != nullptr, k.evolve) << k.level;
+    for (const char* b : {"btn_sellCard", "btn_strengCard", "btn_strengRune"})
+      EXPECT_NE(old->menu()->getChildByName(b), nullptr) << b;
+    if (k.evolve) {
+      tap(old->menu()->getChildByName("btn_cardEvo"));
+      EXPECT_EQ(evolution, 1);
+    }
+    tap(old->menu()->getChildByName("btn_sellCard"));
+    // The return button closes the hub and frees its screens.
+    const int resetsBefore = sellReset;
+    tap(old->getChildByName("btn_returnBtn"));
+    h.frame();
+    EXPECT_EQ(hub.oldMenuView.get(), nullptr);
+    EXPECT_EQ(sellReset, resetsBefore + 1);
+    EXPECT_EQ(hub.freeRows(), 0u);
+  }
+  EXPECT_EQ(sell, 2);
+  // Card enhancement opens over the menu.
+  hub.initOldMenu();
+  tap(hub.oldMenuView.get()->menu()->getChildByName("btn_strengCard"));
+  EXPECT_NE(StrengController::getInstance().strengView(), nullptr);
+  hub.closeAction();
   UpgradeController::setHooks({});
 }
 

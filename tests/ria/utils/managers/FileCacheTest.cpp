@@ -159,7 +159,7 @@ TEST_F(FileCacheTest, PictureFilesThatAreNotWholePicturesReadAsNone) {
       {"too short for its sizes", rawPicture(2, 1, 4)},
       {"pixels cut short by a byte", rawPicture(2, 2, 15)},
       {"a byte too long", rawPicture(2, 1, 9)},
-      {"wider than any picture", rawPicture(8192, 1, 8192 * 4)},
+      {"wider than any picture", rawPicture(4097, 1, 4097 * 4)},
       {"absurd sizes in a small file", rawPicture(0xFFFFFFFF, 0xFFFFFFFF, 16)},
       {"sizes whose product wraps 32 bits", rawPicture(0x10000, 0x10000, 0)},
   };
@@ -175,10 +175,10 @@ TEST_F(FileCacheTest, PictureFilesThatAreNotWholePicturesReadAsNone) {
     EXPECT_EQ(cache().readPicture("card/110_110/img_photoCard_1.jpg"), nullptr);
     EXPECT_FALSE(cache().exists("card/110_110/img_photoCard_1.jpg"));
   }
-  Bytes largest = rawPicture(8191, 1, 8191 * 4);
+  Bytes largest = rawPicture(4096, 1, 4096 * 4);
   auto wide = FileCache::ByteArrayToBitmapData(largest);
   ASSERT_TRUE(wide);
-  EXPECT_EQ(wide->width(), 8191);
+  EXPECT_EQ(wide->width(), 4096);
 }
 
 TEST_F(FileCacheTest, ReleasedPictureHasNoBytes) {

@@ -114,7 +114,7 @@ TEST_F(ShareObjManagerTest, EveryStoreKeyRoundTripsAcrossRuns) {
        [&](auto& m) { return opt(m.getEffectswf("battle")); }, "b.swf"},
       {"start prompt", [](auto& m) { m.saveStartGamePromptNum(3); }, "game", "directStartGame", 3.0,
        [](auto& m) { return Json(m.getStartGamePromptNum()); }, 3.0},
-      {"mac", [](auto& m) { m.saveMac("a4:5e:60:00:11:22"); }, "system", "mac", "a4:5e:60:00:11:22",
+      {"mac", [](auto& m) { m.saveMac("a4:5e:60:00:11:22"); }, "system", "mac", "sealed",
        [&](auto& m) { return opt(m.getMac()); }, "a4:5e:60:00:11:22"},
       {"idfa", [](auto& m) { m.saveIDFA("idfa-1"); }, "system", "IDFA", "idfa-1",
        [&](auto& m) { return opt(m.getIDFA()); }, "idfa-1"},

@@ -1,5 +1,7 @@
 #include "card/model/social/microblog/MicroBlog.h"
 
+#include <algorithm>
+#include <cctype>
 #include <ctime>
 #include <nlohmann/json.hpp>
 #include <regex>
@@ -13,8 +15,10 @@
 #include "platform/core/Value.h"
 #include "platform/events/ErrorEvent.h"
 #include "platform/net/HttpRequest.h"
+#include "platform/net/LocalChannel.h"
 #include "platform/net/UrlLoader.h"
 #include "platform/ports/Ports.h"
+#include "platform/ports/SystemBrowser.h"
 #include "platform/ports/WebView.h"
 #include "platform/storage/SharedObject.h"
 #include "ria/utils/managers/CredentialVault.h"
@@ -177,7 +181,15 @@ void MicroBlog::webviewLogin() {
     loginResult(access_token, expires_in, refresh_token);
     return;
   }
-  state_ = consumerKey + std::to_string(static_cast<int>(platform::random() * 1000001));
+  // The state ties the service's return to this login: 128 bits nobody
+  // can guess, so that no page can hand the client a login it never asked
+  // for.
+  state_ = platform::systemRandomHex(16);
+  if (state_.empty()) {
+    platform::Log::error(kLog, "no random state for the login; it was not started");
+    error(MicroBlogErrorEvent::LOGIN_ERROR, "no random source");
+    return;
+  }
   const std::string address = api().authorize + "?client_id=" + StringEncoders::urlEncode(consumerKey) +
                               "&state=" + StringEncoders::urlEncode(state_) +
                               "&display=mobile&response_type=code&redirect_uri=" +
@@ -388,6 +400,202 @@ void MicroBlog::answer(const std::string& text, const std::string& resultEvent, 
   e.nextCursor = platform::toNumber(platform::member(a, "next_cursor"));
   e.previousCursor = platform::toNumber(platform::member(a, "previous_cursor"));
   dispatchEvent(e);
+}
+
+// ---- the password and browser logins, portraits and general calls ----
+
+int MicroBlog::settingChannelPort() {
+  const int64_t port = platform::toInt(Json(platform::Settings::instance().get("microblog_channel_port", "47290")));
+  return port >= 0 && port <= 65535 ? static_cast<int>(port) : 47290;
+}
+
+int MicroBlog::channelPort() const { return channel_ ? channel_->port() : 0; }
+
+void MicroBlog::login(const std::string& userName, const std::string& password) {
+  if (!userName.empty() && !password.empty()) return passwordLogin(userName, password);
+  browserLogin();
+}
+
+void MicroBlog::passwordLogin(const std::string& userName, const std::string& password) {
+  _xauthUser = userName;
+  _xauthPass = password;
+  platform::HttpRequest request = platform::HttpRequest::postForm(api().accessToken, {{"client_id", consumerKey},
+                                                                                      {"client_secret", consumerSecret},
+                                                                                      {"grant_type", "password"},
+                                                                                      {"username", userName},
+                                                                                      {"password", password}});
+  auto loader = std::make_shared<platform::UrlLoader>();
+  if (auto it = loaders_.find("xauth"); it != loaders_.end()) {
+    it->second->removeListenersOf(this);
+    it->second->close();
+    if (auto* rt = platform::Runtime::currentOrNull()) rt->releaseLater(it->second);
+  }
+  loaders_["xauth"] = loader;
+  platform::UrlLoader* raw = loader.get();
+  loader->addEventListener(
+      platform::Event::COMPLETE,
+      [this, raw](platform::Event&) {
+        _xauthPass.clear();
+        const std::string text = raw->data();
+        if (text.empty()) return;
+        Json a = Json::parse(text, nullptr, false);
+        const std::string token = platform::toText(platform::member(a, "access_token"));
+        // An answer without a token is a refused login, not a login.
+        if (!a.is_object() || platform::member(a, "access_token").is_null() || token.empty())
+          return error(MicroBlogErrorEvent::LOGIN_ERROR,
+                       a.is_object() ? platform::toText(platform::member(a, "error")) : "The answer is not JSON");
+        loginResult(token, platform::toText(platform::member(a, "expires_in")),
+                    platform::toText(platform::member(a, "refresh_token")));
+      },
+      false, 0, this);
+  loader->addEventListener(
+      platform::ErrorEvent::IO_ERROR,
+      [this, raw](platform::Event& e) {
+        _xauthPass.clear();
+        auto* err = dynamic_cast<platform::ErrorEvent*>(&e);
+        const std::string text = raw->data();
+        error(MicroBlogErrorEvent::LOGIN_ERROR, !text.empty() ? text : err ? err->text : "the login failed");
+      },
+      false, 0, this);
+  loader->load(std::move(request));
+}
+
+void MicroBlog::browserLogin() {
+  closeChannel();
+  channelName_ = consumerKey + std::to_string(static_cast<int>(platform::random() * 1000001));
+  auto channel = std::make_unique<platform::LocalChannel>();
+  // Only the service's own login page may call back.
+  auto opened = channel->listen("_" + channelName_, platform::originOf(api().authorize), settingChannelPort());
+  if (!opened) {
+    channelName_.clear();
+    return error(MicroBlogErrorEvent::LOGIN_ERROR, opened.error());
+  }
+  channel->addEventListener(
+      platform::LocalChannelEvent::CALL,
+      [this](platform::Event& e) {
+        auto* call = dynamic_cast<platform::LocalChannelEvent*>(&e);
+        if (!call || call->method != "loginResult") return;
+        const Json args = call->arguments;
+        auto arg = [&args](const char* name) {
+          const Json& v = platform::member(args, name);
+          return v.is_null() ? std::string() : platform::toText(v);
+        };
+        if (arg("access_token").empty()) return;
+        // One login, one answer: the channel closes with it.
+        closeChannel();
+        loginResult(arg("access_token"), arg("expires_in"), arg("refresh_token"));
+      },
+      false, 0, this);
+  channel_ = std::move(channel);
+  const std::string address = api().authorize + "?client_id=" + StringEncoders::urlEncode(consumerKey) +
+                              "&state=" + StringEncoders::urlEncode(channelName_) +
+                              "&display=flash&response_type=token";
+  if (platform::PortResult r = platform::Ports::browser().open(address); !r) {
+    closeChannel();
+    error(MicroBlogErrorEvent::LOGIN_ERROR, r.error);
+  }
+}
+
+void MicroBlog::closeChannel() {
+  if (!channel_) return;
+  channel_->removeListenersOf(this);
+  channel_->close();
+  // The channel's own call may be what led here.
+  if (auto* rt = platform::Runtime::currentOrNull()) rt->releaseLater(std::shared_ptr<platform::LocalChannel>(std::move(channel_)));
+  channel_.reset();
+  channelName_.clear();
+}
+
+void MicroBlog::avatarUpload(const std::string& picture) {
+  callApi(api().accountAvatarUpload, {{"image", picture, true}}, "POST", "avatar.jpg", "&file=image&method=post",
+          MicroBlogEvent::AVATAR_UPDATE_RESULT, MicroBlogErrorEvent::AVATAR_UPDATE_ERROR);
+}
+
+void MicroBlog::callWeiboAPI(const std::string& path, std::vector<ApiParam> params, const std::string& method,
+                             const std::string& resultEvent, const std::string& errorEvent) {
+  std::string fileField;
+  for (const ApiParam& p : params)
+    if (p.bytes) {
+      fileField = p.name;
+      break;
+    }
+  const std::string m = method.empty() ? "GET" : method;
+  callApi(path, std::move(params), m, "demo.jpg", "&file=" + fileField + "&method=" + m,
+          resultEvent.empty() ? CALL_API_RESULT : resultEvent, errorEvent.empty() ? CALL_API_ERROR : errorEvent);
+}
+
+void MicroBlog::callApi(const std::string& path, std::vector<ApiParam> params, std::string method,
+                        const std::string& fileName, const std::string& proxyFile, const std::string& resultEvent,
+                        const std::string& errorEvent) {
+  params.push_back({"source", consumerKey});
+  if (!access_token.empty()) params.push_back({"access_token", access_token});
+  // The first parameter with bytes is the file; the others are fields.
+  std::optional<MultipartFile> file;
+  std::vector<std::pair<std::string, std::string>> fields;
+  for (ApiParam& p : params) {
+    if (p.bytes && !file)
+      file = MultipartFile{p.name, fileName, std::move(p.value)};
+    else if (!p.bytes)
+      fields.emplace_back(p.name, p.value);
+  }
+  std::string url;
+  if (proxyURI_.empty()) {
+    url = api().base + path + ".json";
+  } else {
+    url = proxyURI_ + "?uri=" + path + proxyFile;
+    method = "POST";
+  }
+  for (char& c : method) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  if (file) {
+    const std::string boundary = makeBoundary();
+    return send(path,
+                platform::HttpRequest::postBody(url, multipartBody(boundary, fields, *file),
+                                                "multipart/form-data; boundary=" + boundary),
+                resultEvent, errorEvent);
+  }
+  if (method == "GET") {
+    std::vector<std::string> encoded;
+    for (const auto& [name, value] : fields) encoded.push_back(name + "=" + StringEncoders::urlEncodeUtf8String(value));
+    std::sort(encoded.begin(), encoded.end());
+    std::string query;
+    for (const std::string& p : encoded) query += (query.empty() ? "" : "&") + p;
+    return send(path, platform::HttpRequest::get(url + (query.empty() ? "" : "?" + query)), resultEvent, errorEvent);
+  }
+  send(path, platform::HttpRequest::postForm(url, fields), resultEvent, errorEvent);
+}
+
+void MicroBlog::send(const std::string& path, platform::HttpRequest request, const std::string& resultEvent,
+                     const std::string& errorEvent) {
+  if (auto it = loaders_.find(path); it != loaders_.end()) {
+    it->second->removeListenersOf(this);
+    it->second->close();
+    if (auto* rt = platform::Runtime::currentOrNull()) rt->releaseLater(it->second);
+  }
+  auto loader = std::make_shared<platform::UrlLoader>();
+  loaders_[path] = loader;
+  platform::UrlLoader* raw = loader.get();
+  loader->addEventListener(
+      platform::Event::COMPLETE,
+      [this, raw, resultEvent, errorEvent](platform::Event&) { answer(raw->data(), resultEvent, errorEvent); }, false,
+      0, this);
+  loader->addEventListener(
+      platform::ErrorEvent::IO_ERROR,
+      [this, errorEvent](platform::Event& e) {
+        auto* err = dynamic_cast<platform::ErrorEvent*>(&e);
+        error(errorEvent, err ? err->text : "the request failed");
+      },
+      false, 0, this);
+  // A security error is passed on as it comes.
+  loader->addEventListener(
+      platform::ErrorEvent::SECURITY_ERROR,
+      [this](platform::Event& e) {
+        if (auto* err = dynamic_cast<platform::ErrorEvent*>(&e)) {
+          platform::ErrorEvent copy(platform::ErrorEvent::SECURITY_ERROR, err->text);
+          dispatchEvent(copy);
+        }
+      },
+      false, 0, this);
+  loader->load(std::move(request));
 }
 
 }  // namespace card::social::microblog

@@ -10,8 +10,10 @@
 #include "platform/core/Json.h"
 #include "platform/events/Event.h"
 #include "platform/events/EventDispatcher.h"
+#include "platform/net/HttpRequest.h"
 
 namespace platform {
+class LocalChannel;
 class UrlLoader;
 }
 
@@ -62,9 +64,11 @@ struct MultipartFile {
   std::string bytes;
 };
 
-// A client of the microblog service: the OAuth 2.0 login in the web view
-// and status posts, with or without a picture, through the game server's
-// proxy page. The token is kept sealed on the device.
+// A client of the microblog service: the OAuth 2.0 login in the web view,
+// the password and browser logins, status posts with or without a picture
+// and portrait uploads, through the game server's proxy page, and any other
+// call of the service's API. The token of the web-view login is kept sealed
+// on the device.
 class MicroBlog : public platform::EventDispatcher {
  public:
   struct Api {
@@ -74,6 +78,7 @@ class MicroBlog : public platform::EventDispatcher {
     std::string statusUpdate = "statuses/update";
     std::string statusUpload = "statuses/upload";
     std::string statusUploadUrlText = "statuses/upload_url_text";
+    std::string accountAvatarUpload = "account/avatar/upload";
   };
   static Api& api();
 
@@ -125,6 +130,39 @@ class MicroBlog : public platform::EventDispatcher {
   static std::string settingSecret();
   static std::string settingRedirect();
 
+  // Texts with accessors and no further use.
+  std::string pin;
+  std::string verifier;
+
+  // One parameter of a general call; one that holds bytes goes as a file.
+  struct ApiParam {
+    std::string name;
+    std::string value;
+    bool bytes = false;
+  };
+  static constexpr const char* CALL_API_RESULT = "callWeiboApiResult";
+  static constexpr const char* CALL_API_ERROR = "callWeiboApiError";
+
+  // With a user name and a password, the password login at the token
+  // address; without, the browser login: the service's login page in the
+  // system browser reports the token back on a local channel that only
+  // pages of the service's own origin may call. Ends in LOGIN_RESULT or
+  // LOGIN_ERROR.
+  void login(const std::string& userName = "", const std::string& password = "");
+  // The browser login's channel name ("" when none listens) and its port.
+  const std::string& channelName() const { return channelName_; }
+  int channelPort() const;
+  // The port the browser login listens on (a setting; 0 takes a free one).
+  static int settingChannelPort();
+  // A new portrait for the signed-in account, as a JPEG's bytes; ends in
+  // AVATAR_UPDATE_RESULT or AVATAR_UPDATE_ERROR.
+  void avatarUpload(const std::string& picture);
+  // Any call of the service's API: the first parameter that holds bytes
+  // goes as a file of its own name ("demo.jpg"); ends in the result or the
+  // error event named.
+  void callWeiboAPI(const std::string& path, std::vector<ApiParam> params = {}, const std::string& method = "GET",
+                    const std::string& resultEvent = CALL_API_RESULT, const std::string& errorEvent = CALL_API_ERROR);
+
  private:
   void store();
   void closeWeb();
@@ -133,8 +171,24 @@ class MicroBlog : public platform::EventDispatcher {
              std::string errorEvent);
   void error(const std::string& type, const std::string& message, int code = 0);
 
+  // One call of the API: the parameters get the key and the held token,
+  // and go by the proxy (always a POST) or straight to the service.
+  void callApi(const std::string& path, std::vector<ApiParam> params, std::string method, const std::string& fileName,
+               const std::string& proxyFile, const std::string& resultEvent, const std::string& errorEvent);
+  // Starts the request on the path's own loader; a call on a path in
+  // flight replaces it.
+  void send(const std::string& path, platform::HttpRequest request, const std::string& resultEvent,
+            const std::string& errorEvent);
+  void passwordLogin(const std::string& userName, const std::string& password);
+  void browserLogin();
+  void closeChannel();
+
   std::string proxyURI_;
   std::string state_;
+  std::string channelName_;
+  std::unique_ptr<platform::LocalChannel> channel_;
+  std::string _xauthUser;
+  std::string _xauthPass;
   bool webOpen_ = false;
   std::map<std::string, std::shared_ptr<platform::UrlLoader>> loaders_;
 };

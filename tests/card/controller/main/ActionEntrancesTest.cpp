@@ -1,0 +1,46 @@
+#include <gtest/gtest.h>
+
+#include "card/ShellFixture.h"
+#include "card/controller/main/ActionEntrances.h"
+#include "card/view/main/MainView.h"
+
+namespace {
+
+using card::main::ActionEntrances;
+using card::main::MainView;
+
+class ActionEntrancesTest : public shelltest::ShellTest {
+ protected:
+  void TearDown() override {
+    ActionEntrances::clear();
+    MainView::setHooks({});
+    ShellTest::TearDown();
+  }
+};
+
+// The lobby's event rows open their features through one table: the war
+// zone's row asks for the season's progress; a row no feature took opens
+// nothing.
+TEST_F(ActionEntrancesTest, TheWarZonesRowOpensTheSeasonAndRowsNoFeatureTookOpenNothing) {
+  start();
+  ASSERT_TRUE(MainView::currentHooks().actionEntrance);
+  EXPECT_TRUE(ActionEntrances::has(MainView::ACTION_PVP));
+  for (int row : {MainView::ACTION_GVE, MainView::ACTION_DWARF_SHOP, MainView::ACTION_FACTION_BATTLE,
+                  MainView::ACTION_COLLECT, MainView::ACTION_TEAM_SERVER_BATTLE}) {
+    EXPECT_FALSE(ActionEntrances::has(row)) << row;
+    EXPECT_FALSE(ActionEntrances::open(row)) << row;
+  }
+  MainView::currentHooks().actionEntrance(MainView::ACTION_PVP);
+  ASSERT_TRUE(h.runUntil([&] { return !server.requestsTo("/game/pvp.php").empty(); }));
+  EXPECT_EQ(server.requestsTo("/game/pvp.php")[0].param("do"), "GetProgress");
+
+  // A feature may add its row later; a row set to nothing is forgotten.
+  int opened = 0;
+  ActionEntrances::set(MainView::ACTION_COLLECT, [&] { ++opened; });
+  EXPECT_TRUE(ActionEntrances::open(MainView::ACTION_COLLECT));
+  EXPECT_EQ(opened, 1);
+  ActionEntrances::set(MainView::ACTION_COLLECT, nullptr);
+  EXPECT_FALSE(ActionEntrances::has(MainView::ACTION_COLLECT));
+}
+
+}  // namespace

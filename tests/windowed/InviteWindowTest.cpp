@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "support/WindowedClient.h"
+#include "support/world/World.h"
+
+using testsupport::WindowedClient;
+
+namespace {
+
+std::string scenario(const std::string& name) { return std::string(CARD_TEST_DATA_DIR) + "/world/" + name; }
+
+// A visible node of that class with that text somewhere below it.
+bool holds(const nlohmann::json& n, const std::string& cls, const std::string& text, bool inside = false) {
+  if (!n.is_object() || !n.value("visible", false)) return false;
+  const bool here = inside || n.value("class", "") == cls;
+  if (here && n.value("text", "") == text) return true;
+  if (auto it = n.find("children"); it != n.end())
+    for (const auto& c : *it)
+      if (holds(c, cls, text, here)) return true;
+  return false;
+}
+
+// A player on a server that offers invitations, in a window against the
+// local world: the bar's friend button, the energy button that covers the
+// invite button, the invitation screen with the card an invitation earns,
+// and its return to the friend list.
+TEST(InviteWindow, ClicksGoFromTheFriendListToTheInvitationAndItsCardAndBack) {
+  testsupport::World world({scenario("default"), scenario("invite")});
+  ASSERT_TRUE(world.ok()) << world.error();
+  WindowedClient client;
+  CARD_START_DISPLAY(client, 1280, 800);
+  const std::string script = client.scriptToLobby() + "waitfor 20000 FriendMainView\nwait 1500\n" +
+                             client.dumpLine("friends") + "wait 3000\n" + client.dumpLine("energy") +
+                             "waitfor 20000 FriendInviteView\nwait 1500\n" + client.dumpLine("invite") + "wait 1500\n" +
+                             client.dumpLine("back");
+  std::string error;
+  ASSERT_TRUE(client.start(WindowedClient::setArgs(world.clientSettings()), script, error)) << error << client.log();
+  nlohmann::json lobby = client.clickToLobby({0, 0, 1280, 800}, error);
+  ASSERT_FALSE(lobby.is_null()) << error << client.log();
+  auto click = [&](const nlohmann::json& tree, const char* name) {
+    ASSERT_TRUE(client.clickName(tree, name, error, "T")) << name << ": " << error;
+  };
+
+  click(lobby, "btn_friend");
+  nlohmann::json friends = client.waitForDump("friends");
+  ASSERT_FALSE(friends.is_null()) << "the friend button opened no friend list" << client.log();
+  click(friends, "Btn_friendEnergyButton");
+  nlohmann::json energy = client.waitForDump("energy");
+  ASSERT_FALSE(energy.is_null()) << client.log();
+  EXPECT_FALSE(WindowedClient::boundsOf(energy, "Btn_friendEnergyButton")) << "energy mode hides the energy button";
+  click(energy, "btn_invite");
+  nlohmann::json invite = client.waitForDump("invite");
+  ASSERT_FALSE(invite.is_null()) << "the invite button opened no invitation screen" << client.log();
+  EXPECT_TRUE(holds(invite, "CardMiddle", "Herald of Friends")) << "the card an invitation earns";
+  click(invite, "btn_returnBtn");
+  nlohmann::json back = client.waitForDump("back");
+  ASSERT_FALSE(back.is_null()) << client.log();
+  EXPECT_FALSE(WindowedClient::boundsOf(back, "FriendInviteView")) << "the return button left the invitation";
+  EXPECT_TRUE(WindowedClient::boundsOf(back, "FriendMainView"));
+}
+
+}  // namespace

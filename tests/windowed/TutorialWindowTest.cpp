@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "support/WindowedClient.h"
+#include "support/world/World.h"
+
+using testsupport::WindowedClient;
+
+namespace {
+
+struct Screen {
+  const char* name;
+  int width, height;
+  const char* align;  // the stage's alignment the start-up picks for this screen
+};
+
+const Screen kScreens[] = {
+    {"Wide16x9", 1280, 720, "T"},
+    {"Square4x3", 1024, 768, "L"},
+};
+
+void PrintTo(const Screen& s, std::ostream* os) { *os << s.name; }
+
+std::string scenario(const std::string& name) { return std::string(CARD_TEST_DATA_DIR) + "/world/" + name; }
+
+class TutorialWindow : public ::testing::TestWithParam<Screen> {};
+
+// A new player in a window against the local world's tutorial variant: the
+// first lesson's line, then its finger on stage 1 and on the stage panel's
+// fight button, clicked with real pointer events into stage 1's battle.
+// Clicks outside the pointed control (the bottom bar's back button among
+// them) do nothing: had one acted, the next click would have missed.
+TEST_P(TutorialWindow, ClicksFollowTheFirstLessonsPointerIntoTheFirstBattle) {
+  const Screen& screen = GetParam();
+  testsupport::World world({scenario("default"), scenario("newplayer"), scenario("tutorial")});
+  ASSERT_TRUE(world.ok()) << world.error();
+  WindowedClient client;
+  CARD_START_DISPLAY(client, screen.width, screen.height);
+
+  const std::string script =
+      "waitfor 20000 CardMain\n" + client.dumpLine("opened") + "waitfor 20000 logoImg_pushTxt\n" +
+      client.dumpLine("logo") + "waitfor 20000 btn_agree\n" + client.dumpLine("terms") + "waitfor 20000 btn_udid\n" +
+      client.dumpLine("login") + "waitfor 20000 mc_CreateRoleUI\n" + client.dumpLine("role") +
+      "waitfor 40000 GuideSprite\nwait 1500\n" + client.dumpLine("dialogue") +
+      "waitfor 30000 anim_guideFinger\nwait 500\n" + client.dumpLine("point") + "waitfor 30000 DialogPanel\n" +
+      client.dumpLine("story") + "waitfor 40000 SelectStageView\nwait 800\n" + client.dumpLine("panel") +
+      "waitfor 30000 mc_FightMainUI\n" + client.dumpLine("battle");
+  std::vector<std::string> args = WindowedClient::setArgs(world.clientSettings());
+  std::string error;
+  ASSERT_TRUE(client.start(args, script, error)) << error << client.log();
+  ASSERT_FALSE(client.waitForDump("opened").is_null()) << client.log();
+  ASSERT_TRUE(client.resizeWindow({0, 0, screen.width, screen.height})) << client.log();
+
+  auto click = [&](const nlohmann::json& tree, const char* name) {
+    ASSERT_TRUE(client.clickName(tree, name, error, screen.align)) << name << ": " << error;
+  };
+  auto clickAt = [&](double x, double y) { ASSERT_TRUE(client.clickStage(x, y, error, screen.align)) << error; };
+  auto pause = [](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); };
+  // The finger's ring lies at the centre of the control it points at.
+  auto pointsAt = [](const nlohmann::json& tree, const char* name) {
+    auto finger = WindowedClient::boundsOf(tree, "anim_guideFinger");
+    auto target = WindowedClient::boundsOf(tree, name);
+    return finger && target && std::abs(finger->x + finger->width / 2 - target->centreX()) < 40 &&
+           finger->y < target->centreY() && target->centreY() < finger->y + finger->height + 40;
+  };
+
+  ASSERT_FALSE(client.waitForDump("logo").is_null()) << client.log();
+  clickAt(480, 320);
+  nlohmann::json terms = client.waitForDump("terms");
+  ASSERT_FALSE(terms.is_null()) << client.log();
+  click(terms, "btn_agree");
+  nlohmann::json login = client.waitForDump("login");
+  ASSERT_FALSE(login.is_null()) << client.log();
+  click(login, "btn_udid");
+  nlohmann::json role = client.waitForDump("role");
+  ASSERT_FALSE(role.is_null()) << client.log();
+  click(role, "btn_start");
+
+  nlohmann::json dialogue = client.waitForDump("dialogue", 60000);
+  ASSERT_FALSE(dialogue.is_null()) << "the first lesson showed no line" << client.log();
+  EXPECT_TRUE(WindowedClient::boundsOf(dialogue, "mc_guideSheet"));
+  for (int i = 0; i < 2; ++i) {
+    clickAt(480, 320);
+    pause(1200);
+  }
+  nlohmann::json point = client.waitForDump("point");
+  ASSERT_FALSE(point.is_null()) << "the line did not lead to the pointer" << client.log();
+  EXPECT_TRUE(pointsAt(point, "mc_StagePoint1"));
+  // Outside the stage point: an empty spot and the map's back button.
+  clickAt(20, 20);
+  click(point, "btn_back");
+  click(point, "mc_StagePoint1");
+  nlohmann::json story = client.waitForDump("story");
+  ASSERT_FALSE(story.is_null()) << "the click on the pointed stage opened no story" << client.log();
+  for (int i = 0; i < 6; ++i) {
+    pause(1500);
+    clickAt(480, 150);
+  }
+  nlohmann::json panel = client.waitForDump("panel", 40000);
+  ASSERT_FALSE(panel.is_null()) << "the story did not open the stage panel" << client.log();
+  pause(800);
+  EXPECT_TRUE(pointsAt(panel, "btn_fight")) << "the pointer waited for the panel";
+  clickAt(480, 150);
+  click(panel, "btn_back");
+  click(panel, "btn_fight");
+  nlohmann::json battle = client.waitForDump("battle");
+  ASSERT_FALSE(battle.is_null()) << "the pointed fight button started no battle" << client.log();
+  EXPECT_FALSE(WindowedClient::boundsOf(battle, "mc_guideSheet")) << "the battle ends the lesson";
+  auto fights = world.gameRequests("mapstage", "EditUserMapStages");
+  ASSERT_EQ(fights.size(), 1u);
+  EXPECT_EQ(fights[0].params.at("MapStageDetailId"), "1");
+  EXPECT_EQ(client.stopClient(), 0) << client.log();
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, TutorialWindow, ::testing::ValuesIn(kScreens),
+                         [](const ::testing::TestParamInfo<Screen>& info) { return std::string(info.param.name); });
+
+}  // namespace
