@@ -162,7 +162,7 @@ FakeHttpServer::FakeHttpServer() : server_(std::make_unique<httplib::Server>()) 
     thread_ = std::thread([this] { server_->listen_after_bind(); });
     // stop() only reaches a server that is listening; a test that ends at
     // once must not leave the thread behind.
-    for (int i = 0; i < 2000 && !server_->is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    for (int i = 0; i < 30000 && !server_->is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
 }
 

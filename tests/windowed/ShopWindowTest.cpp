@@ -46,6 +46,7 @@ TEST_P(ShopWindow, ClicksBuyAPackRevealItListItAndOpenTheRechargeScreen) {
       client.dumpLine("login") + "waitfor 120000 MainView\nwait 2000\n" + client.dumpLine("lobby") +
       "waitfor 60000 goods_1\nwait 1000\n" + client.dumpLine("shop") + "waitfor 60000 ItemSkillView\nwait 300\n" +
       client.dumpLine("reveal") + "waitfor 90000 ShopResultView\n" + client.dumpLine("result") +
+      "waitgone 60000 ShareView\nwait 300\n" + client.dumpLine("shared") +
       "waitgone 60000 ShopResultView\nwait 300\n" + client.dumpLine("shop2") +
       "waitfor 90000 AndroidPayView\nwait 800\n" + client.dumpLine("recharge") +
       "waitfor 60000 product_mycard_150\nwait 500\n" + client.dumpLine("mycardTab") +
@@ -94,8 +95,9 @@ TEST_P(ShopWindow, ClicksBuyAPackRevealItListItAndOpenTheRechargeScreen) {
   // The pack's cards of four stars or more are offered for sharing first.
   EXPECT_TRUE(WindowedClient::boundsOf(result, "ShareView"));
   click(result, "btn_cancel");
-  pause(500);
-  click(result, "btn_returnBtn");
+  nlohmann::json shared = client.waitForDump("shared");
+  ASSERT_FALSE(shared.is_null()) << "the share offer stayed" << client.log();
+  click(shared, "btn_returnBtn");
   nlohmann::json shop2 = client.waitForDump("shop2");
   ASSERT_FALSE(shop2.is_null()) << "the list's return did not close it" << client.log();
   click(shop2, "btn_recharge");

@@ -25,8 +25,10 @@ using Answer = FakeHttpServer::Answer;
 
 namespace {
 
-// Holds the server's answers back until opened (bounded, so that a failing
-// test cannot hang the server's threads).
+// Holds the server's answers back until opened. The bound only keeps a
+// broken test from hanging the server's threads (TearDown opens the gate):
+// it lies far beyond any load's delay, for an answer let go early would
+// start the next loads while the test still counts the held ones.
 class Gate {
  public:
   void open() {
@@ -40,7 +42,7 @@ class Gate {
   }
   void wait() {
     std::unique_lock<std::mutex> lock(m_);
-    cv_.wait_for(lock, std::chrono::seconds(5), [&] { return open_; });
+    cv_.wait_for(lock, std::chrono::seconds(120), [&] { return open_; });
   }
 
  private:
