@@ -13,11 +13,20 @@
 # (scripts/demo-maze.script), WORLD_SCENARIO=invite a server that offers
 # invitations (scripts/demo-invite.script), WORLD_SCENARIO=crafting a
 # level-30 player with cards and chips to craft (scripts/demo-crafting.script).
+#
+# Ending this script (SIGTERM, SIGHUP from a closed terminal, Ctrl-C) ends
+# the client and the world; the world also ends with the client, even when
+# this script was killed outright. For the tests: CARD_BUILD_DIR names
+# another build folder and RUN_CLIENT_SKIP_BUILD=1 skips the set-up and the
+# build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh
-cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCARD_TESTS=OFF -DCARD_BENCH=ON >/dev/null
-cmake --build build-release
+bin="${CARD_BUILD_DIR:-build-release}"
+if [ "${RUN_CLIENT_SKIP_BUILD:-}" != 1 ]; then
+  bash scripts/setup.sh
+  cmake -S . -B "$bin" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCARD_TESTS=OFF -DCARD_BENCH=ON >/dev/null
+  cmake --build "$bin"
+fi
 
 own_servers=""
 for arg in "$@"; do
@@ -29,13 +38,39 @@ done
 
 world_args=()
 world_pid=""
+client_pid=""
 stop_world() {
   if [ -n "$world_pid" ]; then
     kill "$world_pid" 2>/dev/null || true
     wait "$world_pid" 2>/dev/null || true
+    world_pid=""
   fi
 }
-if [ -z "$own_servers" ] && [ -x build-release/card-world ]; then
+# Ends the client, then the world, and leaves with the signal's status.
+stop_all() {
+  trap - TERM HUP INT
+  if [ -n "$client_pid" ]; then
+    kill -TERM "$client_pid" 2>/dev/null || true
+    wait "$client_pid" 2>/dev/null || true
+    client_pid=""
+  fi
+  stop_world
+  exit "$1"
+}
+trap 'stop_all 143' TERM
+trap 'stop_all 129' HUP
+trap 'stop_all 130' INT
+# Runs the client in the background, so that a signal to this script is
+# heard at once, and waits for it; the client's status is the script's.
+run_client() {
+  "$@" &
+  client_pid=$!
+  local status=0
+  wait "$client_pid" || status=$?
+  client_pid=""
+  return "$status"
+}
+if [ -z "$own_servers" ] && [ -x "$bin/card-world" ]; then
   scenarios=(--scenario tests/fixtures/world/default)
   # The crafting player is the veteran with cards and chips to craft.
   if [ "${WORLD_SCENARIO:-}" = crafting ]; then
@@ -49,8 +84,14 @@ if [ -z "$own_servers" ] && [ -x build-release/card-world ]; then
     scenarios+=(--scenario tests/fixtures/world/tutorial)
   fi
   port_file="$(mktemp -u)"
-  ./build-release/card-world "${scenarios[@]}" --port-file "$port_file" >/dev/null &
+  # The world reads a pipe whose writing end this script and the client
+  # hold: when the last of them ends, so does the world.
+  life="$(mktemp -u)"
+  mkfifo -m 600 "$life"
+  "$bin/card-world" "${scenarios[@]}" --port-file "$port_file" --until-stdin-closes <"$life" >/dev/null &
   world_pid=$!
+  exec {world_life}>"$life"
+  rm -f "$life"
   trap stop_world EXIT
   for _ in $(seq 1 100); do
     [ -s "$port_file" ] && break
@@ -69,8 +110,9 @@ if [ -z "$own_servers" ] && [ -x build-release/card-world ]; then
 fi
 
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
-  ./build-release/card-client "${world_args[@]}" "$@"
-  exit $?
+  status=0
+  run_client "$bin/card-client" "${world_args[@]}" "$@" || status=$?
+  exit "$status"
 fi
 mkdir -p screenshots
 echo "run-client: no display here; running headless with scripts/demo.script"
@@ -83,6 +125,6 @@ case "${WORLD_SCENARIO:-}" in
   invite) script=scripts/demo-invite.script ;;
   crafting) script=scripts/demo-crafting.script ;;
 esac
-./build-release/card-client --headless --storage "$demo_storage" --script "$script" "${world_args[@]}" "$@"
+run_client "$bin/card-client" --headless --storage "$demo_storage" --script "$script" "${world_args[@]}" "$@"
 echo "run-client: screenshots written to $(pwd)/screenshots/:"
 ls -1 screenshots/*.png

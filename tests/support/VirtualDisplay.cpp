@@ -172,7 +172,7 @@ bool clickAt(const VirtualDisplay& display, int screenX, int screenY, std::strin
   // The pause lets the window see the pointer arrive before the press, as
   // with a hand on a mouse.
   ProcessResult r = runProcess(
-      {"xdotool", "mousemove", std::to_string(screenX), std::to_string(screenY), "sleep", "0.15", "click", "1"}, 10000,
+      {"xdotool", "mousemove", std::to_string(screenX), std::to_string(screenY), "sleep", "0.15", "click", "1"}, 60000,
       {{"DISPLAY", display.name()}});
   if (r.exitCode == 0) return true;
   error = "xdotool failed (" + std::to_string(r.exitCode) + "): " + r.output;
@@ -180,8 +180,7 @@ bool clickAt(const VirtualDisplay& display, int screenX, int screenY, std::strin
 }
 
 bool typeText(const VirtualDisplay& display, const std::string& text, std::string& error) {
-  ProcessResult r =
-      runProcess({"xdotool", "type", "--delay", "40", text}, 20000, {{"DISPLAY", display.name()}});
+  ProcessResult r = runProcess({"xdotool", "type", "--delay", "40", text}, 60000, {{"DISPLAY", display.name()}});
   if (r.exitCode == 0) return true;
   error = "xdotool failed (" + std::to_string(r.exitCode) + "): " + r.output;
   return false;

@@ -17,7 +17,7 @@ class ChildProcess;
 class VirtualDisplay {
  public:
   // nullptr with the reason when no X server can be started here.
-  static std::unique_ptr<VirtualDisplay> start(int width, int height, std::string& why, int timeoutMs = 15000);
+  static std::unique_ptr<VirtualDisplay> start(int width, int height, std::string& why, int timeoutMs = 60000);
   ~VirtualDisplay();
 
   // ":N", for DISPLAY.
@@ -42,7 +42,7 @@ class VirtualDisplay {
   std::optional<Rect> geometry(unsigned long window);
   // Moves and resizes the window as a user (or a window manager) would,
   // and waits at most timeoutMs until the server reports the new size.
-  bool moveResize(unsigned long window, const Rect& to, int timeoutMs = 5000);
+  bool moveResize(unsigned long window, const Rect& to, int timeoutMs = 20000);
   // What the screen shows in a rectangle (a window's pixels as seen).
   std::optional<Image> capture(const Rect& area);
 

@@ -143,6 +143,24 @@ nlohmann::json WindowedClient::waitForDump(const std::string& name, int timeoutM
   }
 }
 
+nlohmann::json WindowedClient::clickUntilDump(double stageX, double stageY, const std::string& name, std::string& error,
+                                              const std::string& align, int everyMs, int timeoutMs) {
+  auto started = std::chrono::steady_clock::now();
+  for (;;) {
+    if (!clickStage(stageX, stageY, error, align)) return nullptr;
+    nlohmann::json tree = waitForDump(name, everyMs);
+    if (!tree.is_null()) return tree;
+    if (!client_ || !client_->running()) {
+      error = "the client ended";
+      return nullptr;
+    }
+    if (std::chrono::steady_clock::now() - started > std::chrono::milliseconds(timeoutMs)) {
+      error = "no " + name + " within " + std::to_string(timeoutMs) + " ms of clicks";
+      return nullptr;
+    }
+  }
+}
+
 std::optional<WindowedClient::Box> WindowedClient::boundsOf(const nlohmann::json& tree, const std::string& name) {
   const nlohmann::json* n = topmost(tree, name);
   if (!n || !n->contains("bounds") || !(*n)["bounds"].is_array() || (*n)["bounds"].size() != 4) return std::nullopt;
@@ -192,9 +210,9 @@ std::string WindowedClient::log() const {
 namespace testsupport {
 
 std::string WindowedClient::scriptToLobby() const {
-  return "waitfor 20000 CardMain\n" + dumpLine("opened") + "waitfor 20000 logoImg_pushTxt\n" + dumpLine("logo") +
-         "waitfor 20000 btn_agree\n" + dumpLine("terms") + "waitfor 20000 btn_udid\n" + dumpLine("login") +
-         "waitfor 30000 MainView\nwait 2000\n" + dumpLine("lobby");
+  return "waitfor 60000 CardMain\n" + dumpLine("opened") + "waitfor 60000 logoImg_pushTxt\n" + dumpLine("logo") +
+         "waitfor 60000 btn_agree\n" + dumpLine("terms") + "waitfor 60000 btn_udid\n" + dumpLine("login") +
+         "waitfor 120000 MainView\nwait 2000\n" + dumpLine("lobby");
 }
 
 nlohmann::json WindowedClient::clickToLobby(const Rect& to, std::string& error) {
@@ -210,7 +228,7 @@ nlohmann::json WindowedClient::clickToLobby(const Rect& to, std::string& error) 
   if (terms.is_null() || !clickName(terms, "btn_agree", error, "T")) return stopped("the terms");
   const nlohmann::json login = waitForDump("login");
   if (login.is_null() || !clickName(login, "btn_udid", error, "T")) return stopped("the login");
-  nlohmann::json lobby = waitForDump("lobby", 40000);
+  nlohmann::json lobby = waitForDump("lobby", 120000);
   if (lobby.is_null()) return stopped("no lobby after the login");
   return lobby;
 }

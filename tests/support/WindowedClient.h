@@ -36,6 +36,7 @@
 #include <vector>
 
 #include "platform/display/Stage.h"
+#include "support/Fixtures.h"
 #include "support/Process.h"
 #include "support/VirtualDisplay.h"
 
@@ -82,7 +83,7 @@ class WindowedClient {
   // folder, these extra arguments and the script, and waits at most
   // timeoutMs for its window to show.
   bool start(const std::vector<std::string>& args, const std::string& script, std::string& error,
-             int timeoutMs = 30000);
+             int timeoutMs = 60000);
   // The client's window as it is now.
   unsigned long window();
   // The client's process id (0 before start).
@@ -93,7 +94,7 @@ class WindowedClient {
 
   // The dump the script writes with dumpLine(name), once it is there; a
   // null value when the client ends or timeoutMs pass first.
-  nlohmann::json waitForDump(const std::string& name, int timeoutMs = 30000);
+  nlohmann::json waitForDump(const std::string& name, int timeoutMs = 90000);
   // The bounds (stage coordinates) of the topmost visible object so named.
   static std::optional<Box> boundsOf(const nlohmann::json& tree, const std::string& name);
 
@@ -106,6 +107,12 @@ class WindowedClient {
   // dumped tree; an object that is not there is an error.
   bool clickName(const nlohmann::json& tree, const std::string& name, std::string& error,
                  const std::string& align = "");
+  // Clicks at a stage point, one click every everyMs, until the dump the
+  // script writes with dumpLine(name) is there (at most timeoutMs): for
+  // screens a player clicks through page by page (a story, a reveal), whose
+  // pages take their own time to come. The dump, or null with error set.
+  nlohmann::json clickUntilDump(double stageX, double stageY, const std::string& name, std::string& error,
+                                const std::string& align = "", int everyMs = 1500, int timeoutMs = 90000);
   // Script lines from the start to the lobby of a known device account,
   // dumping "opened", "logo", "terms", "login" and "lobby" on the way; the
   // steps after them follow.

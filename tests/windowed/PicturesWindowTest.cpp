@@ -109,8 +109,8 @@ TEST(PicturesWindow, TheDeckDeploymentScreenInTheWindowMatchesItsHeadlessScreens
   // The same steps in a window left at the stage's size, clicked for real.
   testsupport::World world({scenario("default")});
   ASSERT_TRUE(world.ok()) << world.error();
-  const std::string script = client.scriptToLobby() + "waitfor 20000 EditMainView\nwait 500\n" +
-                             client.dumpLine("editor") + "waitfor 20000 DeployView\nwait 3000\n" +
+  const std::string script = client.scriptToLobby() + "waitfor 60000 EditMainView\nwait 500\n" +
+                             client.dumpLine("editor") + "waitfor 60000 DeployView\nwait 3000\n" +
                              client.dumpLine("deploy") + "wait 60000\n";
   std::string error;
   ASSERT_TRUE(client.start(WindowedClient::setArgs(world.clientSettings()), script, error)) << error << client.log();

@@ -304,7 +304,8 @@ std::string World::chatReply(int connection, std::string& pending) const {
       if (!readChatString(body, pos, a) || !readChatString(body, pos, b) || !readChatString(body, pos, c)) continue;
       {
         std::lock_guard<std::mutex> lock(mutex_);
-        chatUsers_[connection] = {b, c};
+        // A role made in this world has the name it was given.
+        chatUsers_[connection] = {b, state_->chatName(b, c)};
       }
       replies += frame(101, chatInt(1));
       if (table["lines"].is_array())

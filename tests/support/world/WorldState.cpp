@@ -1,6 +1,7 @@
 #include "support/world/WorldState.h"
 
 #include <algorithm>
+#include <functional>
 #include <nlohmann/json.hpp>
 
 namespace testsupport {
@@ -102,9 +103,64 @@ std::string WorldState::deckList(const std::string& scenario, const void* world,
   return doc.dump();
 }
 
+// Every object of the answer that stands for the player (by user id) shows
+// the created role: the profile, the player's side of a battle record, a
+// list that holds the player.
+void WorldState::nameThePlayer(std::string& body) const {
+  if (!role_ || role_->uid.empty()) return;
+  auto doc = ordered_json::parse(body, nullptr, false);
+  if (doc.is_discarded()) return;
+  bool changed = false;
+  std::function<void(ordered_json&)> walk = [&](ordered_json& v) {
+    if (v.is_object()) {
+      if (v.contains("Uid") && idText(v["Uid"]) == role_->uid && v.contains("NickName")) {
+        v["NickName"] = role_->nickName;
+        if (v.contains("Sex"))
+          v["Sex"] = v["Sex"].is_string() ? ordered_json(std::to_string(role_->sex)) : ordered_json(role_->sex);
+        changed = true;
+      }
+      for (auto& [key, child] : v.items()) walk(child);
+    } else if (v.is_array()) {
+      for (auto& child : v) walk(child);
+    }
+  };
+  walk(doc);
+  if (changed) body = doc.dump();
+}
+
+std::string WorldState::chatName(const std::string& uid, const std::string& given) const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return role_ && !uid.empty() && uid == role_->uid ? role_->nickName : given;
+}
+
 void WorldState::apply(const std::string& script, const std::string& doValue, const Params& params, std::string& body,
                        const void* world, Reader read) {
   std::lock_guard<std::mutex> lock(mutex_);
+  if (script == "user" && doValue == "EditNickName") {
+    // The role a new player made: the player's id is the profile's.
+    Role role;
+    std::string profile;
+    if (read(world, "game/user.GetUserinfo.json", profile)) {
+      auto doc = ordered_json::parse(profile, nullptr, false);
+      if (doc.is_object() && doc["data"].is_object() && doc["data"].contains("Uid"))
+        role.uid = idText(doc["data"]["Uid"]);
+    }
+    role.nickName = param(params, "NickName");
+    try {
+      role.sex = std::stoi(param(params, "Sex")) == 1 ? 1 : 0;
+    } catch (...) {
+      role.sex = 0;
+    }
+    role_ = role;
+  } else if (script == "login" && doValue == "PassportLogin" && role_) {
+    // The role exists now: the next login goes straight to the game.
+    auto answer = ordered_json::parse(body, nullptr, false);
+    if (answer.is_object() && answer["data"].is_object()) {
+      answer["data"]["isSetNick"] = 0;
+      body = answer.dump();
+    }
+  }
+  nameThePlayer(body);
   arena_.apply(script, doValue, body);
   if (script == "card" && doValue == "SetCardGroup") {
     int id = 0;

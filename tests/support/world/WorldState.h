@@ -1,6 +1,7 @@
 #pragma once
 #include <map>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -10,11 +11,13 @@
 namespace testsupport {
 
 // The little the local world remembers between requests, so that a saved
-// deck reopens and an enhanced card keeps its level: the decks saved, and
-// the levels and experience that enhancements gave, with the materials they
-// consumed. Everything else still comes from the scenario's files; the
-// world computes no result itself (an enhancement's level is the one its
-// answer file gives).
+// deck reopens and an enhanced card keeps its level: the decks saved, the
+// levels and experience that enhancements gave, with the materials they
+// consumed, and the role a new player created (its name and sex then stand
+// wherever an answer names the player, and the next login finds the role
+// made). Everything else still comes from the scenario's files; the world
+// computes no result itself (an enhancement's level is the one its answer
+// file gives).
 class WorldState {
  public:
   using Params = std::map<std::string, std::string>;
@@ -24,6 +27,9 @@ class WorldState {
   // that the state concerns; other requests are left alone.
   void apply(const std::string& script, const std::string& doValue, const Params& params, std::string& body,
              const void* world, Reader read);
+  // The created role's name for a chat login of that user id, or the name
+  // the login gave.
+  std::string chatName(const std::string& uid, const std::string& given) const;
 
  private:
   struct Deck {
@@ -38,6 +44,12 @@ class WorldState {
   // By UserCardId: the level and experience an enhancement left.
   std::map<std::string, std::pair<int, int>> levels_;
   std::set<std::string> consumed_;
+  struct Role {
+    std::string uid, nickName;
+    int sex = 0;
+  };
+  std::optional<Role> role_;
+  void nameThePlayer(std::string& body) const;
 
   // The new-player chain, in a scenario whose state.json says
   // {"chain": true}: the stages won (raised by each battle that gains a

@@ -78,13 +78,7 @@ void FightController::updateActionHandler() {
   switch (actionStatus) {
     case STATE_ACTION_INIT:
       if (round && static_cast<size_t>(actionIdx) < round->Opps.size()) {
-        const auto& action = round->Opps[static_cast<size_t>(actionIdx)];
-        if (action) {
-          actionParser(*action);
-        } else {
-          ++actionIdx;
-          moveFightAreaPage = true;
-        }
+        actionParser(round->Opps[static_cast<size_t>(actionIdx)]);
       } else if (round) {
         // A round without actions is passed over.
         ++roundIdx;
@@ -128,7 +122,7 @@ void FightController::closeAction() {
   if (!pastEnd_ && round) {
     const size_t n = round->Opps.size();
     const ActionItem* action =
-        static_cast<size_t>(actionIdx) < n ? round->Opps[static_cast<size_t>(actionIdx)].get() : nullptr;
+        static_cast<size_t>(actionIdx) < n ? &round->Opps[static_cast<size_t>(actionIdx)] : nullptr;
     if (action && (action->Opp == 1030 || (action->Opp >= 1 && action->Opp <= 1000)))
       if (FightScreenCard* card = cardOf(action->UUID)) card->reset();
     if (static_cast<size_t>(actionIdx) + 1 < n) {

@@ -24,7 +24,10 @@ using platform::Json;
 
 void send(const std::string& path, ria::HttpLoader::JsonCallback callback, const Json& vars = Json::object()) {
   dialog::DataLoading::show();
-  ria::HttpLoader::httpJson(UrlConfig::HTTPROOT + path, std::move(callback), vars);
+  // The answer may come after the model is gone (a restart with it in
+  // flight): then it is dropped.
+  ria::HttpLoader::httpJson(UrlConfig::HTTPROOT + path,
+                            platform::whileAlive(CardEditModel::getInstance(), std::move(callback)), vars);
 }
 
 // A list of entries, or an object keyed by id, read in the order it comes.

@@ -136,7 +136,10 @@ void UserInfo::getUserInfo() {
   if (!reload_->running()) reload_->start();
   ria::HttpLoader::httpJson(
       UrlConfig::HTTPROOT + UrlConfig::GET_USER_INFO_URL + "&OpenCardChip=1",
-      [this](const Json& answer) { profileAnswer(answer); }, Json{{"pvpNewVersion", 1}});
+      [self = platform::WeakRef<UserInfo>(this)](const Json& answer) {
+        if (UserInfo* info = self.get()) info->profileAnswer(answer);
+      },
+      Json{{"pvpNewVersion", 1}});
 }
 
 void UserInfo::profileAnswer(const Json& answer) {

@@ -107,9 +107,11 @@ StageView::StageView() {
   auto bar = std::make_unique<MapSelectBar>();
   bar->setPosition(20, 10);
   mapSelectBar = addChild(std::move(bar));
+  // Building the strip starts it at the first map; the bar then takes up
+  // the place it had when the last map screen closed (a battle between).
+  mapSelectBar->build();
   mapSelectBar->firstDisDataIdx = StageController::firstShowMapIdx;
   mapSelectBar->curSltDataIdx = StageController::curSelectMapIdx;
-  mapSelectBar->build();
 
   selectStageView = addChild(std::make_unique<SelectStageView>());
   mazeUI = addChild(std::make_unique<MazeUI>());

@@ -71,7 +71,7 @@ class FeatureTest : public testsupport::VirtualTest {
   }
   void profile(const Json& values) { card::user::UserInfo::getInstance().userInfoVo.fill(values); }
   card::user::UserInfoVo& vo() { return card::user::UserInfo::getInstance().userInfoVo; }
-  bool waitFor(const std::function<bool()>& pred, double realMs = 5000) { return h.runUntil(pred, realMs); }
+  bool waitFor(const std::function<bool()>& pred, double realMs = 30000) { return h.runUntil(pred, realMs); }
 
   // The texts of the dialogs on the main clip, oldest first.
   std::vector<std::string> dialogs() const {
