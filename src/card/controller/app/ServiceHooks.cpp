@@ -13,6 +13,7 @@
 #include "card/controller/fight/FightController.h"
 #include "card/controller/fight/RewardSlideshow.h"
 #include "card/controller/friends/FriendController.h"
+#include "card/controller/guide/FeatureGuides.h"
 #include "card/controller/guide/GuideRegistry.h"
 #include "card/controller/local/LocalController.h"
 #include "card/controller/main/ActionEntrances.h"
@@ -273,6 +274,12 @@ void ServiceHooks::install() {
   main::MainView::currentHooks().actionEntrance = [](int row) { main::ActionEntrances::open(row); };
   // The war-zone season's row.
   main::ActionEntrances::set(main::MainView::ACTION_PVP, [] { pvp::PvpController::getInstance().init(); });
+
+  // The feature tutorials: the rune, strengthen and meditation tutorials in
+  // the profile's check order (one entry of the registry's table each), the
+  // cost tutorial at an over-cost save, the meditation tutorial at the
+  // arena's return.
+  guide::FeatureGuides::install();
 }
 
 }  // namespace card::app

@@ -45,6 +45,8 @@ class DeployController : public ria::Controller<DeployController> {
     std::function<void()> peakArenaReturn;
   };
   static void setHooks(Hooks hooks);
+  // The hooks as they stand, to fill one of them.
+  static Hooks& currentHooks() { return hooks(); }
 
   // Makes the screen once.
   void init();
