@@ -1,8 +1,7 @@
 #include "card/controller/guide/GuideRegistry.h"
 
-#include <map>
-
 #include "card/controller/fight/FightController.h"
+#include "card/controller/guide/FeatureGuideTable.h"
 #include "card/controller/guide/FightGuideController.h"
 #include "card/controller/guide/GuideMessageController.h"
 #include "card/controller/guide/LessonSupport.h"
@@ -23,33 +22,6 @@
 #include "ria/utils/Singleton.h"
 
 namespace card::guide {
-
-namespace {
-struct FeatureEntry {
-  GuideRegistry::FeatureDue due;
-  GuideRegistry::FeatureStart start;
-};
-std::map<user::UserInfo::FeatureGuide, FeatureEntry>& featureTable() {
-  static auto* table = new std::map<user::UserInfo::FeatureGuide, FeatureEntry>();
-  return *table;
-}
-}  // namespace
-
-void GuideRegistry::setFeatureGuide(user::UserInfo::FeatureGuide kind, FeatureDue due, FeatureStart start) {
-  featureTable()[kind] = FeatureEntry{std::move(due), std::move(start)};
-}
-
-bool GuideRegistry::featureGuideDue(user::UserInfo::FeatureGuide kind, int level) {
-  auto it = featureTable().find(kind);
-  return it != featureTable().end() && it->second.due && it->second.due(level);
-}
-
-void GuideRegistry::startFeatureGuide(user::UserInfo::FeatureGuide kind, int step) {
-  auto it = featureTable().find(kind);
-  if (it != featureTable().end() && it->second.start) it->second.start(step);
-}
-
-void GuideRegistry::clearFeatureGuides() { featureTable().clear(); }
 
 NewGuideController* GuideRegistry::lesson(int index) {
   switch (index) {
@@ -89,8 +61,8 @@ void GuideRegistry::fill(user::UserInfo::Hooks& profile) {
   profile.newPlayerGuideStep = [](int index, int step) {
     if (NewGuideController* l = lesson(index)) l->guide(step);
   };
-  profile.featureGuide = &GuideRegistry::featureGuideDue;
-  profile.startFeatureGuide = &GuideRegistry::startFeatureGuide;
+  // The feature tutorials by kind, each registered by its owner.
+  FeatureGuideTable::fill(profile);
 }
 
 void GuideRegistry::stageListChecks() {

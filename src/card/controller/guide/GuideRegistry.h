@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include "card/model/user/UserInfo.h"
 
 namespace card::guide {
@@ -21,20 +19,8 @@ class GuideRegistry {
   static bool anyLessonActive();
 
   // The profile model's entries of the chain (newPlayerGuide,
-  // newPlayerGuideStep), and of the feature tutorials (featureGuide,
-  // startFeatureGuide) through the table below.
+  // newPlayerGuideStep).
   static void fill(user::UserInfo::Hooks& profile);
-
-  // The feature tutorials the profile model asks for, one entry per kind:
-  // the due test on the profile's progress record and a level, and the
-  // start at a step in the main clip. A kind without an entry is not due.
-  using FeatureDue = std::function<bool(int level)>;
-  using FeatureStart = std::function<void(int step)>;
-  static void setFeatureGuide(user::UserInfo::FeatureGuide kind, FeatureDue due, FeatureStart start);
-  static bool featureGuideDue(user::UserInfo::FeatureGuide kind, int level);
-  static void startFeatureGuide(user::UserInfo::FeatureGuide kind, int step);
-  // Forgets every entry (tests).
-  static void clearFeatureGuides();
   // The battle screen's entry and exit, the stage list's re-check, the
   // shop's steps and the level-up message.
   static void install();

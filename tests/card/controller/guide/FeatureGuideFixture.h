@@ -10,6 +10,7 @@
 #include "GuideFixture.h"
 #include "card/controller/arena/ArenaController.h"
 #include "card/controller/cardGroup/DeployController.h"
+#include "card/controller/guide/FeatureGuideTable.h"
 #include "card/controller/guide/FeatureGuides.h"
 #include "card/controller/guide/GuideRegistry.h"
 #include "card/factory/VoFactory.h"
@@ -54,7 +55,8 @@ class FeatureGuideTest : public GuideTest {
     profile().Coins = 5000;
   }
   void TearDown() override {
-    card::guide::GuideRegistry::clearFeatureGuides();
+    using Kind = card::user::UserInfo::FeatureGuide;
+    for (Kind kind : {Kind::Rune, Kind::Streng, Kind::Arena, Kind::Muse}) card::guide::FeatureGuideTable::set(kind, {}, {});
     card::cardGroup::DeployController::setHooks({});
     card::arena::ArenaController::setHooks({});
     GuideTest::TearDown();

@@ -32,6 +32,7 @@ using card::cardGroup::CardGroupVo;
 using card::cardGroup::DeployController;
 using card::cardGroup::EditMainController;
 using card::guide::GuideGifts;
+using card::guide::FeatureGuideTable;
 using card::guide::GuideRegistry;
 using card::guide::RuneGuideController;
 using card::guide::StrengGuideController;
@@ -75,16 +76,16 @@ TEST_F(RuneGuideTest, TheRegistryAsksEachKindItsOwnTestAndStartsOnlyThatOne) {
   profile().Level = 30;
   profile().FreshStep = Json::parse(R"({"3": 17, "4": 13, "9": "1"})");
   std::vector<std::string> started;
-  GuideRegistry::setFeatureGuide(
+  FeatureGuideTable::set(
       Kind::Arena, [](int level) { return level >= 11; }, [&](int step) { started.push_back("arena " + std::to_string(step)); });
-  EXPECT_FALSE(GuideRegistry::featureGuideDue(Kind::Rune, 30)) << "its progress says done";
-  EXPECT_TRUE(GuideRegistry::featureGuideDue(Kind::Arena, 30));
+  EXPECT_FALSE(FeatureGuideTable::due(Kind::Rune, 30)) << "its progress says done";
+  EXPECT_TRUE(FeatureGuideTable::due(Kind::Arena, 30));
   UserInfo::getInstance().checkGuide();
   EXPECT_EQ(started, (std::vector<std::string>{"arena 0"}));
   EXPECT_EQ(lesson().view(), nullptr);
-  GuideRegistry::clearFeatureGuides();
-  EXPECT_FALSE(GuideRegistry::featureGuideDue(Kind::Arena, 30));
-  GuideRegistry::startFeatureGuide(Kind::Arena, 0);
+  FeatureGuideTable::set(Kind::Arena, {}, {});
+  EXPECT_FALSE(FeatureGuideTable::due(Kind::Arena, 30));
+  FeatureGuideTable::start(Kind::Arena, 0);
   EXPECT_EQ(started.size(), 1u) << "no entry: nothing starts";
 }
 
@@ -125,7 +126,7 @@ TEST_F(RuneGuideTest, EachTutorialIsDueFromItsLevelUntilItsProgressSaysDone) {
     if (c.kind == Kind::Streng) StrengGuideController::getInstance().step = c.step;
     if (c.kind == Kind::Muse) card::guide::MuseGuideController::getInstance().step = c.step;
     profile().FreshStep = Json::parse(c.freshStep);
-    EXPECT_EQ(GuideRegistry::featureGuideDue(c.kind, c.level), c.due);
+    EXPECT_EQ(FeatureGuideTable::due(c.kind, c.level), c.due);
   }
   // A meditation check that finds it done clears the running mark; one
   // below its level leaves it.
@@ -332,8 +333,8 @@ TEST_F(RuneGuideTest, EachSkipSavesItsDoneValueOnceAndHoldsTheTutorialBack) {
   }
   profile().Level = 9;
   profile().FreshStep = Json::object();
-  EXPECT_FALSE(GuideRegistry::featureGuideDue(Kind::Rune, 9)) << "not due again before logout";
-  EXPECT_FALSE(GuideRegistry::featureGuideDue(Kind::Streng, 9));
+  EXPECT_FALSE(FeatureGuideTable::due(Kind::Rune, 9)) << "not due again before logout";
+  EXPECT_FALSE(FeatureGuideTable::due(Kind::Streng, 9));
 }
 
 // Logout puts every feature tutorial back to its first step and takes its
