@@ -40,9 +40,7 @@ class RuneGuideWindow : public ::testing::TestWithParam<Screen> {};
 // and its banner clicked through, then real clicks on each control the
 // tutorial points at (the deck entrance, the rune list, the gift rune in
 // front of it, the save) to the saved deck holding the gift rune, and on
-// the deck's rune to its last line. A click on the lobby's map entrance
-// while the pointer stands on the deck entrance does nothing the tutorial
-// waits for.
+// the deck's rune to its last line.
 TEST_P(RuneGuideWindow, ClicksFollowTheRuneTutorialToASavedDeckHoldingTheGiftRune) {
   const Screen& screen = GetParam();
   testsupport::World world({scenario("default"), scenario("runeguide")});
@@ -87,9 +85,10 @@ TEST_P(RuneGuideWindow, ClicksFollowTheRuneTutorialToASavedDeckHoldingTheGiftRun
   nlohmann::json runes = client.waitForDump("runes");
   ASSERT_FALSE(runes.is_null()) << "no rune list" << client.log();
   // The gift rune stands in front of the list, enlarged at the left.
-  auto front = WindowedClient::boundsOf(runes, "mc_runeStep8");
+  ASSERT_TRUE(WindowedClient::boundsOf(runes, "mc_runeStep8"));
+  auto front = WindowedClient::boundsOf(runes, "mc_ring");
   ASSERT_TRUE(front);
-  clickAt(120, 420);
+  clickAt(front->centreX(), front->centreY());
   nlohmann::json placed = client.waitForDump("placed");
   ASSERT_FALSE(placed.is_null()) << "the click placed no rune" << client.log();
   click(placed, "btn_saveEditButton");
