@@ -7,12 +7,13 @@
 # passport_root=..., --config FILE or CARD_SET_HTTP_ROOT /
 # CARD_SET_PASSPORT_ROOT), the local game world (card-world, test support)
 # is started on 127.0.0.1 with the default scenario and the client is
-# pointed at it; it stops when the client ends. WORLD_SCENARIO=newplayer
-# plays the new-player variant (role creation first, then the tutorial),
-# WORLD_SCENARIO=maze a player whose first map's maze is open
-# (scripts/demo-maze.script), WORLD_SCENARIO=invite a server that offers
-# invitations (scripts/demo-invite.script), WORLD_SCENARIO=crafting a
-# level-30 player with cards and chips to craft (scripts/demo-crafting.script).
+# pointed at it; it stops when the client ends. WORLD_SCENARIO picks a
+# variant of the world, each with its demo script:
+#   newplayer  role creation first, then the tutorial
+#   maze       a player whose first map's maze is open (scripts/demo-maze.script)
+#   invite     a server that offers invitations (scripts/demo-invite.script)
+#   crafting   a level-30 player with cards and chips to craft (scripts/demo-crafting.script)
+#   runeguide  a level-6 player before the rune tutorial (scripts/demo-runeguide.script)
 #
 # Ending this script (SIGTERM, SIGHUP from a closed terminal, Ctrl-C) ends
 # the client and the world; the world also ends with the client, even when
@@ -124,6 +125,7 @@ case "${WORLD_SCENARIO:-}" in
   maze) script=scripts/demo-maze.script ;;
   invite) script=scripts/demo-invite.script ;;
   crafting) script=scripts/demo-crafting.script ;;
+  runeguide) script=scripts/demo-runeguide.script ;;
 esac
 run_client "$bin/card-client" --headless --storage "$demo_storage" --script "$script" "${world_args[@]}" "$@"
 echo "run-client: screenshots written to $(pwd)/screenshots/:"

@@ -69,6 +69,8 @@ std::string WorldState::deckList(const std::string& scenario, const void* world,
   std::string cardsText, runesText;
   read(world, "game/card.GetUserCards.json", cardsText);
   read(world, "game/rune.GetUserRunes.json", runesText);
+  cardsText = guides_.withGifts("card", "GetUserCards", cardsText);
+  runesText = guides_.withGifts("rune", "GetUserRunes", runesText);
   auto cards = byId(userCards(cardsText), "Cards", "UserCardId");
   auto runes = byId(runesText, "Runes", "UserRuneId");
   ordered_json groups = doc["data"]["Groups"].is_array() ? doc["data"]["Groups"] : ordered_json::array();
@@ -162,6 +164,9 @@ void WorldState::apply(const std::string& script, const std::string& doValue, co
   }
   nameThePlayer(body);
   arena_.apply(script, doValue, body);
+  // The tutorials' gifts join the lists before what enhancements consumed
+  // leaves them.
+  guides_.apply(script, doValue, param(params, "FreshStep"), body, world, read);
   if (script == "card" && doValue == "SetCardGroup") {
     int id = 0;
     try {

@@ -7,6 +7,7 @@
 
 #include "support/world/ArenaWorldState.h"
 #include "support/world/CraftWorldState.h"
+#include "support/world/GuideWorldState.h"
 
 namespace testsupport {
 
@@ -68,6 +69,8 @@ class WorldState {
   ArenaWorldState arena_;
   // Evolution and the card chips.
   CraftWorldState craft_;
+  // The feature tutorials' saves and gifts.
+  GuideWorldState guides_;
 };
 
 }  // namespace testsupport

@@ -14,6 +14,7 @@
 #include "card/controller/fight/FightController.h"
 #include "card/controller/fight/RewardSlideshow.h"
 #include "card/controller/friends/FriendController.h"
+#include "card/controller/guide/FeatureGuides.h"
 #include "card/controller/guide/GuideRegistry.h"
 #include "card/controller/local/LocalController.h"
 #include "card/controller/main/ActionEntrances.h"
@@ -287,6 +288,11 @@ void ServiceHooks::install() {
   hub.evolution = [] { evolution::EvolutionController::getInstance().initEvoView(); };
   hub.compose = [] { treating::CardTreatingController::getInstance().openComposeView(); };
   hub.decompose = [] { treating::CardTreatingController::getInstance().openDecomposeView(); };
+  // The feature tutorials: the rune, strengthen and meditation tutorials in
+  // the profile's check order (one entry of the registry's table each), the
+  // cost tutorial at an over-cost save, the meditation tutorial at the
+  // arena's return.
+  guide::FeatureGuides::install();
 }
 
 }  // namespace card::app

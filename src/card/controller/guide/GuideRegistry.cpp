@@ -1,6 +1,7 @@
 #include "card/controller/guide/GuideRegistry.h"
 
 #include "card/controller/fight/FightController.h"
+#include "card/controller/guide/FeatureGuideTable.h"
 #include "card/controller/guide/FightGuideController.h"
 #include "card/controller/guide/GuideMessageController.h"
 #include "card/controller/guide/LessonSupport.h"
@@ -60,6 +61,8 @@ void GuideRegistry::fill(user::UserInfo::Hooks& profile) {
   profile.newPlayerGuideStep = [](int index, int step) {
     if (NewGuideController* l = lesson(index)) l->guide(step);
   };
+  // The feature tutorials by kind, each registered by its owner.
+  FeatureGuideTable::fill(profile);
 }
 
 void GuideRegistry::stageListChecks() {

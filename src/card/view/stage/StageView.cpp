@@ -7,6 +7,8 @@
 #include "card/controller/app/Application.h"
 #include "card/controller/dialog/DialogController.h"
 #include "card/controller/fight/FightController.h"
+#include "card/controller/cardGroup/DeployController.h"
+#include "card/controller/guide/CardGuideController.h"
 #include "card/controller/guide/FightGuideController.h"
 #include "card/controller/shop/ShopController.h"
 #include "card/controller/stage/StageController.h"
@@ -307,6 +309,12 @@ void StageView::fightRule() {
     first.guide(11);
     return;
   }
+  // The first-generation deck tutorial's last pointer (never reached in
+  // this edition).
+  if (auto& deckLesson = guide::CardGuideController::getInstance(); deckLesson.step == 17) {
+    user::MonitorModel::getInstance().setMonitor(12);
+    deckLesson.guide(18);
+  }
   if ((stageId == "4" || stageId == "10") && currentStageVo && currentStageVo->FinishedStage == 0) {
     StageInfo::getInstance().getUserCardGroup();
     return;
@@ -416,6 +424,11 @@ void StageView::newStagePanel() {
 
 void StageView::enterStage(StageVo& stage) {
   fight::FightInfo::getInstance().curStageId = stage.MapStageDetailId;
+  if (auto& deckLesson = guide::CardGuideController::getInstance(); deckLesson.step == 16) {
+    user::MonitorModel::getInstance().setMonitor(11);
+    cardGroup::DeployController::getInstance().closeDeployView();
+    deckLesson.guide(17);
+  }
   if (stage.Type == 3) {
     callMethod("showMaze", std::atoi(stage.MapStageId.c_str()));
     if (mazeUI) mazeUI->setStageName(&stage);

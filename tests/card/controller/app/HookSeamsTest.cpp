@@ -22,9 +22,7 @@ const std::vector<std::pair<std::string, std::string>> kWaiting = {
     {"ArenaController.corpsBattle", "corps battle"},
     {"ArenaController.factionRank", "faction battle"},
     {"ArenaController.factionReplays", "replays"},
-    {"ArenaController.museGuideDue", "tutorial"},
     {"ArenaController.myFactionRank", "faction battle"},
-    {"ArenaController.startMuseGuide", "tutorial"},
     {"ArenaController.tsbRank", "cross-server battle"},
     {"ArenaController.tsbRankRewards", "cross-server battle"},
     {"ArenaController.tsbWinLoseRewards", "cross-server battle"},
@@ -45,7 +43,6 @@ const std::vector<std::pair<std::string, std::string>> kWaiting = {
     {"ChatController.updateBossHp", "world boss"},
     {"ChatView.factionId", "faction battle"},
     {"ChatView.teamMazeInvite", "team maze"},
-    {"DeployController.costGuide", "tutorial"},
     {"DeployController.peakArenaReturn", "peak arena"},
     {"DeployController.peakArenaSave", "peak arena"},
     {"DungeonsController.guide", "tutorial"},
@@ -91,9 +88,7 @@ const std::vector<std::pair<std::string, std::string>> kWaiting = {
     {"UpgradeController.sellUpdate", "card crafting"},
     {"UserInfo.disposeArenaGuide", "tutorial"},
     {"UserInfo.dungeonGuide", "tutorial"},
-    {"UserInfo.featureGuide", "tutorial"},
     {"UserInfo.openActivities", "activities"},
-    {"UserInfo.startFeatureGuide", "tutorial"},
     {"UserInfo.storyRunning", "tutorial"},
 };
 
