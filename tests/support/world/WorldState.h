@@ -5,6 +5,7 @@
 #include <string>
 
 #include "support/world/ArenaWorldState.h"
+#include "support/world/BossWorldState.h"
 
 namespace testsupport {
 
@@ -23,6 +24,11 @@ class WorldState {
   // that the state concerns; other requests are left alone.
   void apply(const std::string& script, const std::string& doValue, const Params& params, std::string& body,
              const void* world, Reader read);
+  // The chat pushed the world boss's HP.
+  void bossHpPushed(long long hp) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    boss_.hpPushed(hp);
+  }
 
  private:
   struct Deck {
@@ -53,6 +59,8 @@ class WorldState {
   std::map<std::string, int> freshSteps_;
   // The arena's purchases and fights.
   ArenaWorldState arena_;
+  // The world boss's line-up, automatic fights and HP.
+  BossWorldState boss_;
 };
 
 }  // namespace testsupport

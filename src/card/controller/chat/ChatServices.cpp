@@ -2,6 +2,7 @@
 #include "card/controller/chat/ChatController.h"
 #include "card/controller/factionBattle/FactionBattleController.h"
 #include "card/controller/main/MainController.h"
+#include "card/controller/worldBoss/WorldBossController.h"
 #include "card/factory/VoFactory.h"
 #include "card/model/arena/ThiefInfo.h"
 #include "card/model/user/UserInfo.h"
@@ -13,11 +14,6 @@ namespace card::chat {
 namespace {
 
 constexpr const char* kLog = "chat";
-
-// A push for a feature this client does not have yet: noted, nothing more.
-std::function<void()> notYet(const char* what) {
-  return [what] { platform::Log::debug(kLog, std::string("push for ") + what + ", which is not here yet"); };
-}
 
 // The lowest id among the records of that name, so that a name shared by
 // several always links the same one.
@@ -49,9 +45,9 @@ void ChatController::installServices() {
   h.factionBanner = [](const Json& entry) {
     factionBattle::FactionBattleController::getInstance().channelDataContainer.push_back(entry);
   };
-  h.startBossFight = notYet("the world boss's fight");
-  h.bossDied = notYet("the world boss's death");
-  h.updateBossHp = [](int64_t) { platform::Log::debug(kLog, "push of the world boss's HP, which is not here yet"); };
+  h.startBossFight = [] { worldBoss::WorldBossController::getInstance().startFight(); };
+  h.bossDied = [] { worldBoss::WorldBossController::getInstance().bossDied(); };
+  h.updateBossHp = [](int64_t hp) { worldBoss::WorldBossController::getInstance().updateHp(hp); };
   h.corpsSignState = [](const Json&) { platform::Log::debug(kLog, "push for the corps battle, which is not here yet"); };
   h.pvpFightPack = [](const ChatPack& pack) {
     platform::Log::debug(kLog, "duel packet " + std::to_string(pack.type) + " with no live battle to take it");
