@@ -11,7 +11,8 @@
 # plays the new-player variant (role creation first, then the tutorial),
 # WORLD_SCENARIO=maze a player whose first map's maze is open
 # (scripts/demo-maze.script), WORLD_SCENARIO=invite a server that offers
-# invitations (scripts/demo-invite.script).
+# invitations (scripts/demo-invite.script), WORLD_SCENARIO=boss a server
+# with a world boss (scripts/demo-boss.script).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -76,6 +77,7 @@ case "${WORLD_SCENARIO:-}" in
   newplayer) script=scripts/demo-newplayer.script ;;
   maze) script=scripts/demo-maze.script ;;
   invite) script=scripts/demo-invite.script ;;
+  boss) script=scripts/demo-boss.script ;;
 esac
 ./build-release/card-client --headless --storage "$demo_storage" --script "$script" "${world_args[@]}" "$@"
 echo "run-client: screenshots written to $(pwd)/screenshots/:"

@@ -147,7 +147,10 @@ std::unique_ptr<platform::Sprite> WorldBossClips::button(const std::string& name
 std::unique_ptr<platform::Sprite> WorldBossClips::background() {
   auto s = named("UI_BG");
   platform::Graphics& g = s->graphics();
-  // A sky darkening upwards, in bands.
+  // A sky darkening upwards, in bands, down to the foot of the screen.
+  g.beginFill(0x441A12, 1);
+  g.drawRect(0, 0, 960, 640);
+  g.endFill();
   const uint32_t bands[] = {0x140608, 0x1C080A, 0x260B0C, 0x300F0E, 0x3A1410, 0x441A12};
   for (int i = 0; i < 6; ++i) {
     g.beginFill(bands[i], 1);

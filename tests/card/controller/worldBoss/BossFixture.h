@@ -12,6 +12,7 @@
 #include "../maze/FeatureFixture.h"
 #include "card/controller/arena/MeritoriousController.h"
 #include "card/controller/chat/ChatController.h"
+#include "card/controller/fight/FightController.h"
 #include "card/controller/worldBoss/WorldBossController.h"
 #include "card/controller/worldBoss/WorldBossRewardController.h"
 #include "card/factory/VoFactory.h"
@@ -46,6 +47,9 @@ class BossTest : public featuretest::FeatureTest {
  protected:
   void SetUp() override {
     FeatureTest::SetUp();
+    // A battle record is only handed over here, never played.
+    savedFight_ = card::fight::FightController::hooks();
+    card::fight::FightController::setHooks({});
     dir_ = testsupport::makeTempDir("boss");
     BossModel::resetShared();
     BossHpView::resetForTests();
@@ -85,6 +89,7 @@ class BossTest : public featuretest::FeatureTest {
     card::chat::ChatView::setHooks({});
     card::util::MainClip::setSource(nullptr);
     FeatureTest::TearDown();
+    card::fight::FightController::setHooks(savedFight_);
     card::card::ItemSkillView::resetForTests();
     card::factory::VoFactory::resetForTests();
     BossModel::resetShared();
@@ -149,6 +154,7 @@ class BossTest : public featuretest::FeatureTest {
   std::unique_ptr<testsupport::World> world;
   std::string dir_;
   int variants_ = 0;
+  card::fight::FightController::Hooks savedFight_;
 };
 
 }  // namespace bosstest
