@@ -1,6 +1,8 @@
 #include "card/chat/ChatMarkup.h"
 #include "card/controller/chat/ChatController.h"
 #include "card/controller/factionBattle/FactionBattleController.h"
+#include "card/controller/fight/FightController.h"
+#include "card/controller/friends/FriendController.h"
 #include "card/controller/main/MainController.h"
 #include "card/controller/worldBoss/WorldBossController.h"
 #include "card/factory/VoFactory.h"
@@ -8,6 +10,7 @@
 #include "card/model/user/UserInfo.h"
 #include "card/view/chat/ChatView.h"
 #include "platform/core/Log.h"
+#include "ria/utils/HookRegistry.h"
 
 namespace card::chat {
 
@@ -48,9 +51,25 @@ void ChatController::installServices() {
   h.startBossFight = [] { worldBoss::WorldBossController::getInstance().startFight(); };
   h.bossDied = [] { worldBoss::WorldBossController::getInstance().bossDied(); };
   h.updateBossHp = [](int64_t hp) { worldBoss::WorldBossController::getInstance().updateHp(hp); };
-  h.corpsSignState = [](const Json&) { platform::Log::debug(kLog, "push for the corps battle, which is not here yet"); };
-  h.pvpFightPack = [](const ChatPack& pack) {
+  ria::standIn(h.corpsSignState,
+               [](const Json&) { platform::Log::debug(kLog, "push for the corps battle, which is not here yet"); });
+  ria::standIn(h.pvpFightPack, [](const ChatPack& pack) {
     platform::Log::debug(kLog, "duel packet " + std::to_string(pack.type) + " with no live battle to take it");
+  });
+  // The live battle the duel packets talk about: its screen is held, and
+  // its waiting indicator shows while the other side deals.
+  h.fightScreenOpen = [] {
+    fight::FightController& fc = fight::FightController::getInstance();
+    return fc.hasBattle() && fc.fightView.get() != nullptr;
+  };
+  h.showDealLoading = [](int kind) {
+    fight::FightController& fc = fight::FightController::getInstance();
+    if (fight::FightScreen* screen = fc.hasBattle() ? fc.fightView.get() : nullptr) screen->showDealLoading(kind);
+  };
+  // The map of a legion-war line, from the static map table.
+  h.mapName = [](int32_t mapId) {
+    auto map = factory::VoFactory::getInstance().getMapVo(std::to_string(mapId));
+    return map ? map->Name : std::string();
   };
   setHooks(std::move(h));
 
@@ -72,8 +91,14 @@ void ChatController::installServices() {
     return idByName(factory::VoFactory::getInstance().runeVoDictionary, lowerName,
                     [](const card::RuneVo& r) { return r.RuneName; });
   };
-  v.addFriend = [](const std::string&) { platform::Log::debug(kLog, "no friends screen to send a request from"); };
-  v.teamMazeInvite = [](const std::string&) { platform::Log::debug(kLog, "no team maze to take the invitation"); };
+  // The user menu's "add friend" sends the friend request.
+  v.addFriend = [](const std::string& uid) {
+    // Only a player's id goes out; a line without one has no one to ask.
+    if (!markup::isDigits(uid) || uid.size() > 18) return;
+    friends::FriendController::getInstance().addFriendAction(std::stoll(uid));
+  };
+  ria::standIn(v.teamMazeInvite,
+               [](const std::string&) { platform::Log::debug(kLog, "no team maze to take the invitation"); });
   ChatView::setHooks(std::move(v));
 }
 

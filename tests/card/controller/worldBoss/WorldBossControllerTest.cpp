@@ -268,9 +268,12 @@ TEST_F(WorldBossControllerTest, TheClearCooldownCodesDecideWhatFollows) {
 }
 
 // The join's "ask again" waits 1, 2, 4, 8 and 16 seconds, then gives up.
+// Every join answer starts the status poll; here it keeps saying "waiting",
+// so no fight cuts the retries short.
 TEST_F(WorldBossControllerTest, TheJoinsAskAgainBacksOffThenStopsWithAMessage) {
   startWorld({{"worldboss.AutoLineUp.json", R"({"status":1,"code":0})"},
-              {"worldboss.AutoClearCD.json", R"({"status":1,"code":2})"}});
+              {"worldboss.AutoClearCD.json", R"({"status":1,"code":2})"},
+              {"worldboss.GetStatus.json", R"({"status":1,"data":{"Status":1}})"}});
   boss().startAutoAttack(WorldBossController::kThreeTimes);
   // Each wait counts from the answer that asks again.
   ASSERT_TRUE(waitFor([&] { return sent("AutoLineUp") >= 1 && boss().joinTries() == 1; }));
