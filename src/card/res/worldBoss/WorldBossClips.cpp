@@ -308,10 +308,10 @@ std::unique_ptr<platform::Sprite> WorldBossClips::autoAttackView() {
       g.drawCircle(std::cos(a) * 16, std::sin(a) * 16, 4);
       g.endFill();
     }
-    spinner->setPosition(750, 40);
+    spinner->setPosition(764, 40);
     spinner->setMouseEnabled(false);
     mc->addChild(std::move(spinner));
-    mc->addChild(text("txt_running", 560, 28, 170, 26, 18, kPale))->setText("ATTACKING...");
+    mc->addChild(text("txt_running", 636, 30, 108, 24, 15, kPale))->setText("ATTACKING...");
   }
   {
     auto select = plate("mc_autoTypeSelect", 560, 400, 0x1A0C0C, 0.98);
