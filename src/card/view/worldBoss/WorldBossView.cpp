@@ -40,14 +40,7 @@ namespace {
 WorldBossController& controller() { return WorldBossController::getInstance(); }
 
 platform::DisplayObject* findIn(platform::DisplayObjectContainer* in, const std::string& name) {
-  if (!in) return nullptr;
-  for (int i = 0; i < in->numChildren(); ++i) {
-    platform::DisplayObject* c = in->getChildAt(i);
-    if (c->name() == name) return c;
-    if (auto* cc = dynamic_cast<platform::DisplayObjectContainer*>(c))
-      if (platform::DisplayObject* found = findIn(cc, name)) return found;
-  }
-  return nullptr;
+  return in ? in->findByName(name) : nullptr;
 }
 
 // An id of a card that the answer named (not empty, not 0).

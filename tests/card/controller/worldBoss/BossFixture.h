@@ -53,16 +53,8 @@ class BossTest : public featuretest::FeatureTest {
     dir_ = testsupport::makeTempDir("boss");
     BossModel::resetShared();
     BossHpView::resetForTests();
-    card::factory::VoFactory::resetForTests();
-    for (auto [file, init] : std::vector<std::pair<const char*, platform::ErrorOr<size_t> (*)(const Json&)>>{
-             {"card.GetAllCard.json", &card::factory::VoFactory::initCard},
-             {"rune.GetAllRune.json", &card::factory::VoFactory::initRune},
-             {"card.GetAllSkill.json", &card::factory::VoFactory::initSkill}}) {
-      std::ifstream in(testsupport::fixturePath(std::string("world/default/game/") + file));
-      std::stringstream text;
-      text << in.rdbuf();
-      ASSERT_TRUE(init(Json::parse(text.str())).ok()) << file;
-    }
+    loadDefaultStaticData();
+    if (HasFatalFailure()) return;
     startWorld({});
     WorldBossController::Hooks hooks;
     hooks.mainClip = [this] { return main; };
