@@ -39,7 +39,7 @@ TEST(BossWindow, ClicksGoFromTheLobbyThroughTheWorldBossScreensAndBack) {
   testsupport::World world({scenario("default"), scenario("boss"), variant});
   ASSERT_TRUE(world.ok()) << world.error();
   auto step = [&client](const char* waitName, const char* dumpName) {
-    return std::string("waitfor 30000 ") + waitName + "\nwait 800\n" + client.dumpLine(dumpName);
+    return std::string("waitfor 30000 ") + waitName + "\nidle 10000\nwait 800\n" + client.dumpLine(dumpName);
   };
   const std::string script = client.scriptToLobby() + step("WorldBossView", "screen") +
                              step("AutoWorldBossView", "panel") + step("btn_3times", "choice") +
