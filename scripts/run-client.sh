@@ -12,7 +12,8 @@
 # WORLD_SCENARIO=maze a player whose first map's maze is open
 # (scripts/demo-maze.script), WORLD_SCENARIO=invite a server that offers
 # invitations (scripts/demo-invite.script), WORLD_SCENARIO=boss a server
-# with a world boss (scripts/demo-boss.script).
+# with a world boss (scripts/demo-boss.script), WORLD_SCENARIO=crafting a
+# level-30 player with cards and chips to craft (scripts/demo-crafting.script).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -37,6 +38,10 @@ stop_world() {
 }
 if [ -z "$own_servers" ] && [ -x build-release/card-world ]; then
   scenarios=(--scenario tests/fixtures/world/default)
+  # The crafting player is the veteran with cards and chips to craft.
+  if [ "${WORLD_SCENARIO:-}" = crafting ]; then
+    scenarios+=(--scenario tests/fixtures/world/veteran)
+  fi
   if [ -n "${WORLD_SCENARIO:-}" ]; then
     scenarios+=(--scenario "tests/fixtures/world/$WORLD_SCENARIO")
   fi
@@ -78,6 +83,7 @@ case "${WORLD_SCENARIO:-}" in
   maze) script=scripts/demo-maze.script ;;
   invite) script=scripts/demo-invite.script ;;
   boss) script=scripts/demo-boss.script ;;
+  crafting) script=scripts/demo-crafting.script ;;
 esac
 ./build-release/card-client --headless --storage "$demo_storage" --script "$script" "${world_args[@]}" "$@"
 echo "run-client: screenshots written to $(pwd)/screenshots/:"

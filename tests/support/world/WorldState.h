@@ -6,6 +6,7 @@
 
 #include "support/world/ArenaWorldState.h"
 #include "support/world/BossWorldState.h"
+#include "support/world/CraftWorldState.h"
 
 namespace testsupport {
 
@@ -61,6 +62,8 @@ class WorldState {
   ArenaWorldState arena_;
   // The world boss's line-up, automatic fights and HP.
   BossWorldState boss_;
+  // Evolution and the card chips.
+  CraftWorldState craft_;
 };
 
 }  // namespace testsupport
