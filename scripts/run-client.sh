@@ -13,6 +13,7 @@
 #   maze       a player whose first map's maze is open (scripts/demo-maze.script)
 #   invite     a server that offers invitations (scripts/demo-invite.script)
 #   crafting   a level-30 player with cards and chips to craft (scripts/demo-crafting.script)
+#   boss       a server with a world boss (scripts/demo-boss.script)
 #   runeguide  a level-6 player before the rune tutorial (scripts/demo-runeguide.script)
 #
 # Ending this script (SIGTERM, SIGHUP from a closed terminal, Ctrl-C) ends
@@ -124,6 +125,7 @@ case "${WORLD_SCENARIO:-}" in
   newplayer) script=scripts/demo-newplayer.script ;;
   maze) script=scripts/demo-maze.script ;;
   invite) script=scripts/demo-invite.script ;;
+  boss) script=scripts/demo-boss.script ;;
   crafting) script=scripts/demo-crafting.script ;;
   runeguide) script=scripts/demo-runeguide.script ;;
 esac

@@ -226,6 +226,19 @@ class UrlConfig {
   static inline std::string SNS_SEND_CAPACITY = "facebook.php?do=SendCapacity";
   static inline std::string MAP_SHARE_AWARD = "mapstage.php?do=AwardClear";
   static inline std::string RATING_URL = "user.php?do=GetRatingUrl";
+  // The world boss: its data, the line-up and its status, the battle, the
+  // cooldown's purchase, the automatic attack, and the honour ranking.
+  static inline std::string GET_BOSS = "worldboss.php?do=GetBoss";
+  static inline std::string BOSS_FIGHT = "worldboss.php?do=LineUp";
+  static inline std::string GET_BOSSFIGHT_STATUS = "worldboss.php?do=GetStatus";
+  static inline std::string GET_FIGHT_DATA = "worldboss.php?do=Fight";
+  static inline std::string BOSS_BUY_TIME = "worldboss.php?do=BuyTime";
+  static inline std::string REQUEST_CLEAR_AUTO_ATTACK_CD = "worldboss.php?do=AutoClearCD";
+  static inline std::string REQUEST_INTO_ATTACK_LIST = "worldboss.php?do=AutoLineUp";
+  static inline std::string REQUEST_AUTO_ATTACK_WORLDBOSS = "worldboss.php?do=AutoFight";
+  static inline std::string REQUEST_AUTO_ATTACK_WORLDBOSS_LIST = "worldboss.php?do=AutoFightList";
+  static inline std::string REQUEST_AUTO_ATTACK_WORLDBOSS_PRICE = "worldboss.php?do=AutoFightPrice";
+  static inline std::string GET_WORLDBOSS_RANK = "worldboss.php?do=GetRanks";
 
   // Feature switches, set from profile and login answers.
   static bool isShowInvite;

@@ -167,6 +167,7 @@ void WorldState::apply(const std::string& script, const std::string& doValue, co
   // The tutorials' gifts join the lists before what enhancements consumed
   // leaves them.
   guides_.apply(script, doValue, param(params, "FreshStep"), body, world, read);
+  boss_.apply(script, doValue, params, body);
   if (script == "card" && doValue == "SetCardGroup") {
     int id = 0;
     try {

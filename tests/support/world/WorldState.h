@@ -6,6 +6,7 @@
 #include <string>
 
 #include "support/world/ArenaWorldState.h"
+#include "support/world/BossWorldState.h"
 #include "support/world/CraftWorldState.h"
 #include "support/world/GuideWorldState.h"
 
@@ -31,6 +32,11 @@ class WorldState {
   // The created role's name for a chat login of that user id, or the name
   // the login gave.
   std::string chatName(const std::string& uid, const std::string& given) const;
+  // The chat pushed the world boss's HP.
+  void bossHpPushed(long long hp) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    boss_.hpPushed(hp);
+  }
 
  private:
   struct Deck {
@@ -67,6 +73,8 @@ class WorldState {
   std::map<std::string, int> freshSteps_;
   // The arena's purchases and fights.
   ArenaWorldState arena_;
+  // The world boss's line-up, automatic fights and HP.
+  BossWorldState boss_;
   // Evolution and the card chips.
   CraftWorldState craft_;
   // The feature tutorials' saves and gifts.

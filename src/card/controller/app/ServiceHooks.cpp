@@ -25,11 +25,13 @@
 #include "card/controller/stage/StageController.h"
 #include "card/controller/treating/CardTreatingController.h"
 #include "card/controller/upgrade/UpgradeController.h"
+#include "card/controller/worldBoss/WorldBossController.h"
 #include "card/model/fight/FightInfo.h"
 #include "card/model/maze/MazeInfo.h"
 #include "card/model/settings/SettingsInfo.h"
 #include "card/model/stage/StageInfo.h"
 #include "card/model/user/UserInfo.h"
+#include "card/model/worldBoss/BossModel.h"
 #include "card/resource/Sounds.h"
 #include "card/util/AndroidANE.h"
 #include "card/util/PassportHttp.h"
@@ -281,6 +283,16 @@ void ServiceHooks::install() {
   main::MainView::currentHooks().actionEntrance = [](int row) { main::ActionEntrances::open(row); };
   // The war-zone season's row.
   main::ActionEntrances::set(main::MainView::ACTION_PVP, [] { pvp::PvpController::getInstance().init(); });
+
+  // The world boss: the lobby's WORLD BOSS button opens its screen, and the
+  // lobby asks it for the boss's state when the button shows and hides.
+  main::MainController::currentHooks().worldBoss = [] { worldBoss::WorldBossController::getInstance().showUI(); };
+  {
+    auto& lobbyView = main::MainView::currentHooks();
+    lobbyView.refreshWorldBoss = [] { worldBoss::WorldBossController::getInstance().refreshState(); };
+    lobbyView.bossEndTime = [] { return static_cast<double>(worldBoss::BossModel::bossEndTime); };
+    lobbyView.bossDied = [] { return worldBoss::WorldBossController::getInstance().getBossDied(); };
+  }
 
   // The improvement hub's evolution, compose and decompose buttons (each
   // behind its level gate in the hub).

@@ -135,6 +135,12 @@ void MainController::userDataChangeHandler() {
   setNewMail(profile.NewEmail > 0);
   setFriendNew(profile.FriendApplyNum > 0);
   setNewGoods(profile.NewGoods > 0);
+  // The world-boss button shows while the profile names a boss; without
+  // one it hides once the boss is gone or dead.
+  if (profile.Boss == 1)
+    showWorldBoss();
+  else
+    hideWorldBoss();
 
   const platform::Json& act = profile.actStatus;
   auto toggle = [this](int index, bool on) { on ? openActionEntrance(index) : closeActionEntrance(index); };
