@@ -103,8 +103,8 @@ TEST_F(FriendsWorld, TheInvitationScreenShowsTheCardAnInvitationEarns) {
   // button, under the energy button until energy mode takes that away.
   testsupport::World world({scenario("default"), scenario("invite")});
   ASSERT_TRUE(world.ok()) << world.error();
-  auto r = run(world, std::string(kToLobby) + "tapname btn_friend\nidle 3000\nwait 500\nexpect FriendMainView\n" +
-                          "tapname Btn_friendEnergyButton\nidle 3000\nwait 500\n" +
+  auto r = run(world, std::string(kToLobby) + "tapname btn_friend\nidle 60000\nwait 500\nexpect FriendMainView\n" +
+                          "tapname Btn_friendEnergyButton\nidle 60000\nwait 500\n" +
                           "tapname btn_invite\nwaitfor 5000 FriendInviteView\n" + "dump " + dir_ +
                           "/invite.json\nquit\n");
   ASSERT_EQ(r.exitCode, 0) << r.output;

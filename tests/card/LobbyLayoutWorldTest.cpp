@@ -11,11 +11,15 @@
 namespace {
 
 // Every scenario folder of the local world (the default alone, the others
-// as variants over it), so that a scenario added later is covered too.
+// as variants over it), so that a scenario added later is covered too. The
+// tutorial's chain takes a newcomer from the role straight onto the map, so
+// its run shows no lobby alone (the lobby at the chain's end is checked by
+// the tutorial's own world test).
 std::vector<std::string> scenarios() {
   std::vector<std::string> out;
   for (const auto& e : std::filesystem::directory_iterator(std::string(CARD_TEST_DATA_DIR) + "/world"))
-    if (e.is_directory() && std::filesystem::exists(e.path() / "game")) out.push_back(e.path().filename().string());
+    if (e.is_directory() && std::filesystem::exists(e.path() / "game") && e.path().filename() != "tutorial")
+      out.push_back(e.path().filename().string());
   std::sort(out.begin(), out.end());
   return out;
 }

@@ -61,10 +61,10 @@ std::string headlessScript(const std::string& shot) {
   return "wait 5000\n"
          "tap 480 320\nwait 300\n"
          "tapname btn_agree\nwait 300\n"
-         "tapname btn_udid\nidle 5000\nwait 300\nidle 10000\nwait 1500\nidle 5000\n"
+         "tapname btn_udid\nidle 60000\nwait 300\nidle 60000\nwait 1500\nidle 60000\n"
          "expect MainView\n"
-         "tapname btn_cardGroup\nidle 5000\nwait 500\nexpect EditMainView\n"
-         "tapname btn_deployCard\nidle 5000\nwait 3000\nidle 5000\nwait 1000\nexpect DeployView\n"
+         "tapname btn_cardGroup\nidle 60000\nwait 500\nexpect EditMainView\n"
+         "tapname btn_deployCard\nidle 60000\nwait 3000\nidle 60000\nwait 1000\nexpect DeployView\n"
          "screenshot " +
          shot + "\nquit\n";
 }

@@ -109,7 +109,8 @@ std::string WorldState::deckList(const std::string& scenario, const void* world,
 // the created role: the profile, the player's side of a battle record, a
 // list that holds the player.
 void WorldState::nameThePlayer(std::string& body) const {
-  if (!role_ || role_->uid.empty()) return;
+  // A role made without a name keeps the scenario's.
+  if (!role_ || role_->uid.empty() || role_->nickName.empty()) return;
   auto doc = ordered_json::parse(body, nullptr, false);
   if (doc.is_discarded()) return;
   bool changed = false;
@@ -132,7 +133,7 @@ void WorldState::nameThePlayer(std::string& body) const {
 
 std::string WorldState::chatName(const std::string& uid, const std::string& given) const {
   std::lock_guard<std::mutex> lock(mutex_);
-  return role_ && !uid.empty() && uid == role_->uid ? role_->nickName : given;
+  return role_ && !role_->nickName.empty() && !uid.empty() && uid == role_->uid ? role_->nickName : given;
 }
 
 void WorldState::apply(const std::string& script, const std::string& doValue, const Params& params, std::string& body,
