@@ -14,6 +14,7 @@
 #include "card/controller/fight/RewardSlideshow.h"
 #include "card/controller/friends/FriendController.h"
 #include "card/controller/guide/GuideRegistry.h"
+#include "card/controller/guide/ScriptedGuides.h"
 #include "card/controller/local/LocalController.h"
 #include "card/controller/main/ActionEntrances.h"
 #include "card/controller/main/MainController.h"
@@ -273,6 +274,12 @@ void ServiceHooks::install() {
   main::MainView::currentHooks().actionEntrance = [](int row) { main::ActionEntrances::open(row); };
   // The war-zone season's row.
   main::ActionEntrances::set(main::MainView::ACTION_PVP, [] { pvp::PvpController::getInstance().init(); });
+
+  // The scripted guides: the dungeon tutorial, the arena, maze and in-battle
+  // scripts, the magic-fragment story; their profile checks, the dungeon,
+  // map, maze and battle moments, the reward slideshow and the lobby's arena
+  // entrance.
+  guide::ScriptedGuides::install();
 }
 
 }  // namespace card::app

@@ -274,6 +274,7 @@ void StageController::showMaze(const Json& answer) {
   ui.setStageName(StageInfo::getInstance().getStageVoById(fight::FightInfo::getInstance().curStageId));
   ui.showUI();
   if (auto* free = ui.part("mc_freeInfo")) free->setVisible(maze.freeReset == 1 && maze.clear == 1);
+  if (hooks().mazePanelShown) hooks().mazePanelShown();
 }
 
 void StageController::responseClearAllMonster(const Json& answer) {

@@ -53,6 +53,11 @@ class StageController : public ria::Controller<StageController> {
     std::function<void(int stageId)> explore;
     // The team maze's tower list of a stage. Default: none.
     std::function<void(StageVo& stage)> showTeamMaze;
+    // The maze tutorial: a maze stage's point tapped with nothing else to
+    // show (true: the tutorial took the tap and the stage is not entered),
+    // and the maze panel given its layer. Default: none.
+    std::function<bool(platform::DisplayObject& point, StageVo& stage)> mazeGuide;
+    std::function<void()> mazePanelShown;
   };
   static void setHooks(Hooks hooks);
   static Hooks& hooks();

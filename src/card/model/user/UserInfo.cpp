@@ -55,6 +55,8 @@ void keepOrDefault(F& slot, F given, F fallback) {
 }
 }  // namespace
 
+UserInfo::Hooks& UserInfo::currentHooks() { return hooks(); }
+
 void UserInfo::setHooks(Hooks h) {
   Hooks d = defaultHooks();
   Hooks& cur = hooks();

@@ -386,8 +386,8 @@ void StageView::stagePointTapped(StagePoint& point) {
       return;
     }
   }
-  // The maze lesson of a first visit belongs to the tutorial, which is not
-  // part of the campaign screen; the maze stage is entered at once.
+  // The maze tutorial's first visit points at the stage instead.
+  if (s->Type == 3 && StageController::hooks().mazeGuide && StageController::hooks().mazeGuide(point, *s)) return;
   enterStage(*s);
 }
 
