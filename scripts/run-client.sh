@@ -10,7 +10,11 @@
 # pointed at it; it stops when the client ends. WORLD_SCENARIO=newplayer
 # plays the new-player variant (role creation first, then the tutorial),
 # WORLD_SCENARIO=maze a player whose first map's maze is open
-# (scripts/demo-maze.script), WORLD_SCENARIO=invite a server that offers
+# (scripts/demo-maze.script), WORLD_SCENARIO=arenaguide a level-11 player
+# before the arena tutorial (scripts/demo-arenaguide.script),
+# WORLD_SCENARIO=dungeonguide a level-30 player before the dungeon's
+# (scripts/demo-dungeonguide.script),
+# WORLD_SCENARIO=invite a server that offers
 # invitations (scripts/demo-invite.script).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -76,6 +80,8 @@ case "${WORLD_SCENARIO:-}" in
   newplayer) script=scripts/demo-newplayer.script ;;
   maze) script=scripts/demo-maze.script ;;
   invite) script=scripts/demo-invite.script ;;
+  arenaguide) script=scripts/demo-arenaguide.script ;;
+  dungeonguide) script=scripts/demo-dungeonguide.script ;;
 esac
 ./build-release/card-client --headless --storage "$demo_storage" --script "$script" "${world_args[@]}" "$@"
 echo "run-client: screenshots written to $(pwd)/screenshots/:"

@@ -162,6 +162,7 @@ TEST_F(FightGuide, TheSecondStageExplainsASkillAtItsSecondChoice) {
   ASSERT_NE(panel, nullptr) << "the skill explanation is the step's box";
   EXPECT_TRUE(panel->visible());
   EXPECT_EQ(text(panel, "txt_skillName"), "Thorn Shield");
+  screenshot("guide-skill-explanation.png");
   tapAt({50, 50});
   EXPECT_EQ(step(), 4) << "any tap moves on from the explanation";
   EXPECT_EQ(target(), "btn_attack");

@@ -72,6 +72,7 @@ TEST_F(MazeGuide, TheFirstHalfLeadsFromTheMapIntoTheMaze) {
   EXPECT_EQ(pointer.infoPos->y, at(point()).y);
   EXPECT_EQ(pointer.fingerX, -15);
   EXPECT_EQ(pointer.fingerY, -50);
+  screenshot("guide-maze-map.png");
 
   tapOn(point());
   EXPECT_FALSE(overlay()->isOpen());

@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -147,6 +148,14 @@ class ScriptedGuideTest : public guidetest::GuideTest {
     if (!panel) return "<none>";
     for (int i = 0; i < 400 && !panel->pause; ++i) h.frame();
     return text(panel, "txt_chat");
+  }
+  // Writes what the stage shows into the folder CARD_SCREENSHOT_DIR names,
+  // when it names one (the README's screenshots come from here).
+  void screenshot(const std::string& name) {
+    if (const char* folder = std::getenv("CARD_SCREENSHOT_DIR")) {
+      h.frame();
+      stage().writePng(std::string(folder) + "/" + name);
+    }
   }
   // The stage position of the object's top left corner.
   static platform::Point at(const platform::DisplayObject* o) {

@@ -69,6 +69,7 @@ TEST_F(StoryGuide, TheMagicFragmentStoryPlaysOncePerRunAndHoldsTheChecksBack) {
     EXPECT_EQ(overlay->guildContainer[static_cast<size_t>(i)]->showText,
               prefixes[i] + card::config::LanConfig::get("magibFragmentGuide" + std::to_string(i + 1)));
   EXPECT_EQ(readLine(overlay), card::config::LanConfig::get("magibFragmentGuide1"));
+  screenshot("guide-fragment-story.png");
 
   // While it runs a level reached starts nothing, and the check order stops.
   profile().Level = 10;
