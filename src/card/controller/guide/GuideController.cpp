@@ -216,14 +216,13 @@ bool GuideController::mazeStairsDue(const Json& freshStep) {
   return !v || *v == 0;
 }
 
-bool GuideController::mazeStageTapped(platform::DisplayObject& point, const stage::StageVo& stage) {
-  if (stage.Type != 3) return false;
+void GuideController::mazeStageTapped(platform::DisplayObject& point) {
   user::UserInfoVo& vo = profile();
   // Only while guide 7 is missing; at 0 the stage is entered as usual.
-  if (!mazeMapPointerDue(vo.FreshStep)) return false;
+  if (!mazeMapPointerDue(vo.FreshStep)) return;
   initMazeGuide();
   GuideSprite* o = mazeGuideSprite.get();
-  if (!o) return false;
+  if (!o) return;
   const platform::Point p = stagePosition(point);
   double x = p.x - 460;
   if (x < 0) x += 600;
@@ -231,7 +230,6 @@ bool GuideController::mazeStageTapped(platform::DisplayObject& point, const stag
   o->currentGuildStep = 0;
   o->openGuide();
   GuideProgress::set(vo.FreshStep, kMazeGuideOne, 0);
-  return true;
 }
 
 void GuideController::mazePanelShown() {

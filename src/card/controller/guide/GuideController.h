@@ -93,10 +93,10 @@ class GuideController : public ria::Controller<GuideController> {
   void updateMazeStep1(const Json& answer);
   void updateMazeStep2(const Json& answer);
   void disposeMazeGuide();
-  // The map: an unlocked maze stage tapped with nothing else to show. While
-  // guide 7 is missing the first half starts on the point and the stage is
-  // not entered (true).
-  bool mazeStageTapped(platform::DisplayObject& point, const stage::StageVo& stage);
+  // The map: an unlocked maze stage tapped with nothing else to show while
+  // guide 7 is missing. The first half starts on the point; the map does not
+  // enter the stage on this tap.
+  void mazeStageTapped(platform::DisplayObject& point);
   // The map's maze panel has its layer: an overlay at step 2 moves to 3.
   void mazePanelShown();
   // The maze screen (step 4) or the guarded stairs (step 6, with the cell

@@ -11,6 +11,7 @@
 #include "card/controller/main/MainController.h"
 #include "card/controller/maze/MazeController.h"
 #include "card/controller/stage/StageController.h"
+#include "card/view/stage/StagePoint.h"
 #include "card/model/user/UserInfo.h"
 
 namespace card::guide {
@@ -39,9 +40,7 @@ void ScriptedGuides::install() {
 
   // The maze tutorial on the map, on the maze screen and at the stairs.
   stage::StageController::Hooks& map = stage::StageController::hooks();
-  map.mazeGuide = [guides](platform::DisplayObject& point, stage::StageVo& stage) {
-    return guides()->mazeStageTapped(point, stage);
-  };
+  map.mazeLesson = [guides](stage::StagePoint& point) { guides()->mazeStageTapped(point); };
   map.mazePanelShown = [guides] { guides()->mazePanelShown(); };
   maze::MazeController::Hooks& mazeHooks = maze::MazeController::hooks();
   mazeHooks.openMazeGuide = [guides](int step, int cell) { return guides()->openMazeGuide(step, cell); };

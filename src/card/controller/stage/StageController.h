@@ -16,6 +16,7 @@ class EventDispatcher;
 namespace card::stage {
 
 class MapVo;
+class StagePoint;
 class StageVo;
 class StageView;
 
@@ -53,10 +54,12 @@ class StageController : public ria::Controller<StageController> {
     std::function<void(int stageId)> explore;
     // The team maze's tower list of a stage. Default: none.
     std::function<void(StageVo& stage)> showTeamMaze;
-    // The maze tutorial: a maze stage's point tapped with nothing else to
-    // show (true: the tutorial took the tap and the stage is not entered),
-    // and the maze panel given its layer. Default: none.
-    std::function<bool(platform::DisplayObject& point, StageVo& stage)> mazeGuide;
+    // The maze lesson of a first visit to a maze entrance: the tutorial's
+    // guide points at that stage point (GuideController.initMazeGuide).
+    // Default: none, and the maze entrance is entered at once.
+    std::function<void(StagePoint& point)> mazeLesson;
+    // The maze panel given its layer (the maze tutorial moves on). Default:
+    // none.
     std::function<void()> mazePanelShown;
   };
   static void setHooks(Hooks hooks);
