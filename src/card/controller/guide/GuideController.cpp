@@ -226,7 +226,9 @@ void GuideController::mazeStageTapped(platform::DisplayObject& point) {
   const platform::Point p = stagePosition(point);
   double x = p.x - 460;
   if (x < 0) x += 600;
-  o->setClickArea(2, 0, &point, text("mazeGuide6"), 24, platform::Point{x, p.y}, false, false, {}, {}, -15, -50);
+  // The pointing finger already stands above the point it is centred on, so
+  // it is moved only a little to the left, its tip on the point's top edge.
+  o->setClickArea(2, 0, &point, text("mazeGuide6"), 24, platform::Point{x, p.y}, false, false, {}, {}, -15, 0);
   o->currentGuildStep = 0;
   o->openGuide();
   GuideProgress::set(vo.FreshStep, kMazeGuideOne, 0);

@@ -231,7 +231,7 @@ void StageController::announceUnlocks() {
 void StageController::showCurrentStage() {
   StageView* view = stageView.get();
   if (!view || !view->selectStageView) return;
-  view->selectStageView->setStageData(StageView::currentStageVo);
+  view->selectStageView->setStageData(StageView::currentStage());
   view->selectStageView->show();
 }
 

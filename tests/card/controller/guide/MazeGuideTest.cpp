@@ -71,7 +71,17 @@ TEST_F(MazeGuide, TheFirstHalfLeadsFromTheMapIntoTheMaze) {
   EXPECT_EQ(pointer.infoPos->x, x);
   EXPECT_EQ(pointer.infoPos->y, at(point()).y);
   EXPECT_EQ(pointer.fingerX, -15);
-  EXPECT_EQ(pointer.fingerY, -50);
+  {
+    // The finger's tip touches the stage point, not a control beside it.
+    const platform::DisplayObject* finger = overlay()->finger();
+    ASSERT_NE(finger, nullptr);
+    const platform::Rectangle f = finger->getBounds(&stage());
+    const platform::Rectangle target = point()->getBounds(&stage());
+    EXPECT_GT(f.x + f.width, target.x);
+    EXPECT_LT(f.x, target.x + target.width);
+    EXPECT_GE(f.y + f.height, target.y - 20);
+    EXPECT_LE(f.y + f.height, target.y + target.height);
+  }
   screenshot("guide-maze-map.png");
 
   tapOn(point());
