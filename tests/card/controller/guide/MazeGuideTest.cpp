@@ -171,5 +171,35 @@ TEST_F(MazeGuide, TheSecondHalfHoldsTheStairsBattleUntilTheSave) {
   EXPECT_EQ(overlay(), nullptr);
 }
 
+// The stairs wait while the rune, strengthening or meditation tutorial runs
+// (or an arena overlay exists): climbing asks for no new layer.
+TEST_F(MazeGuide, AnotherRunningTutorialHoldsTheStairs) {
+  using Kind = card::user::UserInfo::FeatureGuide;
+  using card::guide::FeatureGuideTable;
+  card::maze::MazeInfo::getInstance().layer = 1;
+  auto layerRequests = [&] {
+    size_t n = 0;
+    for (const auto& r : server.requestsTo("/game/maze.php"))
+      if (r.param("do") == "Info") ++n;
+    return n;
+  };
+  for (Kind kind : {Kind::Rune, Kind::Streng, Kind::Muse}) {
+    SCOPED_TRACE(static_cast<int>(kind));
+    FeatureGuideTable::set(kind, {}, {}, [] { return true; });
+    EXPECT_TRUE(guides().checkGuide());
+    const size_t before = layerRequests();
+    MazeController::getInstance().upStairsAction();
+    frames(5);
+    EXPECT_EQ(layerRequests(), before) << "no climb while it runs";
+    EXPECT_EQ(card::maze::MazeInfo::getInstance().layer, 1);
+    FeatureGuideTable::set(kind, {}, {}, [] { return false; });
+    EXPECT_FALSE(guides().checkGuide());
+  }
+  const size_t before = layerRequests();
+  MazeController::getInstance().upStairsAction();
+  ASSERT_TRUE(waitFor([&] { return layerRequests() == before + 1; })) << "with none running the stairs climb";
+  for (Kind kind : {Kind::Rune, Kind::Streng, Kind::Muse}) FeatureGuideTable::set(kind, {}, {});
+}
+
 }  // namespace
 }  // namespace scriptedtest
