@@ -15,7 +15,8 @@
 # WORLD_SCENARIO=dungeonguide a level-30 player before the dungeon's
 # (scripts/demo-dungeonguide.script),
 # WORLD_SCENARIO=invite a server that offers
-# invitations (scripts/demo-invite.script).
+# invitations (scripts/demo-invite.script), WORLD_SCENARIO=crafting a
+# level-30 player with cards and chips to craft (scripts/demo-crafting.script).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -40,6 +41,10 @@ stop_world() {
 }
 if [ -z "$own_servers" ] && [ -x build-release/card-world ]; then
   scenarios=(--scenario tests/fixtures/world/default)
+  # The crafting player is the veteran with cards and chips to craft.
+  if [ "${WORLD_SCENARIO:-}" = crafting ]; then
+    scenarios+=(--scenario tests/fixtures/world/veteran)
+  fi
   if [ -n "${WORLD_SCENARIO:-}" ]; then
     scenarios+=(--scenario "tests/fixtures/world/$WORLD_SCENARIO")
   fi
@@ -82,6 +87,7 @@ case "${WORLD_SCENARIO:-}" in
   invite) script=scripts/demo-invite.script ;;
   arenaguide) script=scripts/demo-arenaguide.script ;;
   dungeonguide) script=scripts/demo-dungeonguide.script ;;
+  crafting) script=scripts/demo-crafting.script ;;
 esac
 ./build-release/card-client --headless --storage "$demo_storage" --script "$script" "${world_args[@]}" "$@"
 echo "run-client: screenshots written to $(pwd)/screenshots/:"

@@ -62,8 +62,6 @@ namespace shelltest {
 class ShellTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    // No request left in flight by a test of another fixture.
-    ria::HttpLoader::release();
     dir_ = testsupport::makeTempDir("shell");
     ASSERT_FALSE(dir_.empty());
     std::filesystem::create_directories(dir_ + "/storage");

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "support/world/ArenaWorldState.h"
+#include "support/world/CraftWorldState.h"
 
 namespace testsupport {
 
@@ -56,6 +57,8 @@ class WorldState {
   std::map<std::string, int> freshSteps_;
   // The arena's purchases and fights.
   ArenaWorldState arena_;
+  // Evolution and the card chips.
+  CraftWorldState craft_;
 };
 
 }  // namespace testsupport

@@ -15,6 +15,7 @@
 #include "card/controller/fight/RewardSlideshow.h"
 #include "card/controller/guide/DungeonGuideController.h"
 #include "card/controller/guide/FeatureGuideTable.h"
+#include "ria/utils/loader/HttpLoader.h"
 #include "card/controller/guide/GuideController.h"
 #include "card/controller/guide/GuideStoryController.h"
 #include "card/controller/guide/ScriptedGuides.h"
@@ -42,6 +43,9 @@ using testsupport::FakeHttpServer;
 class ScriptedGuideTest : public guidetest::GuideTest {
  protected:
   void SetUp() override {
+    // The guides wait for the requests in flight: none may be left over from
+    // a test of another fixture.
+    ria::HttpLoader::release();
     GuideTest::SetUp();
     ASSERT_TRUE(card::factory::VoFactory::initSkill(Json::parse(R"({"status":1,"data":{"Skills":[
         {"SkillId":"257","Name":"Thorn Shield","SkillCategory":"3","Desc":"Returns 30% of the damage it takes."},
