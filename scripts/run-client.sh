@@ -14,6 +14,8 @@
 #   invite     a server that offers invitations (scripts/demo-invite.script)
 #   crafting   a level-30 player with cards and chips to craft (scripts/demo-crafting.script)
 #   boss       a server with a world boss (scripts/demo-boss.script)
+#   arenaguide a level-11 player before the arena tutorial (scripts/demo-arenaguide.script)
+#   dungeonguide a level-30 player before the dungeon's tutorial (scripts/demo-dungeonguide.script)
 #   runeguide  a level-6 player before the rune tutorial (scripts/demo-runeguide.script)
 #
 # Ending this script (SIGTERM, SIGHUP from a closed terminal, Ctrl-C) ends
@@ -126,6 +128,8 @@ case "${WORLD_SCENARIO:-}" in
   maze) script=scripts/demo-maze.script ;;
   invite) script=scripts/demo-invite.script ;;
   boss) script=scripts/demo-boss.script ;;
+  arenaguide) script=scripts/demo-arenaguide.script ;;
+  dungeonguide) script=scripts/demo-dungeonguide.script ;;
   crafting) script=scripts/demo-crafting.script ;;
   runeguide) script=scripts/demo-runeguide.script ;;
 esac

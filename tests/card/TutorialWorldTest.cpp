@@ -49,6 +49,12 @@ const char* kNewPlayerToLobby =
     "wait 4800\ntap 480 320\nwait 300\ntapname btn_agree\nwait 300\ntapname btn_udid\nidle 60000\nwait 300\n"
     "expect mc_CreateRoleUI\ntapname btn_start\nidle 60000\nwait 300\nidle 60000\nwait 1500\nidle 60000\nwait 1000\n";
 
+// The first battle stops for the player's cards: its four explanations,
+// the first hand card, the attack.
+const char* kFirstBattleSteps =
+    "waitfor 60000 mc_TipsInfo\nwait 500\ntap 480 150\nwait 500\ntap 480 150\nwait 500\ntap 480 150\nwait 500\n"
+    "tap 480 150\nwait 500\ntap 252 577\nwait 2500\ntapname btn_attack\nidle 5000\nwait 500\n";
+
 TEST_F(TutorialWorld, ANewPlayerIsLedThroughTheWholeChainAndEndsInTheLobby) {
   testsupport::World world({scenario("default"), scenario("newplayer"), scenario("tutorial")});
   ASSERT_TRUE(world.ok()) << world.error();
@@ -58,7 +64,7 @@ TEST_F(TutorialWorld, ANewPlayerIsLedThroughTheWholeChainAndEndsInTheLobby) {
       "tap 20 20\nwait 300\ntap 864 540\nwait 500\n" + dump("outside") +
       // Lesson 1: stage 1's story, then the pointer on the panel's button.
       "tapname mc_StagePoint1\nwait 500\n" + taps(4, 2500) + dump("fight") +
-      "tapname btn_fight\nidle 60000\nwait 1000\nexpect mc_FightMainUI\n" + dump("battle") +
+      "tapname btn_fight\nidle 60000\nwait 1000\nexpect mc_FightMainUI\n" + dump("battle") + kFirstBattleSteps +
       "waitfor 120000 txt_click\nwait 500\ntap 480 560\nwait 1500\n" +
       // Lesson 2: the level-up banner, the story after the clear, the
       // rewards and two lines, then the won card on its banner.

@@ -192,6 +192,7 @@ void WorldState::apply(const std::string& script, const std::string& doValue, co
       for (const auto& m : split(param(params, "UserCardId2"))) consumed_.insert(m);
     }
   }
+  tutorialProgress(script, doValue, params, body);
   chain(script, doValue, params, body, world, read);
   craft_.apply(script, doValue, params, body, world, read);
 }
@@ -204,7 +205,7 @@ void WorldState::chain(const std::string& script, const std::string& doValue, co
     chainOn_ = settings.is_object() && settings.value("chain", false) ? 1 : 0;
   }
   if (chainOn_ != 1) return;
-  if (script == "mapstage" && doValue == "EditUserMapStages") {
+  if (script == "mapstage" && (doValue == "EditUserMapStages" || doValue == "ManualBattle")) {
     auto answer = ordered_json::parse(body, nullptr, false);
     if (!answer.is_object() || !answer["data"].is_object()) return;
     const auto& d = answer["data"];
@@ -227,15 +228,6 @@ void WorldState::chain(const std::string& script, const std::string& doValue, co
       marks_.insert(4);
   } else if (script == "shop" && doValue == "Buy") {
     if (marks_.count(5)) marks_.insert(6);
-  } else if (script == "user" && doValue == "EditFreshStep") {
-    const std::string saved = param(params, "FreshStep");
-    const size_t bar = saved.find('_');
-    if (bar != std::string::npos && bar > 0) {
-      try {
-        freshSteps_[saved.substr(0, bar)] = std::stoi(saved.substr(bar + 1));
-      } catch (...) {
-      }
-    }
   } else if (script == "user" && doValue == "GetUserinfo") {
     body = chainProfile(body);
   }
@@ -281,9 +273,28 @@ std::string WorldState::chainProfile(const std::string& scenario) const {
     while (d["NewFreshStep"].size() <= static_cast<size_t>(k)) d["NewFreshStep"].push_back(nullptr);
     d["NewFreshStep"][static_cast<size_t>(k)] = 1;
   }
-  if (!d["FreshStep"].is_object()) d["FreshStep"] = ordered_json::object();
-  for (const auto& [guide, value] : freshSteps_) d["FreshStep"][guide] = value;
   return doc.dump();
+}
+
+void WorldState::tutorialProgress(const std::string& script, const std::string& doValue, const Params& params,
+                                  std::string& body) {
+  if (script == "user" && doValue == "EditFreshStep") {
+    const std::string saved = param(params, "FreshStep");
+    const size_t bar = saved.find('_');
+    if (bar != std::string::npos && bar > 0) {
+      try {
+        freshSteps_[saved.substr(0, bar)] = std::stoi(saved.substr(bar + 1));
+      } catch (...) {
+      }
+    }
+  } else if (script == "user" && doValue == "GetUserinfo" && !freshSteps_.empty()) {
+    auto doc = ordered_json::parse(body, nullptr, false);
+    if (!doc.is_object() || !doc["data"].is_object()) return;
+    auto& d = doc["data"];
+    if (!d["FreshStep"].is_object()) d["FreshStep"] = ordered_json::object();
+    for (const auto& [guide, value] : freshSteps_) d["FreshStep"][guide] = value;
+    body = doc.dump();
+  }
 }
 
 }  // namespace testsupport

@@ -70,6 +70,9 @@ class WorldState {
   int chainOn_ = -1;  // -1 not read yet
   std::map<std::string, int> stagesWon_;
   std::set<int> marks_;
+  // The tutorial progress saved, in every scenario: later profiles carry it.
+  void tutorialProgress(const std::string& script, const std::string& doValue, const Params& params,
+                        std::string& body);
   std::map<std::string, int> freshSteps_;
   // The arena's purchases and fights.
   ArenaWorldState arena_;

@@ -16,6 +16,7 @@
 #include "card/controller/friends/FriendController.h"
 #include "card/controller/guide/FeatureGuides.h"
 #include "card/controller/guide/GuideRegistry.h"
+#include "card/controller/guide/ScriptedGuides.h"
 #include "card/controller/local/LocalController.h"
 #include "card/controller/main/ActionEntrances.h"
 #include "card/controller/main/MainController.h"
@@ -305,6 +306,12 @@ void ServiceHooks::install() {
   // cost tutorial at an over-cost save, the meditation tutorial at the
   // arena's return.
   guide::FeatureGuides::install();
+
+  // The scripted guides: the dungeon tutorial, the arena, maze and in-battle
+  // scripts, the magic-fragment story; their profile checks, the dungeon,
+  // map, maze and battle moments, the reward slideshow and the lobby's arena
+  // entrance.
+  guide::ScriptedGuides::install();
 }
 
 }  // namespace card::app

@@ -89,6 +89,13 @@ class FightController : public ria::Controller<FightController> {
     std::function<void()> closeEntryGuide;
     std::function<void()> initFightGuide;
     std::function<void(const std::string& stageId)> afterExitGuide;
+    // The in-battle guide's moments: a choice opens (with the record round
+    // it stands at), a hand card the player chose has landed, a round
+    // closes, the result shows. Default: nothing.
+    std::function<void(int32_t roundIdx)> fightGuideChoice;
+    std::function<void()> fightGuideCardLanded;
+    std::function<void()> fightGuideRoundClose;
+    std::function<void()> fightGuideResult;
     // The interstitial advertisement after a victory. Default: nothing.
     std::function<void()> interstitialAd;
     // Funnel points (MonitorModel.setMonitor). Default: nothing.

@@ -47,6 +47,7 @@ void FightController::updateRoundHandler() {
       updateActionHandler();
       break;
     case STATE_ROUND_CLOSE: {
+      if (hooks().fightGuideRoundClose) hooks().fightGuideRoundClose();
       FightScreenRegion& player = screen->playerCardRegion();
       FightScreenRegion& opponent = screen->opponentCardRegion();
       player.resetFightCardPos();
@@ -160,6 +161,7 @@ void FightController::choicePoint() {
   actionStatus = STATE_ACTION_SELECT;
   screen->isSelectCard = true;
   screen->showShineFrame(true);
+  if (hooks().fightGuideChoice) hooks().fightGuideChoice(roundIdx);
 }
 
 void FightController::liveChoicePoint(FightScreen& screen) {
@@ -235,6 +237,7 @@ void FightController::showResult() {
   const bool show = info.type != FightInfo::FIGHT_TYPE_MANUAL || !hooks().pvpFightOver ||
                     hooks().pvpFightOver(user::UserInfo::getInstance().userInfoVo.Uid);
   if (show) screen->showFightResult();
+  if (hooks().fightGuideResult) hooks().fightGuideResult();
   if (hooks().setMonitor && hooks().stageById && info.type == FightInfo::FIGHT_TYPE_STAGE) {
     static const std::pair<const char*, int> points[] = {{"1", 113}, {"2", 121}, {"3", 128}};
     for (const auto& [stageId, point] : points) {
@@ -264,6 +267,7 @@ void FightController::onActionHandler(FightEvent& event) {
         screen->playerCardRegion().resetFightCardPos();
         screen->selectCardState = 0;
       }
+      if (hooks().fightGuideCardLanded) hooks().fightGuideCardLanded();
     } else {
       actionStatus = STATE_ACTION_CLOSE;
     }

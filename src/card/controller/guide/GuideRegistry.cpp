@@ -1,6 +1,7 @@
 #include "card/controller/guide/GuideRegistry.h"
 
 #include "card/controller/fight/FightController.h"
+#include "card/controller/guide/DungeonGuideController.h"
 #include "card/controller/guide/FeatureGuideTable.h"
 #include "card/controller/guide/FightGuideController.h"
 #include "card/controller/guide/GuideMessageController.h"
@@ -130,6 +131,9 @@ void GuideRegistry::freshGuideClear() {
   NewFightGuideTwo::getInstance().dispose();
   NewFightGuideThree::getInstance().dispose();
   NewShopGuide::getInstance().dispose();
+  // The dungeon tutorial's sheet lies on the stage too: it would cover the
+  // login.
+  DungeonGuideController::getInstance().dispose();
   GuideMessageController::getInstance().reset();
 }
 

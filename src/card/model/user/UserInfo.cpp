@@ -59,6 +59,8 @@ void keepOrDefault(F& slot, F given, F fallback) {
 }
 }  // namespace
 
+UserInfo::Hooks& UserInfo::currentHooks() { return hooks(); }
+
 namespace {
 using ListedHooks = UserInfo::Hooks;
 [[maybe_unused]] const bool kHooksListed = ria::HookRegistry::add<ListedHooks>(

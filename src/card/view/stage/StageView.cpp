@@ -234,8 +234,18 @@ void StageView::enterFrameHandler() {
   if (story::DialogPanel* d = dialog()) d->update();
 }
 
+StageVo* StageView::currentStage() {
+  if (!currentStageVo) return nullptr;
+  for (const auto& map : StageInfo::getInstance().stageData)
+    if (map)
+      for (const auto& s : map->MapStageDetails)
+        if (s.get() == currentStageVo) return currentStageVo;
+  currentStageVo = nullptr;
+  return nullptr;
+}
+
 bool StageView::playDialogAfterStageFight(const std::function<void()>& done) {
-  StageVo* s = currentStageVo;
+  StageVo* s = currentStage();
   story::DialogPanel* d = dialog();
   if (!d || !s || s->FinishedStage != 1 || fight::FightController::isMonsterAttack || !s->DialogueAfter) return false;
   const Json lines = s->DialogueAfter->lines();
@@ -287,7 +297,7 @@ void StageView::tapped(platform::DisplayObject* target) {
     if (name == "btn_find") return callMethod("explore", stageId);
     if (name == "btn_video") {
       video::VideoModel::getInstance().requestStageVideoData(stageId,
-                                                             currentStageVo ? currentStageVo->FinishedStage : 0);
+                                                             currentStage() ? currentStage()->FinishedStage : 0);
       return;
     }
     return;
@@ -315,7 +325,7 @@ void StageView::fightRule() {
     user::MonitorModel::getInstance().setMonitor(12);
     deckLesson.guide(18);
   }
-  if ((stageId == "4" || stageId == "10") && currentStageVo && currentStageVo->FinishedStage == 0) {
+  if ((stageId == "4" || stageId == "10") && currentStage() && currentStage()->FinishedStage == 0) {
     StageInfo::getInstance().getUserCardGroup();
     return;
   }
