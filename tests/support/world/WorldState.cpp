@@ -106,6 +106,10 @@ void WorldState::apply(const std::string& script, const std::string& doValue, co
                        const void* world, Reader read) {
   std::lock_guard<std::mutex> lock(mutex_);
   arena_.apply(script, doValue, body);
+  if (script == "mapstage" && doValue == "Explore" && !explored_.insert(param(params, "MapStageDetailId")).second) {
+    std::string general;
+    if (read(world, "game/mapstage.Explore.json", general)) body = general;
+  }
   if (script == "card" && doValue == "SetCardGroup") {
     int id = 0;
     try {

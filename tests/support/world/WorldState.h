@@ -53,6 +53,9 @@ class WorldState {
   std::map<std::string, int> freshSteps_;
   // The arena's purchases and fights.
   ArenaWorldState arena_;
+  // The stages explored: a stage's own exploration answer is given once,
+  // later explorations of it find what the general answer says.
+  std::set<std::string> explored_;
 };
 
 }  // namespace testsupport

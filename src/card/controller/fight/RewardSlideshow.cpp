@@ -64,6 +64,7 @@ void closed() {
 }  // namespace
 
 void RewardSlideshow::setHooks(Hooks hooks) { hookStore() = std::move(hooks); }
+RewardSlideshow::Hooks& RewardSlideshow::currentHooks() { return hookStore(); }
 
 award::AwardPopUp* RewardSlideshow::awardPopUp() { return current().get(); }
 

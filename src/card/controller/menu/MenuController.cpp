@@ -58,6 +58,7 @@ platform::Json repeated(const platform::Json& list, const char* idKey, const cha
 }  // namespace
 
 void MenuController::setHooks(Hooks h) { hooks() = std::move(h); }
+MenuController::Hooks& MenuController::currentHooks() { return hooks(); }
 
 MenuController::MenuController() = default;
 MenuController::~MenuController() = default;
