@@ -130,11 +130,8 @@ void installThiefHooks() {
   menu::MenuController::currentHooks().thiefList = [] { arena::ThiefInfo::getInstance().requestThievesList(); };
   main::ActionEntrances::set(main::MainView::ACTION_GVE, [] { arena::ThiefInfo::getInstance().requestGveBossList(); });
   stage::StageController::hooks().explore = [](int stageId) { arena::ThiefInfo::getInstance().requestExplore(stageId); };
-  auto& slides = fight::RewardSlideshow::currentHooks();
-  slides.afterClose = [before = std::move(slides.afterClose)] {
-    if (before) before();
-    arena::ArenaController::getInstance().backToDetailAfterFight();
-  };
+  auto& slides = fight::RewardSlideshow::hooks();
+  slides.thiefDetail = [] { arena::ArenaController::getInstance().backToDetailAfterFight(); };
   slides.expense = [](const std::string& name, int64_t cash) {
     user::TalkingDataManager::getInstance().expense(name, static_cast<int32_t>(std::clamp<int64_t>(cash, 0, INT32_MAX)));
   };
@@ -244,10 +241,12 @@ void ServiceHooks::install() {
   fight::RewardSlideshow::Hooks slides;
   slides.mazeExperience = [](const platform::Json& ext) {
     const platform::Json& u = platform::member(ext, "User");
-    user::UserInfo::getInstance().updateUserExp(platform::toInt32(platform::member(u, "Exp")),
-                                                platform::toInt32(platform::member(u, "PrevExp")),
-                                                platform::toInt32(platform::member(u, "NextExp")),
-                                                platform::toInt32(platform::member(u, "Level")));
+    // A figure the answer leaves out stays as the profile has it.
+    auto figure = [&u](const char* key) {
+      const platform::Json& v = platform::member(u, key);
+      return v.is_null() ? -1 : platform::toInt32(v);
+    };
+    user::UserInfo::getInstance().updateUserExp(figure("Exp"), figure("PrevExp"), figure("NextExp"), figure("Level"));
     fight::FightController::getInstance().fightVo.reset();
   };
   slides.mazeFinished = [] { maze::MazeController::getInstance().showFinishedInfo(); };
@@ -289,6 +288,9 @@ void ServiceHooks::install() {
     chat::ChatController::getInstance().toPriateChat(uid, nick);
   };
 
+  // The seams between features whose two ends exist; the features' own
+  // blocks below may then take a hook over for themselves.
+  installFeatureSeams();
   // The tutorial: the battle screen's entry and exit, the stage list, the
   // shop and the level-up message reach the new-player chain.
   guide::GuideRegistry::install();

@@ -25,6 +25,7 @@ class UpgradeController : public ria::Controller<UpgradeController> {
     std::function<void()> evolution, compose, decompose, fragments, sell, sellReset, sellUpdate;
   };
   static void setHooks(Hooks hooks);
+  static Hooks& hooks();
   static const ria::ActionTable<UpgradeController>& actions();
 
   // The level from which composing and decomposing open.
@@ -64,7 +65,6 @@ class UpgradeController : public ria::Controller<UpgradeController> {
   size_t freeRows() const { return collectStrengItems.size(); }
 
  private:
-  static Hooks& hooks();
   std::deque<std::unique_ptr<StrengItem>> collectStrengItems;
   std::unique_ptr<NewUpgradeMainView> offscreen_;
 };
