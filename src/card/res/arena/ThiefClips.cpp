@@ -121,8 +121,16 @@ std::unique_ptr<platform::MovieClip> ThiefClips::thiefInfoBar() {
   auto clip = std::make_unique<platform::MovieClip>(2);
   clip->setName("mc_ThiefInfoBar");
   clip->stop();
-  clip->addChildOnFrames(plateShape(kRowWidth, kRowHeight, 0x22303F, 0x6A7A8A), 1, 1);
-  clip->addChildOnFrames(plateShape(kRowWidth, kRowHeight, 0x2C4A6A, 0xFFE070), 2, 2);
+  // One plate under the row's texts, redrawn by frame: a plate shown only on
+  // frame 2 would come back above the texts.
+  platform::Shape* plate = clip->addChild(plateShape(kRowWidth, kRowHeight, 0x22303F, 0x6A7A8A));
+  clip->setFrameHandler([plate](int frame) {
+    plate->graphics().clear();
+    if (frame == 2)
+      drawFramedPlate(plate->graphics(), kRowWidth, kRowHeight, 12, 0x2C4A6A, 1, 2, 0xFFE070);
+    else
+      drawFramedPlate(plate->graphics(), kRowWidth, kRowHeight, 12, 0x22303F, 1, 2, 0x6A7A8A);
+  });
   auto head = ring("mc_headIcon", 80, 80);
   head->setPosition(14, 8);
   clip->addChild(std::move(head));
@@ -133,8 +141,8 @@ std::unique_ptr<platform::MovieClip> ThiefClips::thiefInfoBar() {
   caption(*clip, "ROUNDS", 356, 8, 90);
   clip->addChild(text("txt_round", 356, 28, 90, 34, 24));
   caption(*clip, "HP", 452, 8, 140);
-  clip->addChild(text("txt_curHp", 452, 28, 64, 34, 24));
-  clip->addChild(text("txt_maxHp", 516, 32, 84, 30, 20, 0xD8E0E8));
+  clip->addChild(text("txt_curHp", 452, 30, 78, 32, 21));
+  clip->addChild(text("txt_maxHp", 530, 34, 72, 28, 15, 0xD8E0E8));
   caption(*clip, "LAST HIT", 356, 68, 70);
   clip->addChild(text("txt_lastAtt", 426, 64, 170, 26, 18, 0xD8E0E8));
   auto state = text("txt_state", 602, 14, 104, 68, 18);
