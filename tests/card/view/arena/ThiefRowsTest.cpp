@@ -124,6 +124,17 @@ TEST_F(ThiefRows, AThiefRowShowsKindFinderLevelRoundsLastAttackerAndHpInItsColou
   EXPECT_EQ(colour(r->field("txt_curHp")), 0xFF0000u);
   ASSERT_NE(r->headIcon()->bitmapData(), nullptr) << "the finder's portrait";
 
+  // Chosen or not, the row's plate lies under its texts.
+  for (int status : {ThiefInfoBar::STATUS_SELECTED, ThiefInfoBar::STATUS_UNSELECTED, ThiefInfoBar::STATUS_SELECTED}) {
+    r->setStatus(status);
+    platform::DisplayObjectContainer* clip = r->field("txt_type")->parent();
+    const int text = clip->getChildIndex(r->field("txt_type"));
+    for (int i = 0; i < clip->numChildren(); ++i)
+      if (dynamic_cast<platform::Shape*>(clip->getChildAt(i))) {
+        EXPECT_LT(i, text) << "status " << status;
+      }
+  }
+
   // The HP colour at a fifth and at half of the maximum, not rounded.
   const struct {
     int32_t current, max;
