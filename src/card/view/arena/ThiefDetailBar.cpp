@@ -37,10 +37,7 @@ constexpr uint32_t kWhite = 0xFFFFFF;
 std::string lan(const std::string& key) { return ArenaController::getInstance()._(key); }
 
 void colour(platform::TextField* t, uint32_t rgb) {
-  if (!t) return;
-  platform::TextFormat f = t->defaultTextFormat();
-  f.color = rgb;
-  t->setDefaultTextFormat(f);
+  if (t) t->setTextColor(rgb);
 }
 
 void fitted(platform::TextField* t, const std::string& text, const std::string& font) {

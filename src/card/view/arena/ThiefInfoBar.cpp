@@ -34,10 +34,7 @@ constexpr uint32_t kGradeColors[] = {0xFEF3CC, 0x6BED48, 0x1668FF, 0x843CE0, 0xF
 std::string lan(const std::string& key) { return ArenaController::getInstance()._(key); }
 
 void colour(platform::TextField* t, uint32_t rgb) {
-  if (!t) return;
-  platform::TextFormat f = t->defaultTextFormat();
-  f.color = rgb;
-  t->setDefaultTextFormat(f);
+  if (t) t->setTextColor(rgb);
 }
 
 // A text set as it is, only given the font.
