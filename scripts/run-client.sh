@@ -11,7 +11,8 @@
 # plays the new-player variant (role creation first, then the tutorial),
 # WORLD_SCENARIO=maze a player whose first map's maze is open
 # (scripts/demo-maze.script), WORLD_SCENARIO=invite a server that offers
-# invitations (scripts/demo-invite.script).
+# invitations (scripts/demo-invite.script), WORLD_SCENARIO=crafting a
+# level-30 player with cards and chips to craft (scripts/demo-crafting.script).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -36,6 +37,10 @@ stop_world() {
 }
 if [ -z "$own_servers" ] && [ -x build-release/card-world ]; then
   scenarios=(--scenario tests/fixtures/world/default)
+  # The crafting player is the veteran with cards and chips to craft.
+  if [ "${WORLD_SCENARIO:-}" = crafting ]; then
+    scenarios+=(--scenario tests/fixtures/world/veteran)
+  fi
   if [ -n "${WORLD_SCENARIO:-}" ]; then
     scenarios+=(--scenario "tests/fixtures/world/$WORLD_SCENARIO")
   fi
@@ -76,6 +81,7 @@ case "${WORLD_SCENARIO:-}" in
   newplayer) script=scripts/demo-newplayer.script ;;
   maze) script=scripts/demo-maze.script ;;
   invite) script=scripts/demo-invite.script ;;
+  crafting) script=scripts/demo-crafting.script ;;
 esac
 ./build-release/card-client --headless --storage "$demo_storage" --script "$script" "${world_args[@]}" "$@"
 echo "run-client: screenshots written to $(pwd)/screenshots/:"

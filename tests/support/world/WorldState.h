@@ -5,6 +5,7 @@
 #include <string>
 
 #include "support/world/ArenaWorldState.h"
+#include "support/world/CraftWorldState.h"
 
 namespace testsupport {
 
@@ -56,6 +57,8 @@ class WorldState {
   // The stages explored: a stage's own exploration answer is given once,
   // later explorations of it find what the general answer says.
   std::set<std::string> explored_;
+  // Evolution and the card chips.
+  CraftWorldState craft_;
 };
 
 }  // namespace testsupport

@@ -10,6 +10,7 @@
 #include "card/controller/chat/ChatController.h"
 #include "card/controller/dialog/DialogController.h"
 #include "card/controller/dungeons/DungeonsController.h"
+#include "card/controller/evolution/EvolutionController.h"
 #include "card/controller/fight/FightController.h"
 #include "card/controller/fight/RewardSlideshow.h"
 #include "card/controller/friends/FriendController.h"
@@ -22,6 +23,7 @@
 #include "card/controller/pvp/PvpController.h"
 #include "card/controller/shop/ShopController.h"
 #include "card/controller/stage/StageController.h"
+#include "card/controller/treating/CardTreatingController.h"
 #include "card/controller/upgrade/UpgradeController.h"
 #include "card/model/fight/FightInfo.h"
 #include "card/model/arena/ThiefInfo.h"
@@ -299,6 +301,13 @@ void ServiceHooks::install() {
   main::MainView::currentHooks().actionEntrance = [](int row) { main::ActionEntrances::open(row); };
   // The war-zone season's row.
   main::ActionEntrances::set(main::MainView::ACTION_PVP, [] { pvp::PvpController::getInstance().init(); });
+
+  // The improvement hub's evolution, compose and decompose buttons (each
+  // behind its level gate in the hub).
+  upgrade::UpgradeController::Hooks& hub = upgrade::UpgradeController::hooks();
+  hub.evolution = [] { evolution::EvolutionController::getInstance().initEvoView(); };
+  hub.compose = [] { treating::CardTreatingController::getInstance().openComposeView(); };
+  hub.decompose = [] { treating::CardTreatingController::getInstance().openDecomposeView(); };
 
   installThiefHooks();
 }
