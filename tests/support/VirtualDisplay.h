@@ -60,6 +60,9 @@ class VirtualDisplay {
 // mouse gives it: move to a screen point, then press and release the left
 // button. False with the tool's output in error when it fails.
 bool clickAt(const VirtualDisplay& display, int screenX, int screenY, std::string& error);
+// A real drag with the left button held: press at the first screen point,
+// move in steps to the second, release there.
+bool dragAt(const VirtualDisplay& display, int fromX, int fromY, int toX, int toY, std::string& error);
 // Real key presses typing the text into the focused window.
 bool typeText(const VirtualDisplay& display, const std::string& text, std::string& error);
 

@@ -187,6 +187,19 @@ bool WindowedClient::clickStage(double stageX, double stageY, std::string& error
   return clickAt(*display_, r->x + static_cast<int>(p.x), r->y + static_cast<int>(p.y), error);
 }
 
+bool WindowedClient::dragStage(double fromX, double fromY, double toX, double toY, std::string& error,
+                               const std::string& align) {
+  auto r = windowRect();
+  auto f = fit(align);
+  if (!r || !f) {
+    error = "the client's window is gone";
+    return false;
+  }
+  const platform::Point a = f->stageToWindow(fromX, fromY), b = f->stageToWindow(toX, toY);
+  return dragAt(*display_, r->x + static_cast<int>(a.x), r->y + static_cast<int>(a.y), r->x + static_cast<int>(b.x),
+                r->y + static_cast<int>(b.y), error);
+}
+
 std::optional<WindowedClient::Image> WindowedClient::captureWindow() {
   auto r = windowRect();
   if (!r) return std::nullopt;

@@ -103,6 +103,9 @@ class WindowedClient {
   std::optional<platform::StageFit> fit(const std::string& align = "");
   // A real click at a stage point, through the window's current fit.
   bool clickStage(double stageX, double stageY, std::string& error, const std::string& align = "");
+  // A real drag between two stage points, through the window's current fit.
+  bool dragStage(double fromX, double fromY, double toX, double toY, std::string& error,
+                 const std::string& align = "");
   // A real click at the centre of the topmost visible object so named in a
   // dumped tree; an object that is not there is an error.
   bool clickName(const nlohmann::json& tree, const std::string& name, std::string& error,

@@ -169,6 +169,10 @@ void WorldState::apply(const std::string& script, const std::string& doValue, co
   // leaves them.
   guides_.apply(script, doValue, param(params, "FreshStep"), body, world, read);
   boss_.apply(script, doValue, params, body);
+  if (script == "mapstage" && doValue == "Explore" && !explored_.insert(param(params, "MapStageDetailId")).second) {
+    std::string general;
+    if (read(world, "game/mapstage.Explore.json", general)) body = general;
+  }
   if (script == "card" && doValue == "SetCardGroup") {
     int id = 0;
     try {

@@ -78,6 +78,9 @@ class WorldState {
   ArenaWorldState arena_;
   // The world boss's line-up, automatic fights and HP.
   BossWorldState boss_;
+  // The stages explored: a stage's own exploration answer is given once,
+  // later explorations of it find what the general answer says.
+  std::set<std::string> explored_;
   // Evolution and the card chips.
   CraftWorldState craft_;
   // The feature tutorials' saves and gifts.

@@ -21,6 +21,7 @@
 #include "card/controller/main/ActionEntrances.h"
 #include "card/controller/main/MainController.h"
 #include "card/controller/maze/MazeController.h"
+#include "card/controller/menu/MenuController.h"
 #include "card/controller/pvp/PvpController.h"
 #include "card/controller/shop/ShopController.h"
 #include "card/controller/stage/StageController.h"
@@ -28,9 +29,11 @@
 #include "card/controller/upgrade/UpgradeController.h"
 #include "card/controller/worldBoss/WorldBossController.h"
 #include "card/model/fight/FightInfo.h"
+#include "card/model/arena/ThiefInfo.h"
 #include "card/model/maze/MazeInfo.h"
 #include "card/model/settings/SettingsInfo.h"
 #include "card/model/stage/StageInfo.h"
+#include "card/model/user/TalkingDataManager.h"
 #include "card/model/user/UserInfo.h"
 #include "card/model/worldBoss/BossModel.h"
 #include "card/resource/Sounds.h"
@@ -120,6 +123,24 @@ void showNoticeAboveUpdateScreen(const std::string& text, std::function<void()> 
       return;
     }
   }
+}
+}  // namespace
+
+namespace {
+// Thieves and journey bosses: the lobby's THIEF button, the menu's THIEVES
+// entry and the event list's journey row open their lists; a stage's
+// EXPLORE explores it; a detail fight's slideshow closes back into the
+// detail; the cooldown clears report the diamonds spent.
+void installThiefHooks() {
+  main::MainController::currentHooks().thiefList = [] { arena::ThiefInfo::getInstance().requestThievesList(); };
+  menu::MenuController::currentHooks().thiefList = [] { arena::ThiefInfo::getInstance().requestThievesList(); };
+  main::ActionEntrances::set(main::MainView::ACTION_GVE, [] { arena::ThiefInfo::getInstance().requestGveBossList(); });
+  stage::StageController::hooks().explore = [](int stageId) { arena::ThiefInfo::getInstance().requestExplore(stageId); };
+  auto& slides = fight::RewardSlideshow::hooks();
+  slides.thiefDetail = [] { arena::ArenaController::getInstance().backToDetailAfterFight(); };
+  slides.expense = [](const std::string& name, int64_t cash) {
+    user::TalkingDataManager::getInstance().expense(name, static_cast<int32_t>(std::clamp<int64_t>(cash, 0, INT32_MAX)));
+  };
 }
 }  // namespace
 
@@ -312,6 +333,8 @@ void ServiceHooks::install() {
   // map, maze and battle moments, the reward slideshow and the lobby's arena
   // entrance.
   guide::ScriptedGuides::install();
+
+  installThiefHooks();
 }
 
 }  // namespace card::app

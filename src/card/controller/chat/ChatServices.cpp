@@ -37,14 +37,7 @@ void ChatController::installServices() {
   Hooks h;
   h.showWorldBoss = [] { main::MainController::getInstance().showWorldBoss(); };
   h.lightFriendBadge = [] { main::MainController::getInstance().setFriendNew(true); };
-  h.addPlaceholderThief = [] {
-    arena::ThievesVo thief;
-    thief.FleeTime = 600;
-    thief.Status = 0;
-    thief.HPCurrent = 9999;
-    thief.UserThievesId = 0;
-    arena::ThiefInfo::getInstance().ThievesList.push_back(thief);
-  };
+  h.addPlaceholderThief = [] { arena::ThiefInfo::getInstance().addPlaceholderThief(); };
   h.factionBanner = [](const Json& entry) {
     factionBattle::FactionBattleController::getInstance().channelDataContainer.push_back(entry);
   };

@@ -114,6 +114,8 @@ void paint(platform::Painter& p, const PictureSpec& s) {
       return goodsPack(p, s);
     case Art::FactionTool:
       return factionTool(p, s);
+    case Art::LegionBadge:
+      return legionBadge(p, s);
     case Art::AttackLabel:
       return attackLabel(p, s);
     case Art::HealthLabel:

@@ -38,6 +38,7 @@ void newBadge(platform::Painter& p, const PictureSpec& s);
 void arrow(platform::Painter& p, const PictureSpec& s);
 void selectedMark(platform::Painter& p, const PictureSpec& s);
 void factionTool(platform::Painter& p, const PictureSpec& s);
+void legionBadge(platform::Painter& p, const PictureSpec& s);
 
 // Currencies, goods and payment (MoneyArt.cpp).
 void coin(platform::Painter& p, const PictureSpec& s);

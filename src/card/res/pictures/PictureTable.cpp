@@ -157,6 +157,11 @@ void addSingles(std::vector<PictureSpec>& out) {
       {"icon_rewardAnger", 48, 48, Art::Rage},    {"icon_rewardEnergy", 48, 48, Art::Energy},
       {"icon_rewardHonour", 48, 48, Art::Honour}};
   out.insert(out.end(), std::begin(rewards), std::end(rewards));
+  // The honour icon of the journey boss's point rewards, and the legions'
+  // badges by emblem number.
+  out.push_back({"bm_honorIcon", 110, 110, Art::Honour});
+  for (int emblem = 1; emblem <= 50; ++emblem)
+    out.push_back({"com.velmora.res.legion.badge" + std::to_string(emblem), 80, 80, Art::LegionBadge, emblem});
   // The tools of the faction war.
   for (int tool = 1; tool <= 7; ++tool)
     out.push_back({"img_factionTool" + std::to_string(tool), 80, 80, Art::FactionTool, tool});

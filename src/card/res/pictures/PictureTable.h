@@ -54,6 +54,7 @@ enum class Art {
   ChannelLogo,  // a payment channel's emblem; variant: the channel's number
   GoodsPack,    // a card pack of the shop; variant: the goods kind
   FactionTool,  // variant: the tool's number
+  LegionBadge,  // a legion's heraldic badge; variant: the emblem's number, 1 to 50
   AttackLabel,  // a sword
   HealthLabel,  // a heart
   NewBadge,
