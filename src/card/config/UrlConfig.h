@@ -214,6 +214,16 @@ class UrlConfig {
   static inline std::string SNS_SEND_CAPACITY = "facebook.php?do=SendCapacity";
   static inline std::string MAP_SHARE_AWARD = "mapstage.php?do=AwardClear";
   static inline std::string RATING_URL = "user.php?do=GetRatingUrl";
+  // Selling, meditation with its fragment exchange, and the magic card's
+  // fragment board.
+  static inline std::string GET_SALE_COINS = "card.php?do=GetSaleCoins";
+  static inline std::string SELL_ITEMS_URL = "card.php?do=SellItems";
+  static inline std::string MUSE_ENTER_URL = "muse.php?do=Enter";
+  static inline std::string MUSE_START_URL = "muse.php?do=Muse";
+  static inline std::string MUSE_ONE_KEY_URL = "muse.php?do=OneKey";
+  static inline std::string EXCHANGE_LIST_URL = "muse.php?do=GetFragments";
+  static inline std::string EXCHANGE_URL = "muse.php?do=Exchange";
+  static inline std::string GET_FRAGMENT = "fragment.php?do=GetFragments";
 
   // Feature switches, set from profile and login answers.
   static bool isShowInvite;

@@ -12,13 +12,16 @@
 #include "card/controller/dungeons/DungeonsController.h"
 #include "card/controller/fight/FightController.h"
 #include "card/controller/fight/RewardSlideshow.h"
+#include "card/controller/fragment/FragmentController.h"
 #include "card/controller/friends/FriendController.h"
 #include "card/controller/guide/GuideRegistry.h"
 #include "card/controller/local/LocalController.h"
 #include "card/controller/main/ActionEntrances.h"
 #include "card/controller/main/MainController.h"
 #include "card/controller/maze/MazeController.h"
+#include "card/controller/muse/MuseController.h"
 #include "card/controller/pvp/PvpController.h"
+#include "card/controller/sell/SellController.h"
 #include "card/controller/shop/ShopController.h"
 #include "card/controller/stage/StageController.h"
 #include "card/controller/upgrade/UpgradeController.h"
@@ -273,6 +276,18 @@ void ServiceHooks::install() {
   main::MainView::currentHooks().actionEntrance = [](int row) { main::ActionEntrances::open(row); };
   // The war-zone season's row.
   main::ActionEntrances::set(main::MainView::ACTION_PVP, [] { pvp::PvpController::getInstance().init(); });
+
+  // Selling from the improvement hub, the magic card's fragment board from
+  // the hub and the shop, and the lobby's temple.
+  {
+    auto& hub = upgrade::UpgradeController::currentHooks();
+    hub.sell = [] { sell::SellController::getInstance().init(); };
+    hub.sellReset = [] { sell::SellController::getInstance().reset(); };
+    hub.sellUpdate = [] { sell::SellController::getInstance().update(); };
+    hub.fragments = [] { shop::ShopController::getInstance().showFragmentAction(); };
+    shop::ShopController::currentHooks().showFragment = [] { fragment::FragmentController::getInstance().show(); };
+    lobby.temple = [] { muse::MuseController::getInstance().init(); };
+  }
 }
 
 }  // namespace card::app

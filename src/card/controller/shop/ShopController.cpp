@@ -58,6 +58,7 @@ void takePopupBack() {
 }  // namespace
 
 void ShopController::setHooks(Hooks h) { hooks() = std::move(h); }
+ShopController::Hooks& ShopController::currentHooks() { return hooks(); }
 
 void ShopController::setMainClipSource(std::function<platform::DisplayObjectContainer*()> source) {
   mainClipSource() = std::move(source);
