@@ -23,7 +23,7 @@ void FragmentController::show() { FragmentModel::getInstance().getFragment(); }
 
 void FragmentController::applyData(const platform::Json& answer) {
   board()->applyData(answer);
-  view_.show(util::MainClip::get());
+  if (!view_.shown()) view_.show(util::MainClip::get());
 }
 
 void FragmentController::closeAction() { view_.hide(); }
