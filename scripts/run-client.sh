@@ -11,7 +11,8 @@
 # plays the new-player variant (role creation first, then the tutorial),
 # WORLD_SCENARIO=maze a player whose first map's maze is open
 # (scripts/demo-maze.script), WORLD_SCENARIO=invite a server that offers
-# invitations (scripts/demo-invite.script).
+# invitations (scripts/demo-invite.script), WORLD_SCENARIO=temple a level-30
+# player at the temple (scripts/demo-temple.script).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -36,6 +37,10 @@ stop_world() {
 }
 if [ -z "$own_servers" ] && [ -x build-release/card-world ]; then
   scenarios=(--scenario tests/fixtures/world/default)
+  # The temple's player is a veteran with spare cards, masters and fragments.
+  if [ "${WORLD_SCENARIO:-}" = temple ]; then
+    scenarios+=(--scenario tests/fixtures/world/veteran)
+  fi
   if [ -n "${WORLD_SCENARIO:-}" ]; then
     scenarios+=(--scenario "tests/fixtures/world/$WORLD_SCENARIO")
   fi
@@ -76,6 +81,7 @@ case "${WORLD_SCENARIO:-}" in
   newplayer) script=scripts/demo-newplayer.script ;;
   maze) script=scripts/demo-maze.script ;;
   invite) script=scripts/demo-invite.script ;;
+  temple) script=scripts/demo-temple.script ;;
 esac
 ./build-release/card-client --headless --storage "$demo_storage" --script "$script" "${world_args[@]}" "$@"
 echo "run-client: screenshots written to $(pwd)/screenshots/:"

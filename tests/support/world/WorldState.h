@@ -5,6 +5,7 @@
 #include <string>
 
 #include "support/world/ArenaWorldState.h"
+#include "support/world/TempleWorldState.h"
 
 namespace testsupport {
 
@@ -53,6 +54,8 @@ class WorldState {
   std::map<std::string, int> freshSteps_;
   // The arena's purchases and fights.
   ArenaWorldState arena_;
+  // Selling and the temple.
+  TempleWorldState temple_;
 };
 
 }  // namespace testsupport
