@@ -90,6 +90,12 @@ TEST_F(ShopWorld, APackBoughtFromTheLobbyIsRevealedCardByCardThenListedWithThePr
   EXPECT_EQ(names, (std::vector<std::string>{"Forest Card 9", "Forest Card 13", "Kingdom Card 8", "Forest Card 5",
                                              "Wilds Card 10"}));
   EXPECT_FALSE(all(result, "sbshilianchou").empty()) << "a coin pack offers the ten-draw";
+  // Over the list, one offer to share: each card of four stars or more
+  // refills the same dialog, which shows the five-star card at the end.
+  auto offers = all(result, "ShareView");
+  ASSERT_EQ(offers.size(), 1u);
+  EXPECT_NE(textUnder(*offers.front(), "ShareMc", "txt_message").find("5-star card, Forest Card 9"), std::string::npos)
+      << textUnder(*offers.front(), "ShareMc", "txt_message");
 }
 
 TEST_F(ShopWorld, AVeteranSkipsTheRevealAndLaterPurchasesOfTheVisitGoStraightToTheList) {
@@ -100,6 +106,8 @@ TEST_F(ShopWorld, AVeteranSkipsTheRevealAndLaterPurchasesOfTheVisitGoStraightToT
                              "expect ItemSkillView\ntap 200 320\nwait 150\n" +
                              // The skip in the middle of a fade ends the reveal at once.
                              "tapname btn_skip\nwait 800\nexpect ShopResultView\n" + dumpTo("skipped.json") +
+                             // The pack's four-star cards are offered for sharing first.
+                             "expect ShareView\ntapname btn_cancel\nwait 200\n"
                              "tapname btn_continueBuy\nidle 5000\nwait 300\n" + dumpTo("again.json") + "quit\n";
   auto r = run(world, script);
   ASSERT_EQ(r.exitCode, 0) << r.output;

@@ -90,6 +90,10 @@ TEST_P(ShopWindow, ClicksBuyAPackRevealItListItAndOpenTheRechargeScreen) {
   EXPECT_TRUE(WindowedClient::boundsOf(result, "ShopListItem"));
   EXPECT_TRUE(WindowedClient::boundsOf(result, "sbshilianchou")) << "a coin pack offers the ten-draw";
   EXPECT_EQ(world.gameRequests("shop", "Buy").size(), 1u);
+  // The pack's cards of four stars or more are offered for sharing first.
+  EXPECT_TRUE(WindowedClient::boundsOf(result, "ShareView"));
+  click(result, "btn_cancel");
+  pause(500);
   click(result, "btn_returnBtn");
   pause(500);
   click(shop, "btn_recharge");

@@ -387,3 +387,26 @@ TEST_F(WebViewWindow, WithoutTheEmbeddedViewPagesGoToTheBrowserWithOneLogLine) {
   EXPECT_TRUE(server.requestsTo("/page.html").empty());
   EXPECT_EQ(client.stopClient(), 0) << client.log();
 }
+
+TEST_F(WebViewWindow, ThePageKeepsItsHistoryAndGoesBackThroughIt) {
+  server.answer("/first.html", html(block(20, 20, "a", "href=\"/second.html\"")));
+  server.answer("/second.html", html(""));
+  CARD_START_DISPLAY(client, 1280, 800);
+  // The probe goes back once the second page has finished.
+  ASSERT_TRUE(startWithPage("/first.html", {"--set", "diag_web_back_from=second.html"}));
+  const std::string first = server.url("/first.html"), second = server.url("/second.html");
+  ASSERT_TRUE(waitForLine(client, "url_finish_load " + first)) << client.log();
+  ASSERT_TRUE(pageShows()) << client.log();
+  std::string log = client.log();
+  EXPECT_NE(log.find("history back=0 forward=0"), std::string::npos) << log;
+
+  std::string error;
+  ASSERT_TRUE(clickPage(client, fit, kRectX, kRectY, 120, 70, error)) << error;
+  ASSERT_TRUE(waitForLine(client, "url_finish_load " + second)) << client.log();
+  // Back from the second page: the first again, with the second ahead.
+  ASSERT_TRUE(waitFor([&] { return count(client.log(), "web-probe: url_finish_load " + first) >= 2; }, 15000))
+      << client.log();
+  ASSERT_TRUE(waitForLine(client, "history back=0 forward=1")) << client.log();
+  log = client.log();
+  EXPECT_NE(log.find("history back=1 forward=0"), std::string::npos) << "on the second page" << log;
+}

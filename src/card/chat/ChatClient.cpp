@@ -4,6 +4,7 @@
 #include "card/chat/ChatFrames.h"
 #include "platform/core/Log.h"
 #include "platform/events/TimerEvent.h"
+#include "ria/utils/HookRegistry.h"
 
 namespace card::chat {
 
@@ -18,7 +19,19 @@ constexpr const char* kLog = "chat";
 
 }  // namespace
 
+namespace {
+using ListedHooks = ChatClient::Hooks;
+[[maybe_unused]] const bool kHooksListed = ria::HookRegistry::add<ListedHooks>(
+    "ChatClient", &hooks,
+    {
+        RIA_HOOK(ListedHooks, teamMazePack),
+        RIA_HOOK(ListedHooks, reconnectedInFriendDuel),
+        RIA_HOOK(ListedHooks, lostInLiveFight),
+    });
+}  // namespace
+
 void ChatClient::setHooks(Hooks h) { hooks() = std::move(h); }
+ChatClient::Hooks& ChatClient::hooks() { return chat::hooks(); }
 
 ChatClient::ChatClient(std::string userId, std::string userName, std::string password, std::string host, int port,
                        ChatPackHandler* handler)

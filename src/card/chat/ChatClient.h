@@ -40,6 +40,7 @@ class ChatClient : public platform::Trackable {
     std::function<void()> lostInLiveFight;
   };
   static void setHooks(Hooks hooks);
+  static Hooks& hooks();
 
   ChatClient(std::string userId, std::string userName, std::string password, std::string host, int port,
              ChatPackHandler* handler);

@@ -18,7 +18,7 @@ void EditionSettings::markSecrets() {
   auto& s = platform::Settings::instance();
   for (const char* name :
        {kForumUrl, kFanPageUrl, kPassportRoot, kAgreementUrl, kTrackerAdvertiserId, kTrackerConversionKey,
-        kFacebookAppId, kBillingPublicKey, kBillingProductIds, kSignModuleKey, kSignKeyClip})
+        kFacebookAppId, kBillingPublicKey, kBillingProductIds, kSignModuleKey, kSignKeyClip, kAdPlacementId})
     s.markSecret(name);
 }
 
@@ -40,6 +40,8 @@ std::string EditionSettings::trackerAdvertiserId() { return read(kTrackerAdverti
 std::string EditionSettings::trackerConversionKey() { return read(kTrackerConversionKey, ""); }
 
 std::string EditionSettings::facebookAppId() { return read(kFacebookAppId, ""); }
+
+std::string EditionSettings::adPlacementId() { return read(kAdPlacementId, "battle_victory_interstitial"); }
 
 std::string EditionSettings::billingPublicKey() { return read(kBillingPublicKey, ""); }
 

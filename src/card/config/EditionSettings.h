@@ -25,6 +25,7 @@ class EditionSettings {
   static constexpr const char* kBillingProductIds = "billing_product_ids";
   static constexpr const char* kSignModuleKey = "sign_module_key";
   static constexpr const char* kSignKeyClip = "sign_key_clip";
+  static constexpr const char* kAdPlacementId = "ad_placement_id";
 
   // The advertising-event service's game id of this edition.
   static constexpr const char* kAdvertisingGameId = "54";
@@ -46,6 +47,9 @@ class EditionSettings {
   static std::string trackerAdvertiserId();
   static std::string trackerConversionKey();
   static std::string facebookAppId();
+  // The advertising account's placement of the interstitial advertisement
+  // after a won battle.
+  static std::string adPlacementId();
   static std::string billingPublicKey();
   // The store's product ids joined by "=".
   static std::string billingProductIds();

@@ -117,6 +117,14 @@ Json facebook(const std::string& name, NativeExtensionContext& ctx) {
   return nullptr;
 }
 
+// The interstitial advertisement goes to the advertising port; where none
+// is taken there is nothing to show and nothing to tell.
+Json audienceNetwork(const Json& args) {
+  const std::string placement = args.is_array() && !args.empty() ? platform::toText(args[0]) : "";
+  platform::Ports::advertising().showInterstitial(placement);
+  return nullptr;
+}
+
 }  // namespace
 
 bool DesktopNativeBridges::active() {
@@ -133,7 +141,9 @@ void DesktopNativeBridges::ensureInstalled() {
 void DesktopNativeBridges::install(platform::DesktopNativeExtensions& port) {
   port.registerFunction(FlashAndroidNativeExtension::EXTENSION_ID, FlashAndroidNativeExtension::functionName(),
                         utility);
-  for (const char* name : {"login", "logout", "create keyhashes", "app events", "app activate", "Audience Network"}) {
+  port.registerFunction(NativeExtensionForFacebook::EXTENSION_ID, "Audience Network",
+                        [](NativeExtensionContext&, const Json& args) { return audienceNetwork(args); });
+  for (const char* name : {"login", "logout", "create keyhashes", "app events", "app activate"}) {
     std::string n = name;
     port.registerFunction(NativeExtensionForFacebook::EXTENSION_ID, n,
                           [n](NativeExtensionContext& ctx, const Json&) { return facebook(n, ctx); });

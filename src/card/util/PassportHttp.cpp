@@ -12,6 +12,7 @@
 #include "ria/utils/LanFunction.h"
 #include "ria/utils/Singleton.h"
 #include "ria/utils/loader/HttpLoader.h"
+#include "ria/utils/HookRegistry.h"
 
 namespace card::util {
 
@@ -49,6 +50,19 @@ bool PassportHttp::isPaymentService(const std::string& serviceName) {
   return usesPaymentAddress(serviceName) || serviceName == "mycardJson" || serviceName == "yeepayJson" ||
          serviceName == "pay" || serviceName == "unionPurchaseJson";
 }
+namespace {
+using ListedHooks = PassportHttp::Hooks;
+[[maybe_unused]] const bool kHooksListed = ria::HookRegistry::add<ListedHooks>(
+    "PassportHttp", &hooks,
+    {
+        RIA_HOOK(ListedHooks, passportAddress),
+        RIA_HOOK(ListedHooks, paymentAddress),
+        RIA_HOOK(ListedHooks, hideBusy),
+        RIA_HOOK(ListedHooks, text),
+        RIA_HOOK(ListedHooks, showTip),
+    },
+    [] { PassportHttp::setHooks({}); });
+}  // namespace
 
 void PassportHttp::setHooks(Hooks h) {
   Hooks d = defaultHooks();

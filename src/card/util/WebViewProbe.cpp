@@ -43,8 +43,21 @@ void WebViewProbe::startFromSettings(platform::DisplayObjectContainer& stage) {
   int type = static_cast<int>(settings.getInt(TYPE_SETTING, 1));
   p->view_ = std::make_unique<CustomWebView>(stage, rectFrom(settings.get(RECT_SETTING)), type);
   CustomWebView& view = *p->view_;
+  p->backFrom_ = settings.get(BACK_SETTING);
+  WebViewProbe* self = p.get();
   view.on<CustomWebViewEvent>(
-      CustomWebViewEvent::URL_FINISH_LOADED, [](CustomWebViewEvent& e) { say("url_finish_load " + e.url); }, p.get());
+      CustomWebViewEvent::URL_FINISH_LOADED,
+      [self](CustomWebViewEvent& e) {
+        say("url_finish_load " + e.url);
+        platform::WebView& web = platform::Ports::webView();
+        say(std::string("history back=") + (web.canGoBack() ? "1" : "0") + " forward=" +
+            (web.canGoForward() ? "1" : "0"));
+        if (!self->backFrom_.empty() && e.url.find(self->backFrom_) != std::string::npos) {
+          self->backFrom_.clear();
+          web.goBack();
+        }
+      },
+      p.get());
   view.addEventListener(
       CustomWebViewEvent::WEB_VIEW_CLOSE, [](platform::Event&) { say("web_view_close"); }, false, 0, p.get());
   // The view's own error event has no text: the port's says what happened.

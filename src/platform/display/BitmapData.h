@@ -90,6 +90,9 @@ class BitmapData : public Trackable {
 
   // PNG bytes of the picture (empty when disposed).
   std::string encodePng() const;
+  // JPEG bytes at that quality (1 to 100); transparent parts come out as
+  // over black. Empty for a disposed or empty picture.
+  std::string encodeJpeg(int quality = 85) const;
 
   cairo_surface_t* surface() const { return surface_; }
   // Bumped on every change of the pixels.

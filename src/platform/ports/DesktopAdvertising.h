@@ -3,10 +3,14 @@
 
 namespace platform {
 
-// The desktop has no advertising network: every event is refused.
+// The desktop has no advertising network: every event and advertisement
+// is refused.
 class DesktopAdvertising : public Advertising {
  public:
   PortResult logEvent(const std::string&, const std::map<std::string, std::string>&) override {
+    return PortResult::failure("advertising is not available on this system");
+  }
+  PortResult showInterstitial(const std::string&) override {
     return PortResult::failure("advertising is not available on this system");
   }
 };

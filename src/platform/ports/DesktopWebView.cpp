@@ -165,6 +165,17 @@ void DesktopWebView::dropPane() {
   pane_.reset();
 }
 
+bool DesktopWebView::canGoBack() const { return open_ && pane_ && pane_->canGoBack(); }
+bool DesktopWebView::canGoForward() const { return open_ && pane_ && pane_->canGoForward(); }
+
+void DesktopWebView::goBack() {
+  if (canGoBack()) pane_->goBack();
+}
+
+void DesktopWebView::goForward() {
+  if (canGoForward()) pane_->goForward();
+}
+
 void DesktopWebView::setViewPort(const Rectangle& viewPort) {
   viewPort_ = viewPort;
   place();

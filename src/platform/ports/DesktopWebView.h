@@ -40,6 +40,12 @@ class DesktopWebView : public WebView, private NetworkPoller {
   std::string location() const override { return location_; }
   Rectangle viewPort() const override { return viewPort_; }
   void setViewPort(const Rectangle& viewPort) override;
+  // The embedded page keeps its history; a page sent to the system browser
+  // has none here.
+  bool canGoBack() const override;
+  bool canGoForward() const override;
+  void goBack() override;
+  void goForward() override;
 
   // Whether the page is shown inside the game window.
   bool embedded() const { return pane_ != nullptr; }

@@ -7,7 +7,8 @@
 
 namespace platform {
 
-// Test double: records every event; refuses them while unavailable.
+// Test double: records every event and interstitial; refuses them while
+// unavailable.
 class FakeAdvertising : public Advertising {
  public:
   struct Logged {
@@ -18,12 +19,19 @@ class FakeAdvertising : public Advertising {
     events_.push_back({name, values});
     return available_ ? PortResult::success() : PortResult::failure("advertising not available");
   }
+  PortResult showInterstitial(const std::string& placementId) override {
+    interstitials_.push_back(placementId);
+    return available_ ? PortResult::success() : PortResult::failure("advertising not available");
+  }
   void setAvailable(bool on) { available_ = on; }
   const std::vector<Logged>& events() const { return events_; }
+  // The placements of the interstitials asked for, in order.
+  const std::vector<std::string>& interstitials() const { return interstitials_; }
 
  private:
   bool available_ = true;
   std::vector<Logged> events_;
+  std::vector<std::string> interstitials_;
 };
 
 }  // namespace platform

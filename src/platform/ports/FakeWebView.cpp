@@ -22,6 +22,11 @@ void FakeWebView::openKeptTo(const std::string& url, const Rectangle& viewPort,
     return;
   }
   opened_.push_back({url, viewPort, origins});
+  // A view opened anew starts its history afresh.
+  if (!open_) {
+    history_.clear();
+    index_ = 0;
+  }
   open_ = true;
   if (autoLoad_) {
     fireLocationChange(url);
@@ -47,6 +52,7 @@ void FakeWebView::fireNavigation(const std::string& url) {
       return;
     }
     v.location_ = url;
+    v.visited(url);
     LocationChangeEvent change(LocationChangeEvent::LOCATION_CHANGE, url);
     v.dispatchEvent(change);
   });
@@ -55,8 +61,36 @@ void FakeWebView::fireNavigation(const std::string& url) {
 void FakeWebView::fireLocationChange(const std::string& url) {
   deliverLater(this, [url](FakeWebView& v) {
     v.location_ = url;
+    v.visited(url);
     LocationChangeEvent change(LocationChangeEvent::LOCATION_CHANGE, url);
     v.dispatchEvent(change);
+  });
+}
+
+void FakeWebView::visited(const std::string& url) {
+  if (!history_.empty() && history_[index_] == url) return;
+  if (!history_.empty()) history_.resize(index_ + 1);
+  history_.push_back(url);
+  index_ = history_.size() - 1;
+}
+
+void FakeWebView::goBack() {
+  if (canGoBack()) moveInHistory(index_ - 1);
+}
+
+void FakeWebView::goForward() {
+  if (canGoForward()) moveInHistory(index_ + 1);
+}
+
+void FakeWebView::moveInHistory(size_t to) {
+  index_ = to;
+  const std::string url = history_[to];
+  deliverLater(this, [url](FakeWebView& v) {
+    if (!v.open_) return;
+    v.location_ = url;
+    LocationChangeEvent change(LocationChangeEvent::LOCATION_CHANGE, url);
+    v.dispatchEvent(change);
+    v.dispatchEvent(Event(Event::COMPLETE));
   });
 }
 
@@ -74,6 +108,8 @@ void FakeWebView::fireError(const std::string& text) {
 void FakeWebView::fireClose() {
   open_ = false;
   location_.clear();
+  history_.clear();
+  index_ = 0;
   deliverLater(this, [](FakeWebView& v) { v.dispatchEvent(Event(Event::CLOSE)); });
 }
 

@@ -27,6 +27,14 @@ class FakeWebView : public WebView {
   std::string location() const override { return location_; }
   Rectangle viewPort() const override { return viewPort_; }
   void setViewPort(const Rectangle& viewPort) override { viewPort_ = viewPort; }
+  // The history is the list of addresses the view reached since it opened;
+  // going back or forward reports "locationChange" and "complete" at the
+  // next frame, as a page loaded from the history does.
+  bool canGoBack() const override { return !history_.empty() && index_ > 0; }
+  bool canGoForward() const override { return index_ + 1 < history_.size(); }
+  void goBack() override;
+  void goForward() override;
+  const std::vector<std::string>& history() const { return history_; }
 
   const std::vector<Opened>& opened() const { return opened_; }
   const std::vector<std::string>& refused() const { return refused_; }
@@ -60,6 +68,12 @@ class FakeWebView : public WebView {
   std::vector<std::string> prevented_;
   std::vector<std::string> keptTo_;
   int closeCount_ = 0;
+  std::vector<std::string> history_;
+  size_t index_ = 0;
+
+  // A new address reached: the pages after the one shown are dropped.
+  void visited(const std::string& url);
+  void moveInHistory(size_t to);
 };
 
 }  // namespace platform

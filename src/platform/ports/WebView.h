@@ -34,6 +34,13 @@ class WebView : public EventDispatcher {
   virtual std::string location() const = 0;
   virtual Rectangle viewPort() const = 0;
   virtual void setViewPort(const Rectangle& viewPort) = 0;
+  // The pages visited in this view, as a browser keeps them: whether there
+  // is one before or after the one shown, and going there (which reports
+  // like any navigation). Going where there is nothing does nothing.
+  virtual bool canGoBack() const = 0;
+  virtual bool canGoForward() const = 0;
+  virtual void goBack() = 0;
+  virtual void goForward() = 0;
 };
 
 }  // namespace platform

@@ -41,6 +41,10 @@ std::unique_ptr<WebKitPane> WebKitPane::create(const WebSurface&, const std::str
 
 void WebKitPane::load(const std::string&) {}
 void WebKitPane::keepTo(std::vector<std::string>) {}
+bool WebKitPane::canGoBack() const { return false; }
+bool WebKitPane::canGoForward() const { return false; }
+void WebKitPane::goBack() {}
+void WebKitPane::goForward() {}
 void WebKitPane::place(const Rectangle&) {}
 Rectangle WebKitPane::placed() const { return {}; }
 void WebKitPane::pump() {}
@@ -415,6 +419,22 @@ void WebKitPane::load(const std::string& url) {
 }
 
 void WebKitPane::keepTo(std::vector<std::string> origins) { impl_->keptTo = std::move(origins); }
+bool WebKitPane::canGoBack() const { return impl_->view && webkit_web_view_can_go_back(impl_->view); }
+bool WebKitPane::canGoForward() const { return impl_->view && webkit_web_view_can_go_forward(impl_->view); }
+
+// A page in the history was allowed when it loaded; the navigation checks
+// it again all the same.
+void WebKitPane::goBack() {
+  if (!canGoBack()) return;
+  impl_->provisional = true;
+  webkit_web_view_go_back(impl_->view);
+}
+
+void WebKitPane::goForward() {
+  if (!canGoForward()) return;
+  impl_->provisional = true;
+  webkit_web_view_go_forward(impl_->view);
+}
 
 void WebKitPane::place(const Rectangle& px) {
   if (!impl_->plug) return;

@@ -73,6 +73,11 @@ class WebKitPane {
   // The origins (webOrigin forms) the page's top-level loads must stay on
   // from now on; empty lifts the rule.
   void keepTo(std::vector<std::string> origins);
+  // The page's own history, as WebKit keeps it.
+  bool canGoBack() const;
+  bool canGoForward() const;
+  void goBack();
+  void goForward();
   // Puts the page over these pixels of the game window and shows it.
   void place(const Rectangle& windowPixels);
   // The pixels the page covers now (empty before the first place()).

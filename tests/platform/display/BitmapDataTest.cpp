@@ -487,3 +487,36 @@ TEST(ImageCodec, DamagedTruncatedAndOversizedAreRefused) {
   auto tooBig = BitmapData::create(100000, 5);
   EXPECT_EQ(tooBig->width(), 1);
 }
+
+TEST(BitmapData, JpegRoundTripKeepsTheSizeAndTheColoursWithinTheCodecsLoss) {
+  // Left half red, right half blue; a half-transparent green square reads
+  // as over black.
+  auto picture = BitmapData::create(64, 32, true, 0xFFFF0000);
+  picture->fillRect({32, 0, 32, 32}, 0xFF0000FF);
+  picture->fillRect({0, 0, 8, 8}, 0x8000FF00);
+  struct Case {
+    int quality;
+  } cases[] = {{85}, {1}, {100}, {250}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.quality);
+    const std::string bytes = picture->encodeJpeg(c.quality);
+    ASSERT_GT(bytes.size(), 4u);
+    EXPECT_EQ(bytes.substr(0, 3), std::string("\xFF\xD8\xFF"));
+    auto back = BitmapData::decode(bytes);
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->width(), 64);
+    EXPECT_EQ(back->height(), 32);
+    if (c.quality < 50) continue;
+    auto near = [](uint32_t px, uint32_t want) {
+      for (int shift : {16, 8, 0})
+        if (std::abs(int((px >> shift) & 0xff) - int((want >> shift) & 0xff)) > 24) return false;
+      return true;
+    };
+    EXPECT_TRUE(near(back->getPixel(16, 20), 0xFF0000)) << std::hex << back->getPixel(16, 20);
+    EXPECT_TRUE(near(back->getPixel(48, 20), 0x0000FF)) << std::hex << back->getPixel(48, 20);
+    EXPECT_TRUE(near(back->getPixel(3, 3), 0x008000)) << std::hex << back->getPixel(3, 3);
+  }
+  auto gone = BitmapData::create(4, 4);
+  gone->dispose();
+  EXPECT_TRUE(gone->encodeJpeg().empty()) << "a disposed picture has nothing to write";
+}

@@ -168,6 +168,14 @@ TEST_F(WebViewTest, DesktopWithoutAWindowUsesTheBrowserQuietly) {
   EXPECT_EQ(browser->opened(), std::vector<std::string>{"https://example.test/"});
   EXPECT_TRUE(lines.empty());
   Log::setSink(nullptr);
+  // Pages in the system browser leave no history here.
+  view.open("https://example.test/next", {0, 0, 10, 10});
+  frame();
+  EXPECT_FALSE(view.canGoBack());
+  EXPECT_FALSE(view.canGoForward());
+  view.goBack();
+  frame();
+  EXPECT_EQ(view.location(), "https://example.test/next");
 }
 
 TEST_F(WebViewTest, EmbeddedPagesGoOnlyToWebAddressesAndEmptyFrames) {
@@ -226,4 +234,58 @@ TEST_F(WebViewTest, FakeAutoLoadBehavesAsTheDesktopView) {
   EXPECT_TRUE(rec.seen.empty());
   frame();
   EXPECT_EQ(rec.seen, (std::vector<std::string>{"locationChange:https://example.test/", "complete"}));
+}
+
+TEST_F(WebViewTest, FakeKeepsTheHistoryOfTheAddressesItReached) {
+  FakeWebView view;
+  view.setAutoLoad(true);
+  Recorder rec(view);
+  view.open("https://example.test/a", {0, 0, 1, 1});
+  frame();
+  EXPECT_FALSE(view.canGoBack());
+  view.fireNavigation("https://example.test/b");
+  frame();
+  view.fireLocationChange("https://example.test/c");
+  frame();
+  EXPECT_EQ(view.history(), (std::vector<std::string>{"https://example.test/a", "https://example.test/b",
+                                                      "https://example.test/c"}));
+  EXPECT_TRUE(view.canGoBack());
+  EXPECT_FALSE(view.canGoForward());
+
+  // Back: the page before, reported as a page loaded.
+  rec.seen.clear();
+  view.goBack();
+  EXPECT_TRUE(view.canGoForward());
+  frame();
+  EXPECT_EQ(rec.seen, (std::vector<std::string>{"locationChange:https://example.test/b", "complete"}));
+  EXPECT_EQ(view.location(), "https://example.test/b");
+  view.goForward();
+  frame();
+  EXPECT_EQ(view.location(), "https://example.test/c");
+
+  // A new page after going back drops the pages ahead.
+  view.goBack();
+  frame();
+  view.fireNavigation("https://example.test/d");
+  frame();
+  EXPECT_EQ(view.history(), (std::vector<std::string>{"https://example.test/a", "https://example.test/b",
+                                                      "https://example.test/d"}));
+  EXPECT_FALSE(view.canGoForward());
+  view.goBack();
+  view.goBack();
+  frame();
+  EXPECT_EQ(view.location(), "https://example.test/a");
+  EXPECT_FALSE(view.canGoBack());
+  rec.seen.clear();
+  view.goBack();
+  frame();
+  EXPECT_TRUE(rec.seen.empty()) << "nothing before the first page";
+
+  // Closed and opened again, the view starts afresh.
+  view.close();
+  frame();
+  EXPECT_TRUE(view.history().empty());
+  view.open("https://example.test/e", {0, 0, 1, 1});
+  frame();
+  EXPECT_EQ(view.history(), std::vector<std::string>{"https://example.test/e"});
 }

@@ -6,14 +6,17 @@
 #include <vector>
 
 #include "card/vo/achievement/AchievementInfoVo.h"
+#include "platform/core/Trackable.h"
 #include "ria/controller/Controller.h"
 
 namespace card::achievement {
 
+class AchievementAlert;
+
 // Achievements and the strip of toasts above the screen. So far it offers
 // what the core of the client calls: the notices of achievements just
-// reached, held back while a battle plays, and the toast queue; the
-// achievement screen and the drawing of the toasts come with the
+// reached, held back while a battle plays, and the toasts, shown one after
+// another at the top of the stage; the achievement screen comes with the
 // achievements feature.
 class AchievementController : public ria::Controller<AchievementController> {
  public:
@@ -29,13 +32,20 @@ class AchievementController : public ria::Controller<AchievementController> {
   void achievementComplete(const std::optional<List>& list, bool fromBattle = false);
   // The battle screen has closed: the held-back list becomes toasts.
   void fightOver();
-  // Queues a toast. The queue keeps the newest kMaxAlerts; toasts are
-  // shown one after another, and a flood of them would only wait.
+  // Queues a toast and puts the toast on top of the stage; a toast that is
+  // not showing shows the text at once. The queue keeps the newest
+  // kMaxAlerts (and the one on screen); toasts are shown one after
+  // another, and a flood of them would only wait.
   void pushAlert(const std::string& text);
   static constexpr size_t kMaxAlerts = 100;
 
-  // The toasts waiting to be shown, oldest first.
+  AchievementController();
+  ~AchievementController() override;
+
+  // The toasts not yet gone, oldest (the one on screen) first.
   const std::deque<std::string>& alerts() const { return alerts_; }
+  // The toast, while it is on the stage; made on the first text.
+  AchievementAlert* alertView() const { return alert_.get(); }
   // The list held back for the end of the battle, or none.
   const std::optional<List>& heldList() const { return held_; }
 
@@ -45,9 +55,15 @@ class AchievementController : public ria::Controller<AchievementController> {
 
  private:
   void queueNotices(const List& list);
+  // The text on screen has slid away: the next one, or the toast leaves.
+  void alertGone();
 
   std::optional<List> held_;
   std::deque<std::string> alerts_;
+  // The toast lives as long as the program: on the stage while it has
+  // texts, held here while it has none.
+  platform::WeakRef<AchievementAlert> alert_;
+  std::unique_ptr<AchievementAlert> alertHome_;
 };
 
 }  // namespace card::achievement

@@ -45,6 +45,7 @@
 #include "ria/utils/Singleton.h"
 #include "ria/utils/loader/HttpLoader.h"
 #include "ria/view/ViewComponent.h"
+#include "ria/utils/HookRegistry.h"
 
 namespace card::app {
 
@@ -117,6 +118,9 @@ void Application::init(platform::DisplayObjectContainer* main) {
                                                                          config::EditionSettings::billingProductIds());
 
   initFrameSet();
+  // Start-up has wired every hook whose two ends exist: the debug log names
+  // the ones still waiting for their feature.
+  ria::HookRegistry::logEmptyOnce();
   showLogin(true);
 
   main->addEventListener(

@@ -223,10 +223,12 @@ void ServiceHooks::install() {
   fight::RewardSlideshow::Hooks slides;
   slides.mazeExperience = [](const platform::Json& ext) {
     const platform::Json& u = platform::member(ext, "User");
-    user::UserInfo::getInstance().updateUserExp(platform::toInt32(platform::member(u, "Exp")),
-                                                platform::toInt32(platform::member(u, "PrevExp")),
-                                                platform::toInt32(platform::member(u, "NextExp")),
-                                                platform::toInt32(platform::member(u, "Level")));
+    // A figure the answer leaves out stays as the profile has it.
+    auto figure = [&u](const char* key) {
+      const platform::Json& v = platform::member(u, key);
+      return v.is_null() ? -1 : platform::toInt32(v);
+    };
+    user::UserInfo::getInstance().updateUserExp(figure("Exp"), figure("PrevExp"), figure("NextExp"), figure("Level"));
     fight::FightController::getInstance().fightVo.reset();
   };
   slides.mazeFinished = [] { maze::MazeController::getInstance().showFinishedInfo(); };
@@ -268,6 +270,9 @@ void ServiceHooks::install() {
     chat::ChatController::getInstance().toPriateChat(uid, nick);
   };
 
+  // The seams between features whose two ends exist; the features' own
+  // blocks below may then take a hook over for themselves.
+  installFeatureSeams();
   // The tutorial: the battle screen's entry and exit, the stage list, the
   // shop and the level-up message reach the new-player chain.
   guide::GuideRegistry::install();
@@ -280,7 +285,7 @@ void ServiceHooks::install() {
   // Selling from the improvement hub, the magic card's fragment board from
   // the hub and the shop, and the lobby's temple.
   {
-    auto& hub = upgrade::UpgradeController::currentHooks();
+    auto& hub = upgrade::UpgradeController::hooks();
     hub.sell = [] { sell::SellController::getInstance().init(); };
     hub.sellReset = [] { sell::SellController::getInstance().reset(); };
     hub.sellUpdate = [] { sell::SellController::getInstance().update(); };

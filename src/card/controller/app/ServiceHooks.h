@@ -12,6 +12,10 @@ namespace card::app {
 class ServiceHooks {
  public:
   static void install();
+
+ private:
+  // The hooks between features whose two ends have landed, wired last.
+  static void installFeatureSeams();
 };
 
 }  // namespace card::app

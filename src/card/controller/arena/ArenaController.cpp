@@ -18,6 +18,7 @@
 #include "platform/app/Runtime.h"
 #include "platform/core/Log.h"
 #include "platform/core/Value.h"
+#include "ria/utils/HookRegistry.h"
 
 namespace card::arena {
 
@@ -57,6 +58,28 @@ ArenaController::Hooks& ArenaController::hooks() {
 }
 
 void ArenaController::setHooks(Hooks h) { hooks() = std::move(h); }
+
+namespace {
+using ListedHooks = ArenaController::Hooks;
+[[maybe_unused]] const bool kHooksListed = ria::HookRegistry::add<ListedHooks>(
+    "ArenaController", &ArenaController::hooks,
+    {
+        RIA_HOOK(ListedHooks, cardTournament),
+        RIA_HOOK(ListedHooks, corpsBattle),
+        RIA_HOOK(ListedHooks, arenaReplays),
+        RIA_HOOK(ListedHooks, factionReplays),
+        RIA_HOOK(ListedHooks, factionRank),
+        RIA_HOOK(ListedHooks, myFactionRank),
+        RIA_HOOK(ListedHooks, tsbRankRewards),
+        RIA_HOOK(ListedHooks, tsbWinLoseRewards),
+        RIA_HOOK(ListedHooks, tsbRank),
+        RIA_HOOK(ListedHooks, arenaGuideAtRankFight),
+        RIA_HOOK(ListedHooks, museGuideDue),
+        RIA_HOOK(ListedHooks, startMuseGuide),
+        // Empty puts the screen on the application's main clip.
+        RIA_HOOK_OR_DEFAULT(ListedHooks, mainClip),
+    });
+}  // namespace
 
 void ArenaController::run(const std::function<void()>& hook, const char* what) {
   if (hook) {

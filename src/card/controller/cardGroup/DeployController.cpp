@@ -16,6 +16,7 @@
 #include "card/util/slide/CardEditSlide.h"
 #include "card/util/slide/SlideEvent.h"
 #include "platform/app/Runtime.h"
+#include "ria/utils/HookRegistry.h"
 
 namespace card::cardGroup {
 
@@ -80,6 +81,17 @@ void DeployController::update() {
   DeployView* view = editView.get();
   if (view && view->stage()) view->update(platform::Runtime::current().now());
 }
+
+namespace {
+using ListedHooks = DeployController::Hooks;
+[[maybe_unused]] const bool kHooksListed = ria::HookRegistry::add<ListedHooks>(
+    "DeployController", &DeployController::hooks,
+    {
+        RIA_HOOK(ListedHooks, costGuide),
+        RIA_HOOK(ListedHooks, peakArenaSave),
+        RIA_HOOK(ListedHooks, peakArenaReturn),
+    });
+}  // namespace
 
 DeployController::Hooks& DeployController::hooks() {
   static Hooks h;

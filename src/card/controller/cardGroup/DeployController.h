@@ -45,6 +45,7 @@ class DeployController : public ria::Controller<DeployController> {
     std::function<void()> peakArenaReturn;
   };
   static void setHooks(Hooks hooks);
+  static Hooks& hooks();
 
   // Makes the screen once.
   void init();
@@ -112,7 +113,6 @@ class DeployController : public ria::Controller<DeployController> {
   bool isFromPeakArena = false;
 
  private:
-  static Hooks& hooks();
   // Places one record of the deck, showing the refusal's message.
   bool place(const std::any& item);
   std::unique_ptr<DeployView> offscreen_;

@@ -25,6 +25,7 @@
 #include "platform/time/Timer.h"
 #include "ria/utils/loader/HttpLoader.h"
 #include "ria/utils/managers/ShareObjManager.h"
+#include "ria/utils/HookRegistry.h"
 
 namespace card::chat {
 
@@ -58,6 +59,43 @@ std::string escapeMarkup(const std::string& text) {
 
 platform::Json parseJson(const std::string& text) { return platform::Json::parse(text, nullptr, false); }
 
+}  // namespace
+
+namespace {
+using ListedHooks = ChatController::Hooks;
+[[maybe_unused]] const bool kHooksListed = ria::HookRegistry::add<ListedHooks>(
+    "ChatController", &hooks,
+    {
+        RIA_HOOK(ListedHooks, showWorldBoss),
+        RIA_HOOK(ListedHooks, lightFriendBadge),
+        RIA_HOOK(ListedHooks, updateBossHp),
+        RIA_HOOK(ListedHooks, startBossFight),
+        RIA_HOOK(ListedHooks, bossDied),
+        RIA_HOOK(ListedHooks, addPlaceholderThief),
+        RIA_HOOK(ListedHooks, factionChatOn),
+        RIA_HOOK(ListedHooks, factionId),
+        RIA_HOOK(ListedHooks, factionChannelData121),
+        RIA_HOOK(ListedHooks, factionChannelData203),
+        RIA_HOOK(ListedHooks, factionBanner),
+        RIA_HOOK(ListedHooks, factionStoneReward),
+        RIA_HOOK(ListedHooks, factionMilitary),
+        RIA_HOOK(ListedHooks, factionStones),
+        RIA_HOOK(ListedHooks, corpsSignState),
+        RIA_HOOK_OR_DEFAULT(ListedHooks, reloadProfile),
+        RIA_HOOK_OR_DEFAULT(ListedHooks, showTip),
+        RIA_HOOK_OR_DEFAULT(ListedHooks, exitApplication),
+        RIA_HOOK_OR_DEFAULT(ListedHooks, request),
+        RIA_HOOK(ListedHooks, mapName),
+        RIA_HOOK_OR_DEFAULT(ListedHooks, lobbyView),
+        RIA_HOOK_OR_DEFAULT(ListedHooks, post),
+        RIA_HOOK_OR_DEFAULT(ListedHooks, startFight),
+        RIA_HOOK_OR_DEFAULT(ListedHooks, showCardDetail),
+        RIA_HOOK(ListedHooks, pvpFightPack),
+        RIA_HOOK(ListedHooks, fightingSocket),
+        RIA_HOOK(ListedHooks, showDealLoading),
+        RIA_HOOK(ListedHooks, startFightExitTimer),
+        RIA_HOOK(ListedHooks, fightScreenOpen),
+    });
 }  // namespace
 
 void ChatController::setHooks(Hooks h) { hooks() = std::move(h); }

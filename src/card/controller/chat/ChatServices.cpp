@@ -1,12 +1,15 @@
 #include "card/chat/ChatMarkup.h"
 #include "card/controller/chat/ChatController.h"
 #include "card/controller/factionBattle/FactionBattleController.h"
+#include "card/controller/fight/FightController.h"
+#include "card/controller/friends/FriendController.h"
 #include "card/controller/main/MainController.h"
 #include "card/factory/VoFactory.h"
 #include "card/model/arena/ThiefInfo.h"
 #include "card/model/user/UserInfo.h"
 #include "card/view/chat/ChatView.h"
 #include "platform/core/Log.h"
+#include "ria/utils/HookRegistry.h"
 
 namespace card::chat {
 
@@ -49,12 +52,29 @@ void ChatController::installServices() {
   h.factionBanner = [](const Json& entry) {
     factionBattle::FactionBattleController::getInstance().channelDataContainer.push_back(entry);
   };
-  h.startBossFight = notYet("the world boss's fight");
-  h.bossDied = notYet("the world boss's death");
-  h.updateBossHp = [](int64_t) { platform::Log::debug(kLog, "push of the world boss's HP, which is not here yet"); };
-  h.corpsSignState = [](const Json&) { platform::Log::debug(kLog, "push for the corps battle, which is not here yet"); };
-  h.pvpFightPack = [](const ChatPack& pack) {
+  ria::standIn(h.startBossFight, notYet("the world boss's fight"));
+  ria::standIn(h.bossDied, notYet("the world boss's death"));
+  ria::standIn(h.updateBossHp,
+               [](int64_t) { platform::Log::debug(kLog, "push of the world boss's HP, which is not here yet"); });
+  ria::standIn(h.corpsSignState,
+               [](const Json&) { platform::Log::debug(kLog, "push for the corps battle, which is not here yet"); });
+  ria::standIn(h.pvpFightPack, [](const ChatPack& pack) {
     platform::Log::debug(kLog, "duel packet " + std::to_string(pack.type) + " with no live battle to take it");
+  });
+  // The live battle the duel packets talk about: its screen is held, and
+  // its waiting indicator shows while the other side deals.
+  h.fightScreenOpen = [] {
+    fight::FightController& fc = fight::FightController::getInstance();
+    return fc.hasBattle() && fc.fightView.get() != nullptr;
+  };
+  h.showDealLoading = [](int kind) {
+    fight::FightController& fc = fight::FightController::getInstance();
+    if (fight::FightScreen* screen = fc.hasBattle() ? fc.fightView.get() : nullptr) screen->showDealLoading(kind);
+  };
+  // The map of a legion-war line, from the static map table.
+  h.mapName = [](int32_t mapId) {
+    auto map = factory::VoFactory::getInstance().getMapVo(std::to_string(mapId));
+    return map ? map->Name : std::string();
   };
   setHooks(std::move(h));
 
@@ -76,8 +96,14 @@ void ChatController::installServices() {
     return idByName(factory::VoFactory::getInstance().runeVoDictionary, lowerName,
                     [](const card::RuneVo& r) { return r.RuneName; });
   };
-  v.addFriend = [](const std::string&) { platform::Log::debug(kLog, "no friends screen to send a request from"); };
-  v.teamMazeInvite = [](const std::string&) { platform::Log::debug(kLog, "no team maze to take the invitation"); };
+  // The user menu's "add friend" sends the friend request.
+  v.addFriend = [](const std::string& uid) {
+    // Only a player's id goes out; a line without one has no one to ask.
+    if (!markup::isDigits(uid) || uid.size() > 18) return;
+    friends::FriendController::getInstance().addFriendAction(std::stoll(uid));
+  };
+  ria::standIn(v.teamMazeInvite,
+               [](const std::string&) { platform::Log::debug(kLog, "no team maze to take the invitation"); });
   ChatView::setHooks(std::move(v));
 }
 

@@ -13,6 +13,7 @@
 #include "card/view/main/MainView.h"
 #include "platform/core/Log.h"
 #include "platform/core/Value.h"
+#include "ria/utils/HookRegistry.h"
 
 namespace card::chat {
 
@@ -34,6 +35,15 @@ platform::DisplayObjectContainer* lobbyView() {
 
 platform::Json parseJson(const std::string& text) { return platform::Json::parse(text, nullptr, false); }
 
+}  // namespace
+
+namespace {
+using ListedHooks = TeamServerChatController::Hooks;
+[[maybe_unused]] const bool kHooksListed = ria::HookRegistry::add<ListedHooks>(
+    "TeamServerChatController", &hooks,
+    {
+        RIA_HOOK(ListedHooks, battleServer),
+    });
 }  // namespace
 
 void TeamServerChatController::setHooks(Hooks h) { hooks() = std::move(h); }

@@ -13,6 +13,7 @@
 #include "card/util/slide/SlideEvent.h"
 #include "platform/core/Log.h"
 #include "platform/core/Value.h"
+#include "ria/utils/HookRegistry.h"
 
 namespace card::dungeons {
 
@@ -25,6 +26,20 @@ bool guideActive() {
   auto& h = DungeonsController::hooks();
   return h.guideActive && h.guideActive();
 }
+}  // namespace
+
+namespace {
+using ListedHooks = DungeonsController::Hooks;
+[[maybe_unused]] const bool kHooksListed = ria::HookRegistry::add<ListedHooks>(
+    "DungeonsController", &DungeonsController::hooks,
+    {
+        RIA_HOOK(ListedHooks, guideActive),
+        RIA_HOOK(ListedHooks, guide),
+        RIA_HOOK_OR_DEFAULT(ListedHooks, openCardGroup),
+        RIA_HOOK(ListedHooks, openShop),
+        RIA_HOOK(ListedHooks, stageVideo),
+        RIA_HOOK_OR_DEFAULT(ListedHooks, mainClip),
+    });
 }  // namespace
 
 DungeonsController::Hooks& DungeonsController::hooks() {

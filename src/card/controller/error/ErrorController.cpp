@@ -22,6 +22,7 @@
 #include "platform/ports/WebAddress.h"
 #include "ria/utils/loader/HttpLoader.h"
 #include "ria/utils/managers/ShareObjManager.h"
+#include "ria/utils/HookRegistry.h"
 
 namespace card::error {
 
@@ -79,6 +80,19 @@ std::optional<std::string> linkOf(const platform::Json& value) {
 
 bool fromGameServer(const std::string& url) { return ria::ServerAddress::isUnder(url, UrlConfig::HTTPROOT); }
 
+}  // namespace
+
+namespace {
+using ListedHooks = ErrorController::Hooks;
+[[maybe_unused]] const bool kHooksListed = ria::HookRegistry::add<ListedHooks>(
+    "ErrorController", &hooks,
+    {
+        RIA_HOOK(ListedHooks, logout),
+        RIA_HOOK(ListedHooks, showLogin),
+        RIA_HOOK(ListedHooks, updateStaticData),
+        RIA_HOOK(ListedHooks, topLayer),
+    },
+    [] { ErrorController::setHooks({}); });
 }  // namespace
 
 void ErrorController::setHooks(Hooks h) {

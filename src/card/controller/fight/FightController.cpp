@@ -24,6 +24,7 @@
 #include "platform/ports/DeviceInfo.h"
 #include "platform/ports/Ports.h"
 #include "platform/time/Timer.h"
+#include "ria/utils/HookRegistry.h"
 
 namespace card::fight {
 
@@ -55,6 +56,31 @@ constexpr DeviceRow kDevices[] = {
     {"iPad4,1", true},    {"iPad4,2", true},    {"iPad4,4", true},   {"iPad4,5", true},
 };
 static_assert(sizeof(kDevices) / sizeof(kDevices[0]) == 39);
+}  // namespace
+
+namespace {
+using ListedHooks = FightController::Hooks;
+[[maybe_unused]] const bool kHooksListed = ria::HookRegistry::add<ListedHooks>(
+    "FightController", &hookStore,
+    {
+        RIA_HOOK(ListedHooks, makeScreen),
+        RIA_HOOK_OR_DEFAULT(ListedHooks, mainMc),
+        RIA_HOOK(ListedHooks, stageById),
+        RIA_HOOK_OR_DEFAULT(ListedHooks, hideFeatureScreens),
+        RIA_HOOK_OR_DEFAULT(ListedHooks, wayBack),
+        RIA_HOOK(ListedHooks, isUserLevelUp),
+        RIA_HOOK(ListedHooks, closeEntryGuide),
+        RIA_HOOK(ListedHooks, initFightGuide),
+        RIA_HOOK(ListedHooks, afterExitGuide),
+        RIA_HOOK(ListedHooks, interstitialAd),
+        RIA_HOOK(ListedHooks, setMonitor),
+        RIA_HOOK(ListedHooks, setUserEnergy),
+        RIA_HOOK(ListedHooks, spendRankAttempt),
+        RIA_HOOK(ListedHooks, mission),
+        RIA_HOOK_OR_DEFAULT(ListedHooks, showRewards),
+        RIA_HOOK(ListedHooks, playStatusSynchronization),
+        RIA_HOOK(ListedHooks, pvpFightOver),
+    });
 }  // namespace
 
 void FightController::setHooks(Hooks hooks) { hookStore() = std::move(hooks); }

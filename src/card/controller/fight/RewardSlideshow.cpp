@@ -1,13 +1,16 @@
 #include "card/controller/fight/RewardSlideshow.h"
 
 #include <algorithm>
+#include <optional>
 #include <nlohmann/json.hpp>
 
 #include "card/controller/fight/FightController.h"
+#include "card/model/fight/FightInfo.h"
 #include "card/model/arena/ThiefInfo.h"
 #include "card/model/user/UserInfo.h"
 #include "card/view/award/AwardPopUp.h"
 #include "platform/core/Value.h"
+#include "ria/utils/HookRegistry.h"
 
 namespace card::fight {
 
@@ -54,16 +57,51 @@ void cooldownBought(const platform::Json& answer, const std::string& event) {
   profile.updateUserCash(static_cast<int32_t>(std::clamp<int64_t>(left, 0, INT32_MAX)));
 }
 
+// The maze-clear part of a maze battle's record that cleared the layer, in
+// the form the automatic clearing hands over; none for any other battle.
+std::optional<platform::Json> mazeClearOf(const FightController& fc) {
+  if (FightInfo::getInstance().type != FightInfo::FIGHT_TYPE_MAZE || !fc.fightVo || !fc.fightVo->ExtData)
+    return std::nullopt;
+  const ExtDatas& ext = *fc.fightVo->ExtData;
+  if (platform::toInt32(platform::member(ext.Clear, "IsClear")) == 0) return std::nullopt;
+  platform::Json user{{"Exp", ext.Exp}, {"PrevExp", ext.PrevExp}, {"NextExp", ext.NextExp}, {"Level", ext.UserLevel}};
+  return platform::Json{{"Clear", ext.Clear}, {"User", std::move(user)}};
+}
+
 void closed() {
-  if (hookStore().afterClose) hookStore().afterClose();
+  if (hookStore().thiefDetail) hookStore().thiefDetail();
   current().reset();
-  // From now on a battle record starts a battle again.
-  FightController::getInstance().rewardPopupClose();
+  FightController& fc = FightController::getInstance();
+  const std::optional<platform::Json> mazeClear = mazeClearOf(fc);
+  // From now on a battle record starts a battle again; after a battle that
+  // cleared the maze the record stays for the maze-clear slideshow, which
+  // forgets it when it closes.
+  fc.rewardPopupClose();
+  if (mazeClear) RewardSlideshow::showMazeExtraRewards(*mazeClear);
 }
 
 }  // namespace
 
+namespace {
+using ListedHooks = RewardSlideshow::Hooks;
+[[maybe_unused]] const bool kHooksListed = ria::HookRegistry::add<ListedHooks>(
+    "RewardSlideshow", &hookStore,
+    {
+        RIA_HOOK_OR_DEFAULT(ListedHooks, battleExperience),
+        RIA_HOOK(ListedHooks, magicFragmentGuide),
+        RIA_HOOK(ListedHooks, thiefDetail),
+        RIA_HOOK(ListedHooks, mazeExperience),
+        RIA_HOOK(ListedHooks, levelRose),
+        RIA_HOOK(ListedHooks, afterLevelBanner),
+        RIA_HOOK(ListedHooks, mazeFinished),
+        RIA_HOOK(ListedHooks, socialAsk),
+        RIA_HOOK(ListedHooks, arenaSetTime),
+        RIA_HOOK(ListedHooks, expense),
+    });
+}  // namespace
+
 void RewardSlideshow::setHooks(Hooks hooks) { hookStore() = std::move(hooks); }
+RewardSlideshow::Hooks& RewardSlideshow::hooks() { return hookStore(); }
 
 award::AwardPopUp* RewardSlideshow::awardPopUp() { return current().get(); }
 
@@ -124,7 +162,13 @@ void RewardSlideshow::updateGveFightTime(const Json& answer) { cooldownBought(an
 
 void RewardSlideshow::show(const Json& data, const Json& cards, const Json& runes, const Json& chips,
                            const Json& points, const Json& cardChips, std::function<void()> done) {
-  reset();
+  // Only the battle slideshow gives way; a maze-clear slideshow that shows
+  // stays.
+  if (auto* old = current().get()) {
+    old->removeListenersOf(&hookStore());
+    old->dispose();
+  }
+  current().reset();
   award::AwardPopUp* popup = award::AwardPopUp::make();
   current() = popup;
   popup->init();

@@ -33,8 +33,9 @@ class RewardSlideshow {
     std::function<void()> magicFragmentGuide;
     // After every close, before the battle screen is let go: back to the
     // thief detail after a thief or journey-boss fight whose thief still
-    // stands, or the maze-clear slideshow after a maze fight that cleared it.
-    std::function<void()> afterClose;
+    // stands. (The maze-clear slideshow after a maze fight that cleared the
+    // layer follows the close by itself.)
+    std::function<void()> thiefDetail;
 
     // The maze-clear slideshow's close: the experience and level of the
     // battle's extra data into the profile (UserInfo.updateUserExp) and the
@@ -55,6 +56,7 @@ class RewardSlideshow {
     std::function<void(const std::string& name, int64_t cash)> expense;
   };
   static void setHooks(Hooks hooks);
+  static Hooks& hooks();
 
   // Lists as the slideshow takes them; done, when given, runs first at the
   // close.

@@ -14,6 +14,7 @@
 #include "platform/app/Runtime.h"
 #include "platform/core/Log.h"
 #include "platform/display/TextField.h"
+#include "ria/utils/HookRegistry.h"
 
 namespace card::friends {
 
@@ -74,6 +75,19 @@ template class ParkedView<FriendInviteView>;
 template class ParkedView<FriendDetailView>;
 
 // --- hooks ---
+
+namespace {
+using ListedHooks = FriendController::Hooks;
+[[maybe_unused]] const bool kHooksListed = ria::HookRegistry::add<ListedHooks>(
+    "FriendController", &FriendController::hooks,
+    {
+        RIA_HOOK(ListedHooks, sendFightInvite),
+        RIA_HOOK(ListedHooks, toPrivateChat),
+        RIA_HOOK(ListedHooks, hideSocialPage),
+        RIA_HOOK_OR_DEFAULT(ListedHooks, inviteShare),
+        RIA_HOOK_OR_DEFAULT(ListedHooks, mainClip),
+    });
+}  // namespace
 
 FriendController::Hooks& FriendController::hooks() {
   static Hooks h;

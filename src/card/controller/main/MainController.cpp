@@ -31,6 +31,7 @@
 #include "platform/ports/Ports.h"
 #include "ria/utils/Singleton.h"
 #include "ria/utils/loader/HttpLoader.h"
+#include "ria/utils/HookRegistry.h"
 
 namespace card::main {
 
@@ -63,6 +64,30 @@ bottomBar::BottomBar& bar() { return ria::Singleton::getInstance<bottomBar::Bott
 }  // namespace
 
 bool MainController::isLogin = false;
+
+namespace {
+using ListedHooks = MainController::Hooks;
+[[maybe_unused]] const bool kHooksListed = ria::HookRegistry::add<ListedHooks>(
+    "MainController", &hooks,
+    {
+        RIA_HOOK(ListedHooks, map),
+        RIA_HOOK(ListedHooks, enhance),
+        RIA_HOOK(ListedHooks, arena),
+        RIA_HOOK(ListedHooks, temple),
+        RIA_HOOK(ListedHooks, social),
+        RIA_HOOK(ListedHooks, cardGroup),
+        RIA_HOOK(ListedHooks, shop),
+        RIA_HOOK(ListedHooks, thiefList),
+        RIA_HOOK(ListedHooks, worldBoss),
+        RIA_HOOK(ListedHooks, dungeons),
+        RIA_HOOK(ListedHooks, purchaseScreen),
+        RIA_HOOK(ListedHooks, teamMazeStep),
+        RIA_HOOK(ListedHooks, duelStep),
+        RIA_HOOK(ListedHooks, closeMap),
+        RIA_HOOK(ListedHooks, closeFriends),
+        RIA_HOOK(ListedHooks, hideSocialPage),
+    });
+}  // namespace
 
 void MainController::setHooks(Hooks h) { hooks() = std::move(h); }
 MainController::Hooks& MainController::currentHooks() { return hooks(); }

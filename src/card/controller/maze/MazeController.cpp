@@ -22,6 +22,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Value.h"
 #include "ria/utils/Singleton.h"
+#include "ria/utils/HookRegistry.h"
 
 namespace card::maze {
 
@@ -59,6 +60,21 @@ void insertBelowBar(platform::DisplayObjectContainer* main, std::unique_ptr<plat
   }
 }
 
+}  // namespace
+
+namespace {
+using ListedHooks = MazeController::Hooks;
+[[maybe_unused]] const bool kHooksListed = ria::HookRegistry::add<ListedHooks>(
+    "MazeController", &MazeController::hooks,
+    {
+        RIA_HOOK(ListedHooks, currentMapId),
+        RIA_HOOK(ListedHooks, mazeSummary),
+        RIA_HOOK(ListedHooks, resetPanel),
+        RIA_HOOK(ListedHooks, currentStageName),
+        RIA_HOOK(ListedHooks, openMazeGuide),
+        RIA_HOOK(ListedHooks, featureGuideRunning),
+        RIA_HOOK_OR_DEFAULT(ListedHooks, mainClip),
+    });
 }  // namespace
 
 MazeController::Hooks& MazeController::hooks() {

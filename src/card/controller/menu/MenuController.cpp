@@ -24,6 +24,7 @@
 #include "platform/ports/WebAddress.h"
 #include "ria/utils/loader/HttpLoader.h"
 #include "ria/utils/managers/ShareObjManager.h"
+#include "ria/utils/HookRegistry.h"
 
 namespace card::menu {
 
@@ -55,6 +56,22 @@ platform::Json repeated(const platform::Json& list, const char* idKey, const cha
   }
   return ids;
 }
+}  // namespace
+
+namespace {
+using ListedHooks = MenuController::Hooks;
+[[maybe_unused]] const bool kHooksListed = ria::HookRegistry::add<ListedHooks>(
+    "MenuController", &hooks,
+    {
+        RIA_HOOK(ListedHooks, fightRecords),
+        RIA_HOOK(ListedHooks, achievements),
+        RIA_HOOK_OR_DEFAULT(ListedHooks, settings),
+        RIA_HOOK_OR_DEFAULT(ListedHooks, updateNotes),
+        RIA_HOOK_OR_DEFAULT(ListedHooks, help),
+        RIA_HOOK(ListedHooks, thiefList),
+        RIA_HOOK_OR_DEFAULT(ListedHooks, tickets),
+        RIA_HOOK_OR_DEFAULT(ListedHooks, compendium),
+    });
 }  // namespace
 
 void MenuController::setHooks(Hooks h) { hooks() = std::move(h); }
@@ -183,12 +200,8 @@ void MenuController::sendGSCodeAction(const std::string& code) {
 
 void MenuController::idApplyAction(const std::string& userName, const std::string& password,
                                    const std::string& email) {
-  user::PassportController::setBindHooks({[](const platform::Json& answer) {
-                                            // A result after the menu has closed is not shown.
-                                            if (MenuView* v = MenuController::getInstance().menuView.get())
-                                              v->openIdApplyResult(answer);
-                                          },
-                                          nullptr});
+  // The answer reaches the form through the passport's bind hooks, which
+  // start-up points at this menu.
   user::PassportController::getInstance().ppBind(userName, password, email);
 }
 

@@ -11,6 +11,7 @@
 #include "card/view/muse/MuseAwards.h"
 #include "card/view/muse/MuseView.h"
 #include "platform/core/Value.h"
+#include "ria/utils/HookRegistry.h"
 
 namespace card::muse {
 
@@ -23,6 +24,22 @@ MuseController::Hooks& MuseController::currentHooks() {
   static Hooks h;
   return h;
 }
+
+namespace {
+using ListedHooks = MuseController::Hooks;
+[[maybe_unused]] const bool kHooksListed = ria::HookRegistry::add<ListedHooks>(
+    "MuseController", &MuseController::currentHooks,
+    {
+        RIA_HOOK(ListedHooks, museGuideStep),
+        RIA_HOOK(ListedHooks, museGuide),
+        RIA_HOOK(ListedHooks, museStep7),
+        RIA_HOOK(ListedHooks, museStep12),
+        RIA_HOOK(ListedHooks, dealResult),
+        RIA_HOOK(ListedHooks, fragmentGuideStep),
+        RIA_HOOK(ListedHooks, fragmentGuide),
+        RIA_HOOK(ListedHooks, fragmentCheckGuide),
+    });
+}  // namespace
 
 const ria::ActionTable<MuseController>& MuseController::actions() {
   static const ria::ActionTable<MuseController> table{

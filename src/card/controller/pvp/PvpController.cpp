@@ -13,6 +13,7 @@
 #include "card/vo/card/SkillVo.h"
 #include "platform/app/Runtime.h"
 #include "platform/core/Value.h"
+#include "ria/utils/HookRegistry.h"
 
 namespace card::pvp {
 
@@ -49,6 +50,16 @@ PvpController::Hooks& PvpController::hooks() {
 }
 
 void PvpController::setHooks(Hooks h) { hooks() = std::move(h); }
+
+namespace {
+using ListedHooks = PvpController::Hooks;
+[[maybe_unused]] const bool kHooksListed = ria::HookRegistry::add<ListedHooks>(
+    "PvpController", &PvpController::hooks,
+    {
+        // Empty puts the screens on the application's main clip.
+        RIA_HOOK_OR_DEFAULT(ListedHooks, mainClip),
+    });
+}  // namespace
 
 const ria::ActionTable<PvpController>& PvpController::actions() {
   static const ria::ActionTable<PvpController> table{

@@ -22,6 +22,7 @@
 #include "platform/display/BitmapData.h"
 #include "platform/display/DisplayTween.h"
 #include "platform/events/MouseEvent.h"
+#include "ria/utils/HookRegistry.h"
 
 namespace card::shop {
 
@@ -55,6 +56,16 @@ void takePopupBack() {
   if (popup.isOpen()) card::ItemSkillView::takeBack(popup.parent()->removeChild(&popup));
 }
 
+}  // namespace
+
+namespace {
+using ListedHooks = ShopController::Hooks;
+[[maybe_unused]] const bool kHooksListed = ria::HookRegistry::add<ListedHooks>(
+    "ShopController", &hooks,
+    {
+        RIA_HOOK(ListedHooks, cardSend),
+        RIA_HOOK(ListedHooks, showFragment),
+    });
 }  // namespace
 
 void ShopController::setHooks(Hooks h) { hooks() = std::move(h); }

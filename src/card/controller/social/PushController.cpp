@@ -89,7 +89,7 @@ void PushController::send(const std::string& platform, int type, const std::stri
       message = LanConfig::replace(text(platform, 2), card->Color, card->CardName, me.InviteCode, server);
       const int id = card->CardId;
       auto encode = [this](const std::shared_ptr<platform::BitmapData>& picture) {
-        if (picture) _sendImage = picture->encodePng();
+        if (picture) _sendImage = picture->encodeJpeg();
       };
       encode(resource::ImageFactory::getInstance().getCardBitmapData(
           id, resource::ImageFactory::MAX, 0, [encode](const resource::ImageFactory::Picture& p) { encode(p); }));

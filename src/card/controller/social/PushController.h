@@ -43,7 +43,7 @@ class PushController : public ria::Controller<PushController> {
 
   std::string _sendPlatForm = PLAT_FACEBOOK;
   std::string _sendMessage;
-  // The card's picture as PNG bytes, or empty.
+  // The card's picture as JPEG bytes, or empty.
   std::string _sendImage;
   std::string _ImageName;
   int _mapstageid = 0;

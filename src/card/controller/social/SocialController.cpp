@@ -19,6 +19,7 @@
 #include "platform/ports/Ports.h"
 #include "platform/ports/WebView.h"
 #include "ria/utils/ServerAddress.h"
+#include "ria/utils/HookRegistry.h"
 
 namespace card::social {
 
@@ -72,6 +73,17 @@ bool cancelled(const std::string& address) {
   return queryValue(address, "error_code") || queryValue(address, "error") || queryValue(address, "error_reason");
 }
 
+}  // namespace
+
+namespace {
+using ListedHooks = SocialController::Hooks;
+[[maybe_unused]] const bool kHooksListed = ria::HookRegistry::add<ListedHooks>(
+    "SocialController", &SocialController::hooks,
+    {
+        RIA_HOOK_OR_DEFAULT(ListedHooks, mainClip),
+        RIA_HOOK(ListedHooks, awardPopUpToFront),
+        RIA_HOOK(ListedHooks, buyEnergy),
+    });
 }  // namespace
 
 SocialController::Hooks& SocialController::hooks() {
@@ -154,9 +166,21 @@ void SocialController::showUrl(const std::string& address) {
   closeWeb();
   platform::DisplayObjectContainer* main = mainClip();
   auto bar = res::SocialClips::facebookTopBar(960, kBarHeight);
-  // The web view keeps no history this client can walk: back and forward
-  // keep their unavailable look.
+  // Back and forward show their unavailable look until the next frame says
+  // what the page's history offers.
   for (const char* name : {"btn_left1", "btn_right1"}) bar->getChildByName(name)->setVisible(false);
+  for (const bool forward : {false, true}) {
+    bar->getChildByName(forward ? "btn_right1" : "btn_left1")
+        ->addEventListener(
+            platform::MouseEvent::CLICK,
+            [forward](platform::Event&) {
+              platform::WebView& web = platform::Ports::webView();
+              if (!web.isOpen()) return;
+              if (forward && web.canGoForward()) web.goForward();
+              if (!forward && web.canGoBack()) web.goBack();
+            },
+            false, 0, this);
+  }
   bar->getChildByName("btn_refresh")->addEventListener(
       platform::MouseEvent::CLICK,
       [](platform::Event&) {
@@ -335,6 +359,15 @@ void SocialController::frontOfSnsAskPopup() {
 
 void SocialController::update() {
   if (SocialActionView* view = view_.get()) view->snsView->update();
+  platform::Sprite* bar = bar_.get();
+  if (!bar || !webOpen_) return;
+  // Each frame the bar follows the page's history.
+  const platform::WebView& web = platform::Ports::webView();
+  const bool back = web.canGoBack(), forward = web.canGoForward();
+  bar->getChildByName("btn_left1")->setVisible(back);
+  bar->getChildByName("btn_left2")->setVisible(!back);
+  bar->getChildByName("btn_right1")->setVisible(forward);
+  bar->getChildByName("btn_right2")->setVisible(!forward);
 }
 
 void SocialController::dispose() {

@@ -28,6 +28,7 @@
 #include "platform/display/Stage.h"
 #include "platform/events/MouseEvent.h"
 #include "ria/utils/Singleton.h"
+#include "ria/utils/HookRegistry.h"
 
 namespace card::stage {
 
@@ -64,6 +65,22 @@ const ria::ActionTable<StageController>& StageController::actions() {
   };
   return table;
 }
+
+namespace {
+using ListedHooks = StageController::Hooks;
+[[maybe_unused]] const bool kHooksListed = ria::HookRegistry::add<ListedHooks>(
+    "StageController", &StageController::hooks,
+    {
+        RIA_HOOK_OR_DEFAULT(ListedHooks, mainMc),
+        RIA_HOOK_OR_DEFAULT(ListedHooks, mazeView),
+        RIA_HOOK(ListedHooks, checkGuides),
+        RIA_HOOK(ListedHooks, mapSend),
+        RIA_HOOK_OR_DEFAULT(ListedHooks, openPurchase),
+        RIA_HOOK(ListedHooks, explore),
+        RIA_HOOK(ListedHooks, showTeamMaze),
+        RIA_HOOK(ListedHooks, mazeLesson),
+    });
+}  // namespace
 
 void StageController::setHooks(Hooks h) { hooks() = std::move(h); }
 StageController::Hooks& StageController::hooks() {

@@ -16,6 +16,7 @@ class EventDispatcher;
 namespace card::stage {
 
 class MapVo;
+class StagePoint;
 class StageVo;
 class StageView;
 
@@ -53,6 +54,10 @@ class StageController : public ria::Controller<StageController> {
     std::function<void(int stageId)> explore;
     // The team maze's tower list of a stage. Default: none.
     std::function<void(StageVo& stage)> showTeamMaze;
+    // The maze lesson of a first visit to a maze entrance: the tutorial's
+    // guide points at that stage point (GuideController.initMazeGuide).
+    // Default: none, and the maze entrance is entered at once.
+    std::function<void(StagePoint& point)> mazeLesson;
   };
   static void setHooks(Hooks hooks);
   static Hooks& hooks();

@@ -14,6 +14,7 @@
 #include "card/view/upgrade/StrengItem.h"
 #include "card/view/upgrade/UpgradeMainView.h"
 #include "platform/app/Runtime.h"
+#include "ria/utils/HookRegistry.h"
 
 namespace card::upgrade {
 
@@ -23,6 +24,21 @@ void run(const std::function<void()>& hook) {
 }
 void tip(const char* key) { dialog::DialogController::getInstance().showTip(config::LanConfig::get(key)); }
 int32_t level() { return user::UserInfo::getInstance().userInfoVo.Level; }
+}  // namespace
+
+namespace {
+using ListedHooks = UpgradeController::Hooks;
+[[maybe_unused]] const bool kHooksListed = ria::HookRegistry::add<ListedHooks>(
+    "UpgradeController", &UpgradeController::hooks,
+    {
+        RIA_HOOK(ListedHooks, evolution),
+        RIA_HOOK(ListedHooks, compose),
+        RIA_HOOK(ListedHooks, decompose),
+        RIA_HOOK(ListedHooks, fragments),
+        RIA_HOOK(ListedHooks, sell),
+        RIA_HOOK(ListedHooks, sellReset),
+        RIA_HOOK(ListedHooks, sellUpdate),
+    });
 }  // namespace
 
 UpgradeController::Hooks& UpgradeController::hooks() {

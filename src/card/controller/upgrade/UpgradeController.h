@@ -30,8 +30,7 @@ class UpgradeController : public ria::Controller<UpgradeController> {
     std::function<void()> evolution, compose, decompose, fragments, sell, sellReset, sellUpdate;
   };
   static void setHooks(Hooks hooks);
-  // The hooks in place, for start-up to fill one at a time.
-  static Hooks& currentHooks() { return hooks(); }
+  static Hooks& hooks();
   static const ria::ActionTable<UpgradeController>& actions();
 
   // The level from which composing and decomposing open.
@@ -74,7 +73,6 @@ class UpgradeController : public ria::Controller<UpgradeController> {
   void fillRows(util::VerticalAchSlide& list, const std::vector<std::any>& records);
 
  private:
-  static Hooks& hooks();
   std::deque<std::unique_ptr<StrengItem>> collectStrengItems;
   std::unique_ptr<NewUpgradeMainView> offscreen_;
 };

@@ -14,6 +14,7 @@
 #include "platform/core/Value.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "ria/utils/managers/ShareObjManager.h"
+#include "ria/utils/HookRegistry.h"
 
 namespace card::user {
 
@@ -22,8 +23,8 @@ using platform::Json;
 namespace {
 PassportController::BindHooks defaultBindHooks() {
   PassportController::BindHooks h;
-  h.idApplyResult = [](const Json&) { platform::Log::info("passport", "the account id was bound"); };
-  h.hidePassportBind = [] {};
+  ria::standIn(h.idApplyResult, [](const Json&) { platform::Log::info("passport", "the account id was bound"); });
+  ria::standIn(h.hidePassportBind, [] {});
   return h;
 }
 
@@ -34,6 +35,17 @@ PassportController::BindHooks& bindHooks() {
 
 void tipText(const std::string& text) { dialog::DialogController::getInstance().showTip(text); }
 std::string lan(const std::string& key) { return app::Application::langFunc(key); }
+}  // namespace
+
+namespace {
+using ListedHooks = PassportController::BindHooks;
+[[maybe_unused]] const bool kHooksListed = ria::HookRegistry::add<ListedHooks>(
+    "PassportController", &bindHooks,
+    {
+        RIA_HOOK(ListedHooks, idApplyResult),
+        RIA_HOOK(ListedHooks, hidePassportBind),
+    },
+    [] { PassportController::setBindHooks({}); });
 }  // namespace
 
 void PassportController::setBindHooks(BindHooks h) {

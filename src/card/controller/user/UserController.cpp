@@ -28,6 +28,7 @@
 #include "ria/utils/loader/HttpLoader.h"
 #include "ria/utils/managers/ShareObjManager.h"
 #include "ria/utils/managers/WindowManager.h"
+#include "ria/utils/HookRegistry.h"
 
 namespace card::user {
 
@@ -36,15 +37,18 @@ using platform::Json;
 namespace {
 UserController::Hooks defaultHooks() {
   UserController::Hooks h;
-  h.hasWrongWord = [](const std::string&) { return false; };
-  h.tutorialStageJustFinished = [] { return false; };
-  h.unlockNewSlot = [](int32_t) { return false; };
-  h.highlightDeckButton = [] {};
-  h.showBanner = [](const std::string& title, const std::string& body, std::function<void()> ended) {
+  // Start-up wires the chat's word filter, the tutorial stages, the deck
+  // editor's slots and the bottom bar; until the sliding banner is there the
+  // level-up message is a one-tap tip.
+  ria::standIn(h.hasWrongWord, [](const std::string&) { return false; });
+  ria::standIn(h.tutorialStageJustFinished, [] { return false; });
+  ria::standIn(h.unlockNewSlot, [](int32_t) { return false; });
+  ria::standIn(h.highlightDeckButton, [] {});
+  ria::standIn(h.showBanner, [](const std::string& title, const std::string& body, std::function<void()> ended) {
     dialog::DialogController::getInstance().showTip(title + "\n" + body, [ended] {
       if (ended) ended();
     });
-  };
+  });
   h.showMessage = [](const std::string& text) { dialog::DialogController::getInstance().showInfo(text); };
   return h;
 }
@@ -74,6 +78,21 @@ const ria::ActionTable<UserController>& UserController::actions() {
                                                       RIA_OP(registerAction)};
   return table;
 }
+
+namespace {
+using ListedHooks = UserController::Hooks;
+[[maybe_unused]] const bool kHooksListed = ria::HookRegistry::add<ListedHooks>(
+    "UserController", &hooks,
+    {
+        RIA_HOOK(ListedHooks, hasWrongWord),
+        RIA_HOOK(ListedHooks, tutorialStageJustFinished),
+        RIA_HOOK(ListedHooks, unlockNewSlot),
+        RIA_HOOK(ListedHooks, highlightDeckButton),
+        RIA_HOOK(ListedHooks, showBanner),
+        RIA_HOOK(ListedHooks, showMessage),
+    },
+    [] { UserController::setHooks({}); });
+}  // namespace
 
 void UserController::setHooks(Hooks h) {
   Hooks d = defaultHooks();

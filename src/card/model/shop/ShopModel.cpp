@@ -19,6 +19,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Value.h"
 #include "ria/utils/loader/HttpLoader.h"
+#include "ria/utils/HookRegistry.h"
 
 namespace card::shop {
 
@@ -51,6 +52,21 @@ std::vector<std::string> splitIds(const std::string& text) {
   return out;
 }
 
+}  // namespace
+
+namespace {
+using ListedHooks = ShopModel::Hooks;
+[[maybe_unused]] const bool kHooksListed = ria::HookRegistry::add<ListedHooks>(
+    "ShopModel", &hooks,
+    {
+        RIA_HOOK(ListedHooks, guideStep),
+        RIA_HOOK(ListedHooks, gsCodeAnswer),
+        RIA_HOOK(ListedHooks, dwarfStatusAnswer),
+        RIA_HOOK(ListedHooks, dwarfRewardsAnswer),
+        RIA_HOOK_OR_DEFAULT(ListedHooks, continueRecharge),
+        RIA_HOOK_OR_DEFAULT(ListedHooks, showMinorWarning),
+        RIA_HOOK(ListedHooks, buySelectedProduct),
+    });
 }  // namespace
 
 void ShopModel::setHooks(Hooks h) { hooks() = std::move(h); }

@@ -19,6 +19,7 @@
 #include "platform/events/TimerEvent.h"
 #include "platform/time/Timer.h"
 #include "ria/utils/loader/HttpLoader.h"
+#include "ria/utils/HookRegistry.h"
 
 namespace card::user {
 
@@ -30,15 +31,18 @@ constexpr const char* kLog = "profile";
 
 UserInfo::Hooks defaultHooks() {
   UserInfo::Hooks h;
-  h.dungeonGuide = [](int) { return false; };
-  h.storyRunning = [] { return false; };
-  h.newPlayerGuide = [](int) { return false; };
-  h.newPlayerGuideStep = [](int, int) {};
-  h.featureGuide = [](UserInfo::FeatureGuide, int) { return false; };
-  h.startFeatureGuide = [](UserInfo::FeatureGuide, int) {};
-  h.disposeArenaGuide = [] {};
+  // Until the tutorial and the activities panel are there: no tutorial is
+  // due, and the panel only notes that it would open.
+  ria::standIn(h.dungeonGuide, [](int) { return false; });
+  ria::standIn(h.storyRunning, [] { return false; });
+  ria::standIn(h.newPlayerGuide, [](int) { return false; });
+  ria::standIn(h.newPlayerGuideStep, [](int, int) {});
+  ria::standIn(h.featureGuide, [](UserInfo::FeatureGuide, int) { return false; });
+  ria::standIn(h.startFeatureGuide, [](UserInfo::FeatureGuide, int) {});
+  ria::standIn(h.disposeArenaGuide, [] {});
+  // The legion story does nothing in this edition.
   h.legionGuide = [](bool, int) {};
-  h.openActivities = [] { platform::Log::debug(kLog, "the activities panel would open now"); };
+  ria::standIn(h.openActivities, [] { platform::Log::debug(kLog, "the activities panel would open now"); });
   h.moveAbilityAnswer = [](const Json&) {};
   h.headIconAnswer = [](const Json&) {};
   return h;
@@ -53,6 +57,26 @@ template <class F>
 void keepOrDefault(F& slot, F given, F fallback) {
   slot = given ? std::move(given) : std::move(fallback);
 }
+}  // namespace
+
+namespace {
+using ListedHooks = UserInfo::Hooks;
+[[maybe_unused]] const bool kHooksListed = ria::HookRegistry::add<ListedHooks>(
+    "UserInfo", &hooks,
+    {
+        RIA_HOOK(ListedHooks, dungeonGuide),
+        RIA_HOOK(ListedHooks, storyRunning),
+        RIA_HOOK(ListedHooks, newPlayerGuide),
+        RIA_HOOK(ListedHooks, newPlayerGuideStep),
+        RIA_HOOK(ListedHooks, featureGuide),
+        RIA_HOOK(ListedHooks, startFeatureGuide),
+        RIA_HOOK(ListedHooks, disposeArenaGuide),
+        RIA_HOOK(ListedHooks, legionGuide),
+        RIA_HOOK(ListedHooks, openActivities),
+        RIA_HOOK(ListedHooks, moveAbilityAnswer),
+        RIA_HOOK(ListedHooks, headIconAnswer),
+    },
+    [] { UserInfo::setHooks({}); });
 }  // namespace
 
 void UserInfo::setHooks(Hooks h) {

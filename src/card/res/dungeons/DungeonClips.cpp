@@ -11,6 +11,7 @@
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/Painter.h"
+#include "platform/display/MovieClip.h"
 #include "platform/display/TextField.h"
 #include "platform/events/MouseEvent.h"
 
@@ -86,6 +87,95 @@ std::unique_ptr<platform::Sprite> DungeonClips::buffIcon(int id) {
   s->addNew<platform::Bitmap>(picture);
   s->setMouseChildren(false);
   return s;
+}
+
+namespace {
+// One kind's mark, drawn as what it stands for within 48 by 48.
+std::unique_ptr<platform::Sprite> awardMark(int kind) {
+  auto s = std::make_unique<platform::Sprite>();
+  platform::Graphics& g = s->graphics();
+  auto card = [&g](double x, double y, uint32_t fill) {
+    g.beginFill(fill);
+    g.lineStyle(2, 0xF0E0B0);
+    g.drawRoundRect(x, y, 26, 36, 4);
+    g.endFill();
+  };
+  switch (kind) {
+    case 1:  // a gold coin
+      g.beginFill(0xE8B830);
+      g.lineStyle(3, 0x9A6A10);
+      g.drawCircle(24, 24, 18);
+      g.endFill();
+      g.lineStyle(2, 0xFFE890);
+      g.drawCircle(24, 24, 10);
+      break;
+    case 2:  // a blue crystal
+      g.beginFill(0x40C8F0);
+      g.lineStyle(2, 0xE0FAFF);
+      g.moveTo(24, 4);
+      g.lineTo(42, 20);
+      g.lineTo(24, 44);
+      g.lineTo(6, 20);
+      g.lineTo(24, 4);
+      g.endFill();
+      break;
+    case 3:  // a ticket with its torn edge
+      g.beginFill(0xD05050);
+      g.lineStyle(2, 0xFFD0A0);
+      g.drawRoundRect(4, 12, 40, 24, 4);
+      g.endFill();
+      g.lineStyle(2, 0xFFD0A0);
+      g.moveTo(32, 14);
+      g.lineTo(32, 34);
+      break;
+    case 4:  // a card
+      card(11, 6, 0x6050A0);
+      break;
+    case 5:  // a rune stone
+      g.beginFill(0x8040B0);
+      g.lineStyle(2, 0xE0C0FF);
+      g.drawCircle(24, 24, 17);
+      g.endFill();
+      g.lineStyle(3, 0xE0C0FF);
+      g.moveTo(24, 13);
+      g.lineTo(24, 35);
+      g.moveTo(16, 20);
+      g.lineTo(32, 28);
+      break;
+    case 6:  // card chips: two card pieces apart
+      card(4, 10, 0x6050A0);
+      card(20, 4, 0x8070C0);
+      break;
+    default:  // a star
+      g.beginFill(0xF0D040);
+      g.lineStyle(2, 0xA07010);
+      g.moveTo(24, 4);
+      g.lineTo(30, 18);
+      g.lineTo(44, 18);
+      g.lineTo(33, 28);
+      g.lineTo(37, 43);
+      g.lineTo(24, 34);
+      g.lineTo(11, 43);
+      g.lineTo(15, 28);
+      g.lineTo(4, 18);
+      g.lineTo(18, 18);
+      g.lineTo(24, 4);
+      g.endFill();
+      break;
+  }
+  return s;
+}
+}  // namespace
+
+std::unique_ptr<platform::MovieClip> DungeonClips::awardType() {
+  constexpr int kKinds = 7;
+  auto m = std::make_unique<platform::MovieClip>(kKinds);
+  m->setName("mc_awardType");
+  for (int frame = 1; frame <= kKinds; ++frame) m->addChildOnFrames(awardMark(frame), frame, frame);
+  m->gotoAndStop(1);
+  m->setMouseEnabled(false);
+  m->setMouseChildren(false);
+  return m;
 }
 
 }  // namespace card::dungeons

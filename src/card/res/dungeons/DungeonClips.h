@@ -6,6 +6,7 @@
 #include "platform/display/Sprite.h"
 
 namespace platform {
+class MovieClip;
 class TextField;
 }
 
@@ -32,6 +33,10 @@ class DungeonClips {
   static void addReturnButton(platform::Sprite& screen, std::function<void(platform::DisplayObject*)> tapped);
   // The icon of an anger buff (buffImg + id), 60 by 60.
   static std::unique_ptr<platform::Sprite> buffIcon(int id);
+  // The award-type mark of a reward row (mc_awardType), 48 by 48, one
+  // frame per kind: 1 coins, 2 premium currency, 3 tickets, 4 a card, 5 a
+  // rune, 6 card chips, 7 anything else. Stopped on frame 1.
+  static std::unique_ptr<platform::MovieClip> awardType();
 };
 
 }  // namespace card::dungeons

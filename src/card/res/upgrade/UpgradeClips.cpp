@@ -168,9 +168,9 @@ std::unique_ptr<platform::Sprite> UpgradeClips::strengItem() {
 }
 
 void UpgradeClips::showExp(platform::DisplayObject* bar, platform::TextField* text,
-                           const std::optional<card::LevelProgress>& progress) {
+                           const std::optional<card::LevelProgress>& progress, double topFill) {
   if (!progress) {
-    DeckClips::fillBar(bar, 1);
+    DeckClips::fillBar(bar, topFill);
     if (text) text->setText("max");
     return;
   }

@@ -43,10 +43,11 @@ class UpgradeClips {
   static std::unique_ptr<platform::Sprite> strengItem();
 
   // The bar and text of an experience figure: earned over span, the bar
-  // filled as far; at the top level (no progress) a full bar and "max". A
-  // span of 0 never divides.
+  // filled as far; at the top level (no progress) "max" beside a bar filled
+  // to topFill (full on the result screens, empty in the material picker).
+  // A span of 0 never divides.
   static void showExp(platform::DisplayObject* bar, platform::TextField* text,
-                      const std::optional<card::LevelProgress>& progress);
+                      const std::optional<card::LevelProgress>& progress, double topFill = 1);
 };
 
 }  // namespace card::res

@@ -7,6 +7,7 @@
 #include "card/res/FramedPlate.h"
 #include "card/util/slide/SlideEvent.h"
 #include "platform/display/Stage.h"
+#include "ria/utils/HookRegistry.h"
 
 namespace card::util {
 
@@ -28,16 +29,33 @@ std::unique_ptr<DisplayObject> drawnBack(const SlideDatum&, double scale) {
   return back;
 }
 
-CardEditSlide::Backs& backs() {
-  static CardEditSlide::Backs b{&drawnBack, [](std::unique_ptr<DisplayObject>) {}};
+CardEditSlide::Backs drawnBacks() {
+  CardEditSlide::Backs b;
+  ria::standIn(b.get, &drawnBack);
+  ria::standIn(b.collect, [](std::unique_ptr<DisplayObject>) {});
   return b;
 }
+
+CardEditSlide::Backs& backs() {
+  static CardEditSlide::Backs b = drawnBacks();
+  return b;
+}
+
+using ListedHooks = CardEditSlide::Backs;
+[[maybe_unused]] const bool kHooksListed = ria::HookRegistry::add<ListedHooks>(
+    "CardEditSlide", &backs,
+    {
+        RIA_HOOK(ListedHooks, get),
+        RIA_HOOK(ListedHooks, collect),
+    },
+    [] { CardEditSlide::setBacks({}); });
 
 }  // namespace
 
 void CardEditSlide::setBacks(Backs b) {
-  if (!b.get) b.get = &drawnBack;
-  if (!b.collect) b.collect = [](std::unique_ptr<DisplayObject>) {};
+  Backs d = drawnBacks();
+  if (!b.get) b.get = std::move(d.get);
+  if (!b.collect) b.collect = std::move(d.collect);
   backs() = std::move(b);
 }
 

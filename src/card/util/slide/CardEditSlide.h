@@ -37,7 +37,8 @@ class CardEditSlide : public platform::Sprite {
     SlideDatum record;
   };
 
-  // The card backs' pool (the widget pool's), with a drawn back by default.
+  // The card backs' pool (the widget pool's, wired at start-up); a drawn
+  // back stands in until then.
   struct Backs {
     std::function<std::unique_ptr<platform::DisplayObject>(const SlideDatum& record, double scale)> get;
     std::function<void(std::unique_ptr<platform::DisplayObject>)> collect;

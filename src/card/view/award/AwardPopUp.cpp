@@ -22,6 +22,7 @@
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
 #include "platform/events/MouseEvent.h"
+#include "ria/utils/HookRegistry.h"
 
 namespace card::award {
 
@@ -58,6 +59,17 @@ int64_t amountOf(const Json& v) {
 // Pages after these kinds take their entries from a list.
 bool isListKind(int kind) { return kind >= AwardPopUp::TYPE_CARD_REWARD; }
 
+}  // namespace
+
+namespace {
+using ListedHooks = AwardPopUp::Hooks;
+[[maybe_unused]] const bool kHooksListed = ria::HookRegistry::add<ListedHooks>(
+    "AwardPopUp", &hookStore,
+    {
+        RIA_HOOK_OR_DEFAULT(ListedHooks, mainClip),
+        RIA_HOOK(ListedHooks, storyShowing),
+        RIA_HOOK(ListedHooks, cardSend),
+    });
 }  // namespace
 
 void AwardPopUp::setHooks(Hooks hooks) { hookStore() = std::move(hooks); }

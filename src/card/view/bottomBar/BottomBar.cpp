@@ -15,6 +15,7 @@
 #include "platform/display/Graphics.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
+#include "ria/utils/HookRegistry.h"
 
 namespace card::bottomBar {
 
@@ -37,6 +38,21 @@ BottomBar::Hooks& hooks() {
 }
 
 bool holds(const std::function<bool()>& check) { return check && check(); }
+}  // namespace
+
+namespace {
+using ListedHooks = BottomBar::Hooks;
+[[maybe_unused]] const bool kHooksListed = ria::HookRegistry::add<ListedHooks>(
+    "BottomBar", &hooks,
+    {
+        RIA_HOOK(ListedHooks, stagePanelShown),
+        RIA_HOOK(ListedHooks, hideStagePanel),
+        RIA_HOOK(ListedHooks, mazeShown),
+        RIA_HOOK(ListedHooks, hideMaze),
+        RIA_HOOK(ListedHooks, mazePanelShown),
+        RIA_HOOK(ListedHooks, hideMazePanel),
+        RIA_HOOK(ListedHooks, leaveMap),
+    });
 }  // namespace
 
 void BottomBar::setHooks(Hooks h) { hooks() = std::move(h); }

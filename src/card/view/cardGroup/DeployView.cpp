@@ -178,8 +178,8 @@ void DeployView::init() {
 void DeployView::setCostTexts() {
   platform::TextField* total = text("txt_currentCost");
   total->setText(std::to_string(deck_.currentCost));
-  total->setTextColor(deck_.overCost() ? 0xFF3030 : 0xFFFFFF);
-  text("txt_costLimit")->setText("/" + std::to_string(deck_.cost));
+  total->setTextColor(deck_.overCost() ? 0xFF0000 : 0xFFFFFF);
+  text("txt_costLimit")->setText(" / " + std::to_string(deck_.cost));
 }
 
 void DeployView::clearSlots() {

@@ -15,6 +15,7 @@
 #include "platform/events/KeyboardEvent.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/time/Timer.h"
+#include "ria/utils/HookRegistry.h"
 
 namespace card::chat {
 
@@ -56,6 +57,23 @@ void setButtonCaption(platform::DisplayObjectContainer* button, const std::strin
   if (auto* t = dynamic_cast<platform::TextField*>(button->getChildAt(0))) t->setText(text);
 }
 
+}  // namespace
+
+namespace {
+using ListedHooks = ChatView::Hooks;
+[[maybe_unused]] const bool kHooksListed = ria::HookRegistry::add<ListedHooks>(
+    "ChatView", &ChatView::hooks,
+    {
+        RIA_HOOK(ListedHooks, factionId),
+        RIA_HOOK(ListedHooks, bossNew),
+        RIA_HOOK(ListedHooks, cardName),
+        RIA_HOOK(ListedHooks, runeName),
+        RIA_HOOK(ListedHooks, cardByName),
+        RIA_HOOK(ListedHooks, runeByName),
+        RIA_HOOK(ListedHooks, addFriend),
+        RIA_HOOK(ListedHooks, teamMazeInvite),
+        RIA_HOOK_OR_DEFAULT(ListedHooks, menuLayer),
+    });
 }  // namespace
 
 ChatView::Hooks& ChatView::hooks() {

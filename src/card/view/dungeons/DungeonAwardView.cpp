@@ -9,13 +9,17 @@
 #include "card/res/illustrated/IllustratedClips.h"
 #include "card/util/FontUtil.h"
 #include "card/util/slide/VerticalAchSlide.h"
+#include "card/view/card/CardPhoto.h"
+#include "card/view/card/ItemManager.h"
 #include "card/vo/card/CardVo.h"
 #include "platform/core/Value.h"
+#include "platform/display/MovieClip.h"
 #include "platform/display/TextField.h"
 #include "platform/events/MouseEvent.h"
 
 namespace card::dungeons {
 
+using card::ItemManager;
 using config::LanConfig;
 using platform::Json;
 using platform::member;
@@ -25,7 +29,20 @@ DungeonRewardItem::DungeonRewardItem() {
   res::drawFramedPlate(graphics(), 820, 80, 12, 0x26323F, 1, 2, 0x8090A0);
   addChild(DungeonClips::text("txt_rank", 120, 24, 200, 32, 24, 0xFFE070));
   addChild(DungeonClips::text("txt_num", 340, 24, 460, 32, 22));
+  auto type = DungeonClips::awardType();
+  type->setPosition(284, 16);
+  addChild(std::move(type));
   setMouseChildren(false);
+}
+
+DungeonRewardItem::~DungeonRewardItem() { releasePhoto(); }
+
+void DungeonRewardItem::releasePhoto() {
+  if (!photo_) return;
+  std::unique_ptr<platform::DisplayObject> owned = removeChild(photo_);
+  photo_ = nullptr;
+  ItemManager::getInstance().collectItem(
+      std::unique_ptr<card::ItemBase>(static_cast<card::ItemBase*>(owned.release())), ItemManager::PHOTO);
 }
 
 void DungeonRewardItem::setData(const Json& row) {
@@ -36,12 +53,23 @@ void DungeonRewardItem::setData(const Json& row) {
   DungeonClips::showText(
       num, card ? platform::toText(member(row, "Amount")) + " X " + card->CardName : std::string("NO CARD"),
       LanConfig::FONT_MB);
+  // Every reward is card chips.
   awardType = 6;
-  if (card) {
-    auto photo = DungeonClips::plate("img_cardPhoto", 70, 64, 0x605040);
-    photo->setPosition(14, 8);
-    addChildAt(std::move(photo), std::min(2, numChildren()));
-  }
+  if (auto* type = dynamic_cast<platform::MovieClip*>(getChildByName("mc_awardType"))) type->gotoAndStop(awardType);
+  releasePhoto();
+  if (!card) return;
+  // The card's photo from the widget pool, bare of its stars, chip mark and
+  // wait badge, as the row's third child.
+  std::unique_ptr<card::ItemBase> widget = ItemManager::getInstance().getItem(card, ItemManager::PHOTO);
+  if (!widget) return;
+  widget->dispose();
+  if (auto* photo = dynamic_cast<card::CardPhoto*>(widget.get())) photo->hideTime();
+  widget->setName("img_cardPhoto");
+  widget->setPosition(14, 8);
+  // Scaled into the row's height.
+  widget->setScale(64.0 / 110.0);
+  widget->setMouseEnabled(false);
+  photo_ = addChildAt(std::move(widget), std::min(2, numChildren()));
 }
 
 DungeonAwardView::DungeonAwardView() {

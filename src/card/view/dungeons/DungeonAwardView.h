@@ -9,20 +9,30 @@
 namespace card::util {
 class VerticalAchSlide;
 }
+namespace card::card {
+class ItemBase;
+}
 namespace platform {
 class TextField;
 }
 
 namespace card::dungeons {
 
-// A rank reward row: the rank (or range) and the card chips it earns.
+// A rank reward row: the rank (or range) and the card chips it earns, with
+// the award-type mark and the card's photo.
 class DungeonRewardItem : public platform::Sprite {
  public:
   DungeonRewardItem();
+  // The photo goes back to the widget pool.
+  ~DungeonRewardItem() override;
   const char* className() const override { return "DungeonRewardItem"; }
   void setData(const platform::Json& row);
   // The frame of the award-type mark (6: card chips).
   int awardType = 0;
+
+ private:
+  void releasePhoto();
+  card::ItemBase* photo_ = nullptr;
 };
 
 // The list of rank rewards, over the day's ranking.

@@ -3,6 +3,12 @@
 #include <algorithm>
 
 #include "card/controller/local/LocalController.h"
+#include "card/factory/VoFactory.h"
+#include "card/vo/card/CardVo.h"
+#include "card/vo/card/RuneVo.h"
+#include "card/vo/card/SkillVo.h"
+#include "card/vo/fight/RuneData.h"
+#include "platform/core/Value.h"
 #include "card/res/fight/EffectClips.h"
 #include "platform/app/Runtime.h"
 #include "platform/assets/Assets.h"
@@ -173,6 +179,46 @@ EffectAnimation* EffectLayer::buffPlayer(int code) {
     p->setVisible(false);
   }
   return p;
+}
+
+std::vector<std::string> EffectLayer::getSkillType(const std::vector<std::shared_ptr<card::CardVo>>& cards,
+                                                   const std::vector<RuneData*>& runes) {
+  std::vector<std::string> types{"0_0", "0_1"};
+  auto addSkills = [&types](const std::string& skills) {
+    size_t from = 0;
+    while (from <= skills.size()) {
+      const size_t to = std::min(skills.find('_', from), skills.size());
+      const std::string id = skills.substr(from, to - from);
+      from = to + 1;
+      double n = 0;
+      if (id.empty() || !platform::parseNumber(id, n)) continue;
+      auto skill = factory::VoFactory::getSkillVo(static_cast<int64_t>(n));
+      if (!skill) continue;
+      if (skill->AffectType == 53 || skill->AffectType == 59 || skill->AffectType == 60) {
+        skill = factory::VoFactory::getSkillVo(skill->AffectValue);
+        if (!skill) continue;
+      }
+      const std::string type = std::to_string(skill->Type);
+      if (std::find(types.begin(), types.end(), type) == types.end()) types.push_back(type);
+    }
+  };
+  for (const RuneData* rune : runes) {
+    if (!rune) continue;
+    auto vo = factory::VoFactory::getRuneVo(rune->RuneId);
+    if (!vo) continue;
+    const std::string* byLevel[] = {&vo->LockSkill1, &vo->LockSkill2, &vo->LockSkill3, &vo->LockSkill4,
+                                    &vo->LockSkill5};
+    if (rune->Level >= 0 && rune->Level <= 4) addSkills(*byLevel[rune->Level]);
+  }
+  for (const auto& c : cards) {
+    if (!c) continue;
+    // Each skill opens at its level.
+    const std::pair<const std::string*, int> skills[] = {
+        {&c->Skill, 0}, {&c->LockSkill1, 5}, {&c->LockSkill2, 10}, {&c->SkillNew, 15}};
+    for (const auto& [text, level] : skills)
+      if (!text->empty() && c->Level >= level) addSkills(*text);
+  }
+  return types;
 }
 
 void EffectLayer::initAllFightSkill(const std::vector<std::string>& types) {

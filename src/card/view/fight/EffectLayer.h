@@ -10,7 +10,13 @@
 #include "platform/display/MovieClip.h"
 #include "platform/display/Sprite.h"
 
+namespace card::card {
+class CardVo;
+}
+
 namespace card::fight {
+
+class RuneData;
 
 // One skill type's or one buff's effect: one clip per target. A skill plays
 // once, one clip frame per tick; a buff loops, one frame every third tick,
@@ -52,6 +58,12 @@ class EffectLayer : public platform::Sprite {
   ~EffectLayer() override;
 
   void initAllFightSkill(const std::vector<std::string>& types);
+  // The effect types of a battle: the two normal attacks, then the skill
+  // types of the runes' skills at their levels and of the cards' skills
+  // open at their levels, each once, in that order. A skill that stands for
+  // another counts as that one; ids the static data lacks are skipped.
+  static std::vector<std::string> getSkillType(const std::vector<std::shared_ptr<card::CardVo>>& cards,
+                                               const std::vector<RuneData*>& runes);
   void showSkillEffect(const std::string& type, const std::vector<platform::DisplayObject*>& targets);
   void showBuffEffect(int code, const std::vector<platform::DisplayObject*>& targets);
   void stopBuffEffect(int code, const std::vector<platform::DisplayObject*>& targets);

@@ -281,9 +281,7 @@ void FightView::hideRuneInfo() { runeInfo_->setVisible(false); }
 
 void FightView::initEffects(const std::vector<std::shared_ptr<card::CardVo>>& cards,
                             const std::vector<RuneData*>& runes) {
-  (void)cards;
-  (void)runes;
-  effectLayer_->initAllFightSkill({"0_0", "0_1"});
+  effectLayer_->initAllFightSkill(EffectLayer::getSkillType(cards, runes));
 }
 
 platform::DisplayObject* FightView::targetOf(const FightTarget& t) const {

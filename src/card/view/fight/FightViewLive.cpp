@@ -15,6 +15,7 @@
 #include "card/view/fight/FightView.h"
 #include "platform/app/Runtime.h"
 #include "platform/display/TextField.h"
+#include "ria/utils/HookRegistry.h"
 
 namespace card::fight {
 
@@ -42,6 +43,19 @@ bool within(platform::DisplayObject* target, const platform::DisplayObject* widg
   return false;
 }
 
+}  // namespace
+
+namespace {
+using ListedHooks = FightView::LiveHooks;
+[[maybe_unused]] const bool kHooksListed = ria::HookRegistry::add<ListedHooks>(
+    "FightView", &liveHookStore,
+    {
+        RIA_HOOK(ListedHooks, sendStatus),
+        RIA_HOOK(ListedHooks, closeComments),
+        RIA_HOOK(ListedHooks, sendChat),
+        RIA_HOOK(ListedHooks, filterWords),
+        RIA_HOOK(ListedHooks, readdTopView),
+    });
 }  // namespace
 
 void FightView::setLiveHooks(LiveHooks hooks) { liveHookStore() = std::move(hooks); }

@@ -32,6 +32,7 @@
 #include "ria/utils/Singleton.h"
 #include "ria/utils/managers/FileCache.h"
 #include "ria/utils/managers/ShareObjManager.h"
+#include "ria/utils/HookRegistry.h"
 
 namespace card::main {
 
@@ -73,6 +74,23 @@ bool battleShown() { return static_cast<bool>(fight::FightController::getInstanc
 }  // namespace
 
 std::string MainView::url;
+
+namespace {
+using ListedHooks = MainView::Hooks;
+[[maybe_unused]] const bool kHooksListed = ria::HookRegistry::add<ListedHooks>(
+    "MainView", &hooks,
+    {
+        RIA_HOOK(ListedHooks, loginRewards),
+        RIA_HOOK(ListedHooks, activities),
+        RIA_HOOK(ListedHooks, worship),
+        RIA_HOOK(ListedHooks, pendingRewards),
+        RIA_HOOK(ListedHooks, actionEntrance),
+        RIA_HOOK(ListedHooks, refreshWorldBoss),
+        RIA_HOOK(ListedHooks, bossEndTime),
+        RIA_HOOK(ListedHooks, bossDied),
+        RIA_HOOK(ListedHooks, showInviteList),
+    });
+}  // namespace
 
 void MainView::setHooks(Hooks h) { hooks() = std::move(h); }
 MainView::Hooks& MainView::currentHooks() { return hooks(); }

@@ -386,8 +386,17 @@ void StageView::stagePointTapped(StagePoint& point) {
       return;
     }
   }
-  // The maze lesson of a first visit belongs to the tutorial, which is not
-  // part of the campaign screen; the maze stage is entered at once.
+  // A maze entrance the player has never had the lesson of (tutorial
+  // entry 7 missing altogether): the tutorial's lesson points at it, and
+  // entry 7 becomes 0 in the profile record only, so that the next tap
+  // enters. Without the tutorial's lesson the entrance is entered at once.
+  user::UserInfoVo& profile = user::UserInfo::getInstance().userInfoVo;
+  if (s->Type == 3 && StageController::hooks().mazeLesson && profile.freshStepValue(7).is_null() &&
+      (profile.FreshStep.is_null() || profile.FreshStep.is_object())) {
+    StageController::hooks().mazeLesson(point);
+    profile.FreshStep["7"] = 0;
+    return;
+  }
   enterStage(*s);
 }
 

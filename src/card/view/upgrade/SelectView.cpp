@@ -381,8 +381,9 @@ void SelectView::selectAll() {
 void SelectView::showFront(const std::any& record) {
   platform::TextField* exp = text("txt_exp");
   platform::DisplayObject* bar = ui_->getChildByName("bar_exp");
-  if (const auto* c = cardOf(record); c && *c) return res::UpgradeClips::showExp(bar, exp, (*c)->levelProgress());
-  if (const auto* r = runeOf(record); r && *r) return res::UpgradeClips::showExp(bar, exp, (*r)->levelProgress());
+  // A record at its top level reads "max" beside an empty bar.
+  if (const auto* c = cardOf(record); c && *c) return res::UpgradeClips::showExp(bar, exp, (*c)->levelProgress(), 0);
+  if (const auto* r = runeOf(record); r && *r) return res::UpgradeClips::showExp(bar, exp, (*r)->levelProgress(), 0);
   exp->setText("");
   res::DeckClips::fillBar(bar, 0);
 }

@@ -99,7 +99,7 @@ bool UserInfoVo::newFreshStep(size_t index) const {
 int32_t UserInfoVo::portraitCardId() const {
   const auto id = static_cast<int32_t>(platform::toNumber(platform::Json(Avatar)));
   if (id != 0) return id;
-  return Sex == 1 ? 10001 : 10000;
+  return Sex == 0 ? 10000 : 10001;
 }
 
 }  // namespace card::user

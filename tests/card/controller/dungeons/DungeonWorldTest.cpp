@@ -13,7 +13,12 @@
 #include "card/controller/dungeons/DungeonsController.h"
 #include "card/model/dungeons/DungeonsModel.h"
 #include "card/util/slide/VerticalAchSlide.h"
+#include "card/factory/VoFactory.h"
+#include "card/view/card/CardPhoto.h"
+#include "card/vo/card/CardVo.h"
+#include "card/view/dungeons/DungeonAwardView.h"
 #include "card/view/dungeons/DungeonFightItem.h"
+#include "platform/display/MovieClip.h"
 #include "card/view/dungeons/DungeonFloorMap.h"
 #include "support/Fixtures.h"
 #include "support/world/World.h"
@@ -340,13 +345,38 @@ TEST_F(DungeonWorld, RankingsPageFromTheirEndAndStartAgainWhenOpenedAgain) {
   ASSERT_TRUE(waitFor([&] { return world->gameRequests("dungeon", "GetDailyRank").size() == 3; }));
   EXPECT_EQ(world->gameRequests("dungeon", "GetDailyRank")[2].params.at("StartRank"), "1");
   ASSERT_TRUE(waitFor([&] { return c().dailyRank->dataLen == 12; }));
-  // The rank rewards over it, titled with the layers passed.
+  // The rank rewards over it, titled with the layers passed (the first
+  // reward's card is in the static data, the third's is not).
+  auto knight = std::make_shared<card::card::CardVo>();
+  knight->CardId = 1;
+  knight->CardName = "Knight";
+  knight->Color = 3;
+  card::factory::VoFactory::getInstance().cardVoDictionary["1"] = knight;
   tapName(c().dailyRank.get(), "btn_rankReward");
   ASSERT_TRUE(waitFor([&] { return c().awardView && !c().awardView->list->currentItems.empty(); }));
   EXPECT_EQ(text(c().awardView.get(), "txt_layerNum"), "12");
   auto* missing = dynamic_cast<card::dungeons::DungeonRewardItem*>(c().awardView->list->currentItems.at(2));
   ASSERT_NE(missing, nullptr);
   EXPECT_EQ(text(missing, "txt_num"), "NO CARD");
+  EXPECT_EQ(missing->getChildByName("img_cardPhoto"), nullptr);
+  // Every row marks card chips; a row with a card shows the card's photo
+  // from the widget pool, bare of stars, as its third child.
+  for (platform::DisplayObject* item : c().awardView->list->currentItems) {
+    auto* row = dynamic_cast<card::dungeons::DungeonRewardItem*>(item);
+    ASSERT_NE(row, nullptr);
+    auto* type = dynamic_cast<platform::MovieClip*>(row->getChildByName("mc_awardType"));
+    ASSERT_NE(type, nullptr);
+    EXPECT_EQ(type->currentFrame(), 6);
+  }
+  auto* withCard = dynamic_cast<card::dungeons::DungeonRewardItem*>(c().awardView->list->currentItems.at(0));
+  ASSERT_NE(withCard, nullptr);
+  EXPECT_EQ(text(withCard, "txt_num"), "30 X Knight");
+  auto* photo = dynamic_cast<card::card::CardPhoto*>(withCard->getChildByName("img_cardPhoto"));
+  ASSERT_NE(photo, nullptr);
+  EXPECT_EQ(withCard->getChildIndex(photo), 2);
+  EXPECT_EQ(photo->stars().size(), 0u);
+  EXPECT_FALSE(photo->timeShown());
+  card::factory::VoFactory::getInstance().cardVoDictionary.erase("1");
 }
 
 }  // namespace

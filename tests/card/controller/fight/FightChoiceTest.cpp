@@ -121,6 +121,42 @@ TEST_F(Choice, AnUndecidedRecordStopsForTheChoiceAndPlaysOnWithTheContinuation) 
   EXPECT_EQ(fc().rewardArray->number(0), 0);  // a stage's rewards come from its bonus texts only
 }
 
+// The tutorial stages' funnel points: every choice sent in stage "1" before
+// it is finished, and the end of a stage "1" to "3" battle once finished.
+TEST_F(Choice, TheTutorialStagesReportTheirFunnelPoints) {
+  struct Case {
+    const char* stage;
+    int finishedAtChoice, finishedAtEnd;
+    std::vector<int> points;
+  } cases[] = {{"1", 0, 1, {112, 113}}, {"1", 1, 1, {113}}, {"2", 0, 1, {121}}, {"3", 0, 1, {128}},
+               {"3", 0, 0, {}},         {"4", 0, 1, {}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.stage) + " " + std::to_string(c.finishedAtChoice));
+    TearDown();
+    SetUp();
+    FightInfo::getInstance().type = FightInfo::FIGHT_TYPE_STAGE;
+    FightInfo::getInstance().curStageId = c.stage;
+    card::stage::StageVo stageVo;
+    stageVo.MapStageDetailId = c.stage;
+    stageVo.FinishedStage = c.finishedAtChoice;
+    std::vector<int> points;
+    auto hooks = FC::hooks();
+    hooks.stageById = [&stageVo](const std::string& id) { return id == stageVo.MapStageDetailId ? &stageVo : nullptr; };
+    hooks.setMonitor = [&points](int point) { points.push_back(point); };
+    FC::setHooks(hooks);
+    server.answer("/game/mapstage.php", FakeHttpServer::Answer::json(continuation().dump()));
+    fc().initFightData(undecided());
+    ASSERT_GT(playOut(), 0);
+    screen()->request(1);
+    ASSERT_TRUE(waitForAnswers());
+    // The won battle has finished the stage by the time its result shows.
+    stageVo.FinishedStage = c.finishedAtEnd;
+    ASSERT_GT(playOut(), 0);
+    ASSERT_TRUE(screen()->resultShown);
+    EXPECT_EQ(points, c.points);
+  }
+}
+
 // Each fight type sends its choice to its own owner with its own fields;
 // a thief battle sends nothing.
 TEST_F(Choice, TheChoiceGoesToTheOwnerOfTheFightType) {

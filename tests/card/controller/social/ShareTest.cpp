@@ -89,7 +89,9 @@ TEST_F(ShareTest, OnlyCardsOfFourStarsOrMoreAreOfferedAndASecondShareRefillsTheD
   EXPECT_EQ(push().shareView(), first);
   EXPECT_EQ(message(), LanConfig::replace(LanConfig::get("Push_facebook2"), 4, "Elf", "RW7K2", ""));
   EXPECT_EQ(push()._ImageName, "Elf");
-  EXPECT_FALSE(push()._sendImage.empty());
+  // The card's picture goes as JPEG.
+  ASSERT_GT(push()._sendImage.size(), 3u);
+  EXPECT_EQ(push()._sendImage.substr(0, 3), std::string("\xFF\xD8\xFF"));
 }
 
 TEST_F(ShareTest, AMapShareSignsInUnderTheBarPostsTheFeedAndThenClaimsItsReward) {

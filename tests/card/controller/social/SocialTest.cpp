@@ -196,6 +196,44 @@ TEST_F(SocialTest, TheLoginRedirectOpensTheHelpRequestsAndTheBarsCloseLeavesQuie
   EXPECT_EQ(tipText(), LanConfig::get("receiveHelpRequest"));
 }
 
+TEST_F(SocialTest, TheBarsBackAndForwardFollowThePagesHistoryAndWalkIt) {
+  social().loginFacebook();
+  auto* bar = social().facebookTopBar();
+  ASSERT_NE(bar, nullptr);
+  auto shown = [&] {
+    std::string s;
+    for (const char* name : {"btn_left1", "btn_left2", "btn_right1", "btn_right2"})
+      s += bar->getChildByName(name)->visible() ? "1" : "0";
+    return s;
+  };
+  auto tapBar = [&](const char* name) {
+    auto p = bar->getChildByName(name)->localToGlobal({10, 10});
+    h.tap(p.x, p.y);
+  };
+  // A new bar looks unavailable both ways; each frame follows the view.
+  EXPECT_EQ(shown(), "0101");
+  load("https://fb.test/dialog/oauth");
+  social().update();
+  EXPECT_EQ(shown(), "0101") << "one page, no history";
+  load("https://fb.test/login.php");
+  social().update();
+  EXPECT_EQ(shown(), "1001") << "a page to go back to";
+  tapBar("btn_left1");
+  h.frame();
+  EXPECT_EQ(view->location(), "https://fb.test/dialog/oauth");
+  social().update();
+  EXPECT_EQ(shown(), "0110") << "now one ahead";
+  // The unavailable look does nothing.
+  tapBar("btn_left2");
+  h.frame();
+  EXPECT_EQ(view->location(), "https://fb.test/dialog/oauth");
+  tapBar("btn_right1");
+  h.frame();
+  EXPECT_EQ(view->location(), "https://fb.test/login.php");
+  social().update();
+  EXPECT_EQ(shown(), "1001");
+}
+
 TEST_F(SocialTest, TakingTickedGiftsSendsTheirIdsAndAddsTheEnergy) {
   server.answerWith("/facebook.php", [](const FakeHttpServer::Request& r) {
     if (r.param("do") == "ReceiveCapacity")

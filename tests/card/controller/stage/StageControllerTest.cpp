@@ -251,6 +251,44 @@ TEST_F(StageTest, TheBottomBarsBackClosesThePanelThenTheMap) {
   EXPECT_EQ(main_->numChildren(), 0) << "the map is gone";
 }
 
+TEST_F(StageTest, TheFirstTapOnAMazeEntranceWithoutTutorialEntrySevenPlaysTheMazeLesson) {
+  auto& profile = card::user::UserInfo::getInstance().userInfoVo;
+  profile.Level = 20;
+  openMap(Json::array({progress("1", "4", 1)}));
+  std::vector<std::string> lessons;
+  card::stage::StageController::hooks().mazeLesson = [&](card::stage::StagePoint& point) {
+    lessons.push_back(point.stageVo->MapStageDetailId);
+  };
+  struct Case {
+    Json fresh;
+    bool lesson;
+  } cases[] = {{Json(), true}, {Json{{"3", 17}}, true}, {Json{{"7", 0}}, false}, {Json{{"7", "2"}}, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fresh.dump());
+    lessons.clear();
+    profile.FreshStep = c.fresh;
+    card::fight::FightInfo::getInstance().curStageId = "1";
+    tapOn(view()->getStagePoint("6"));
+    EXPECT_EQ(lessons.size(), c.lesson ? 1u : 0u);
+    // The lesson ends the tap and marks entry 7, in the record only; the
+    // next tap enters the maze.
+    EXPECT_EQ(card::fight::FightInfo::getInstance().curStageId, c.lesson ? "1" : "6");
+    if (c.lesson) {
+      EXPECT_EQ(profile.FreshStep["7"], 0);
+      tapOn(view()->getStagePoint("6"));
+      EXPECT_EQ(lessons.size(), 1u);
+      EXPECT_EQ(card::fight::FightInfo::getInstance().curStageId, "6");
+    }
+  }
+  // Without the tutorial's lesson the entrance is entered at once.
+  card::stage::StageController::hooks().mazeLesson = nullptr;
+  profile.FreshStep = Json();
+  card::fight::FightInfo::getInstance().curStageId = "1";
+  tapOn(view()->getStagePoint("6"));
+  EXPECT_EQ(card::fight::FightInfo::getInstance().curStageId, "6");
+  EXPECT_TRUE(profile.FreshStep.is_null());
+}
+
 TEST_F(StageTest, TheMazeSummaryFillsTheMazePanel) {
   card::user::UserInfo::getInstance().userInfoVo.Level = 20;
   card::user::UserInfo::getInstance().userInfoVo.LevelToMonster = 10;

@@ -152,19 +152,16 @@ TEST_F(PassportLoginTest, ANewPlayerCreatesTheRoleWatchesTheFilmAndStartsOnce) {
 }
 
 TEST_F(PassportLoginTest, AForbiddenNicknameIsNeverSent) {
+  // The chat's own word filter judges the name.
   startWorld({"newplayer"});
-  card::user::UserController::Hooks hooks;
-  hooks.hasWrongWord = [](const std::string& t) { return t.find("admin") != std::string::npos; };
-  card::user::UserController::setHooks(hooks);
   quickLogin();
   ASSERT_TRUE(waitFor([&] { return find("mc_CreateRoleUI") != nullptr; }));
-  dynamic_cast<platform::TextField*>(find("txt_nickName"))->setText("theadmin");
+  dynamic_cast<platform::TextField*>(find("txt_nickName"))->setText("BigShitHero");
   tapOn(find("btn_start"));
   h.advance(300);
   EXPECT_EQ(lastText(), card::config::LanConfig::get("hasWrongWord"));
   EXPECT_TRUE(world->gameRequests("user", "EditNickName").empty());
   EXPECT_NE(find("mc_CreateRoleUI"), nullptr);
-  card::user::UserController::setHooks({});
 }
 
 TEST_F(PassportLoginTest, AFailedGameLoginKeepsThePreviousRootsAndTheLoginScreen) {

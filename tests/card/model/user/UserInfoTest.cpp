@@ -256,3 +256,17 @@ TEST(AbuseWords, MatchesAreCaseSensitiveAndFoundInsideWords) {
 }
 
 }  // namespace
+
+TEST(UserInfoVoPortrait, AvatarZeroTakesCard10000ForSexZeroAnd10001ForEveryOtherSex) {
+  struct Case {
+    const char* avatar;
+    int32_t sex;
+    int32_t portrait;
+  } cases[] = {{"0", 0, 10000}, {"0", 1, 10001}, {"0", 2, 10001}, {"0", 7, 10001}, {"204", 0, 204}, {"204", 2, 204}};
+  for (const Case& c : cases) {
+    card::user::UserInfoVo vo;
+    vo.Avatar = c.avatar;
+    vo.Sex = c.sex;
+    EXPECT_EQ(vo.portraitCardId(), c.portrait) << c.avatar << " " << c.sex;
+  }
+}

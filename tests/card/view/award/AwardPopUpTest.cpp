@@ -43,7 +43,7 @@ class AwardTest : public CardWidgetTest {
     RewardSlideshow::Hooks battle;
     battle.battleExperience = [this] { events.push_back("experience"); };
     battle.magicFragmentGuide = [this] { events.push_back("magic guide"); };
-    battle.afterClose = [this] { events.push_back("after close"); };
+    battle.thiefDetail = [this] { events.push_back("after close"); };
     RewardSlideshow::setHooks(battle);
     auto& profile = UserInfo::getInstance();
     profile.userInfoVo.Coins = 100;

@@ -215,6 +215,33 @@ class DeployScreenTest : public DeckScreensTest {
   card::cardGroup::DeployView* view = nullptr;
 };
 
+TEST_F(DeployScreenTest, TheCostReadsTotalSlashLimitAndTheTotalTurnsRedAboveTheLimit) {
+  auto& d = DeployController::getInstance();
+  d.setUserItem({std::any(card(4, {{"UserCardId", 9}}))}, card::card::ItemManager::CARD);
+  for (int i = 0; i < 6; ++i) {
+    h.frame();
+    view->update(runtime().now());
+  }
+  auto* total = dynamic_cast<platform::TextField*>(view->findByName("txt_currentCost"));
+  ASSERT_NE(total, nullptr);
+  struct Case {
+    int limit;
+    std::string shown;
+    uint32_t colour;
+  } cases[] = {{38, " / 38", 0xFFFFFF}, {14, " / 14", 0xFFFFFF}, {13, " / 13", 0xFF0000}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.limit);
+    d.deck.cost = c.limit;
+    // Placing the card (cost 14) and taking it off again redraws the texts.
+    view->toggle(view->getCurrentMaxCard());
+    EXPECT_EQ(total->text(), "14");
+    EXPECT_EQ(textOf(view, "txt_costLimit"), c.shown);
+    EXPECT_EQ(total->textColor(), c.colour);
+    view->toggle(view->getCurrentMaxCard());
+    EXPECT_EQ(total->text(), "0");
+  }
+}
+
 TEST_F(DeployScreenTest, TheCopyCounterFollowsTheFrontCardAndAHeldSlotEmptiesAfterOneSecond) {
   auto& d = DeployController::getInstance();
   // Newest first: the Demon (limit 2) is in front.
@@ -234,6 +261,8 @@ TEST_F(DeployScreenTest, TheCopyCounterFollowsTheFrontCardAndAHeldSlotEmptiesAft
   EXPECT_EQ(textOf(static_cast<platform::Sprite*>(tips), "txt_maxInDeck"), "1/2");
   EXPECT_NE(front->flag, nullptr) << "the equipped mark";
   EXPECT_EQ(textOf(view, "txt_currentCost"), "14");
+  EXPECT_EQ(textOf(view, "txt_costLimit"), " / " + std::to_string(d.deck.cost));
+  EXPECT_EQ(dynamic_cast<platform::TextField*>(view->findByName("txt_currentCost"))->textColor(), 0xFFFFFFu);
 
   auto* placed =
       dynamic_cast<card::card::ItemBase*>(view->cardSlot(0)->getChildAt(view->cardSlot(0)->numChildren() - 1));

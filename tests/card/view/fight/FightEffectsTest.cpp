@@ -6,7 +6,11 @@
 #include "card/util/FontUtil.h"
 #include "card/util/RuneEffectMovieClip.h"
 #include "card/view/fight/FightView.h"
+#include "card/factory/VoFactory.h"
+#include "card/vo/card/CardVo.h"
 #include "card/vo/card/RuneVo.h"
+#include "card/vo/card/SkillVo.h"
+#include "card/vo/fight/RuneData.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/TextField.h"
 
@@ -139,6 +143,61 @@ TEST_F(FightEffectsTest, RuneNameShowsAsItIsInTheEmbeddedFontOnlyWhenItHasEveryG
   stage().removeChild(view);
   LanConfig::FONT_MB = font;
   card::util::FontUtil::resetForTests();
+}
+
+TEST_F(FightEffectsTest, TheBattlesEffectTypesComeFromItsRunesAtTheirLevelsAndItsCardsOpenSkills) {
+  auto& factory = card::factory::VoFactory::getInstance();
+  auto skill = [&](int id, int type, int affectType = 0, int affectValue = 0) {
+    auto s = std::make_shared<card::card::SkillVo>();
+    s->SkillId = id;
+    s->Type = type;
+    s->AffectType = affectType;
+    s->AffectValue = affectValue;
+    factory.skillVoDictionary[std::to_string(id)] = s;
+  };
+  skill(11, 25);
+  skill(12, 105);
+  skill(13, 30);
+  skill(14, 31);
+  skill(15, 32);
+  skill(16, 40);
+  skill(17, 0, 59, 14);  // stands for skill 14
+  auto rune = std::make_shared<card::card::RuneVo>();
+  rune->RuneId = 70;
+  rune->LockSkill1 = "16";
+  rune->LockSkill2 = "11_12";
+  factory.runeVoDictionary["70"] = rune;
+  auto cardAt = [](int level) {
+    auto c = std::make_shared<card::card::CardVo>();
+    c->Level = level;
+    c->Skill = "13_999";  // 999 is not in the static data
+    c->LockSkill1 = "17";
+    c->LockSkill2 = "15";
+    c->SkillNew = "16";
+    return c;
+  };
+  card::fight::RuneData runeAt1;
+  runeAt1.RuneId = 70;
+  runeAt1.Level = 1;
+  card::fight::RuneData unknownRune;
+  unknownRune.RuneId = 71;
+  using Types = std::vector<std::string>;
+  struct Case {
+    const char* what;
+    std::vector<std::shared_ptr<card::card::CardVo>> cards;
+    std::vector<card::fight::RuneData*> runes;
+    Types types;
+  } cases[] = {
+      {"nothing with skills", {}, {}, {"0_0", "0_1"}},
+      {"a rune at level 1 takes its second skills", {}, {&runeAt1, &unknownRune}, {"0_0", "0_1", "25", "105"}},
+      {"a level-4 card has only its first skill", {cardAt(4)}, {}, {"0_0", "0_1", "30"}},
+      {"at 5 the skill that stands for another counts as that one", {cardAt(5)}, {}, {"0_0", "0_1", "30", "31"}},
+      {"at 15 all four, runes first, each type once",
+       {cardAt(15), cardAt(10)},
+       {&runeAt1},
+       {"0_0", "0_1", "25", "105", "30", "31", "32", "40"}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(EffectLayer::getSkillType(c.cards, c.runes), c.types) << c.what;
 }
 
 }  // namespace

@@ -504,13 +504,19 @@ TEST_F(FightBoardTest, ChoosingTakingBackAndSendingTheChoice) {
   EXPECT_LT(player.fieldIndexOf(a), 0);
   EXPECT_EQ(player.handIndexOf(a), 0);
 
-  // Greyed, the auto button does nothing; otherwise it asks for auto play.
+  // Greyed, the auto button does nothing; otherwise it asks for auto play
+  // and reports funnel point 7.
+  std::vector<int> points;
+  card::fight::FightController::hooks().setMonitor = [&points](int point) { points.push_back(point); };
   view_->setAutoFight(true);
   view_->mouseClicked(view_->button("btn_auto"), 0, 0);
   EXPECT_EQ(manual.size(), 1u);
+  EXPECT_TRUE(points.empty());
   view_->setAutoFight(false);
   view_->mouseClicked(view_->button("btn_auto"), 0, 0);
   EXPECT_EQ(manual, (std::vector<int>{1, 0}));
+  EXPECT_EQ(points, std::vector<int>{7});
+  card::fight::FightController::hooks().setMonitor = nullptr;
 }
 
 TEST_F(FightBoardTest, MovesLandPagesAndCloseUps) {

@@ -138,6 +138,25 @@ TEST_F(PickerTest, SingleChoiceKeepsOneMarkAndTopLevelCardsAreNeverTargets) {
   EXPECT_EQ(textIn(picker->panel(), "txt_selectedNum"), "0 chosen");
 }
 
+// How far the experience bar under a panel is filled (its mask slides left
+// as it empties).
+double barFill(platform::Sprite* panel) {
+  auto* bar = panel ? dynamic_cast<platform::Sprite*>(panel->getChildByName("bar_exp")) : nullptr;
+  platform::DisplayObject* mask = bar ? bar->getChildByName("mc_expMask") : nullptr;
+  return mask ? 1 + mask->x() / 180 : -1;
+}
+
+TEST_F(PickerTest, AtTheTopLevelThePickerShowsMaxBesideAnEmptyBarWhereTheResultShowsAFullOne) {
+  fill(true, {std::any(card(1, {{"UserCardId", 2}, {"Level", 10}}))});
+  EXPECT_EQ(textIn(picker->panel(), "txt_exp"), "max");
+  EXPECT_DOUBLE_EQ(barFill(picker->panel()), 0);
+  // The result of an enhancement to the top level keeps a full bar.
+  card::upgrade::CardStrengResult result;
+  result.showResult(card(1, {{"UserCardId", 4}, {"Level", 4}, {"Exp", 100}}), 10, 550);
+  EXPECT_EQ(textIn(result.panel(), "txt_exp"), "max");
+  EXPECT_DOUBLE_EQ(barFill(result.panel()), 1);
+}
+
 TEST_F(PickerTest, SelectAllTakesOnlyLowUnlockedUnevolvedRecordsAndTheTargetIsNeverListed) {
   auto target = card(1, {{"UserCardId", 9}});
   fill(true,

@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "card/controller/user/WorldFixture.h"
+#include "platform/core/Log.h"
+#include "ria/utils/HookRegistry.h"
+
+namespace {
+
+// Every hook that start-up leaves empty, one row each, sorted by name, with
+// the feature that will fill it. A feature that lands and fills a hook
+// takes its row out; a feature that adds a hook it cannot fill yet adds one.
+const std::vector<std::pair<std::string, std::string>> kWaiting = {
+    {"ArenaController.arenaGuideAtRankFight", "tutorial"},
+    {"ArenaController.arenaReplays", "replays"},
+    {"ArenaController.cardTournament", "card tournament"},
+    {"ArenaController.corpsBattle", "corps battle"},
+    {"ArenaController.factionRank", "faction battle"},
+    {"ArenaController.factionReplays", "replays"},
+    {"ArenaController.museGuideDue", "tutorial"},
+    {"ArenaController.myFactionRank", "faction battle"},
+    {"ArenaController.startMuseGuide", "tutorial"},
+    {"ArenaController.tsbRank", "cross-server battle"},
+    {"ArenaController.tsbRankRewards", "cross-server battle"},
+    {"ArenaController.tsbWinLoseRewards", "cross-server battle"},
+    {"ChatClient.teamMazePack", "team maze"},
+    {"ChatController.bossDied", "world boss"},
+    {"ChatController.corpsSignState", "corps battle"},
+    {"ChatController.factionChannelData121", "faction battle"},
+    {"ChatController.factionChannelData203", "faction battle"},
+    {"ChatController.factionChatOn", "faction battle"},
+    {"ChatController.factionId", "faction battle"},
+    {"ChatController.factionMilitary", "faction battle"},
+    {"ChatController.factionStoneReward", "faction battle"},
+    {"ChatController.factionStones", "faction battle"},
+    {"ChatController.fightingSocket", "peak war"},
+    {"ChatController.pvpFightPack", "live duels"},
+    {"ChatController.startBossFight", "world boss"},
+    {"ChatController.startFightExitTimer", "live duels"},
+    {"ChatController.updateBossHp", "world boss"},
+    {"ChatView.factionId", "faction battle"},
+    {"ChatView.teamMazeInvite", "team maze"},
+    {"DeployController.costGuide", "tutorial"},
+    {"DeployController.peakArenaReturn", "peak arena"},
+    {"DeployController.peakArenaSave", "peak arena"},
+    {"DungeonsController.guide", "tutorial"},
+    {"DungeonsController.guideActive", "tutorial"},
+    {"DungeonsController.stageVideo", "replays"},
+    {"FightController.initFightGuide", "tutorial"},
+    {"FightView.closeComments", "peak war"},
+    {"FightView.readdTopView", "peak war"},
+    {"FriendController.hideSocialPage", "legion"},
+    {"MainController.duelStep", "live duels"},
+    {"MainController.hideSocialPage", "legion"},
+    {"MainController.teamMazeStep", "team maze"},
+    {"MainController.thiefList", "arena"},
+    {"MainController.worldBoss", "world boss"},
+    {"MainView.activities", "activities"},
+    {"MainView.bossDied", "world boss"},
+    {"MainView.bossEndTime", "world boss"},
+    {"MainView.loginRewards", "activities"},
+    {"MainView.pendingRewards", "activities"},
+    {"MainView.refreshWorldBoss", "world boss"},
+    {"MainView.showInviteList", "live duels"},
+    {"MainView.worship", "worship"},
+    {"MazeController.featureGuideRunning", "tutorial"},
+    {"MazeController.openMazeGuide", "tutorial"},
+    {"MenuController.achievements", "achievements"},
+    {"MenuController.fightRecords", "replays"},
+    {"MenuController.thiefList", "arena"},
+    {"MuseController.dealResult", "tutorial"},
+    {"MuseController.fragmentCheckGuide", "tutorial"},
+    {"MuseController.fragmentGuide", "tutorial"},
+    {"MuseController.fragmentGuideStep", "tutorial"},
+    {"MuseController.museGuide", "tutorial"},
+    {"MuseController.museGuideStep", "tutorial"},
+    {"MuseController.museStep12", "tutorial"},
+    {"MuseController.museStep7", "tutorial"},
+    {"RewardSlideshow.afterLevelBanner", "tutorial"},
+    {"RewardSlideshow.magicFragmentGuide", "tutorial"},
+    {"RewardSlideshow.thiefDetail", "arena"},
+    {"ShopModel.buySelectedProduct", "shop product list"},
+    {"ShopModel.dwarfRewardsAnswer", "dwarf shop"},
+    {"ShopModel.dwarfStatusAnswer", "dwarf shop"},
+    {"StageController.explore", "arena"},
+    {"StageController.mazeLesson", "tutorial"},
+    {"StageController.showTeamMaze", "team maze"},
+    {"TeamServerChatController.battleServer", "cross-server battle"},
+    {"UpgradeController.compose", "card crafting"},
+    {"UpgradeController.decompose", "card crafting"},
+    {"UpgradeController.evolution", "card crafting"},
+    {"UserInfo.disposeArenaGuide", "tutorial"},
+    {"UserInfo.dungeonGuide", "tutorial"},
+    {"UserInfo.featureGuide", "tutorial"},
+    {"UserInfo.openActivities", "activities"},
+    {"UserInfo.startFeatureGuide", "tutorial"},
+    {"UserInfo.storyRunning", "tutorial"},
+};
+
+class HookSeamsTest : public worldtest::WorldTest {
+ protected:
+  void SetUp() override {
+    WorldTest::SetUp();
+    platform::Log::setEnabled("hooks");
+    platform::Log::setSink([this](platform::Log::Level, const std::string& category, const std::string& message) {
+      if (category == "hooks") logged.push_back(message);
+    });
+  }
+  void TearDown() override {
+    platform::Log::setSink(nullptr);
+    platform::Log::setEnabled("");
+    WorldTest::TearDown();
+  }
+  std::vector<std::string> logged;
+};
+
+TEST_F(HookSeamsTest, StartUpLeavesEmptyOnlyTheHooksWhoseFeatureIsNotBuiltYet) {
+  // The tables as a new process finds them, whatever tests ran before.
+  ria::HookRegistry::resetAll();
+  startWorld();
+  startToLogin();
+  tapOn(find("btn_udid"));
+  ASSERT_TRUE(waitFor([&] { return lobbyOpen(); }));
+
+  EXPECT_EQ(ria::HookRegistry::incompleteTables(), std::vector<std::string>{})
+      << "every table lists all its hooks";
+  for (size_t i = 1; i < kWaiting.size(); ++i)
+    EXPECT_LT(kWaiting[i - 1].first, kWaiting[i].first) << "the table stays sorted, one row per hook";
+
+  std::map<std::string, std::string> waiting(kWaiting.begin(), kWaiting.end());
+  const std::vector<std::string> empty = ria::HookRegistry::emptyHooks();
+  for (const std::string& name : empty)
+    EXPECT_TRUE(waiting.count(name)) << name << " is empty and no feature is named to fill it";
+  for (const auto& [name, feature] : kWaiting)
+    EXPECT_NE(std::find(empty.begin(), empty.end(), name), empty.end())
+        << name << " is filled now: take its row (" << feature << ") out";
+
+  // The debug log named each of them once, when start-up was done.
+  std::vector<std::string> named;
+  for (const std::string& line : logged) named.push_back(line.substr(0, line.find(' ')));
+  std::sort(named.begin(), named.end());
+  EXPECT_EQ(named, empty);
+}
+
+}  // namespace
