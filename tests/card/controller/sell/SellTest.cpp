@@ -11,6 +11,7 @@
 #include "card/view/sell/SellView.h"
 #include "card/vo/card/CardVo.h"
 #include "platform/display/TextField.h"
+#include "ria/utils/loader/HttpLoader.h"
 
 namespace cardwidget_test {
 namespace {
@@ -207,8 +208,10 @@ TEST_F(SellTest, AFailedPriceIsAskedAgainAtTheSellButtonAndAFailedSaleChangesNot
     return FakeHttpServer::Answer::json(R"({"status":1,"data":{}})");
   });
   view->setSelectedCards(listOf({std::any(card(1, {{"UserCardId", 20}}))}));
-  ASSERT_TRUE(h.runUntil([&] { return sent("GetSaleCoins") == 1 && !card::dialog::DataLoading::isShown(); }));
-  h.runUntil([] { return false; }, 200);
+  // The failed answer has come back once nothing is under way.
+  ASSERT_TRUE(h.runUntil([&] {
+    return sent("GetSaleCoins") == 1 && ria::HttpLoader::pendingCount() == 0 && !card::dialog::DataLoading::isShown();
+  }));
   EXPECT_EQ(value(view), "");
   view->sell();
   ASSERT_TRUE(h.runUntil([&] { return sent("GetSaleCoins") == 2; })) << "the price is asked again";
