@@ -50,6 +50,14 @@ MuseResultView::MuseResultView() : column_(std::make_unique<platform::Sprite>())
   auto* ground = addNew<platform::Bitmap>(resource::BitmapResource::getMenuSlideBackGround());
   ground->setName("img_listGround");
   ground->setPosition(5, 80);
+  // A light sheet under the rows, on which the black and dark red names read.
+  auto* sheet = addNew<platform::Sprite>();
+  sheet->setName("img_rowSheet");
+  sheet->setMouseEnabled(false);
+  sheet->graphics().beginFill(0xEFE4C8, 0.96);
+  sheet->graphics().lineStyle(2, 0x8A6A2E);
+  sheet->graphics().drawRoundRect(kWindowX - 10, kWindowY - 12, kWindowWidth + 20, kWindowHeight + 24, 18);
+  sheet->graphics().endFill();
   auto list = std::make_unique<util::VerticalAchSlide>(kWindowWidth, kWindowHeight);
   list->setName("resultList");
   list->setPosition(kWindowX, kWindowY);
