@@ -11,8 +11,10 @@
 # plays the new-player variant (role creation first, then the tutorial),
 # WORLD_SCENARIO=maze a player whose first map's maze is open
 # (scripts/demo-maze.script), WORLD_SCENARIO=invite a server that offers
-# invitations (scripts/demo-invite.script), WORLD_SCENARIO=temple a level-30
-# player at the temple (scripts/demo-temple.script).
+# invitations (scripts/demo-invite.script), WORLD_SCENARIO=crafting a
+# level-30 player with cards and chips to craft (scripts/demo-crafting.script),
+# WORLD_SCENARIO=temple a level-30 player at the temple
+# (scripts/demo-temple.script).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -37,8 +39,9 @@ stop_world() {
 }
 if [ -z "$own_servers" ] && [ -x build-release/card-world ]; then
   scenarios=(--scenario tests/fixtures/world/default)
-  # The temple's player is a veteran with spare cards, masters and fragments.
-  if [ "${WORLD_SCENARIO:-}" = temple ]; then
+  # The crafting and the temple players are the veteran with cards and
+  # chips to craft, spare cards and runes, masters and fragments.
+  if [ "${WORLD_SCENARIO:-}" = crafting ] || [ "${WORLD_SCENARIO:-}" = temple ]; then
     scenarios+=(--scenario tests/fixtures/world/veteran)
   fi
   if [ -n "${WORLD_SCENARIO:-}" ]; then
@@ -81,6 +84,7 @@ case "${WORLD_SCENARIO:-}" in
   newplayer) script=scripts/demo-newplayer.script ;;
   maze) script=scripts/demo-maze.script ;;
   invite) script=scripts/demo-invite.script ;;
+  crafting) script=scripts/demo-crafting.script ;;
   temple) script=scripts/demo-temple.script ;;
 esac
 ./build-release/card-client --headless --storage "$demo_storage" --script "$script" "${world_args[@]}" "$@"

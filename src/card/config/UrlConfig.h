@@ -90,6 +90,18 @@ class UrlConfig {
   static std::string RUNE_STRENG_PREVIEW;
   static std::string CARD_STRENG_URL;
   static std::string RUNE_STRENG_URL;
+  // Evolution and its skill re-rolls, and the card chips.
+  static inline std::string EVO_GET_COLOR = "evolution.php?do=GetColor";
+  static inline std::string EVO_WASH_GET_COINS = "evolution.php?do=GetCoins";
+  static inline std::string EVO_WASH_PREVIEW = "evolution.php?do=Preview";
+  static inline std::string EVOLUTION_REQ = "evolution.php?do=Evolution";
+  static inline std::string WASH_SKILL_REQ = "evolution.php?do=WashSkill";
+  static inline std::string GET_WASH_SKILLS = "evolution.php?do=GetWashSkills";
+  static inline std::string REFRESH_WASH_SKILL = "evolution.php?do=RefreshWashSkill";
+  static inline std::string SET_WASH_SKILL = "evolution.php?do=SetWashSkill";
+  static inline std::string GET_CARD_CHIP_INFO = "cardchip.php?do=GetCardChips";
+  static inline std::string CARD_CHIP_COMPOSE = "cardchip.php?do=Compose";
+  static inline std::string CARD_CHIP_DECOMPOSE = "cardchip.php?do=Decompose";
 
   // The campaign: the player's stage progress and the one-key clearing of
   // monster counter-attacks.

@@ -131,6 +131,7 @@ void WorldState::apply(const std::string& script, const std::string& doValue, co
     }
   }
   chain(script, doValue, params, body, world, read);
+  craft_.apply(script, doValue, params, body, world, read);
 }
 
 void WorldState::chain(const std::string& script, const std::string& doValue, const Params& params, std::string& body,

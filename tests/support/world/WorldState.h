@@ -5,6 +5,7 @@
 #include <string>
 
 #include "support/world/ArenaWorldState.h"
+#include "support/world/CraftWorldState.h"
 #include "support/world/TempleWorldState.h"
 
 namespace testsupport {
@@ -54,6 +55,8 @@ class WorldState {
   std::map<std::string, int> freshSteps_;
   // The arena's purchases and fights.
   ArenaWorldState arena_;
+  // Evolution and the card chips.
+  CraftWorldState craft_;
   // Selling and the temple.
   TempleWorldState temple_;
 };

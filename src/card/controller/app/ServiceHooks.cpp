@@ -10,6 +10,7 @@
 #include "card/controller/chat/ChatController.h"
 #include "card/controller/dialog/DialogController.h"
 #include "card/controller/dungeons/DungeonsController.h"
+#include "card/controller/evolution/EvolutionController.h"
 #include "card/controller/fight/FightController.h"
 #include "card/controller/fight/RewardSlideshow.h"
 #include "card/controller/fragment/FragmentController.h"
@@ -24,6 +25,7 @@
 #include "card/controller/sell/SellController.h"
 #include "card/controller/shop/ShopController.h"
 #include "card/controller/stage/StageController.h"
+#include "card/controller/treating/CardTreatingController.h"
 #include "card/controller/upgrade/UpgradeController.h"
 #include "card/model/fight/FightInfo.h"
 #include "card/model/maze/MazeInfo.h"
@@ -282,10 +284,16 @@ void ServiceHooks::install() {
   // The war-zone season's row.
   main::ActionEntrances::set(main::MainView::ACTION_PVP, [] { pvp::PvpController::getInstance().init(); });
 
+  // The improvement hub's evolution, compose and decompose buttons (each
+  // behind its level gate in the hub).
+  upgrade::UpgradeController::Hooks& hub = upgrade::UpgradeController::hooks();
+  hub.evolution = [] { evolution::EvolutionController::getInstance().initEvoView(); };
+  hub.compose = [] { treating::CardTreatingController::getInstance().openComposeView(); };
+  hub.decompose = [] { treating::CardTreatingController::getInstance().openDecomposeView(); };
+
   // Selling from the improvement hub, the magic card's fragment board from
   // the hub and the shop, and the lobby's temple.
   {
-    auto& hub = upgrade::UpgradeController::hooks();
     hub.sell = [] { sell::SellController::getInstance().init(); };
     hub.sellReset = [] { sell::SellController::getInstance().reset(); };
     hub.sellUpdate = [] { sell::SellController::getInstance().update(); };
