@@ -16,7 +16,7 @@ class ItemBase;
 }
 
 namespace card::user {
-struct UserInfoVo;
+class UserInfoVo;
 }
 
 namespace card::muse {

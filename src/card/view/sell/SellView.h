@@ -11,7 +11,7 @@ class TextField;
 }
 
 namespace card::user {
-struct UserInfoVo;
+class UserInfoVo;
 }
 
 namespace card::util {

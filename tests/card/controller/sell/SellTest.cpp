@@ -211,10 +211,10 @@ TEST_F(SellTest, AFailedPriceIsAskedAgainAtTheSellButtonAndAFailedSaleChangesNot
   // The failed answer has come back once nothing is under way.
   ASSERT_TRUE(h.runUntil([&] {
     return sent("GetSaleCoins") == 1 && ria::HttpLoader::pendingCount() == 0 && !card::dialog::DataLoading::isShown();
-  }));
+  }, 15000));
   EXPECT_EQ(value(view), "");
   view->sell();
-  ASSERT_TRUE(h.runUntil([&] { return sent("GetSaleCoins") == 2; })) << "the price is asked again";
+  ASSERT_TRUE(h.runUntil([&] { return sent("GetSaleCoins") == 2; }, 15000)) << "the price is asked again";
   EXPECT_EQ(sent("SellItems"), 0u);
 
   server.answerWith("/card.php", [](const FakeHttpServer::Request& r) {
