@@ -16,6 +16,7 @@
 #   boss       a server with a world boss (scripts/demo-boss.script)
 #   arenaguide a level-11 player before the arena tutorial (scripts/demo-arenaguide.script)
 #   dungeonguide a level-30 player before the dungeon's tutorial (scripts/demo-dungeonguide.script)
+#   temple     a level-30 player at the temple (scripts/demo-temple.script)
 #   runeguide  a level-6 player before the rune tutorial (scripts/demo-runeguide.script)
 #
 # Ending this script (SIGTERM, SIGHUP from a closed terminal, Ctrl-C) ends
@@ -76,8 +77,9 @@ run_client() {
 }
 if [ -z "$own_servers" ] && [ -x "$bin/card-world" ]; then
   scenarios=(--scenario tests/fixtures/world/default)
-  # The crafting player is the veteran with cards and chips to craft.
-  if [ "${WORLD_SCENARIO:-}" = crafting ]; then
+  # The crafting and the temple players are the veteran with cards and
+  # chips to craft, spare cards and runes, masters and fragments.
+  if [ "${WORLD_SCENARIO:-}" = crafting ] || [ "${WORLD_SCENARIO:-}" = temple ]; then
     scenarios+=(--scenario tests/fixtures/world/veteran)
   fi
   if [ -n "${WORLD_SCENARIO:-}" ]; then
@@ -132,6 +134,7 @@ case "${WORLD_SCENARIO:-}" in
   dungeonguide) script=scripts/demo-dungeonguide.script ;;
   crafting) script=scripts/demo-crafting.script ;;
   runeguide) script=scripts/demo-runeguide.script ;;
+  temple) script=scripts/demo-temple.script ;;
 esac
 run_client "$bin/card-client" --headless --storage "$demo_storage" --script "$script" "${world_args[@]}" "$@"
 echo "run-client: screenshots written to $(pwd)/screenshots/:"

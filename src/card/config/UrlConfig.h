@@ -239,6 +239,16 @@ class UrlConfig {
   static inline std::string REQUEST_AUTO_ATTACK_WORLDBOSS_LIST = "worldboss.php?do=AutoFightList";
   static inline std::string REQUEST_AUTO_ATTACK_WORLDBOSS_PRICE = "worldboss.php?do=AutoFightPrice";
   static inline std::string GET_WORLDBOSS_RANK = "worldboss.php?do=GetRanks";
+  // Selling, meditation with its fragment exchange, and the magic card's
+  // fragment board.
+  static inline std::string GET_SALE_COINS = "card.php?do=GetSaleCoins";
+  static inline std::string SELL_ITEMS_URL = "card.php?do=SellItems";
+  static inline std::string MUSE_ENTER_URL = "muse.php?do=Enter";
+  static inline std::string MUSE_START_URL = "muse.php?do=Muse";
+  static inline std::string MUSE_ONE_KEY_URL = "muse.php?do=OneKey";
+  static inline std::string EXCHANGE_LIST_URL = "muse.php?do=GetFragments";
+  static inline std::string EXCHANGE_URL = "muse.php?do=Exchange";
+  static inline std::string GET_FRAGMENT = "fragment.php?do=GetFragments";
 
   // Feature switches, set from profile and login answers.
   static bool isShowInvite;

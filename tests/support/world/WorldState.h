@@ -9,6 +9,7 @@
 #include "support/world/BossWorldState.h"
 #include "support/world/CraftWorldState.h"
 #include "support/world/GuideWorldState.h"
+#include "support/world/TempleWorldState.h"
 
 namespace testsupport {
 
@@ -85,6 +86,8 @@ class WorldState {
   CraftWorldState craft_;
   // The feature tutorials' saves and gifts.
   GuideWorldState guides_;
+  // Selling and the temple.
+  TempleWorldState temple_;
 };
 
 }  // namespace testsupport

@@ -13,6 +13,7 @@
 #include "card/controller/evolution/EvolutionController.h"
 #include "card/controller/fight/FightController.h"
 #include "card/controller/fight/RewardSlideshow.h"
+#include "card/controller/fragment/FragmentController.h"
 #include "card/controller/friends/FriendController.h"
 #include "card/controller/guide/FeatureGuides.h"
 #include "card/controller/guide/GuideRegistry.h"
@@ -22,7 +23,9 @@
 #include "card/controller/main/MainController.h"
 #include "card/controller/maze/MazeController.h"
 #include "card/controller/menu/MenuController.h"
+#include "card/controller/muse/MuseController.h"
 #include "card/controller/pvp/PvpController.h"
+#include "card/controller/sell/SellController.h"
 #include "card/controller/shop/ShopController.h"
 #include "card/controller/stage/StageController.h"
 #include "card/controller/treating/CardTreatingController.h"
@@ -335,6 +338,17 @@ void ServiceHooks::install() {
   guide::ScriptedGuides::install();
 
   installThiefHooks();
+
+  // Selling from the improvement hub, the magic card's fragment board from
+  // the hub and the shop, and the lobby's temple.
+  {
+    hub.sell = [] { sell::SellController::getInstance().init(); };
+    hub.sellReset = [] { sell::SellController::getInstance().reset(); };
+    hub.sellUpdate = [] { sell::SellController::getInstance().update(); };
+    hub.fragments = [] { shop::ShopController::getInstance().showFragmentAction(); };
+    shop::ShopController::currentHooks().showFragment = [] { fragment::FragmentController::getInstance().show(); };
+    lobby.temple = [] { muse::MuseController::getInstance().init(); };
+  }
 }
 
 }  // namespace card::app

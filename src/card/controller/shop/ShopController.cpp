@@ -69,6 +69,7 @@ using ListedHooks = ShopController::Hooks;
 }  // namespace
 
 void ShopController::setHooks(Hooks h) { hooks() = std::move(h); }
+ShopController::Hooks& ShopController::currentHooks() { return hooks(); }
 
 void ShopController::setMainClipSource(std::function<platform::DisplayObjectContainer*()> source) {
   mainClipSource() = std::move(source);

@@ -70,4 +70,11 @@ void titlePlate(platform::Painter& p, const PictureSpec& s);
 void figure(platform::Painter& p, const PictureSpec& s);
 void plain(platform::Painter& p, double width, double height);
 
+// The temple's awards and masters and the magic card's fragments
+// (MuseArt.cpp).
+void runeShard(platform::Painter& p, const PictureSpec& s);
+void grayRune(platform::Painter& p, const PictureSpec& s);
+void master(platform::Painter& p, const PictureSpec& s);
+void magicCardPiece(platform::Painter& p, const PictureSpec& s);
+
 }  // namespace card::res::art

@@ -167,6 +167,20 @@ void addSingles(std::vector<PictureSpec>& out) {
     out.push_back({"img_factionTool" + std::to_string(tool), 80, 80, Art::FactionTool, tool});
   // The recharge screen's currency, its prepaid card and the payment-channel
   // emblems (each channel its own colour and sign).
+  // The temple: the fragments and spent runes a meditation lays on the
+  // board, a pouch for an award it does not know, and its four masters; the
+  // nine pieces of the magic card on the fragment board.
+  out.push_back({"item_museBlueFragment", 90, 90, Art::RuneShard, 3});
+  out.push_back({"item_musePurpleFragment", 90, 90, Art::RuneShard, 4});
+  out.push_back({"item_museGoldFragment", 90, 90, Art::RuneShard, 5});
+  int gray = 1;
+  for (const char* name :
+       {"item_museRuneCrush", "item_museRuneLost", "item_museRuneTxt", "item_museRuneBroke", "item_museRuneChild"})
+    out.push_back({name, 90, 90, Art::GrayRune, gray++});
+  out.push_back({"item_museUnknown", 90, 90, Art::Item, 0});
+  for (int n = 1; n <= 4; ++n) out.push_back({"img_museNpc" + std::to_string(n), 130, 160, Art::Master, n});
+  for (int n = 1; n <= 9; ++n)
+    out.push_back({"img_magicCardPiece" + std::to_string(n), 120, 160, Art::MagicCardPiece, n});
   out.push_back({"img_shopUSDIcon", 30, 30, Art::Dollar});
   out.push_back({"img_shopMyCardIcon", 110, 80, Art::PrepaidCard});
   int channel = 0;
