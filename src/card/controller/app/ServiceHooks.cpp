@@ -278,6 +278,8 @@ void ServiceHooks::install() {
   main::MainView::currentHooks().actionEntrance = [](int row) { main::ActionEntrances::open(row); };
   // The war-zone season's row.
   main::ActionEntrances::set(main::MainView::ACTION_PVP, [] { pvp::PvpController::getInstance().init(); });
+  // The pending-award box, the achievements and their events.
+  installRewardEvents();
 }
 
 }  // namespace card::app

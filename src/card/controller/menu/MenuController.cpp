@@ -75,6 +75,7 @@ using ListedHooks = MenuController::Hooks;
 }  // namespace
 
 void MenuController::setHooks(Hooks h) { hooks() = std::move(h); }
+MenuController::Hooks& MenuController::currentHooks() { return hooks(); }
 
 MenuController::MenuController() = default;
 MenuController::~MenuController() = default;

@@ -27,6 +27,8 @@ class MenuController : public ria::Controller<MenuController> {
     std::function<void(int kind)> compendium;
   };
   static void setHooks(Hooks hooks);
+  // The hooks in force, to set one without touching the others.
+  static Hooks& currentHooks();
 
   static const ria::ActionTable<MenuController>& actions();
 

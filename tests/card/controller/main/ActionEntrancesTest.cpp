@@ -25,8 +25,10 @@ TEST_F(ActionEntrancesTest, TheWarZonesRowOpensTheSeasonAndRowsNoFeatureTookOpen
   start();
   ASSERT_TRUE(MainView::currentHooks().actionEntrance);
   EXPECT_TRUE(ActionEntrances::has(MainView::ACTION_PVP));
-  for (int row : {MainView::ACTION_GVE, MainView::ACTION_DWARF_SHOP, MainView::ACTION_FACTION_BATTLE,
-                  MainView::ACTION_COLLECT, MainView::ACTION_TEAM_SERVER_BATTLE}) {
+  // The two events' rows.
+  EXPECT_TRUE(ActionEntrances::has(MainView::ACTION_DWARF_SHOP));
+  EXPECT_TRUE(ActionEntrances::has(MainView::ACTION_COLLECT));
+  for (int row : {MainView::ACTION_GVE, MainView::ACTION_FACTION_BATTLE, MainView::ACTION_TEAM_SERVER_BATTLE}) {
     EXPECT_FALSE(ActionEntrances::has(row)) << row;
     EXPECT_FALSE(ActionEntrances::open(row)) << row;
   }
