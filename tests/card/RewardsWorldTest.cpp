@@ -70,16 +70,17 @@ TEST_F(RewardsWorld, TheAwardBoxAndAnAchievementAreClaimedFromTheLobby) {
 }
 
 TEST_F(RewardsWorld, TheTwoEventsExchangeAndThePointExchangeShowsItsRanking) {
-  testsupport::World world({scenario("default")});
+  // The events variant turns the war-zone and cross-server rows off, so that
+  // the two events' rows stand in the list's window together.
+  testsupport::World world({scenario("default"), scenario("events")});
   ASSERT_TRUE(world.ok()) << world.error();
   const std::string script =
       std::string(kToLobby) +
       // The collection: the first entry is chosen and its materials listed.
       "tapname mc_Action_COLLECT\nidle 5000\nwait 800\nexpect CardCollectView\n" + dump("collect") +
-      "tapname btn_get\nidle 5000\nwait 800\n" + dump("collected") + "tapname btn_close\nwait 500\n" +
+      "tapname btn_get\nidle 5000\nwait 800\n" + dump("collected") + taps(3) + "tapname btn_close\nwait 500\n" +
       // The point exchange: the greeting, then the panel.
-      // The event list scrolled to its last row.
-      "drag 100 450 100 250 600\nwait 1500\ndrag 100 450 100 250 600\nwait 1500\n" + dump("scrolled") + "tap 130 440\nidle 5000\nwait 1500\nexpect DwarfShopPanel\n" + dump("greeting") + taps(6) +
+      "tapname mc_Action_DWARF_SHOP\nidle 5000\nwait 1500\nexpect DwarfShopPanel\n" + dump("greeting") + taps(6) +
       "expect npcBitmap\n" + dump("panel") + "tapname btn_exchange\nidle 5000\nwait 1000\nexpect AwardPopUp\n" +
       dump("slideshow") + taps(8) + "idle 3000\nwait 500\n" + dump("closing") + taps(6) +
       "tapname btn_rank\nidle 5000\nwait 1000\nexpect DwarfShop_RankPlayerInfoBar\n" + dump("ranks") +

@@ -24,7 +24,7 @@ AchievementController::AchievementController() = default;
 
 AchievementController::~AchievementController() {
   if (AchievementAlert* toast = alert_.get(); toast && toast->parent()) toast->parent()->removeChild(toast);
-  if (AchievementView* v = view_.get(); v && v->parent()) v->parent()->removeChild(v);
+  view_.drop();
 }
 
 const ria::ActionTable<AchievementController>& AchievementController::actions() {
@@ -37,11 +37,7 @@ const ria::ActionTable<AchievementController>& AchievementController::actions() 
 }
 
 void AchievementController::init() {
-  if (!view_ && !viewHome_) {
-    viewHome_ = std::make_unique<AchievementView>();
-    viewHome_->setContainer(this);
-    view_ = viewHome_.get();
-  }
+  if (!view_) view_.make()->setContainer(this);
   AchievementModel::getInstance().getAchReq(
       [this](const List& records, int done, int total) { addMainView(records, done, total); });
 }
@@ -50,26 +46,21 @@ void AchievementController::addMainView(const List& records, int done, int total
   platform::DisplayObjectContainer* main = app::Application::getInstance().mainMc();
   AchievementView* v = view_.get();
   if (!main || !v) return;
-  if (viewHome_) main->addChild(std::move(viewHome_));
-  else main->addChild(static_cast<platform::DisplayObject*>(v));
+  view_.putOn(main);
   v->setAchievement(records, done, total);
 }
 
 void AchievementController::closeAchAction() {
-  AchievementView* v = view_.get();
-  if (!v || !v->parent()) return;
-  std::unique_ptr<platform::DisplayObject> owned = v->parent()->removeChild(v);
-  viewHome_.reset(static_cast<AchievementView*>(owned.release()));
+  view_.takeOff();
 }
 
 void AchievementController::setNullAction() {
   if (AchievementView* v = view_.get()) {
     v->setNull();
     v->setContainer(nullptr);
-    if (v->parent()) v->parent()->removeChild(v);
   }
-  viewHome_.reset();
-  view_.reset();
+  // At the end of the frame: its return button is the one closing it.
+  view_.drop();
 }
 
 void AchievementController::update() {

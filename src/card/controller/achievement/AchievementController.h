@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "card/vo/achievement/AchievementInfoVo.h"
+#include "card/controller/dungeons/HeldScreen.h"
 #include "platform/core/Trackable.h"
 #include "ria/controller/Controller.h"
 
@@ -84,8 +85,7 @@ class AchievementController : public ria::Controller<AchievementController> {
   platform::WeakRef<AchievementAlert> alert_;
   std::unique_ptr<AchievementAlert> alertHome_;
   // The screen: on the main clip while open, held here while taken off.
-  platform::WeakRef<AchievementView> view_;
-  std::unique_ptr<AchievementView> viewHome_;
+  dungeons::HeldScreen<AchievementView> view_;
 };
 
 }  // namespace card::achievement

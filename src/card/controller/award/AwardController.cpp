@@ -18,9 +18,7 @@ using config::UrlConfig;
 
 AwardController::AwardController() = default;
 
-AwardController::~AwardController() {
-  if (AwardView* v = view_.get(); v && v->parent()) v->parent()->removeChild(v);
-}
+AwardController::~AwardController() { view_.drop(); }
 
 const ria::ActionTable<AwardController>& AwardController::actions() {
   static const ria::ActionTable<AwardController> table{
@@ -48,11 +46,10 @@ void AwardController::showAward() {
   if (!main) return;
   // A box still open (a second tap through the effect) makes way for the new one.
   if (AwardView* old = view_.get()) closeAction(old);
-  auto made = std::make_unique<AwardView>();
-  made->setContainer(this);
-  view_ = main->addChild(std::move(made));
+  view_.make()->setContainer(this);
+  view_.putOn(main);
   dialog::DataLoading::show();
-  platform::WeakRef<AwardView> asked = view_;
+  platform::WeakRef<AwardView> asked(view_.get());
   ria::HttpLoader::httpJson(
       UrlConfig::HTTPROOT + UrlConfig::GET_USER_SALARY,
       [this, asked](const platform::Json& answer) {
@@ -83,8 +80,8 @@ void AwardController::closeAction(AwardView* view) {
   if (!view) return;
   view->free();
   view->setContainer(nullptr);
-  if (view == view_.get()) view_.reset();
-  if (view->parent()) view->parent()->removeChild(view);
+  // The box goes at the end of the frame: its own button may be closing it.
+  if (view == view_.get()) view_.drop();
 }
 
 }  // namespace card::award

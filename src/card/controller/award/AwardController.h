@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "platform/core/Json.h"
+#include "card/controller/dungeons/HeldScreen.h"
 #include "platform/core/Trackable.h"
 #include "ria/controller/Controller.h"
 
@@ -40,7 +41,7 @@ class AwardController : public ria::Controller<AwardController> {
   void listAnswer(const platform::Json& answer);
 
   int changes_ = 0;
-  platform::WeakRef<AwardView> view_;
+  dungeons::HeldScreen<AwardView> view_;
 };
 
 }  // namespace card::award

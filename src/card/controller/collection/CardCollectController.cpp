@@ -12,7 +12,7 @@ namespace card::collection {
 CardCollectController::CardCollectController() = default;
 
 CardCollectController::~CardCollectController() {
-  if (CardCollectView* v = view_.get(); v && v->parent()) v->parent()->removeChild(v);
+  view_.drop();
 }
 
 const ria::ActionTable<CardCollectController>& CardCollectController::actions() {
@@ -31,10 +31,9 @@ void CardCollectController::getInfoRes(const platform::Json& entries) {
   if (!v) {
     platform::DisplayObjectContainer* main = app::Application::getInstance().mainMc();
     if (!main) return;
-    auto made = std::make_unique<CardCollectView>();
-    made->setContainer(this);
-    v = main->addChild(std::move(made));
-    view_ = v;
+    v = view_.make();
+    v->setContainer(this);
+    view_.putOn(main);
   }
   v->setInfo(entries);
 }
@@ -63,8 +62,8 @@ void CardCollectController::closeViewAction() {
   if (!v) return;
   v->dispose();
   v->setContainer(nullptr);
-  view_.reset();
-  if (v->parent()) v->parent()->removeChild(v);
+  // At the end of the frame: its close button is the one closing it.
+  view_.drop();
 }
 
 void CardCollectController::update() {

@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "platform/core/Json.h"
+#include "card/controller/dungeons/HeldScreen.h"
 #include "platform/core/Trackable.h"
 #include "ria/controller/Controller.h"
 
@@ -36,7 +37,7 @@ class CardCollectController : public ria::Controller<CardCollectController> {
   ~CardCollectController() override;
 
  private:
-  platform::WeakRef<CardCollectView> view_;
+  dungeons::HeldScreen<CardCollectView> view_;
 };
 
 }  // namespace card::collection

@@ -48,7 +48,7 @@ DwarfShopController::DwarfShopController() = default;
 DwarfShopController::~DwarfShopController() {
   npcLoader_.clear();
   titleLoader_.clear();
-  removeFromParent(panel_.get());
+  panel_.drop();
   if (dialogHome_) dialogHome_.reset();
   else removeFromParent(dialog_.get());
 }
@@ -67,18 +67,14 @@ void DwarfShopController::open() { shop::ShopModel::getInstance().getDwarfShopAc
 void DwarfShopController::showUI() {
   exchangeList.clear();
   exchangeItems.clear();
-  if (DwarfShopPanel* old = panel_.get()) {
-    old->dispose();
-    removeFromParent(old);
-  }
-  panel_.reset();
+  if (DwarfShopPanel* old = panel_.get()) old->dispose();
+  panel_.drop();
   npcBitmap_.reset();
   titleBitmap_.reset();
   platform::DisplayObjectContainer* main = app::Application::getInstance().mainMc();
   if (!main) return;
-  auto made = std::make_unique<DwarfShopPanel>();
-  made->setContainer(this);
-  panel_ = main->addChild(std::move(made));
+  panel_.make()->setContainer(this);
+  panel_.putOn(main);
   // A fresh dialogue panel for this opening.
   if (story::DialogPanel* old = dialog_.get(); old && !dialogHome_) {
     old->dispose();
@@ -267,9 +263,9 @@ void DwarfShopController::dispose() {
   if (DwarfShopPanel* p = panel_.get()) {
     p->dispose();
     p->setContainer(nullptr);
-    removeFromParent(p);
   }
-  panel_.reset();
+  // At the end of the frame: its close button is the one closing it.
+  panel_.drop();
   freeStill();
   clearLoader();
   clearTitleLoader();

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "card/controller/dungeons/HeldScreen.h"
 #include "card/controller/dwarfShop/DwarfPictureLoader.h"
 #include "card/vo/dwarfShop/DwarfShopAnswers.h"
 #include "platform/core/Json.h"
@@ -77,7 +78,7 @@ class DwarfShopController : public ria::Controller<DwarfShopController> {
   void closingLines();
   void freeStill();
 
-  platform::WeakRef<DwarfShopPanel> panel_;
+  dungeons::HeldScreen<DwarfShopPanel> panel_;
   std::unique_ptr<story::DialogPanel> dialogHome_;
   platform::WeakRef<story::DialogPanel> dialog_;
   platform::WeakRef<platform::Bitmap> npcBitmap_;
