@@ -85,10 +85,11 @@ TEST_F(RewardsWorld, TheTwoEventsExchangeAndThePointExchangeShowsItsRanking) {
       dump("slideshow") + taps(8) + "idle 3000\nwait 500\n" + dump("closing") + taps(6) +
       "tapname btn_rank\nidle 5000\nwait 1000\nexpect DwarfShop_RankPlayerInfoBar\n" + dump("ranks") +
       "tapname btn_rankReward\nidle 5000\nwait 1000\nexpect DwarfShop_RankRewardInfoBar\n" + dump("rewards") +
-      "tapname btn_return\nwait 500\ntapname btn_return\nwait 500\nexpect DwarfShopPanel\n" +
+      "tapname btn_return\nidle 5000\nwait 1000\nexpect DwarfShop_RankPlayerInfoBar\ntapname btn_return\nwait 800\n" +
+      "expect DwarfShopPanel\n" +
       "tapname btn_close\nwait 500\n" + dump("lobby") + "quit\n";
   auto r = run(world, script);
-  ASSERT_EQ(r.exitCode, 0) << r.output << " status requests: " << world.gameRequests("activity", "DwarfShopStatus").size();
+  ASSERT_EQ(r.exitCode, 0) << r.output;
 
   auto materials = world.gameRequests("collect", "GetCardInfo");
   ASSERT_GE(materials.size(), 2u);
@@ -103,8 +104,9 @@ TEST_F(RewardsWorld, TheTwoEventsExchangeAndThePointExchangeShowsItsRanking) {
   EXPECT_EQ(text(panel, "txt_point"), "120 Point");
   EXPECT_EQ(world.gameRequests("activity", "DwarfShopReward").size(), 1u);
   nlohmann::json closing = tree("closing");
-  EXPECT_EQ(text(closing, "txt_point"), "145 Point") << "120 + 2x5 + 1x5 + 3x3";
-  EXPECT_EQ(world.gameRequests("dwarfshop", "GetRanks").size(), 1u);
+  EXPECT_EQ(text(closing, "txt_point"), "144 Point") << "120 + 2x5 + 1x5 + 3x3";
+  // The ranking, and again on the way back from the rank rewards.
+  EXPECT_EQ(world.gameRequests("dwarfshop", "GetRanks").size(), 2u);
   EXPECT_EQ(param(world.gameRequests("dwarfshop", "GetRanks")[0], "StartRank"), "1");
   EXPECT_EQ(world.gameRequests("dwarfshop", "GetRankRewards").size(), 1u);
   nlohmann::json lobby = tree("lobby");

@@ -145,17 +145,20 @@ void DwarfShopController::setNpc(const std::shared_ptr<platform::BitmapData>& pi
 void DwarfShopController::setTitle(const std::shared_ptr<platform::BitmapData>& picture) {
   DwarfShopPanel* p = panel_.get();
   if (!p || !picture) return;
-  removeFromParent(titleBitmap_.get());
+  if (platform::Bitmap* b = titleBitmap_.get()) removeFromParent(b->parent());
   const platform::Rectangle frame = p->getTitlePos();
-  auto b = std::make_unique<platform::Bitmap>(picture, platform::Bitmap::PixelSnapping::Auto, true);
-  b->setName("titleBitmap");
-  b->setPosition(frame.x + std::floor((frame.width - picture->width()) / 2),
-                 frame.y + std::floor((frame.height - picture->height()) / 2));
-  titleBitmap_ = p->addChild(std::move(b));
+  auto layer = std::make_unique<platform::Sprite>();
+  layer->setName("titleBitmap");
+  layer->setMouseEnabled(false);
+  layer->setMouseChildren(false);
+  layer->setPosition(frame.x + std::floor((frame.width - picture->width()) / 2),
+                     frame.y + std::floor((frame.height - picture->height()) / 2));
+  titleBitmap_ = layer->addNew<platform::Bitmap>(picture, platform::Bitmap::PixelSnapping::Auto, true);
+  p->addChild(std::move(layer));
 }
 
 void DwarfShopController::freeStill() {
-  removeFromParent(npcBitmap_.get());
+  if (platform::Bitmap* b = npcBitmap_.get()) removeFromParent(b->parent());
   npcBitmap_.reset();
 }
 
@@ -168,9 +171,13 @@ void DwarfShopController::canDealDwarfShop() {
   // takes no taps.
   auto still = platform::BitmapData::create(960, 640, true, 0);
   still->draw(*d);
-  auto b = std::make_unique<platform::Bitmap>(still, platform::Bitmap::PixelSnapping::Auto, true);
-  b->setName("npcBitmap");
-  npcBitmap_ = p->addChild(std::move(b));
+  // Held in a layer that takes no taps, so that the controls under it answer.
+  auto layer = std::make_unique<platform::Sprite>();
+  layer->setName("npcBitmap");
+  layer->setMouseEnabled(false);
+  layer->setMouseChildren(false);
+  npcBitmap_ = layer->addNew<platform::Bitmap>(still, platform::Bitmap::PixelSnapping::Auto, true);
+  p->addChild(std::move(layer));
 }
 
 void DwarfShopController::exchangeAction() { shop::ShopModel::getInstance().getDwarfShopRewards(); }
@@ -269,7 +276,7 @@ void DwarfShopController::dispose() {
   freeStill();
   clearLoader();
   clearTitleLoader();
-  removeFromParent(titleBitmap_.get());
+  if (platform::Bitmap* b = titleBitmap_.get()) removeFromParent(b->parent());
   titleBitmap_.reset();
 }
 
