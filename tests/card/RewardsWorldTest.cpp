@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -20,6 +21,11 @@ class RewardsWorld : public testsupport::WorldRun {
   }
   // A few taps in the middle of the screen, one every 700 ms: the dialogue
   // and the slideshow move on with each.
+  // A screenshot for the docs when CARD_SCREENSHOT_DIR names a folder.
+  static std::string shot(const std::string& name) {
+    const char* dir = std::getenv("CARD_SCREENSHOT_DIR");
+    return dir && *dir ? "screenshot " + std::string(dir) + "/" + name + ".png\n" : std::string();
+  }
   static std::string taps(int n) {
     std::string s;
     for (int i = 0; i < n; ++i) s += "tap 480 300\nwait 700\n";
@@ -38,12 +44,12 @@ TEST_F(RewardsWorld, TheAwardBoxAndAnAchievementAreClaimedFromTheLobby) {
   const std::string script = std::string(kToLobby) +
                              // The box: its effect, then the list.
                              "expect mc_Salary\ntapname mc_Salary\nwait 1000\nidle 5000\nwait 500\nexpect AwardView\n" +
-                             dump("box") + "tapname btn_get\nidle 5000\nwait 500\nexpect TipView\ntapname TipView\n" +
+                             dump("box") + shot("rewards-award-box") + "tapname btn_get\nidle 5000\nwait 500\nexpect TipView\ntapname TipView\n" +
                              "idle 5000\nwait 500\n" + dump("claimed") +
                              // The achievements from the menu.
                              "tapname btn_menu\nwait 300\ntapname btn_archievement\nidle 5000\nwait 800\n" +
-                             "expect AchievementView\n" + dump("achievements") +
-                             "tapname btn_get\nidle 5000\nwait 800\n" + dump("achClaimed") + taps(10) +
+                             "expect AchievementView\n" + dump("achievements") + shot("rewards-achievements") +
+                             "tapname btn_get\nidle 5000\nwait 800\n" + dump("achClaimed") + shot("rewards-achievement-claimed") + taps(10) +
                              "tapname btn_returnBtn\nwait 500\n" + dump("back") + "quit\n";
   auto r = run(world, script);
   ASSERT_EQ(r.exitCode, 0) << r.output;
@@ -77,14 +83,14 @@ TEST_F(RewardsWorld, TheTwoEventsExchangeAndThePointExchangeShowsItsRanking) {
   const std::string script =
       std::string(kToLobby) +
       // The collection: the first entry is chosen and its materials listed.
-      "tapname mc_Action_COLLECT\nidle 5000\nwait 800\nexpect CardCollectView\n" + dump("collect") +
+      "tapname mc_Action_COLLECT\nidle 5000\nwait 800\nexpect CardCollectView\n" + dump("collect") + shot("rewards-collection") +
       "tapname btn_get\nidle 5000\nwait 800\n" + dump("collected") + taps(3) + "tapname btn_close\nwait 500\n" +
       // The point exchange: the greeting, then the panel.
-      "tapname mc_Action_DWARF_SHOP\nidle 5000\nwait 1500\nexpect DwarfShopPanel\n" + dump("greeting") + taps(6) +
-      "expect npcBitmap\n" + dump("panel") + "tapname btn_exchange\nidle 5000\nwait 1000\nexpect AwardPopUp\n" +
-      dump("slideshow") + taps(8) + "idle 3000\nwait 500\n" + dump("closing") + taps(6) +
-      "tapname btn_rank\nidle 5000\nwait 1000\nexpect DwarfShop_RankPlayerInfoBar\n" + dump("ranks") +
-      "tapname btn_rankReward\nidle 5000\nwait 1000\nexpect DwarfShop_RankRewardInfoBar\n" + dump("rewards") +
+      "tapname mc_Action_DWARF_SHOP\nidle 5000\nwait 1500\nexpect DwarfShopPanel\n" + dump("greeting") + shot("rewards-dwarf-greeting") + taps(6) +
+      "expect npcBitmap\n" + dump("panel") + shot("rewards-dwarf-panel") + "tapname btn_exchange\nidle 5000\nwait 1000\nexpect AwardPopUp\n" +
+      dump("slideshow") + shot("rewards-dwarf-slideshow") + taps(8) + "idle 3000\nwait 500\n" + dump("closing") + shot("rewards-dwarf-closing") + taps(6) +
+      "tapname btn_rank\nidle 5000\nwait 1000\nexpect DwarfShop_RankPlayerInfoBar\n" + dump("ranks") + shot("rewards-dwarf-ranking") +
+      "tapname btn_rankReward\nidle 5000\nwait 1000\nexpect DwarfShop_RankRewardInfoBar\n" + dump("rewards") + shot("rewards-dwarf-rank-rewards") +
       "tapname btn_return\nidle 5000\nwait 1000\nexpect DwarfShop_RankPlayerInfoBar\ntapname btn_return\nwait 800\n" +
       "expect DwarfShopPanel\n" +
       "tapname btn_close\nwait 500\n" + dump("lobby") + "quit\n";
