@@ -218,7 +218,9 @@ void AwardView::free() {
       if (auto* b = layout_->getChildByName(name)) b->removeEventListeners(platform::MouseEvent::CLICK);
   if (list_) list_->setNull();
   list_ = nullptr;
-  if (layout_) removeChild(layout_);
+  // The layout goes with the view, at the end of the frame: its back button
+  // may be the one closing the box.
+  if (layout_) layout_->setVisible(false);
   layout_ = nullptr;
 }
 

@@ -29,7 +29,8 @@ class AwardView : public ria::ViewComponent {
 
   // The awards (the answer's SalaryInfos); not a list shows none.
   void setData(const platform::Json& list);
-  // Drops the buttons' and the frame's listeners, the layout and the list.
+  // Drops the buttons' and the frame's listeners and the list, and hides
+  // the layout (it goes with the view).
   void free();
 
   res::AwardMc* layout() const { return layout_; }
