@@ -182,6 +182,16 @@ class UrlConfig {
   static inline std::string GET_DWARFSHOP_MY_RANK = "dwarfshop.php?do=GetMyRank";
   static inline std::string GET_DWARFSHOP_RANK_REWARDS = "dwarfshop.php?do=GetRankRewards";
   static inline std::string EXPLORE = "mapstage.php?do=Explore";
+  // Rewards and events: the pending-award box, the achievements and the
+  // card-collection event.
+  static inline std::string GET_USER_SALARY = "user.php?do=GetUserSalary";
+  static inline std::string AWARD_SALARY = "user.php?do=AwardSalary";
+  static inline std::string ACHIEVEMENT_URL = "achievement.php?do=GetAchievements";
+  static inline std::string GET_USER_ACHIEVEMENT = "achievement.php?do=GetUserAchievements";
+  static inline std::string GET_ACHIEVEMENT_REWARD = "achievement.php?do=GetReward";
+  static inline std::string COLLECTION_GET_INFO = "collect.php?do=GetInfo";
+  static inline std::string COLLECTION_GET_CARD_INFO = "collect.php?do=GetCardInfo";
+  static inline std::string COLLECT_CARD_REQ = "collect.php?do=Exchange";
   static inline std::string GET_THIEVES_DETAIL = "arena.php?do=GetThievesDetail";
   static inline std::string FIGHT_TO_THIEVES = "arena.php?do=ThievesFight";
   static inline std::string GET_GVE_BOSS_LIST = "journey.php?do=GetJourneyList";

@@ -349,6 +349,8 @@ void ServiceHooks::install() {
     shop::ShopController::currentHooks().showFragment = [] { fragment::FragmentController::getInstance().show(); };
     lobby.temple = [] { muse::MuseController::getInstance().init(); };
   }
+  // The pending-award box, the achievements and their events.
+  installRewardEvents();
 }
 
 }  // namespace card::app

@@ -25,9 +25,11 @@ TEST_F(ActionEntrancesTest, TheWarZoneAndJourneyRowsOpenTheirFeaturesAndRowsNoFe
   start();
   ASSERT_TRUE(MainView::currentHooks().actionEntrance);
   EXPECT_TRUE(ActionEntrances::has(MainView::ACTION_PVP));
+  // The thieves' and the two events' rows.
   EXPECT_TRUE(ActionEntrances::has(MainView::ACTION_GVE));
-  for (int row : {MainView::ACTION_DWARF_SHOP, MainView::ACTION_FACTION_BATTLE, MainView::ACTION_COLLECT,
-                  MainView::ACTION_TEAM_SERVER_BATTLE}) {
+  EXPECT_TRUE(ActionEntrances::has(MainView::ACTION_DWARF_SHOP));
+  EXPECT_TRUE(ActionEntrances::has(MainView::ACTION_COLLECT));
+  for (int row : {MainView::ACTION_FACTION_BATTLE, MainView::ACTION_TEAM_SERVER_BATTLE}) {
     EXPECT_FALSE(ActionEntrances::has(row)) << row;
     EXPECT_FALSE(ActionEntrances::open(row)) << row;
   }
