@@ -4,11 +4,13 @@
 #include "card/controller/cardGroup/DeployController.h"
 #include "card/controller/dialog/DialogController.h"
 #include "card/controller/guide/CostGuideController.h"
+#include "card/controller/guide/FragmentGuideController.h"
 #include "card/controller/guide/FeatureGuide.h"
 #include "card/controller/guide/FeatureGuideTable.h"
 #include "card/controller/guide/MuseGuideController.h"
 #include "card/controller/guide/RuneGuideController.h"
 #include "card/controller/guide/StrengGuideController.h"
+#include "card/controller/muse/MuseController.h"
 
 namespace card::guide {
 
@@ -39,6 +41,20 @@ void FeatureGuides::install() {
   auto& arena = arena::ArenaController::hooks();
   arena.museGuideDue = [] { return MuseGuideController::getInstance().checkGuide(progress(), feature::level()); };
   arena.startMuseGuide = [] { MuseGuideController::getInstance().guide(1, mainClip()); };
+
+  // The temple's screen moves the meditation and fragment tutorials on at
+  // its moments and takes their scripted results in place of its requests.
+  auto& temple = muse::MuseController::currentHooks();
+  temple.museGuideStep = [] { return MuseGuideController::getInstance().step; };
+  temple.museGuide = [](int step) { MuseGuideController::getInstance().guide(step, mainClip()); };
+  temple.museStep7 = [] { return MuseGuideController::getInstance().getMuseStep7(); };
+  temple.museStep12 = [] { return MuseGuideController::getInstance().getMuseStep12(); };
+  temple.dealResult = [] { return MuseGuideController::getInstance().getDealResult(); };
+  temple.fragmentGuideStep = [] { return FragmentGuideController::getInstance().step; };
+  temple.fragmentGuide = [](int step) { FragmentGuideController::getInstance().guide(step); };
+  temple.fragmentCheckGuide = [](const platform::Json& freshStep, int level) {
+    return FragmentGuideController::getInstance().checkGuide(freshStep, level);
+  };
 }
 
 }  // namespace card::guide

@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "card/controller/dialog/DialogController.h"
+#include "card/controller/guide/FeatureGuides.h"
+#include "card/controller/guide/MuseGuideController.h"
 #include "card/controller/muse/MuseController.h"
 #include "card/model/cardGroup/ServerWidgetTest.h"
 #include "card/model/muse/MuseModel.h"
@@ -301,6 +303,23 @@ TEST_F(MuseTest, TutorialStepsStandScriptedResultsInForTheRequestsAndKeepTheProf
   EXPECT_EQ(v->resultView()->lineCount(), 5);
   EXPECT_EQ(profile().Coins, 52800);
   EXPECT_EQ(museSteps, (std::vector<int>{6, 8, 13, 16}));
+}
+
+// With the tutorials plugged in as at start-up, the meditation tutorial's
+// own step and scripted result drive the real board: no request at its
+// step 7, the board shows the tutorial's result.
+TEST_F(MuseTest, TheInstalledMeditationTutorialScriptsTheBoardAtItsStep) {
+  card::guide::FeatureGuides::install();
+  auto& lesson = card::guide::MuseGuideController::getInstance();
+  MuseView* v = open();
+  ASSERT_NE(v, nullptr);
+  lesson.saveStepAction(7);
+  v->meditate();
+  settle();
+  EXPECT_EQ(sent("Muse"), 0u) << "the tutorial's result stands in for the request";
+  EXPECT_EQ(v->coinLabel(), "48000") << "the tutorial's result: 2,000 coins less";
+  EXPECT_EQ(profile().Coins, 50000) << "a scripted meditation never reaches the profile";
+  lesson.clearGudie();
 }
 
 TEST_F(MuseTest, TheExchangeListsRunesByElementAndStarsThenTheFragmentsAndKeepsItsSelection) {
