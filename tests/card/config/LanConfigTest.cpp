@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -117,6 +118,23 @@ TEST_F(LanTable, ShippedTableHoldsTheTitleAndEveryHint) {
     EXPECT_TRUE(LanConfig::LAN.count(key)) << key;
     EXPECT_FALSE(LanConfig::LAN[key].empty()) << key;
   }
+}
+
+// The shipped English table names each text once: a second entry of a key
+// silently replaces the first, so two features that chose different words
+// for one key would show only one of them.
+TEST(LanConfigTable, TheShippedTableNamesEachKeyOnce) {
+  const std::string path = std::string(CARD_TEST_DATA_DIR) + "/../../assets/lang/EN.json";
+  std::ifstream in(path);
+  ASSERT_TRUE(in) << path;
+  std::map<std::string, int> seen;
+  nlohmann::json::parser_callback_t count = [&](int depth, nlohmann::json::parse_event_t event, nlohmann::json& key) {
+    if (event == nlohmann::json::parse_event_t::key && depth == 1) ++seen[key.get<std::string>()];
+    return true;
+  };
+  const nlohmann::json table = nlohmann::json::parse(in, count, false);
+  ASSERT_FALSE(table.is_discarded());
+  for (const auto& [key, n] : seen) EXPECT_EQ(n, 1) << key;
 }
 
 }  // namespace
