@@ -61,10 +61,8 @@ const std::vector<std::pair<std::string, std::string>> kWaiting = {
     {"MainController.temple", "card crafting"},
     {"MainController.thiefList", "arena"},
     {"MainController.worldBoss", "world boss"},
-    {"MainView.activities", "activities"},
     {"MainView.bossDied", "world boss"},
     {"MainView.bossEndTime", "world boss"},
-    {"MainView.loginRewards", "activities"},
     {"MainView.pendingRewards", "activities"},
     {"MainView.refreshWorldBoss", "world boss"},
     {"MainView.showInviteList", "live duels"},
@@ -95,7 +93,6 @@ const std::vector<std::pair<std::string, std::string>> kWaiting = {
     {"UserInfo.disposeArenaGuide", "tutorial"},
     {"UserInfo.dungeonGuide", "tutorial"},
     {"UserInfo.featureGuide", "tutorial"},
-    {"UserInfo.openActivities", "activities"},
     {"UserInfo.startFeatureGuide", "tutorial"},
     {"UserInfo.storyRunning", "tutorial"},
 };
