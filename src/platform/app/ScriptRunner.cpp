@@ -28,7 +28,7 @@ const Syntax kSyntax[] = {
     {"move", "XY", false},     {"up", "XY", false},     {"drag", "XYXYT", false}, {"key", "", true},
     {"deactivate", "", false}, {"activate", "", false}, {"screenshot", "", true}, {"tapname", "", true},
     {"expect", "", true},      {"dump", "", true},      {"quit", "", false},      {"waitfor", "T", true},
-    {"type", "", true},
+    {"type", "", true},        {"waitgone", "T", true},
 };
 
 // A headless run steps the virtual clock frame by frame up to the end of a
@@ -150,6 +150,15 @@ ScriptRunner::Status ScriptRunner::step(ScriptHost& host) {
         state_ = State::Ready;
         break;
       }
+      case State::WaitingGone: {
+        DisplayObject* o = findVisibleByName(stage, waitName_);
+        if (o && isReallyVisible(*o)) {
+          if (rt.now() < waitUntil_) return Status::Running;
+          return fail(commands_[next_ - 1], "a visible object of that name stayed");
+        }
+        state_ = State::Ready;
+        break;
+      }
       case State::FrameGap:
         if (rt.frameCount() <= gapFrame_) return Status::Running;
         if (pendingUp_) {
@@ -187,6 +196,10 @@ ScriptRunner::Status ScriptRunner::step(ScriptHost& host) {
       waitUntil_ = rt.now() + n[0];
       waitName_ = c.arg;
       state_ = State::WaitingFor;
+    } else if (c.verb == "waitgone") {
+      waitUntil_ = rt.now() + n[0];
+      waitName_ = c.arg;
+      state_ = State::WaitingGone;
     } else if (c.verb == "idle") {
       idleDeadlineReal_ = realMonotonicMs() + n[0];
       state_ = State::Idle;

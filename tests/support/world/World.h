@@ -42,6 +42,7 @@ struct PictureHints;
 //                                 (the endpoint accepts logins, answers heartbeats and
 //                                 relays lines back; "lines" follow each login; "replies"
 //                                 replace the built-in answer to that packet id)
+// Event banners under /game/public/activity/ are drawn by their name.
 // Pictures under /game/public/swf/ are drawn on request (no file needed),
 // as generated art that follows the scenario's cards, runes and maps
 // (WorldPictures).

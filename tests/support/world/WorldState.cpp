@@ -106,6 +106,7 @@ void WorldState::apply(const std::string& script, const std::string& doValue, co
                        const void* world, Reader read) {
   std::lock_guard<std::mutex> lock(mutex_);
   arena_.apply(script, doValue, body);
+  activities_.apply(script, doValue, params, body);
   if (script == "card" && doValue == "SetCardGroup") {
     int id = 0;
     try {

@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "support/world/ActivitiesWorldState.h"
 #include "support/world/ArenaWorldState.h"
 
 namespace testsupport {
@@ -53,6 +54,8 @@ class WorldState {
   std::map<std::string, int> freshSteps_;
   // The arena's purchases and fights.
   ArenaWorldState arena_;
+  // The activities panel's claims and the sign-in count.
+  ActivitiesWorldState activities_;
 };
 
 }  // namespace testsupport
