@@ -48,13 +48,18 @@ class RedrawRegions : public testsupport::VirtualTest {
 // Random sequences of every kind of change, on a stage-sized canvas and in
 // windows whose scale leaves the stage's edges between pixels: after every
 // frame the canvas drawn by regions is what a whole redraw draws.
-TEST_F(RedrawRegions, DrawingByRegionsDrawsWhatAWholeRedrawDraws) {
-  struct Case {
-    int width, height;
-    uint32_t seed;
-  };
-  const Case cases[] = {{960, 640, 11}, {1440, 960, 23}, {1366, 768, 37}, {1000, 700, 41}};
-  for (const Case& c : cases) {
+namespace {
+struct RegionCase {
+  int width, height;
+  uint32_t seed;
+};
+// Each window size on its own, so that the sizes run side by side.
+class RedrawRegionsBySize : public RedrawRegions, public ::testing::WithParamInterface<RegionCase> {};
+}  // namespace
+
+TEST_P(RedrawRegionsBySize, DrawingByRegionsDrawsWhatAWholeRedrawDraws) {
+  {
+    const RegionCase& c = GetParam();
     // A stage of its own for each case, on the fixture's runtime.
     Stage st;
     st.setWindowSize(c.width, c.height);
@@ -89,6 +94,13 @@ TEST_F(RedrawRegions, DrawingByRegionsDrawsWhatAWholeRedrawDraws) {
     EXPECT_GT(byRegions, frames / 5) << c.width << "x" << c.height;
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, RedrawRegionsBySize,
+                         ::testing::Values(RegionCase{960, 640, 11}, RegionCase{1440, 960, 23},
+                                           RegionCase{1366, 768, 37}, RegionCase{1000, 700, 41}),
+                         [](const ::testing::TestParamInfo<RegionCase>& info) {
+                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
 
 // One fading picture: only a rectangle around it is drawn (and would be
 // uploaded), in whole window pixels that hold its scaled edges; a frame with

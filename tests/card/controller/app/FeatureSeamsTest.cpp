@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "card/controller/guide/GuideMessageController.h"
+
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -12,6 +14,8 @@
 #include "card/view/card/ItemManager.h"
 #include "card/vo/card/CardVo.h"
 #include "card/controller/fight/FightController.h"
+#include "card/controller/guide/GuideMessageController.h"
+#include "card/view/guide/GuideMessage.h"
 #include "card/controller/social/PushController.h"
 #include "card/controller/stage/StageController.h"
 #include "card/view/social/ShareView.h"
@@ -122,8 +126,8 @@ TEST_F(FeatureSeamsTest, TheLevelUpMessageKeepsOutOfTheTutorialStagesAndItsEndHi
     stageId = c.stage;
     controller.userUpgradeMessage(before, Json{{"Level", 13}, {"LeaderShip", 11}});
     h.frame();
-    EXPECT_EQ(find("TipView") == nullptr, c.quiet);
-    if (auto* tip = find("TipView")) tip->parent()->removeChild(tip);
+    EXPECT_EQ(find("GuideMessage") == nullptr, c.quiet);
+    card::guide::GuideMessageController::getInstance().reset();
   }
 
   // The banner's end highlights the bottom bar's deck button when the new
@@ -134,14 +138,20 @@ TEST_F(FeatureSeamsTest, TheLevelUpMessageKeepsOutOfTheTutorialStagesAndItsEndHi
     SCOPED_TRACE(level);
     controller.userUpgradeMessage(before, Json{{"Level", level}, {"LeaderShip", 11}});
     h.frame();
-    ASSERT_NE(find("TipView"), nullptr);
-    tapOn(find("TipView"));
+    auto* banner = dynamic_cast<card::guide::GuideMessage*>(find("GuideMessage"));
+    ASSERT_NE(banner, nullptr);
+    // The banner slides in and stops; a tap sends it away, and its end is
+    // the mark's, on the bar's deck button.
+    ASSERT_TRUE(h.runUntil([&] { return banner->stopped(); }));
+    h.tap(480, 320);
+    ASSERT_TRUE(h.runUntil([&] { return find("GuideMessage") == nullptr; }));
     h.frame();
     platform::DisplayObject* mark = bar.getChildByName("cardGroup");
     ASSERT_EQ(mark != nullptr, level == 20);
     if (mark) {
-      EXPECT_EQ(mark->x(), 725);
-      EXPECT_EQ(mark->y(), 70);
+      platform::DisplayObject* deck = bar.findByName("btn_cardGroup");
+      ASSERT_NE(deck, nullptr);
+      EXPECT_EQ(mark->x(), deck->getBounds(&bar).x);
     }
   }
 }
