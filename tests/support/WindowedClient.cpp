@@ -194,7 +194,11 @@ namespace testsupport {
 std::string WindowedClient::scriptToLobby() const {
   return "waitfor 20000 CardMain\n" + dumpLine("opened") + "waitfor 20000 logoImg_pushTxt\n" + dumpLine("logo") +
          "waitfor 20000 btn_agree\n" + dumpLine("terms") + "waitfor 20000 btn_udid\n" + dumpLine("login") +
-         "waitfor 30000 MainView\nwait 2000\n" + dumpLine("lobby");
+         "waitfor 30000 MainView\n" + activitiesLines() + "wait 2000\n" + dumpLine("lobby");
+}
+
+std::string WindowedClient::activitiesLines() const {
+  return "waitfor 30000 ActionView\nwait 1000\n" + dumpLine("activities") + "waitgone 60000 ActionView\n";
 }
 
 nlohmann::json WindowedClient::clickToLobby(const Rect& to, std::string& error) {
@@ -210,6 +214,9 @@ nlohmann::json WindowedClient::clickToLobby(const Rect& to, std::string& error) 
   if (terms.is_null() || !clickName(terms, "btn_agree", error, "T")) return stopped("the terms");
   const nlohmann::json login = waitForDump("login");
   if (login.is_null() || !clickName(login, "btn_udid", error, "T")) return stopped("the login");
+  const nlohmann::json activities = waitForDump("activities", 40000);
+  if (activities.is_null() || !clickName(activities, "btn_close", error, "T"))
+    return stopped("the activities panel after the login");
   nlohmann::json lobby = waitForDump("lobby", 40000);
   if (lobby.is_null()) return stopped("no lobby after the login");
   return lobby;

@@ -107,12 +107,17 @@ class WindowedClient {
   bool clickName(const nlohmann::json& tree, const std::string& name, std::string& error,
                  const std::string& align = "");
   // Script lines from the start to the lobby of a known device account,
-  // dumping "opened", "logo", "terms", "login" and "lobby" on the way; the
-  // steps after them follow.
+  // dumping "opened", "logo", "terms", "login", "activities" and "lobby" on
+  // the way; the steps after them follow.
   std::string scriptToLobby() const;
+  // The script lines after the lobby shows at a login without a tutorial:
+  // once the activities panel is over it, the dump "activities", then the
+  // wait until a click on its close button (btn_close) has closed it.
+  std::string activitiesLines() const;
   // With that script started: sizes the window to `to`, then clicks through
-  // the logo, the terms and the quick login (stage aligned to the top). The
-  // lobby's tree, or null with error saying where it stopped.
+  // the logo, the terms, the quick login and the activities panel's close
+  // button (stage aligned to the top). The lobby's tree, or null with error
+  // saying where it stopped.
   nlohmann::json clickToLobby(const Rect& to, std::string& error);
   // "--set NAME=VALUE" arguments for each of these settings.
   static std::vector<std::string> setArgs(const std::vector<std::string>& settings);

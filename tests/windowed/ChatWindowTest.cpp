@@ -48,12 +48,12 @@ TEST_P(ChatWindow, ClicksOpenTheChatSwitchTabsSendALineAndClose) {
   WindowedClient client;
   CARD_START_DISPLAY(client, screen.width, screen.height);
 
-  const std::string script = "waitfor 20000 CardMain\n" + client.dumpLine("opened") + "waitfor 20000 logoImg_pushTxt\n" +
-                             client.dumpLine("logo") + "waitfor 20000 btn_agree\n" + client.dumpLine("terms") +
-                             "waitfor 20000 btn_udid\n" + client.dumpLine("login") + "waitfor 30000 MainView\nwait 3000\n" +
-                             client.dumpLine("lobby") + "waitfor 20000 ChatView\nwait 500\n" + client.dumpLine("chat") +
-                             "wait 4000\n" + client.dumpLine("legion") + "wait 7000\n" + client.dumpLine("sent") +
-                             "wait 4000\n" + client.dumpLine("closed");
+  const std::string script =
+      "waitfor 20000 CardMain\n" + client.dumpLine("opened") + "waitfor 20000 logoImg_pushTxt\n" +
+      client.dumpLine("logo") + "waitfor 20000 btn_agree\n" + client.dumpLine("terms") + "waitfor 20000 btn_udid\n" +
+      client.dumpLine("login") + "waitfor 30000 MainView\n" + client.activitiesLines() + "wait 3000\n" +
+      client.dumpLine("lobby") + "waitfor 20000 ChatView\nwait 500\n" + client.dumpLine("chat") + "wait 4000\n" +
+      client.dumpLine("legion") + "wait 7000\n" + client.dumpLine("sent") + "wait 4000\n" + client.dumpLine("closed");
   std::string error;
   ASSERT_TRUE(client.start(WindowedClient::setArgs(world.clientSettings()), script, error)) << error << client.log();
   ASSERT_FALSE(client.waitForDump("opened").is_null()) << client.log();
@@ -69,6 +69,9 @@ TEST_P(ChatWindow, ClicksOpenTheChatSwitchTabsSendALineAndClose) {
   nlohmann::json login = client.waitForDump("login");
   ASSERT_FALSE(login.is_null()) << client.log();
   click(login, "btn_udid");
+  nlohmann::json activities = client.waitForDump("activities", 40000);
+  ASSERT_FALSE(activities.is_null()) << "the login opened no activities panel" << client.log();
+  click(activities, "btn_close");
 
   nlohmann::json lobby = client.waitForDump("lobby", 40000);
   ASSERT_FALSE(lobby.is_null()) << "the login did not reach the lobby" << client.log();

@@ -38,9 +38,10 @@ TEST_P(SettingsWindow, ClicksOpenTheSettingsToggleASwitchShowTheAvatarGridAndThe
   WindowedClient client;
   CARD_START_DISPLAY(client, screen.width, screen.height);
 
-  const std::string script = "waitfor 20000 CardMain\n" + client.dumpLine("opened") + "waitfor 20000 logoImg_pushTxt\n" +
-                             client.dumpLine("logo") + "waitfor 20000 btn_agree\n" + client.dumpLine("terms") +
-                             "waitfor 20000 btn_udid\n" + client.dumpLine("login") + "waitfor 30000 MainView\nwait 2000\n" +
+  const std::string script = "waitfor 20000 CardMain\n" + client.dumpLine("opened") +
+                             "waitfor 20000 logoImg_pushTxt\n" + client.dumpLine("logo") + "waitfor 20000 btn_agree\n" +
+                             client.dumpLine("terms") + "waitfor 20000 btn_udid\n" + client.dumpLine("login") +
+                             "waitfor 30000 MainView\n" + client.activitiesLines() + "wait 2000\n" +
                              client.dumpLine("lobby") + "waitfor 20000 MenuView\n" + client.dumpLine("menu") +
                              "waitfor 20000 SettingsView\nwait 300\n" + client.dumpLine("settings") +
                              "waitfor 20000 headIconGrid\nwait 500\n" + client.dumpLine("grid") +
@@ -62,6 +63,9 @@ TEST_P(SettingsWindow, ClicksOpenTheSettingsToggleASwitchShowTheAvatarGridAndThe
   nlohmann::json login = client.waitForDump("login");
   ASSERT_FALSE(login.is_null()) << client.log();
   click(login, "btn_udid");
+  nlohmann::json activities = client.waitForDump("activities", 40000);
+  ASSERT_FALSE(activities.is_null()) << "the login opened no activities panel" << client.log();
+  click(activities, "btn_close");
   nlohmann::json lobby = client.waitForDump("lobby", 40000);
   ASSERT_FALSE(lobby.is_null()) << "the login did not reach the lobby" << client.log();
   click(lobby, "btn_menu");

@@ -40,15 +40,16 @@ TEST_P(ShopWindow, ClicksBuyAPackRevealItListItAndOpenTheRechargeScreen) {
   WindowedClient client;
   CARD_START_DISPLAY(client, screen.width, screen.height);
 
-  const std::string script =
-      "waitfor 20000 CardMain\n" + client.dumpLine("opened") + "waitfor 20000 logoImg_pushTxt\n" +
-      client.dumpLine("logo") + "waitfor 20000 btn_agree\n" + client.dumpLine("terms") + "waitfor 20000 btn_udid\n" +
-      client.dumpLine("login") + "waitfor 30000 MainView\nwait 2000\n" + client.dumpLine("lobby") +
-      "waitfor 20000 goods_1\nwait 1000\n" + client.dumpLine("shop") + "waitfor 20000 ItemSkillView\nwait 300\n" +
-      client.dumpLine("reveal") + "waitfor 30000 ShopResultView\nwait 800\n" + client.dumpLine("result") +
-      "waitfor 30000 AndroidPayView\nwait 800\n" + client.dumpLine("recharge") +
-      "waitfor 20000 product_mycard_150\nwait 500\n" + client.dumpLine("mycardTab") +
-      "waitfor 20000 MyCardPayView\nwait 300\n" + client.dumpLine("mycard");
+  const std::string script = "waitfor 20000 CardMain\n" + client.dumpLine("opened") +
+                             "waitfor 20000 logoImg_pushTxt\n" + client.dumpLine("logo") + "waitfor 20000 btn_agree\n" +
+                             client.dumpLine("terms") + "waitfor 20000 btn_udid\n" + client.dumpLine("login") +
+                             "waitfor 30000 MainView\n" + client.activitiesLines() + "wait 2000\n" +
+                             client.dumpLine("lobby") + "waitfor 20000 goods_1\nwait 1000\n" + client.dumpLine("shop") +
+                             "waitfor 20000 ItemSkillView\nwait 300\n" + client.dumpLine("reveal") +
+                             "waitfor 30000 ShopResultView\nwait 800\n" + client.dumpLine("result") +
+                             "waitfor 30000 AndroidPayView\nwait 800\n" + client.dumpLine("recharge") +
+                             "waitfor 20000 product_mycard_150\nwait 500\n" + client.dumpLine("mycardTab") +
+                             "waitfor 20000 MyCardPayView\nwait 300\n" + client.dumpLine("mycard");
   std::vector<std::string> args = WindowedClient::setArgs(world.clientSettings());
   std::string error;
   ASSERT_TRUE(client.start(args, script, error)) << error << client.log();
@@ -67,6 +68,9 @@ TEST_P(ShopWindow, ClicksBuyAPackRevealItListItAndOpenTheRechargeScreen) {
   nlohmann::json login = client.waitForDump("login");
   ASSERT_FALSE(login.is_null()) << client.log();
   click(login, "btn_udid");
+  nlohmann::json activities = client.waitForDump("activities", 40000);
+  ASSERT_FALSE(activities.is_null()) << "the login opened no activities panel" << client.log();
+  click(activities, "btn_close");
   nlohmann::json lobby = client.waitForDump("lobby", 40000);
   ASSERT_FALSE(lobby.is_null()) << "the login did not reach the lobby" << client.log();
   click(lobby, "btn_mall");
