@@ -73,7 +73,8 @@ std::unique_ptr<MovieClip> tab(const std::string& name, const std::string& text)
     if (f == 2) shape->setPosition(0, 3);
     clip->addChildOnFrames(std::move(shape), f, f);
   }
-  if (!text.empty()) label(*clip, "txt_label", text, 0, 16, 190, 34, 22, 0xFFFFFF, true);
+  // The label stays on every frame.
+  if (!text.empty()) clip->addChildOnFrames(CardClips::text("txt_label", 0, 16, 190, 34, 22, 0xFFFFFF, true), 1, 3)->setText(text);
   clip->setButtonMode(true);
   clip->setMouseChildren(false);
   return clip;
@@ -125,10 +126,10 @@ std::unique_ptr<Sprite> ActionClips::actionPanel() {
   auto weiboTitle = named("mc_weiboTitle");
   label(*weiboTitle, "txt_label", "SHARE", 0, 16, 190, 34, 22, 0xFFFFFF, true);
   weiboTitle->setVisible(false);
-  weibo->addChild(std::move(weiboTitle));
+  weibo->addChildOnFrames(std::move(weiboTitle), 1, 3);
   auto welfareTitle = named("mc_welfareTitle");
   label(*welfareTitle, "txt_label", "WELFARE", 0, 16, 190, 34, 22, 0xFFFFFF, true);
-  weibo->addChild(std::move(welfareTitle));
+  weibo->addChildOnFrames(std::move(welfareTitle), 1, 3);
   put(*menu, button("btn_cost", "TOP UP", 150, 56, 0x2E7A3A), 680, 32);
   put(*menu, closeButton(), 858, 26);
   s->addChild(std::move(menu));

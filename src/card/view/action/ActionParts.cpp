@@ -27,7 +27,9 @@ void ActionParts::fit(platform::TextField* field, const std::string& text, bool 
 }
 
 void ActionParts::embedded(platform::TextField* field, const std::string& text) {
-  if (field) util::FontUtil::setEmbeddedFons(field, text, config::LanConfig::FONT_MB);
+  if (!field) return;
+  field->setText(text);
+  util::FontUtil::setEmbeddedFons(field, text, config::LanConfig::FONT_MB);
 }
 
 void ActionParts::show(const platform::DisplayObjectContainer* in, const std::string& name, bool visible) {
