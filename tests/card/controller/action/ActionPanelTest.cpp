@@ -10,7 +10,10 @@
 #include "card/controller/action/ActionController.h"
 #include "card/model/user/UserInfo.h"
 #include "card/res/sign/SignClips.h"
+#include "card/view/action/AnnouncementContent.h"
 #include "card/view/action/LoginRewardInfoBar.h"
+#include "platform/ports/FakeSystemBrowser.h"
+#include "platform/ports/Ports.h"
 #include "card/view/sign/SigninView.h"
 #include "card/vo/action/ActionAnswers.h"
 #include "card/vo/action/AwardCodes.h"
@@ -231,6 +234,32 @@ TEST_F(ActionPanelTest, ABannerNameOutsideItsFolderIsNeverStoredAndIsEncodedInTh
   EXPECT_FALSE(fetch("page.png"));
   EXPECT_FALSE(fetch("broken.png"));
   EXPECT_EQ(storedList().size(), before);
+}
+
+TEST_F(ActionPanelTest, AnEventsDetailOpensInTheBrowserOnlyForAWebAddressAndTheClaimFollowsCanAward) {
+  auto fake = std::make_unique<platform::FakeSystemBrowser>();
+  platform::FakeSystemBrowser* browser = fake.get();
+  platform::Ports::installBrowser(std::move(fake));
+  const std::pair<const char*, bool> urls[] = {{"https://events.test/summer?id=1", true},
+                                               {"http://events.test/a b", false},
+                                               {"javascript:alert(1)", false},
+                                               {"file:///etc/passwd", false},
+                                               {"events.test/page", false},
+                                               {"", false}};
+  for (const auto& [url, opens] : urls) {
+    auto info = std::make_shared<card::action::ActivityInfo>();
+    info->update(platform::Json{{"ActivityId", "7"}, {"Pic", "x.png"}, {"Url", url}, {"CanAward", opens ? 1 : 0}});
+    card::action::AnnouncementContent row;
+    row.setData(info);
+    EXPECT_EQ(row.findByName("btn_takeGift")->visible(), opens) << url;
+    const size_t before = browser->opened().size();
+    row.tap(row.findByName("btn_detail"));
+    EXPECT_EQ(browser->opened().size(), before + (opens ? 1 : 0)) << url;
+    row.dispose();
+  }
+  ASSERT_FALSE(browser->opened().empty());
+  EXPECT_EQ(browser->opened().back(), "https://events.test/summer?id=1");
+  platform::Ports::installBrowser(nullptr);
 }
 
 TEST_F(ActionPanelTest, CalendarCellsGoFiveToARowAndAtMostTwentyDaysAreStamped) {
