@@ -2,22 +2,16 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/world/WorldJson.h"
+
 namespace testsupport {
 
 namespace {
 
 using nlohmann::ordered_json;
 
-std::string param(const ActivitiesWorldState::Params& p, const char* name) {
-  auto it = p.find(name);
-  return it == p.end() ? std::string() : it->second;
-}
-
-std::string idText(const ordered_json& v) {
-  if (v.is_string()) return v.get<std::string>();
-  if (v.is_number_integer()) return std::to_string(v.get<long long>());
-  return {};
-}
+std::string param(const ActivitiesWorldState::Params& p, const char* name) { return worldParam(p, name); }
+std::string idText(const ordered_json& v) { return worldIdText(v); }
 
 int number(const ordered_json& v) {
   if (v.is_number()) return v.get<int>();

@@ -7,6 +7,7 @@
 #include "card/config/UrlConfig.h"
 #include "card/controller/action/ActionController.h"
 #include "platform/app/Runtime.h"
+#include "platform/codec/UrlCode.h"
 #include "platform/core/Log.h"
 #include "platform/core/Value.h"
 #include "platform/display/BitmapData.h"
@@ -32,21 +33,6 @@ struct Pending {
 std::map<uint64_t, Pending>& pending() {
   static auto* p = new std::map<uint64_t, Pending>();
   return *p;
-}
-
-std::string percentEncoded(const std::string& text) {
-  static const char* kHex = "0123456789ABCDEF";
-  std::string out;
-  for (unsigned char c : text) {
-    if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~') {
-      out.push_back(static_cast<char>(c));
-    } else {
-      out.push_back('%');
-      out.push_back(kHex[c >> 4]);
-      out.push_back(kHex[c & 15]);
-    }
-  }
-  return out;
 }
 
 bool isImageContent(const platform::HttpResponse& r) {
@@ -82,7 +68,7 @@ bool ActionBanners::usableName(const std::string& pic) {
 }
 
 std::string ActionBanners::address(const std::string& pic) {
-  return config::UrlConfig::HTTPROOT + config::UrlConfig::ACTIVITY_IMG_SRC + percentEncoded(pic);
+  return config::UrlConfig::HTTPROOT + config::UrlConfig::ACTIVITY_IMG_SRC + platform::percentEncode(pic);
 }
 
 ActionBanners::Picture ActionBanners::stored(const platform::Json& actionPics, const std::string& pic) {
