@@ -189,8 +189,12 @@ void ActionController::getWelfareRes(const Json& data) {
     levelWelfare = rowsOf(lists->level);
     payWelfare = rowsOf(lists->pay);
     welfareHeld = true;
-  } else {
+  } else if (ActionView* v = view(); v && v->face() == ActionView::STATE_WEIBO) {
+    // The player is looking at the welfare: say so. The lists asked for
+    // with every opening fail quietly otherwise, and the lobby stays clear.
     dialog::DialogController::getInstance().showTip(config::LanConfig::get("actionWelfareUnread"));
+  } else {
+    platform::Log::warn(kLog, "a welfare answer could not be read");
   }
   if (!welfareHeld || (levelWelfare.empty() && payWelfare.empty())) return;
   if (isRefresh) {

@@ -10,6 +10,7 @@
 #include "card/controller/action/ActionController.h"
 #include "card/model/user/UserInfo.h"
 #include "card/res/sign/SignClips.h"
+#include "card/view/action/ActionParts.h"
 #include "card/view/action/AnnouncementContent.h"
 #include "card/view/action/LoginRewardInfoBar.h"
 #include "platform/ports/FakeSystemBrowser.h"
@@ -117,6 +118,16 @@ TEST(ActionWelfare, TheBadgeLightsForAClaimablePayRowOrAReachedUnclaimedLevelRow
   for (const auto& c : cases)
     EXPECT_EQ(ActionController::badgeDue(rows(c.level), rows(c.pay), c.playerLevel), c.due)
         << c.level << " " << c.pay << " at level " << c.playerLevel;
+}
+
+TEST(ActionScroll, AListThatFitsItsWindowHasAScrollFractionOfZero) {
+  using card::action::ActionParts;
+  EXPECT_EQ(ActionParts::scrollFraction(0, 0, 233, 10, 450), 0);
+  EXPECT_EQ(ActionParts::scrollFraction(50, 1, 233, 10, 450), 0);
+  EXPECT_EQ(ActionParts::scrollFraction(50, 2, 220, 10, 450), 0) << "exactly the window";
+  EXPECT_DOUBLE_EQ(ActionParts::scrollFraction(0, 3, 233, 10, 450), 0);
+  EXPECT_DOUBLE_EQ(ActionParts::scrollFraction(269, 3, 233, 10, 450), 1);
+  EXPECT_DOUBLE_EQ(ActionParts::scrollFraction(134.5, 3, 233, 10, 450), 0.5);
 }
 
 // --- answers, award codes, the calendar and the lasting-login rows ---
