@@ -1,10 +1,15 @@
-// A whole 200-round battle: the answer text parsed, the battle built from
-// the record, every action played through the state machine on a stand-in
-// screen whose animations end at once, the result shown and the battle
-// left. Goal: under 5 ms for the whole battle. The record parse alone is
-// measured beside it.
+// A whole 200-round battle: the answer text read (the record's rounds
+// straight from the text by simdjson), the battle built from the record,
+// every action played through the state machine on a stand-in screen whose
+// animations end at once, the result shown and the battle left. Goals:
+// under 5 ms for the whole battle, and the record's reading at most 3 times
+// a bare parse of the same text by a warm simdjson parser (measured in turn
+// in one run). The reading through the request layer's parser, as every
+// other answer is read, is measured beside them.
 #include <benchmark/benchmark.h>
+#include <simdjson.h>
 
+#include <chrono>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -14,6 +19,7 @@
 #include "card/factory/VoFactory.h"
 #include "card/model/fight/FightInfo.h"
 #include "card/model/user/UserInfo.h"
+#include "card/vo/fight/BattleRecordReader.h"
 #include "card/vo/fight/FightVo.h"
 #include "platform/app/Runtime.h"
 #include "platform/core/Value.h"
@@ -114,21 +120,71 @@ World& world() {
   return w;
 }
 
+// The record as the client reads it: the rounds straight from the text
+// (simdjson), the rest of the answer as the request layer's value, and the
+// battle built from both.
+std::shared_ptr<card::fight::FightVo> readRecord(const std::string& text) {
+  auto read = card::fight::BattleRecordReader::read(text);
+  if (!read) return nullptr;
+  auto vo = card::fight::FightVo::fromRecord(platform::member(read->answer, "data"));
+  vo->appendRounds(std::move(read->rounds));
+  return vo;
+}
+
+// The same through the request layer's own parser, as every other answer is
+// read (and as the battle was read before).
+std::shared_ptr<card::fight::FightVo> readRecordAsAnswer(const std::string& text) {
+  Json answer = Json::parse(text);
+  const Json& data = platform::member(answer, "data");
+  auto vo = card::fight::FightVo::fromRecord(data);
+  vo->appendRounds(platform::member(data, "Battle"));
+  return vo;
+}
+
 void BM_ParseRecord(benchmark::State& state) {
   World& w = world();
-  for (auto _ : state) {
-    Json answer = Json::parse(w.text);
-    const Json& data = platform::member(answer, "data");
-    auto vo = card::fight::FightVo::fromRecord(data);
-    vo->appendRounds(platform::member(data, "Battle"));
-    benchmark::DoNotOptimize(vo->Battle.size());
-  }
+  for (auto _ : state) benchmark::DoNotOptimize(readRecord(w.text)->Battle.size());
   state.counters["bytes"] = static_cast<double>(w.text.size());
+}
+
+void BM_ParseRecordAsAnswer(benchmark::State& state) {
+  World& w = world();
+  for (auto _ : state) benchmark::DoNotOptimize(readRecordAsAnswer(w.text)->Battle.size());
 }
 
 void BM_JsonOnly(benchmark::State& state) {
   World& w = world();
   for (auto _ : state) benchmark::DoNotOptimize(Json::parse(w.text).size());
+}
+
+void BM_SimdjsonOnly(benchmark::State& state) {
+  World& w = world();
+  simdjson::dom::parser parser;
+  simdjson::padded_string padded(w.text);
+  for (auto _ : state) benchmark::DoNotOptimize(parser.parse(padded).is_object());
+}
+
+// The record's reading and the bare parse of the same text by a warm
+// simdjson parser in turn within each round, so that a busy machine slows
+// them alike: the goal is a record read at most 3 times the bare parse.
+void BM_ParseAgainstBareParse(benchmark::State& state) {
+  World& w = world();
+  simdjson::dom::parser parser;
+  simdjson::padded_string padded(w.text);
+  double bareMs = 0, readMs = 0;
+  auto timed = [](auto&& step) {
+    auto start = std::chrono::steady_clock::now();
+    step();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  };
+  for (auto _ : state) {
+    bareMs += timed([&] { benchmark::DoNotOptimize(parser.parse(padded).is_object()); });
+    readMs += timed([&] { benchmark::DoNotOptimize(readRecord(w.text)->Battle.size()); });
+  }
+  const auto n = static_cast<double>(state.iterations());
+  state.counters["simdjson_warm_ms"] = bareMs / n;
+  state.counters["record_ms"] = readMs / n;
+  state.counters["record_x_simdjson_warm"] = readMs / bareMs;
 }
 
 void BM_PlayOnly(benchmark::State& state) {
@@ -146,12 +202,20 @@ void BM_PlayOnly(benchmark::State& state) {
   }
 }
 
+// The whole battle from the answer's text, as the client takes a stage
+// battle: the record read, the battle screen made, every action played and
+// the result left.
 void BM_WholeBattle(benchmark::State& state) {
   World& w = world();
   FightController& fc = FightController::getInstance();
   int64_t ticks = 0;
   for (auto _ : state) {
-    fc.initFightData(Json::parse(w.text));
+    auto read = card::fight::BattleRecordReader::read(w.text);
+    if (!read) {
+      state.SkipWithError("the record does not read");
+      break;
+    }
+    fc.initFightData(read->answer, std::move(read->rounds));
     auto* screen = static_cast<fight_standin::StandInFightScreen*>(fc.fightView.get());
     if (!screen) {
       state.SkipWithError("no battle");
@@ -170,7 +234,10 @@ void BM_WholeBattle(benchmark::State& state) {
 }
 
 BENCHMARK(BM_ParseRecord)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseRecordAsAnswer)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_JsonOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SimdjsonOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseAgainstBareParse)->Unit(benchmark::kMillisecond)->MinTime(3);
 BENCHMARK(BM_PlayOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WholeBattle)->Unit(benchmark::kMillisecond);
 

@@ -1,22 +1,29 @@
 // Arbitrary battle answers through the record parser and the playback's
 // state machine on a stand-in screen: every record ends in its result or
 // stops cleanly at the player's choice within a bounded number of ticks,
-// then its continuation and the way out run too; no crash, no hang.
+// then its continuation and the way out run too; no crash, no hang. The
+// record read from its text (BattleRecordReader) must agree with the
+// request layer's parser: it reads only texts the parser takes, and gives
+// the same answer without its rounds and the same rounds field by field;
+// half the runs play the battle from that reading.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "../tests/card/controller/fight/StandInFightScreen.h"
 #include "card/controller/fight/FightController.h"
 #include "card/factory/VoFactory.h"
 #include "card/model/fight/FightInfo.h"
 #include "card/model/user/UserInfo.h"
+#include "card/vo/fight/BattleRecordReader.h"
 #include "platform/app/Runtime.h"
 #include "platform/core/Value.h"
 #include "platform/display/Sprite.h"
 #include "platform/time/Clock.h"
+#include "ria/utils/loader/HttpLoader.h"
 
 namespace {
 
@@ -74,6 +81,20 @@ bool playOut(FightController& fc, size_t steps) {
   return false;
 }
 
+std::string dumpRounds(const card::fight::FightVo::Rounds& rounds) {
+  Json out = Json::array();
+  for (const auto& r : rounds) {
+    Json round;
+    card::fight::RoundItem::fields().toJson(*r, round);
+    out.push_back(std::move(round));
+  }
+  return out.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+void agree(bool same) {
+  if (!same) std::abort();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -82,11 +103,28 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const int types[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 94, 100};
   FightInfo::getInstance().type = types[data[0] % (sizeof(types) / sizeof(types[0]))];
   animationTicks = data[size - 1] % 3;
+  const bool fromText = (data[size - 1] / 3) % 2 == 1;
+  const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
+  auto read = card::fight::BattleRecordReader::read(text);
+  if (read) {
+    auto parsed = ria::HttpLoader::parseAnswer(text);
+    agree(parsed.ok());
+    Json expected = *parsed;
+    const auto rounds = card::fight::FightVo::roundsOf(platform::member(platform::member(expected, "data"), "Battle"));
+    if (expected["data"].is_object()) expected["data"].erase("Battle");
+    agree(read->answer.dump(-1, ' ', false, Json::error_handler_t::replace) ==
+          expected.dump(-1, ' ', false, Json::error_handler_t::replace));
+    agree(dumpRounds(read->rounds) == dumpRounds(rounds));
+  }
   Json answer = Json::parse(data + 1, data + size, nullptr, false);
   if (answer.is_discarded()) return 0;
 
   FightController& fc = FightController::getInstance();
-  fc.initFightData(answer);
+  if (fromText && read && FightInfo::getInstance().type != FightInfo::FIGHT_TYPE_TOP_ARENA_VIDEO) {
+    fc.initFightData(read->answer, std::move(read->rounds));
+  } else {
+    fc.initFightData(answer);
+  }
   if (fc.fightView) {
     const Json& record = FightInfo::getInstance().type == FightInfo::FIGHT_TYPE_TOP_ARENA_VIDEO
                              ? answer

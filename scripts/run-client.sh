@@ -7,16 +7,31 @@
 # passport_root=..., --config FILE or CARD_SET_HTTP_ROOT /
 # CARD_SET_PASSPORT_ROOT), the local game world (card-world, test support)
 # is started on 127.0.0.1 with the default scenario and the client is
-# pointed at it; it stops when the client ends. WORLD_SCENARIO=newplayer
-# plays the new-player variant (role creation first, then the tutorial),
-# WORLD_SCENARIO=maze a player whose first map's maze is open
-# (scripts/demo-maze.script), WORLD_SCENARIO=invite a server that offers
-# invitations (scripts/demo-invite.script).
+# pointed at it; it stops when the client ends. WORLD_SCENARIO picks a
+# variant of the world, each with its demo script:
+#   newplayer  role creation first, then the tutorial
+#   maze       a player whose first map's maze is open (scripts/demo-maze.script)
+#   invite     a server that offers invitations (scripts/demo-invite.script)
+#   crafting   a level-30 player with cards and chips to craft (scripts/demo-crafting.script)
+#   boss       a server with a world boss (scripts/demo-boss.script)
+#   arenaguide a level-11 player before the arena tutorial (scripts/demo-arenaguide.script)
+#   dungeonguide a level-30 player before the dungeon's tutorial (scripts/demo-dungeonguide.script)
+#   temple     a level-30 player at the temple (scripts/demo-temple.script)
+#   runeguide  a level-6 player before the rune tutorial (scripts/demo-runeguide.script)
+#
+# Ending this script (SIGTERM, SIGHUP from a closed terminal, Ctrl-C) ends
+# the client and the world; the world also ends with the client, even when
+# this script was killed outright. For the tests: CARD_BUILD_DIR names
+# another build folder and RUN_CLIENT_SKIP_BUILD=1 skips the set-up and the
+# build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh
-cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCARD_TESTS=OFF -DCARD_BENCH=ON >/dev/null
-cmake --build build-release
+bin="${CARD_BUILD_DIR:-build-release}"
+if [ "${RUN_CLIENT_SKIP_BUILD:-}" != 1 ]; then
+  bash scripts/setup.sh
+  cmake -S . -B "$bin" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCARD_TESTS=OFF -DCARD_BENCH=ON >/dev/null
+  cmake --build "$bin"
+fi
 
 own_servers=""
 for arg in "$@"; do
@@ -28,14 +43,45 @@ done
 
 world_args=()
 world_pid=""
+client_pid=""
 stop_world() {
   if [ -n "$world_pid" ]; then
     kill "$world_pid" 2>/dev/null || true
     wait "$world_pid" 2>/dev/null || true
+    world_pid=""
   fi
 }
-if [ -z "$own_servers" ] && [ -x build-release/card-world ]; then
+# Ends the client, then the world, and leaves with the signal's status.
+stop_all() {
+  trap - TERM HUP INT
+  if [ -n "$client_pid" ]; then
+    kill -TERM "$client_pid" 2>/dev/null || true
+    wait "$client_pid" 2>/dev/null || true
+    client_pid=""
+  fi
+  stop_world
+  exit "$1"
+}
+trap 'stop_all 143' TERM
+trap 'stop_all 129' HUP
+trap 'stop_all 130' INT
+# Runs the client in the background, so that a signal to this script is
+# heard at once, and waits for it; the client's status is the script's.
+run_client() {
+  "$@" &
+  client_pid=$!
+  local status=0
+  wait "$client_pid" || status=$?
+  client_pid=""
+  return "$status"
+}
+if [ -z "$own_servers" ] && [ -x "$bin/card-world" ]; then
   scenarios=(--scenario tests/fixtures/world/default)
+  # The crafting and the temple players are the veteran with cards and
+  # chips to craft, spare cards and runes, masters and fragments.
+  if [ "${WORLD_SCENARIO:-}" = crafting ] || [ "${WORLD_SCENARIO:-}" = temple ]; then
+    scenarios+=(--scenario tests/fixtures/world/veteran)
+  fi
   if [ -n "${WORLD_SCENARIO:-}" ]; then
     scenarios+=(--scenario "tests/fixtures/world/$WORLD_SCENARIO")
   fi
@@ -44,8 +90,14 @@ if [ -z "$own_servers" ] && [ -x build-release/card-world ]; then
     scenarios+=(--scenario tests/fixtures/world/tutorial)
   fi
   port_file="$(mktemp -u)"
-  ./build-release/card-world "${scenarios[@]}" --port-file "$port_file" >/dev/null &
+  # The world reads a pipe whose writing end this script and the client
+  # hold: when the last of them ends, so does the world.
+  life="$(mktemp -u)"
+  mkfifo -m 600 "$life"
+  "$bin/card-world" "${scenarios[@]}" --port-file "$port_file" --until-stdin-closes <"$life" >/dev/null &
   world_pid=$!
+  exec {world_life}>"$life"
+  rm -f "$life"
   trap stop_world EXIT
   for _ in $(seq 1 100); do
     [ -s "$port_file" ] && break
@@ -64,8 +116,9 @@ if [ -z "$own_servers" ] && [ -x build-release/card-world ]; then
 fi
 
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
-  ./build-release/card-client "${world_args[@]}" "$@"
-  exit $?
+  status=0
+  run_client "$bin/card-client" "${world_args[@]}" "$@" || status=$?
+  exit "$status"
 fi
 mkdir -p screenshots
 echo "run-client: no display here; running headless with scripts/demo.script"
@@ -76,7 +129,13 @@ case "${WORLD_SCENARIO:-}" in
   newplayer) script=scripts/demo-newplayer.script ;;
   maze) script=scripts/demo-maze.script ;;
   invite) script=scripts/demo-invite.script ;;
+  boss) script=scripts/demo-boss.script ;;
+  arenaguide) script=scripts/demo-arenaguide.script ;;
+  dungeonguide) script=scripts/demo-dungeonguide.script ;;
+  crafting) script=scripts/demo-crafting.script ;;
+  runeguide) script=scripts/demo-runeguide.script ;;
+  temple) script=scripts/demo-temple.script ;;
 esac
-./build-release/card-client --headless --storage "$demo_storage" --script "$script" "${world_args[@]}" "$@"
+run_client "$bin/card-client" --headless --storage "$demo_storage" --script "$script" "${world_args[@]}" "$@"
 echo "run-client: screenshots written to $(pwd)/screenshots/:"
 ls -1 screenshots/*.png

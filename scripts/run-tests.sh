@@ -5,7 +5,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 jobs=$(nproc)
-cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCARD_SANITIZE=ON >/dev/null
+# Line tables only (-g1): sanitizer reports keep file and line, the build
+# takes a fraction of the disk that full debug information needs.
+cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCARD_SANITIZE=ON \
+  -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_C_FLAGS_DEBUG=-g1 >/dev/null
 cmake --build build-test -j "$jobs"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
@@ -14,6 +17,7 @@ ctest --test-dir build-test --output-on-failure -j "$jobs" --timeout 300
 # Fuzz targets: built with clang's libFuzzer, each run for a bounded time.
 if ls fuzz/*.cpp >/dev/null 2>&1; then
   CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
     -DCARD_TESTS=OFF -DCARD_FUZZ=ON -DCARD_SANITIZE=ON >/dev/null
   cmake --build build-fuzz -j "$jobs"
   seconds=${FUZZ_SECONDS:-10}

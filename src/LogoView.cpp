@@ -9,6 +9,7 @@
 #include "card/controller/user/FaceBookController.h"
 #include "card/controller/user/MobileTrackerManager.h"
 #include "card/res/start/StartPictures.h"
+#include "card/util/ExtraTools.h"
 #include "card/view/user/UserAgreementView.h"
 #include "platform/app/Runtime.h"
 #include "platform/display/Bitmap.h"
@@ -77,8 +78,11 @@ void LogoView::build() {
   version->setWidth(200);
   version->setHeight(20);
   version->setPosition(760, 600);
-  version->setText(versionText());
   version_ = addChild(std::move(version));
+  // The field ends at the stage's right edge: a text wider than the field
+  // (fonts differ between machines) takes a smaller size instead of being
+  // cut there.
+  util::ExtraTools::setTextField(version_.get(), versionText());
 
   platform::TweenOptions overlayFade;
   overlayFade.delaySec = kOverlayDelaySec;

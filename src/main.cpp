@@ -51,7 +51,8 @@ const char* kUsage =
     "\n"
     "Script lines: wait MS | idle MAX_MS | tap X Y | down X Y | move X Y | up X Y |\n"
     "  drag X1 Y1 X2 Y2 MS | key back | type TEXT | deactivate | activate | screenshot FILE |\n"
-    "  tapname NAME | expect NAME | waitfor MS NAME | dump FILE | quit\n"
+    "  tapname NAME | expect NAME | waitfor MS NAME | waitgone MS NAME | waitfortext MS NAME TEXT |\n"
+    "  dump FILE | quit\n"
     "  ('#' starts a comment)\n";
 
 // A run without a display opens no browser on the machine: pages the client

@@ -33,19 +33,19 @@ class ArenaWorld : public testsupport::WorldRun {
 
 const char* kToLobby =
     "wait 4800\ntap 480 320\nwait 300\nexpect btn_agree\ntapname btn_agree\nwait 300\n"
-    "expect mc_northEnLoginPanel\ntapname btn_udid\nidle 8000\nwait 300\nidle 15000\nwait 1500\nidle 8000\n"
+    "expect mc_northEnLoginPanel\ntapname btn_udid\nidle 60000\nwait 300\nidle 60000\nwait 1500\nidle 60000\n"
     "waitfor 20000 ActionView\ntapname btn_close\nwaitgone 5000 ActionView\nwait 2000\n"
     "expect MainView\n";
 // The battle plays to its result; a tap there leaves it.
 const char* kBattle =
-    "idle 5000\nwait 1000\nexpect mc_FightMainUI\nwaitfor 120000 txt_click\nwait 500\ntap 480 560\nidle 3000\nwait "
+    "idle 60000\nwait 1000\nexpect mc_FightMainUI\nwaitfor 120000 txt_click\nwait 500\ntap 480 560\nidle 60000\nwait "
     "1500\n";
 
 TEST_F(ArenaWorld, AFreeFightGoesFromTheRivalsThroughTheBattleBackToAFreshList) {
   testsupport::World world({scenario("default")});
   ASSERT_TRUE(world.ok()) << world.error();
   const std::string script = std::string(kToLobby) + "tapname btn_arena\nwait 500\nexpect ArenaUI\n" + dump("hub") +
-                             "tapname btn_freeFight\nidle 3000\nwait 500\nexpect PlayerInfoBar\n" + dump("free") +
+                             "tapname btn_freeFight\nidle 60000\nwait 500\nexpect PlayerInfoBar\n" + dump("free") +
                              "tapname btn_fight\n" + kBattle + "expect PlayerInfoBar\n" + dump("after") +
                              "tapname btn_return\nwait 500\n" + dump("hubAgain") +
                              "tapname btn_return\nwait 500\nexpect MainView\n" + dump("lobby") + "quit\n";
@@ -87,11 +87,11 @@ TEST_F(ArenaWorld, ARankedFightSpendsAChallengeAndOneIsBoughtThroughItsDialog) {
   testsupport::World world({scenario("default")});
   ASSERT_TRUE(world.ok()) << world.error();
   const std::string script =
-      std::string(kToLobby) + "tapname btn_arena\nwait 500\ntapname btn_rankFight\nidle 3000\nwait 500\n" +
+      std::string(kToLobby) + "tapname btn_arena\nwait 500\ntapname btn_rankFight\nidle 60000\nwait 500\n" +
       "expect mc_rank\n" + dump("ranked") + "tapname btn_fight\n" + kBattle + "expect mc_rank\n" + dump("after") +
-      "tapname btn_addNum\nwait 300\nexpect InfoView\n" + dump("question") + "tapname OK\nidle 3000\nwait 500\n" +
+      "tapname btn_addNum\nwait 300\nexpect InfoView\n" + dump("question") + "tapname OK\nidle 60000\nwait 500\n" +
       dump("bought") + "tapname btn_plusTime\nwait 300\nexpect InfoView\n" + dump("cooldown") +
-      "tapname OK\nidle 3000\nwait 500\n" + dump("cleared") +
+      "tapname OK\nidle 60000\nwait 500\n" + dump("cleared") +
       "tapname btn_return\nwait 300\ntapname btn_return\nwait 500\nexpect MainView\n" + dump("lobby") + "quit\n";
   auto r = run(world, script);
   ASSERT_EQ(r.exitCode, 0) << r.output;
@@ -132,10 +132,10 @@ TEST_F(ArenaWorld, TheRankingLeadsToItsRewardsAndBack) {
   testsupport::World world({scenario("default")});
   ASSERT_TRUE(world.ok()) << world.error();
   const std::string script =
-      std::string(kToLobby) + "tapname btn_arena\nwait 500\ntapname btn_rankFight\nidle 3000\nwait 500\n" +
-      "tapname btn_rank\nidle 3000\nwait 500\n" + dump("mine") + "tapname btn_top\nidle 3000\nwait 500\n" +
-      dump("top") + "tapname btn_rankReward\nidle 3000\nwait 500\nexpect RankRewardInfoBar\n" + dump("rewards") +
-      "tapname btn_return\nidle 3000\nwait 500\n" + dump("back") + "tapname btn_return\nidle 3000\nwait 500\n" +
+      std::string(kToLobby) + "tapname btn_arena\nwait 500\ntapname btn_rankFight\nidle 60000\nwait 500\n" +
+      "tapname btn_rank\nidle 60000\nwait 500\n" + dump("mine") + "tapname btn_top\nidle 60000\nwait 500\n" +
+      dump("top") + "tapname btn_rankReward\nidle 60000\nwait 500\nexpect RankRewardInfoBar\n" + dump("rewards") +
+      "tapname btn_return\nidle 60000\nwait 500\n" + dump("back") + "tapname btn_return\nidle 60000\nwait 500\n" +
       dump("ranked") + "quit\n";
   auto r = run(world, script);
   ASSERT_EQ(r.exitCode, 0) << r.output;

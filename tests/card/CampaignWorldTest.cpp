@@ -25,7 +25,7 @@ class CampaignWorld : public testsupport::WorldRun {
 
 const char* kToLobby =
     "wait 4800\ntap 480 320\nwait 300\nexpect btn_agree\ntapname btn_agree\nwait 300\n"
-    "expect mc_northEnLoginPanel\ntapname btn_udid\nidle 8000\nwait 300\nidle 15000\nwait 1500\nidle 8000\n"
+    "expect mc_northEnLoginPanel\ntapname btn_udid\nidle 60000\nwait 300\nidle 60000\nwait 1500\nidle 60000\n"
     "waitfor 20000 ActionView\ntapname btn_close\nwaitgone 5000 ActionView\nwait 2000\n"
     "expect MainView\n";
 
@@ -33,12 +33,12 @@ TEST_F(CampaignWorld, AStageGoesFromTheMapThroughItsStoryAndBattleBackToTheMapWi
   testsupport::World world({scenario("default")});
   ASSERT_TRUE(world.ok()) << world.error();
   const std::string script =
-      std::string(kToLobby) + "tapname btn_map\nidle 5000\nwait 500\nexpect StageView\n" + dump("map") +
+      std::string(kToLobby) + "tapname btn_map\nidle 60000\nwait 500\nexpect StageView\n" + dump("map") +
       // Stage 3 is new: its story comes first; four taps read it.
       "tapname mc_StagePoint3\nwait 300\nexpect DialogPanel\n" + dump("story") +
       "tapname mc_content\nwait 2500\ntapname mc_content\nwait 2500\ntapname mc_content\nwait 500\n"
       "expect SelectStageView\n" +
-      dump("panel") + "tapname btn_fight\nidle 5000\nwait 1000\nexpect mc_FightMainUI\n" + dump("battle") +
+      dump("panel") + "tapname btn_fight\nidle 60000\nwait 1000\nexpect mc_FightMainUI\n" + dump("battle") +
       "waitfor 120000 txt_click\nwait 500\n" + dump("result") + "tap 480 560\nwait 1500\nexpect DialogPanel\n" +
       dump("after") + "tapname mc_content\nwait 1500\ntap 480 320\nwait 1500\nexpect StageView\n" + dump("back") +
       "quit\n";

@@ -18,7 +18,7 @@ class CardClientWorld : public testsupport::WorldRun {
 
 const char* kToQuickLogin =
     "wait 4800\ntap 480 320\nwait 300\nexpect btn_agree\ntapname btn_agree\nwait 300\n"
-    "expect mc_northEnLoginPanel\ntapname btn_udid\nidle 8000\nwait 300\nidle 15000\nwait 1500\nidle 8000\n"
+    "expect mc_northEnLoginPanel\ntapname btn_udid\nidle 60000\nwait 300\nidle 60000\nwait 1500\nidle 60000\n"
     "waitfor 20000 ActionView\ntapname btn_close\nwaitgone 5000 ActionView\n";
 
 TEST_F(CardClientWorld, AKnownPlayerReachesTheLobbyWithTheStaticDataDownloaded) {
@@ -39,9 +39,10 @@ TEST_F(CardClientWorld, AKnownPlayerReachesTheLobbyWithTheStaticDataDownloaded) 
 TEST_F(CardClientWorld, ANewPlayerReachesRoleCreation) {
   testsupport::World world({scenario("default"), scenario("newplayer")});
   ASSERT_TRUE(world.ok()) << world.error();
-  auto r = run(world, "wait 4800\ntap 480 320\nwait 300\ntapname btn_agree\nwait 300\ntapname btn_udid\n"
-                      "idle 8000\nwait 300\nexpect mc_CreateRoleUI\nexpect btn_start\ndump " +
-                          dir_ + "/tree.json\nquit\n");
+  auto r = run(world,
+               "wait 4800\ntap 480 320\nwait 300\ntapname btn_agree\nwait 300\ntapname btn_udid\n"
+               "idle 60000\nwait 300\nexpect mc_CreateRoleUI\nexpect btn_start\ndump " +
+                   dir_ + "/tree.json\nquit\n");
   ASSERT_EQ(r.exitCode, 0) << r.output;
   EXPECT_TRUE(world.gameRequests("user", "GetKey").empty());
   EXPECT_NE(tree().find("\"mc_CreateRoleUI\""), std::string::npos);

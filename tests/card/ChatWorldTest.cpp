@@ -35,18 +35,26 @@ class ChatWorld : public testsupport::WorldRun {
 
 const char* kToLobby =
     "wait 4800\ntap 480 320\nwait 300\nexpect btn_agree\ntapname btn_agree\nwait 300\n"
-    "expect mc_northEnLoginPanel\ntapname btn_udid\nidle 8000\nwait 300\nidle 15000\nwait 1500\nidle 8000\n"
+    "expect mc_northEnLoginPanel\ntapname btn_udid\nidle 60000\nwait 300\nidle 60000\nwait 1500\nidle 60000\n"
     "waitfor 20000 ActionView\ntapname btn_close\nwaitgone 5000 ActionView\nwait 2000\n";
 
 TEST_F(ChatWorld, TheChatWindowOverTheLobbyShowsTheWorldsLinesOnTheirTabs) {
   testsupport::World world({scenario("default")});
   ASSERT_TRUE(world.ok()) << world.error();
   const std::string d = dir_ + "/";
-  auto r = run(world, std::string(kToLobby) + "expect MainView\nidle 3000\nwait 500\nexpect chatTip\n"
-                                              "tapname chatTip\nwait 300\nexpect ChatView\ndump " + d + "all.json\n"
-                                              "tapname btn_gh\nwait 300\ndump " + d + "legion.json\n"
-                                              "tapname btn_pri\nwait 300\ndump " + d + "private.json\n"
-                                              "tapname btn_back\nwait 300\ndump " + d + "closed.json\nquit\n");
+  auto r = run(world, std::string(kToLobby) +
+                          "expect MainView\nidle 60000\nwait 500\nexpect chatTip\n"
+                          "tapname chatTip\nwait 300\nexpect ChatView\ndump " +
+                          d +
+                          "all.json\n"
+                          "tapname btn_gh\nwait 300\ndump " +
+                          d +
+                          "legion.json\n"
+                          "tapname btn_pri\nwait 300\ndump " +
+                          d +
+                          "private.json\n"
+                          "tapname btn_back\nwait 300\ndump " +
+                          d + "closed.json\nquit\n");
   ASSERT_EQ(r.exitCode, 0) << r.output;
   EXPECT_EQ(world.gameRequests("legion", "GetUserLegion").size(), 1u);
 
@@ -68,10 +76,14 @@ TEST_F(ChatWorld, TheChatWindowOverTheLobbyShowsTheWorldsLinesOnTheirTabs) {
   EXPECT_EQ(node(closed, "ChatView"), nullptr) << "back hides the window";
   EXPECT_NE(node(closed, "MainView"), nullptr);
   EXPECT_NE(node(closed, "chatTip"), nullptr);
-  // The world saw the legion channel joined on the player's connection.
-  bool joined = false;
-  for (const std::string& bytes : world.chatReceived()) joined |= bytes.find("Legion_3") != std::string::npos;
-  EXPECT_TRUE(joined);
+  // The world saw the legion channel joined on the player's connection
+  // (its chat endpoint reads on a thread of its own: what the client sent
+  // before it ended may be read a moment later).
+  EXPECT_TRUE(testsupport::eventually([&] {
+    for (const std::string& bytes : world.chatReceived())
+      if (bytes.find("Legion_3") != std::string::npos) return true;
+    return false;
+  }));
 }
 
 }  // namespace

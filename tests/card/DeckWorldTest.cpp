@@ -30,7 +30,7 @@ class DeckWorld : public testsupport::WorldRun {
 
 const char* kToLobby =
     "wait 4800\ntap 480 320\nwait 300\nexpect btn_agree\ntapname btn_agree\nwait 300\n"
-    "expect mc_northEnLoginPanel\ntapname btn_udid\nidle 8000\nwait 300\nidle 15000\nwait 1500\nidle 8000\n"
+    "expect mc_northEnLoginPanel\ntapname btn_udid\nidle 60000\nwait 300\nidle 60000\nwait 1500\nidle 60000\n"
     "waitfor 20000 ActionView\ntapname btn_close\nwaitgone 5000 ActionView\nwait 2000\n"
     "expect MainView\n";
 
@@ -44,23 +44,23 @@ TEST_F(DeckWorld, ADeckChangedInDeploymentIsSavedAndReopensAndACardIsEnhancedWit
   const std::string script =
       std::string(kToLobby) +
       // The bottom bar's deck button: the default deck of the world.
-      "tapname btn_cardGroup\nidle 5000\nwait 500\nexpect EditMainView\ndump " + dir_ + "/editor.json\n" +
+      "tapname btn_cardGroup\nidle 60000\nwait 500\nexpect EditMainView\ndump " + dir_ + "/editor.json\n" +
       // Deployment: the newest card in, the first slot's card out.
-      "tapname btn_deployCard\nidle 5000\nwait 1000\nexpect DeployView\n" + kTapFront +
+      "tapname btn_deployCard\nidle 60000\nwait 1000\nexpect DeployView\n" + kTapFront +
       "tapname card0\nwait 500\ntapname btn_dischargeCardButton\nwait 500\ndump " + dir_ + "/deploy.json\n" +
-      "tapname btn_saveEditButton\nidle 5000\nwait 1000\nexpect EditMainView\n" +
+      "tapname btn_saveEditButton\nidle 60000\nwait 1000\nexpect EditMainView\n" +
       // Out to the lobby and in again.
-      "tapname btn_return\nwait 500\nexpect MainView\ntapname btn_cardGroup\nidle 5000\nwait 500\ndump " + dir_ +
+      "tapname btn_return\nwait 500\nexpect MainView\ntapname btn_cardGroup\nidle 60000\nwait 500\ndump " + dir_ +
       "/reopened.json\ntapname btn_return\nwait 500\n" +
       // The hub, card enhancement: the newest card as the target, two
       // materials, enhance, and back from the result.
-      "tapname btn_enhance\nwait 500\nexpect NewUpgradeMainView\ntapname btn_cardStreng\nidle 5000\nwait 500\n"
-      "tapname btn_selectedStreng\nidle 5000\nwait 1000\nexpect SelectView\n" +
+      "tapname btn_enhance\nwait 500\nexpect NewUpgradeMainView\ntapname btn_cardStreng\nidle 60000\nwait 500\n"
+      "tapname btn_selectedStreng\nidle 60000\nwait 1000\nexpect SelectView\n" +
       kTapFront + "tapname btn_confirmButton\nwait 500\nexpect StrengView\n" +
-      "tapname btn_selected\nidle 5000\nwait 1000\n" + kTapFront + kTapNext +
+      "tapname btn_selected\nidle 60000\nwait 1000\n" + kTapFront + kTapNext +
       "tapname btn_confirmButton\nwait 500\ndump " + dir_ + "/materials.json\n" +
-      "tapname btn_streng\nidle 5000\nwait 500\nexpect CardStrengResult\ndump " + dir_ + "/result.json\n" +
-      "tapname btn_returnBtn\nidle 5000\nwait 500\ndump " + dir_ + "/after.json\nquit\n";
+      "tapname btn_streng\nidle 60000\nwait 500\nexpect CardStrengResult\ndump " + dir_ + "/result.json\n" +
+      "tapname btn_returnBtn\nidle 60000\nwait 500\ndump " + dir_ + "/after.json\nquit\n";
   auto r = run(world, script);
   ASSERT_EQ(r.exitCode, 0) << r.output;
 

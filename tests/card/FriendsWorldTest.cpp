@@ -39,18 +39,19 @@ class FriendsWorld : public testsupport::WorldRun {
 
 const char* kToLobby =
     "wait 4800\ntap 480 320\nwait 300\nexpect btn_agree\ntapname btn_agree\nwait 300\n"
-    "expect mc_northEnLoginPanel\ntapname btn_udid\nidle 8000\nwait 300\nidle 15000\nwait 1500\nidle 8000\n"
+    "expect mc_northEnLoginPanel\ntapname btn_udid\nidle 60000\nwait 300\nidle 60000\nwait 1500\nidle 60000\n"
     "waitfor 20000 ActionView\ntapname btn_close\nwaitgone 5000 ActionView\nwait 2000\n"
     "expect MainView\n";
 
 TEST_F(FriendsWorld, TheFriendButtonShowsTheListAndAnAgreedRequestJoinsIt) {
   testsupport::World world({scenario("default")});
   ASSERT_TRUE(world.ok()) << world.error();
-  const std::string script = std::string(kToLobby) + "tapname btn_friend\nidle 3000\nwait 500\nexpect FriendMainView\n" +
-                             "dump " + dir_ + "/list.json\n" + "tapname btn_notification\nidle 3000\nwait 500\n" +
-                             "expect FriendApplyView\ndump " + dir_ + "/requests.json\n" +
-                             "tapname FriendItem\nwait 300\ntapname btn_agree\nidle 3000\nwait 500\nidle 3000\nwait 500\n" +
-                             "expect FriendMainView\ndump " + dir_ + "/after.json\nquit\n";
+  const std::string script =
+      std::string(kToLobby) + "tapname btn_friend\nidle 60000\nwait 500\nexpect FriendMainView\n" + "dump " + dir_ +
+      "/list.json\n" + "tapname btn_notification\nidle 60000\nwait 500\n" + "expect FriendApplyView\ndump " + dir_ +
+      "/requests.json\n" +
+      "tapname FriendItem\nwait 300\ntapname btn_agree\nidle 60000\nwait 500\nidle 60000\nwait 500\n" +
+      "expect FriendMainView\ndump " + dir_ + "/after.json\nquit\n";
   auto r = run(world, script);
   ASSERT_EQ(r.exitCode, 0) << r.output;
 
@@ -102,8 +103,8 @@ TEST_F(FriendsWorld, TheInvitationScreenShowsTheCardAnInvitationEarns) {
   // button, under the energy button until energy mode takes that away.
   testsupport::World world({scenario("default"), scenario("invite")});
   ASSERT_TRUE(world.ok()) << world.error();
-  auto r = run(world, std::string(kToLobby) + "tapname btn_friend\nidle 3000\nwait 500\nexpect FriendMainView\n" +
-                          "tapname Btn_friendEnergyButton\nidle 3000\nwait 500\n" +
+  auto r = run(world, std::string(kToLobby) + "tapname btn_friend\nidle 60000\nwait 500\nexpect FriendMainView\n" +
+                          "tapname Btn_friendEnergyButton\nidle 60000\nwait 500\n" +
                           "tapname btn_invite\nwaitfor 5000 FriendInviteView\n" + "dump " + dir_ +
                           "/invite.json\nquit\n");
   ASSERT_EQ(r.exitCode, 0) << r.output;

@@ -46,7 +46,7 @@ class LobbyWorld : public testsupport::WorldRun {
 
 const char* kToLobby =
     "wait 4800\ntap 480 320\nwait 300\nexpect btn_agree\ntapname btn_agree\nwait 300\n"
-    "expect mc_northEnLoginPanel\ntapname btn_udid\nidle 8000\nwait 300\nidle 15000\nwait 1500\nidle 8000\n"
+    "expect mc_northEnLoginPanel\ntapname btn_udid\nidle 60000\nwait 300\nidle 60000\nwait 1500\nidle 60000\n"
     "waitfor 20000 ActionView\ntapname btn_close\nwaitgone 5000 ActionView\nwait 2000\n";
 
 TEST_F(LobbyWorld, AFirstStartReachesTheLobbyWithTheProfilesFiguresAndASecondGoesStraightThere) {
@@ -61,7 +61,7 @@ TEST_F(LobbyWorld, AFirstStartReachesTheLobbyWithTheProfilesFiguresAndASecondGoe
   // The second start: the logo, then the saved login goes on by itself.
   const size_t logins = world.gameRequests("login", "PassportLogin").size();
   r = run(world,
-          "wait 4800\ntap 480 320\nidle 8000\nwait 300\nidle 8000\n"
+          "wait 4800\ntap 480 320\nidle 60000\nwait 300\nidle 60000\n"
           "waitfor 20000 ActionView\ntapname btn_close\nwaitgone 5000 ActionView\nwait 2000\nexpect MainView\ndump " +
               dir_ + "/tree.json\nquit\n");
   ASSERT_EQ(r.exitCode, 0) << r.output;

@@ -26,9 +26,13 @@ TEST_F(LogoViewTest, TheVersionTextAndTheFades) {
   ASSERT_NE(version, nullptr);
   EXPECT_EQ(version->text(), "ver:1.8.0 build:2016-07-04 17:42:06");
   EXPECT_DOUBLE_EQ(version->x(), 760);
-  EXPECT_DOUBLE_EQ(version->y(), 600);
+  EXPECT_NEAR(version->y(), 600, 5) << "a smaller text stays on the same middle";
   EXPECT_DOUBLE_EQ(version->width(), 200);
   EXPECT_FALSE(version->mouseEnabled());
+  // The whole text fits the field, which ends at the stage's right edge.
+  EXPECT_LE(version->textWidth() + 4, version->width()) << "font size " << version->getTextFormat().size.value_or(0);
+  EXPECT_LE(version->x() + version->width(), 960);
+  EXPECT_GE(version->getTextFormat().size.value_or(0), 8) << "still readable";
   // Background, overlay, logo and text, bottom to top; the logo centred.
   ASSERT_GE(view->numChildren(), 4);
   EXPECT_EQ(view->getChildAt(1), view->overlay());

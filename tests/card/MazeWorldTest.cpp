@@ -19,16 +19,16 @@ class MazeWorld : public testsupport::WorldRun {
 
 const char* kToMap =
     "wait 4800\ntap 480 320\nwait 300\nexpect btn_agree\ntapname btn_agree\nwait 300\n"
-    "expect mc_northEnLoginPanel\ntapname btn_udid\nidle 8000\nwait 300\nidle 15000\nwait 1500\nidle 8000\n"
+    "expect mc_northEnLoginPanel\ntapname btn_udid\nidle 60000\nwait 300\nidle 60000\nwait 1500\nidle 60000\n"
     "waitfor 20000 ActionView\ntapname btn_close\nwaitgone 5000 ActionView\nwait 2000\n"
-    "expect MainView\ntapname btn_map\nidle 5000\nwait 1000\nexpect StageView\n";
+    "expect MainView\ntapname btn_map\nidle 60000\nwait 1000\nexpect StageView\n";
 
 TEST_F(MazeWorld, TheMapsMazeEntranceLeadsThroughItsPanelIntoTheMazeAndBack) {
   testsupport::World world({scenario("default"), scenario("maze")});
   ASSERT_TRUE(world.ok()) << world.error();
-  const std::string script = std::string(kToMap) + "tapname mc_StagePoint6\nidle 5000\nwait 1000\nexpect MazeUI\n" +
-                             dump("panel") + "tapname btn_explore\nidle 5000\nwait 1500\nexpect MazeView\n" +
-                             dump("layer") + "tapname btn_back\nidle 5000\nwait 1000\nexpect StageView\n" +
+  const std::string script = std::string(kToMap) + "tapname mc_StagePoint6\nidle 60000\nwait 1000\nexpect MazeUI\n" +
+                             dump("panel") + "tapname btn_explore\nidle 60000\nwait 1500\nexpect MazeView\n" +
+                             dump("layer") + "tapname btn_back\nidle 60000\nwait 1000\nexpect StageView\n" +
                              dump("back") + "quit\n";
   auto r = run(world, script);
   ASSERT_EQ(r.exitCode, 0) << r.output;

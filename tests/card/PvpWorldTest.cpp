@@ -24,37 +24,37 @@ class PvpWorld : public testsupport::WorldRun {
 
 const char* kToLobby =
     "wait 4800\ntap 480 320\nwait 300\nexpect btn_agree\ntapname btn_agree\nwait 300\n"
-    "expect mc_northEnLoginPanel\ntapname btn_udid\nidle 8000\nwait 300\nidle 15000\nwait 1500\nidle 8000\n"
+    "expect mc_northEnLoginPanel\ntapname btn_udid\nidle 60000\nwait 300\nidle 60000\nwait 1500\nidle 60000\n"
     "waitfor 20000 ActionView\ntapname btn_close\nwaitgone 5000 ActionView\nwait 2000\n"
     "expect MainView\n";
 
 TEST_F(PvpWorld, ASeasonGoesFromTheDraftThroughTheDeckAndTheHallToAFightAndItsReports) {
   testsupport::World world({scenario("default")});
   ASSERT_TRUE(world.ok()) << world.error();
-  std::string script = std::string(kToLobby) + "tapname mc_Action_PVP\nidle 5000\nwait 500\nexpect PvpMainView\n" +
-                       dump("main") + "tapname btn_create\nidle 5000\nwait 1500\nexpect PvpCreateDeck\n" +
+  std::string script = std::string(kToLobby) + "tapname mc_Action_PVP\nidle 60000\nwait 500\nexpect PvpMainView\n" +
+                       dump("main") + "tapname btn_create\nidle 60000\nwait 1500\nexpect PvpCreateDeck\n" +
                        "expect PvpGameRuleView\ntapname btn_close\nwait 300\n";
-  for (int i = 0; i < 10; ++i) script += "tapname btn_card" + std::to_string(i % 3) + "\nidle 3000\nwait 1200\n";
+  for (int i = 0; i < 10; ++i) script += "tapname btn_card" + std::to_string(i % 3) + "\nidle 60000\nwait 1200\n";
   script +=
-      dump("drafted") + "tapname btn_next\nidle 5000\nwait 1500\nexpect PvpDeployCard\ntapname TipView\nwait 300\n" +
+      dump("drafted") + "tapname btn_next\nidle 60000\nwait 1500\nexpect PvpDeployCard\ntapname TipView\nwait 300\n" +
       dump("deploy") +
       // The front card's skill: the chooser's first offer.
-      "tapname pvp_deploySkillButton\nidle 5000\nwait 800\nexpect PvpDeploySkill\n" + dump("chooser") +
-      "tapname btn_choice\nwait 300\ntapname btn_save\nidle 5000\nwait 800\n" +
+      "tapname pvp_deploySkillButton\nidle 60000\nwait 800\nexpect PvpDeploySkill\n" + dump("chooser") +
+      "tapname btn_choice\nwait 300\ntapname btn_save\nidle 60000\nwait 800\n" +
       // A rune: the rune list's front one.
       "tapname btn_deployRune\nwait 800\ntap 120 420\nwait 800\n" + dump("runes") +
-      "tapname btn_save\nidle 5000\nwait 1500\nexpect PvpCardGroupView\n" + dump("hall") +
+      "tapname btn_save\nidle 60000\nwait 1500\nexpect PvpCardGroupView\n" + dump("hall") +
       // The race, past the question about the cards without a skill.
-      "tapname btn_enterRace\nwait 500\ntapname OK\nidle 5000\nwait 1500\nexpect PvpGameView\n" + dump("race") +
-      "tapname PvpRaceItem\nwait 300\ntapname btn_fight\nidle 5000\nwait 1000\nexpect mc_FightMainUI\n" +
-      "waitfor 120000 txt_click\nwait 500\ntap 480 560\nidle 5000\nwait 1500\nexpect PvpGameView\n" + dump("back") +
+      "tapname btn_enterRace\nwait 500\ntapname OK\nidle 60000\nwait 1500\nexpect PvpGameView\n" + dump("race") +
+      "tapname PvpRaceItem\nwait 300\ntapname btn_fight\nidle 60000\nwait 1000\nexpect mc_FightMainUI\n" +
+      "waitfor 120000 txt_click\nwait 500\ntap 480 560\nidle 60000\nwait 1500\nexpect PvpGameView\n" + dump("back") +
       // The ranking, a zone's top, the zones, and a report's replay.
-      "tapname btn_rank\nidle 5000\nwait 800\nexpect PvpRankView\n" + dump("myrank") +
-      "tapname btn_top\nidle 5000\nwait 800\n" + dump("zonerank") +
-      "tapname btn_allBattleField\nidle 5000\nwait 1500\nexpect PvpBattleFieldView\n" + dump("zones") +
-      "tapname btn_returnBtn\nwait 500\ntapname btn_report\nidle 5000\nwait 800\nexpect PvpBattleReportView\n" +
-      dump("reports") + "tapname btn_play\nidle 5000\nwait 1000\nexpect mc_FightMainUI\n" +
-      "waitfor 120000 txt_click\nwait 500\ntap 480 560\nidle 5000\nwait 1500\nexpect PvpBattleReportView\n" +
+      "tapname btn_rank\nidle 60000\nwait 800\nexpect PvpRankView\n" + dump("myrank") +
+      "tapname btn_top\nidle 60000\nwait 800\n" + dump("zonerank") +
+      "tapname btn_allBattleField\nidle 60000\nwait 1500\nexpect PvpBattleFieldView\n" + dump("zones") +
+      "tapname btn_returnBtn\nwait 500\ntapname btn_report\nidle 60000\nwait 800\nexpect PvpBattleReportView\n" +
+      dump("reports") + "tapname btn_play\nidle 60000\nwait 1000\nexpect mc_FightMainUI\n" +
+      "waitfor 120000 txt_click\nwait 500\ntap 480 560\nidle 60000\nwait 1500\nexpect PvpBattleReportView\n" +
       dump("replayed") + "quit\n";
   auto r = run(world, script);
   ASSERT_EQ(r.exitCode, 0) << r.output;

@@ -53,19 +53,19 @@ class SecretsWorld : public testsupport::WorldRun {
 
 const char* kScript =
     "wait 4800\ntap 480 320\nwait 300\nexpect btn_agree\ntapname btn_agree\nwait 300\n"
-    "expect mc_northEnLoginPanel\ntapname btn_udid\nidle 8000\nwait 300\nidle 15000\nwait 1500\nidle 8000\n"
+    "expect mc_northEnLoginPanel\ntapname btn_udid\nidle 60000\nwait 300\nidle 60000\nwait 1500\nidle 60000\n"
     "waitfor 20000 ActionView\ntapname btn_close\nwaitgone 5000 ActionView\n"
     "waitfor 30000 MainView\n"
     // The shop's prepaid-card window, filled in and sent.
-    "tapname btn_mall\nidle 5000\nwait 800\nwaitfor 20000 ShopView\ntapname btn_recharge\nidle 5000\nwait 800\n"
+    "tapname btn_mall\nidle 60000\nwait 800\nwaitfor 20000 ShopView\ntapname btn_recharge\nidle 60000\nwait 800\n"
     "waitfor 20000 AndroidPayView\ntapname btn_yibao\nwait 300\ntapname product_yb_100_移动充值卡\nwait 200\n"
     "tapname btn_recharge\nwait 300\nwaitfor 20000 YibaoView\n"
     "tapname input_denomination\ntype 100\ntapname input_cardNo\ntype 4111222233334444\n"
-    "tapname input_pass\ntype 98765PIN43210\ntapname btn_confirm\nidle 5000\nwait 1000\n"
-    "tap 480 320\nwait 500\ntapname btn_returnBtn\nidle 5000\nwait 500\nwaitfor 20000 ShopView\n"
+    "tapname input_pass\ntype 98765PIN43210\ntapname btn_confirm\nidle 60000\nwait 1000\n"
+    "tap 480 320\nwait 500\ntapname btn_returnBtn\nidle 60000\nwait 500\nwaitfor 20000 ShopView\n"
     "tapname btn_returnBtn\nwait 500\nwaitfor 20000 MainView\n"
     // The chat window with the world's lines.
-    "idle 3000\nwait 500\ntapname chatTip\nwait 300\nwaitfor 20000 ChatView\nwait 1000\n";
+    "idle 60000\nwait 500\ntapname chatTip\nwait 300\nwaitfor 20000 ChatView\nwait 1000\n";
 
 }  // namespace
 

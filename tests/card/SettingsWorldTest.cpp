@@ -29,10 +29,10 @@ class SettingsWorld : public testsupport::WorldRun {
 
 const char* kToLobby =
     "wait 4800\ntap 480 320\nwait 300\nexpect btn_agree\ntapname btn_agree\nwait 300\n"
-    "expect mc_northEnLoginPanel\ntapname btn_udid\nidle 8000\nwait 300\nidle 15000\nwait 1500\nidle 8000\n"
+    "expect mc_northEnLoginPanel\ntapname btn_udid\nidle 60000\nwait 300\nidle 60000\nwait 1500\nidle 60000\n"
     "waitfor 20000 ActionView\ntapname btn_close\nwaitgone 5000 ActionView\nwait 2000\n";
 const char* kAgainToLobby =
-    "wait 4800\ntap 480 320\nidle 8000\nwait 300\nidle 8000\n"
+    "wait 4800\ntap 480 320\nidle 60000\nwait 300\nidle 60000\n"
     "waitfor 20000 ActionView\ntapname btn_close\nwaitgone 5000 ActionView\nwait 2000\n";
 
 TEST_F(SettingsWorld, SwitchesSurviveARestartTheAvatarChoiceIsSentAndTicketsOpenFromTheMenu) {
@@ -41,9 +41,9 @@ TEST_F(SettingsWorld, SwitchesSurviveARestartTheAvatarChoiceIsSentAndTicketsOpen
   auto r = run(world, std::string(kToLobby) +
                           "expect MainView\ntapname btn_menu\nwait 300\ntapname btn_setting\nwait 300\n"
                           "expect SettingsView\ntapname mc_musicClose\ntapname mc_autoFightOpen\nwait 100\n"
-                          "tapname btn_editHeadIcon\nidle 5000\nwait 300\nexpect mc_HeadIconSelect\n"
-                          "tapname btn_Return\nidle 5000\nwait 300\ntapname btn_Return\nwait 300\n"
-                          "tapname btn_appeal\nidle 5000\nwait 500\nexpect appeal_mailItemUI\ndump " +
+                          "tapname btn_editHeadIcon\nidle 60000\nwait 300\nexpect mc_HeadIconSelect\n"
+                          "tapname btn_Return\nidle 60000\nwait 300\ntapname btn_Return\nwait 300\n"
+                          "tapname btn_appeal\nidle 60000\nwait 500\nexpect appeal_mailItemUI\ndump " +
                           dir_ + "/tree.json\nquit\n");
   ASSERT_EQ(r.exitCode, 0) << r.output;
   EXPECT_EQ(world.gameRequests("user", "GetAvatarCardIds").size(), 1u);

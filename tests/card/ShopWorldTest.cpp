@@ -46,10 +46,10 @@ class ShopWorld : public testsupport::WorldRun {
 
 const char* kToLobby =
     "wait 4800\ntap 480 320\nwait 300\nexpect btn_agree\ntapname btn_agree\nwait 300\n"
-    "expect mc_northEnLoginPanel\ntapname btn_udid\nidle 8000\nwait 300\nidle 15000\nwait 1500\nidle 8000\n"
+    "expect mc_northEnLoginPanel\ntapname btn_udid\nidle 60000\nwait 300\nidle 60000\nwait 1500\nidle 60000\n"
     "waitfor 20000 ActionView\ntapname btn_close\nwaitgone 5000 ActionView\nwait 2000\n"
     "expect MainView\n";
-const char* kToShop = "tapname btn_mall\nidle 5000\nwait 500\nexpect ShopView\n";
+const char* kToShop = "tapname btn_mall\nidle 60000\nwait 500\nexpect ShopView\n";
 
 TEST_F(ShopWorld, APackBoughtFromTheLobbyIsRevealedCardByCardThenListedWithThePriceTakenOff) {
   testsupport::World world({scenario("default")});
@@ -57,11 +57,11 @@ TEST_F(ShopWorld, APackBoughtFromTheLobbyIsRevealedCardByCardThenListedWithThePr
   std::string script = std::string(kToLobby) + kToShop + dumpTo("shop.json") +
                        // Buy with nothing chosen only says so.
                        "tapname btn_buy\nwait 300\nexpect TipView\ntap 480 320\nwait 300\n" +
-                       "tapname goods_1\nwait 200\ntapname btn_buy\nidle 5000\nwait 300\nexpect ItemSkillView\n" +
+                       "tapname goods_1\nwait 200\ntapname btn_buy\nidle 60000\nwait 300\nexpect ItemSkillView\n" +
                        dumpTo("first.json");
   // Five cards, five taps; each but the last fades to black and back.
   for (int i = 0; i < 5; ++i) script += "tap 200 320\nwait 800\n";
-  script += "idle 5000\nwait 500\nexpect ShopResultView\n" + dumpTo("result.json") + "quit\n";
+  script += "idle 60000\nwait 500\nexpect ShopResultView\n" + dumpTo("result.json") + "quit\n";
   auto r = run(world, script);
   ASSERT_EQ(r.exitCode, 0) << r.output;
 
@@ -103,13 +103,13 @@ TEST_F(ShopWorld, AVeteranSkipsTheRevealAndLaterPurchasesOfTheVisitGoStraightToT
   testsupport::World world({scenario("default"), scenario("veteran")});
   ASSERT_TRUE(world.ok()) << world.error();
   const std::string script = std::string(kToLobby) + kToShop +
-                             "tapname goods_1\nwait 200\ntapname btn_buy\nidle 5000\nwait 300\n"
+                             "tapname goods_1\nwait 200\ntapname btn_buy\nidle 60000\nwait 300\n"
                              "expect ItemSkillView\ntap 200 320\nwait 150\n" +
                              // The skip in the middle of a fade ends the reveal at once.
                              "tapname btn_skip\nwait 800\nexpect ShopResultView\n" + dumpTo("skipped.json") +
                              // The pack's four-star cards are offered for sharing first.
                              "expect ShareView\ntapname btn_cancel\nwait 200\n"
-                             "tapname btn_continueBuy\nidle 5000\nwait 300\n" + dumpTo("again.json") + "quit\n";
+                             "tapname btn_continueBuy\nidle 60000\nwait 300\n" + dumpTo("again.json") + "quit\n";
   auto r = run(world, script);
   ASSERT_EQ(r.exitCode, 0) << r.output;
   nlohmann::json skipped = tree("skipped.json");

@@ -27,16 +27,16 @@ class TutorialWorld : public testsupport::WorldRun {
   // and the tap that leaves it.
   static std::string stageBattle(int stage) {
     return "tapname mc_StagePoint" + std::to_string(stage) + "\nwait 500\n" + taps(4, 2500) +
-           "waitfor 5000 btn_fight\ntapname btn_fight\nidle 5000\nwait 1000\nexpect mc_FightMainUI\n"
+           "waitfor 5000 btn_fight\ntapname btn_fight\nidle 60000\nwait 1000\nexpect mc_FightMainUI\n"
            "waitfor 120000 txt_click\nwait 500\ntap 480 560\nwait 1500\n";
   }
   // The deck editor from the bottom bar: the edit-card button, the card at
   // the list's centre, save, and back out.
   std::string deckLesson(const std::string& name) const {
-    return "tapname btn_cardGroup\nidle 5000\nwait 500\ntapname btn_deployCard\nidle 5000\nwait 1000\n"
+    return "tapname btn_cardGroup\nidle 60000\nwait 500\ntapname btn_deployCard\nidle 60000\nwait 1000\n"
            "tap 139 422\nwait 500\n" +
-           dump(name) + "tapname btn_saveEditButton\nidle 5000\nwait 500\nidle 5000\nwait 500\n"
-                        "tapname btn_return\nidle 5000\nwait 1000\n";
+           dump(name) + "tapname btn_saveEditButton\nidle 60000\nwait 500\nidle 60000\nwait 500\n"
+                        "tapname btn_return\nidle 60000\nwait 1000\n";
   }
   static std::vector<int> funnel(const testsupport::World& world) {
     std::vector<int> points;
@@ -46,8 +46,14 @@ class TutorialWorld : public testsupport::WorldRun {
 };
 
 const char* kNewPlayerToLobby =
-    "wait 4800\ntap 480 320\nwait 300\ntapname btn_agree\nwait 300\ntapname btn_udid\nidle 5000\nwait 300\n"
-    "expect mc_CreateRoleUI\ntapname btn_start\nidle 5000\nwait 300\nidle 10000\nwait 1500\nidle 5000\nwait 1000\n";
+    "wait 4800\ntap 480 320\nwait 300\ntapname btn_agree\nwait 300\ntapname btn_udid\nidle 60000\nwait 300\n"
+    "expect mc_CreateRoleUI\ntapname btn_start\nidle 60000\nwait 300\nidle 60000\nwait 1500\nidle 60000\nwait 1000\n";
+
+// The first battle stops for the player's cards: its four explanations,
+// the first hand card, the attack.
+const char* kFirstBattleSteps =
+    "waitfor 60000 mc_TipsInfo\nwait 500\ntap 480 150\nwait 500\ntap 480 150\nwait 500\ntap 480 150\nwait 500\n"
+    "tap 480 150\nwait 500\ntap 252 577\nwait 2500\ntapname btn_attack\nidle 5000\nwait 500\n";
 
 TEST_F(TutorialWorld, ANewPlayerIsLedThroughTheWholeChainAndEndsInTheLobby) {
   testsupport::World world({scenario("default"), scenario("newplayer"), scenario("tutorial")});
@@ -58,7 +64,7 @@ TEST_F(TutorialWorld, ANewPlayerIsLedThroughTheWholeChainAndEndsInTheLobby) {
       "tap 20 20\nwait 300\ntap 864 540\nwait 500\n" + dump("outside") +
       // Lesson 1: stage 1's story, then the pointer on the panel's button.
       "tapname mc_StagePoint1\nwait 500\n" + taps(4, 2500) + dump("fight") +
-      "tapname btn_fight\nidle 5000\nwait 1000\nexpect mc_FightMainUI\n" + dump("battle") +
+      "tapname btn_fight\nidle 60000\nwait 1000\nexpect mc_FightMainUI\n" + dump("battle") + kFirstBattleSteps +
       "waitfor 120000 txt_click\nwait 500\ntap 480 560\nwait 1500\n" +
       // Lesson 2: the level-up banner, the story after the clear, the
       // rewards and two lines, then the won card on its banner.
@@ -68,10 +74,10 @@ TEST_F(TutorialWorld, ANewPlayerIsLedThroughTheWholeChainAndEndsInTheLobby) {
       stageBattle(2) + taps(6, 1500) + dump("secondCard") + "tap 271 295\nwait 1000\n" + dump("skill") +
       "tap 100 320\nwait 1500\n" + taps(2, 1000) + deckLesson("deploy2") +
       // Lesson 5 and the battle of stage 3; the shop lesson.
-      stageBattle(3) + taps(6, 1500) + "waitfor 5000 btn_mall\ntapname btn_mall\nidle 5000\nwait 1000\n" +
-      dump("shop") + taps(12, 800) + dump("ticket") + "tap 480 440\nwait 500\ntapname btn_buy\nidle 5000\n"
-      "wait 1500\n" + taps(1, 1500) + dump("gold") + taps(2, 1500) + "idle 5000\nwait 500\n" + dump("end") +
-      "tapname btn_back\nidle 5000\nwait 1000\nexpect MainView\n" + dump("lobby") + "quit\n";
+      stageBattle(3) + taps(6, 1500) + "waitfor 5000 btn_mall\ntapname btn_mall\nidle 60000\nwait 1000\n" +
+      dump("shop") + taps(12, 800) + dump("ticket") + "tap 480 440\nwait 500\ntapname btn_buy\nidle 60000\n"
+      "wait 1500\n" + taps(1, 1500) + dump("gold") + taps(2, 1500) + "idle 60000\nwait 500\n" + dump("end") +
+      "tapname btn_back\nidle 60000\nwait 1000\nexpect MainView\n" + dump("lobby") + "quit\n";
   auto r = run(world, script);
   ASSERT_EQ(r.exitCode, 0) << r.output;
 

@@ -123,12 +123,14 @@ FakeHttpServer::FakeHttpServer() : server_(std::make_unique<httplib::Server>()) 
     for (const auto& [field, file] : hr.files) r.files.emplace_back(file.filename, file.content);
     if (r.header("Content-Type").rfind("application/x-www-form-urlencoded", 0) == 0) appendParams(r.body, r.params);
 
-    Answer a = pick(r);
+    // Recorded on arrival, before its answer is made: a test may wait for a
+    // request that a handler holds.
     {
       std::lock_guard<std::mutex> lock(mutex_);
       requests_.push_back(r);
     }
     changed_.notify_all();
+    Answer a = pick(r);
 
     if (a.mode == Answer::Mode::Never) {
       // Bounded, so that a forgotten request cannot keep a test alive.
@@ -160,7 +162,7 @@ FakeHttpServer::FakeHttpServer() : server_(std::make_unique<httplib::Server>()) 
     thread_ = std::thread([this] { server_->listen_after_bind(); });
     // stop() only reaches a server that is listening; a test that ends at
     // once must not leave the thread behind.
-    for (int i = 0; i < 2000 && !server_->is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    for (int i = 0; i < 30000 && !server_->is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 namespace testsupport {
@@ -9,5 +10,10 @@ std::string fixturePath(const std::string& name);
 // caller (or left for inspection when a test fails).
 std::string makeTempDir(const std::string& prefix);
 void removeTree(const std::string& path);
+
+// Waits in real time (at most timeoutMs, polling) until pred holds: for
+// what another thread or process does (a fake server received, a child
+// process wrote or ended). True once it holds.
+bool eventually(const std::function<bool()>& pred, int timeoutMs = 30000);
 
 }  // namespace testsupport

@@ -25,8 +25,10 @@ class VirtualHarness {
   void advance(double ms) { runtime_->advance(ms); }
   void frame() { runtime_->advance(runtime_->frameIntervalMs()); }
   // Waits (in real time, bounded) for loopback answers, moving the virtual
-  // clock a frame at a time.
-  bool runUntil(const std::function<bool()>& pred, double maxRealMs = 3000) {
+  // clock a frame at a time. The bound is generous, for a machine many
+  // times busier than a quiet one: it ends the wait only when the condition
+  // never comes.
+  bool runUntil(const std::function<bool()>& pred, double maxRealMs = 30000) {
     return runtime_->runUntil(pred, maxRealMs);
   }
   void tap(double x, double y) {

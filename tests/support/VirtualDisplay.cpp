@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <thread>
+#include <vector>
 
 #include "support/Process.h"
 
@@ -172,16 +173,32 @@ bool clickAt(const VirtualDisplay& display, int screenX, int screenY, std::strin
   // The pause lets the window see the pointer arrive before the press, as
   // with a hand on a mouse.
   ProcessResult r = runProcess(
-      {"xdotool", "mousemove", std::to_string(screenX), std::to_string(screenY), "sleep", "0.15", "click", "1"}, 10000,
+      {"xdotool", "mousemove", std::to_string(screenX), std::to_string(screenY), "sleep", "0.15", "click", "1"}, 60000,
       {{"DISPLAY", display.name()}});
   if (r.exitCode == 0) return true;
   error = "xdotool failed (" + std::to_string(r.exitCode) + "): " + r.output;
   return false;
 }
 
+bool dragAt(const VirtualDisplay& display, int fromX, int fromY, int toX, int toY, std::string& error) {
+  // As a finger on a touch screen: pressed, moved in small steps a few
+  // frames apart, lifted where it stopped.
+  std::vector<std::string> argv{"xdotool", "mousemove", std::to_string(fromX), std::to_string(fromY), "sleep", "0.15",
+                                "mousedown", "1"};
+  constexpr int kSteps = 8;
+  for (int i = 1; i <= kSteps; ++i) {
+    argv.insert(argv.end(), {"sleep", "0.05", "mousemove", std::to_string(fromX + (toX - fromX) * i / kSteps),
+                             std::to_string(fromY + (toY - fromY) * i / kSteps)});
+  }
+  argv.insert(argv.end(), {"sleep", "0.1", "mouseup", "1"});
+  ProcessResult r = runProcess(argv, 10000, {{"DISPLAY", display.name()}});
+  if (r.exitCode == 0) return true;
+  error = "xdotool failed (" + std::to_string(r.exitCode) + "): " + r.output;
+  return false;
+}
+
 bool typeText(const VirtualDisplay& display, const std::string& text, std::string& error) {
-  ProcessResult r =
-      runProcess({"xdotool", "type", "--delay", "40", text}, 20000, {{"DISPLAY", display.name()}});
+  ProcessResult r = runProcess({"xdotool", "type", "--delay", "40", text}, 60000, {{"DISPLAY", display.name()}});
   if (r.exitCode == 0) return true;
   error = "xdotool failed (" + std::to_string(r.exitCode) + "): " + r.output;
   return false;

@@ -17,7 +17,7 @@ class ChildProcess;
 class VirtualDisplay {
  public:
   // nullptr with the reason when no X server can be started here.
-  static std::unique_ptr<VirtualDisplay> start(int width, int height, std::string& why, int timeoutMs = 15000);
+  static std::unique_ptr<VirtualDisplay> start(int width, int height, std::string& why, int timeoutMs = 60000);
   ~VirtualDisplay();
 
   // ":N", for DISPLAY.
@@ -42,7 +42,7 @@ class VirtualDisplay {
   std::optional<Rect> geometry(unsigned long window);
   // Moves and resizes the window as a user (or a window manager) would,
   // and waits at most timeoutMs until the server reports the new size.
-  bool moveResize(unsigned long window, const Rect& to, int timeoutMs = 5000);
+  bool moveResize(unsigned long window, const Rect& to, int timeoutMs = 20000);
   // What the screen shows in a rectangle (a window's pixels as seen).
   std::optional<Image> capture(const Rect& area);
 
@@ -60,6 +60,9 @@ class VirtualDisplay {
 // mouse gives it: move to a screen point, then press and release the left
 // button. False with the tool's output in error when it fails.
 bool clickAt(const VirtualDisplay& display, int screenX, int screenY, std::string& error);
+// A real drag with the left button held: press at the first screen point,
+// move in steps to the second, release there.
+bool dragAt(const VirtualDisplay& display, int fromX, int fromY, int toX, int toY, std::string& error);
 // Real key presses typing the text into the focused window.
 bool typeText(const VirtualDisplay& display, const std::string& text, std::string& error);
 

@@ -143,6 +143,24 @@ nlohmann::json WindowedClient::waitForDump(const std::string& name, int timeoutM
   }
 }
 
+nlohmann::json WindowedClient::clickUntilDump(double stageX, double stageY, const std::string& name, std::string& error,
+                                              const std::string& align, int everyMs, int timeoutMs) {
+  auto started = std::chrono::steady_clock::now();
+  for (;;) {
+    if (!clickStage(stageX, stageY, error, align)) return nullptr;
+    nlohmann::json tree = waitForDump(name, everyMs);
+    if (!tree.is_null()) return tree;
+    if (!client_ || !client_->running()) {
+      error = "the client ended";
+      return nullptr;
+    }
+    if (std::chrono::steady_clock::now() - started > std::chrono::milliseconds(timeoutMs)) {
+      error = "no " + name + " within " + std::to_string(timeoutMs) + " ms of clicks";
+      return nullptr;
+    }
+  }
+}
+
 std::optional<WindowedClient::Box> WindowedClient::boundsOf(const nlohmann::json& tree, const std::string& name) {
   const nlohmann::json* n = topmost(tree, name);
   if (!n || !n->contains("bounds") || !(*n)["bounds"].is_array() || (*n)["bounds"].size() != 4) return std::nullopt;
@@ -169,6 +187,19 @@ bool WindowedClient::clickStage(double stageX, double stageY, std::string& error
   return clickAt(*display_, r->x + static_cast<int>(p.x), r->y + static_cast<int>(p.y), error);
 }
 
+bool WindowedClient::dragStage(double fromX, double fromY, double toX, double toY, std::string& error,
+                               const std::string& align) {
+  auto r = windowRect();
+  auto f = fit(align);
+  if (!r || !f) {
+    error = "the client's window is gone";
+    return false;
+  }
+  const platform::Point a = f->stageToWindow(fromX, fromY), b = f->stageToWindow(toX, toY);
+  return dragAt(*display_, r->x + static_cast<int>(a.x), r->y + static_cast<int>(a.y), r->x + static_cast<int>(b.x),
+                r->y + static_cast<int>(b.y), error);
+}
+
 std::optional<WindowedClient::Image> WindowedClient::captureWindow() {
   auto r = windowRect();
   if (!r) return std::nullopt;
@@ -191,17 +222,18 @@ std::string WindowedClient::log() const {
 
 namespace testsupport {
 
-std::string WindowedClient::scriptToLobby() const {
-  return "waitfor 20000 CardMain\n" + dumpLine("opened") + "waitfor 20000 logoImg_pushTxt\n" + dumpLine("logo") +
-         "waitfor 20000 btn_agree\n" + dumpLine("terms") + "waitfor 20000 btn_udid\n" + dumpLine("login") +
-         "waitfor 30000 MainView\n" + activitiesLines() + "wait 2000\n" + dumpLine("lobby");
+std::string WindowedClient::scriptToLobby(bool activities) const {
+  return "waitfor 60000 CardMain\n" + dumpLine("opened") + "waitfor 60000 logoImg_pushTxt\n" + dumpLine("logo") +
+         "waitfor 60000 btn_agree\n" + dumpLine("terms") + "waitfor 60000 btn_udid\n" + dumpLine("login") +
+         "waitfor 120000 MainView\n" + (activities ? activitiesLines() : std::string()) + "wait 2000\n" +
+         dumpLine("lobby");
 }
 
 std::string WindowedClient::activitiesLines() const {
-  return "waitfor 30000 ActionView\nwait 1000\n" + dumpLine("activities") + "waitgone 60000 ActionView\n";
+  return "waitfor 120000 ActionView\nwait 1000\n" + dumpLine("activities") + "waitgone 120000 ActionView\n";
 }
 
-nlohmann::json WindowedClient::clickToLobby(const Rect& to, std::string& error) {
+nlohmann::json WindowedClient::clickToLobby(const Rect& to, std::string& error, bool activities) {
   auto stopped = [&](const std::string& where) {
     if (error.empty()) error = where;
     return nlohmann::json();
@@ -214,10 +246,12 @@ nlohmann::json WindowedClient::clickToLobby(const Rect& to, std::string& error) 
   if (terms.is_null() || !clickName(terms, "btn_agree", error, "T")) return stopped("the terms");
   const nlohmann::json login = waitForDump("login");
   if (login.is_null() || !clickName(login, "btn_udid", error, "T")) return stopped("the login");
-  const nlohmann::json activities = waitForDump("activities", 40000);
-  if (activities.is_null() || !clickName(activities, "btn_close", error, "T"))
-    return stopped("the activities panel after the login");
-  nlohmann::json lobby = waitForDump("lobby", 40000);
+  if (activities) {
+    const nlohmann::json panel = waitForDump("activities", 120000);
+    if (panel.is_null() || !clickName(panel, "btn_close", error, "T"))
+      return stopped("the activities panel after the login");
+  }
+  nlohmann::json lobby = waitForDump("lobby", 120000);
   if (lobby.is_null()) return stopped("no lobby after the login");
   return lobby;
 }

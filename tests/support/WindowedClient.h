@@ -36,6 +36,7 @@
 #include <vector>
 
 #include "platform/display/Stage.h"
+#include "support/Fixtures.h"
 #include "support/Process.h"
 #include "support/VirtualDisplay.h"
 
@@ -82,7 +83,7 @@ class WindowedClient {
   // folder, these extra arguments and the script, and waits at most
   // timeoutMs for its window to show.
   bool start(const std::vector<std::string>& args, const std::string& script, std::string& error,
-             int timeoutMs = 30000);
+             int timeoutMs = 60000);
   // The client's window as it is now.
   unsigned long window();
   // The client's process id (0 before start).
@@ -93,7 +94,7 @@ class WindowedClient {
 
   // The dump the script writes with dumpLine(name), once it is there; a
   // null value when the client ends or timeoutMs pass first.
-  nlohmann::json waitForDump(const std::string& name, int timeoutMs = 30000);
+  nlohmann::json waitForDump(const std::string& name, int timeoutMs = 90000);
   // The bounds (stage coordinates) of the topmost visible object so named.
   static std::optional<Box> boundsOf(const nlohmann::json& tree, const std::string& name);
 
@@ -102,14 +103,25 @@ class WindowedClient {
   std::optional<platform::StageFit> fit(const std::string& align = "");
   // A real click at a stage point, through the window's current fit.
   bool clickStage(double stageX, double stageY, std::string& error, const std::string& align = "");
+  // A real drag between two stage points, through the window's current fit.
+  bool dragStage(double fromX, double fromY, double toX, double toY, std::string& error,
+                 const std::string& align = "");
   // A real click at the centre of the topmost visible object so named in a
   // dumped tree; an object that is not there is an error.
   bool clickName(const nlohmann::json& tree, const std::string& name, std::string& error,
                  const std::string& align = "");
+  // Clicks at a stage point, one click every everyMs, until the dump the
+  // script writes with dumpLine(name) is there (at most timeoutMs): for
+  // screens a player clicks through page by page (a story, a reveal), whose
+  // pages take their own time to come. The dump, or null with error set.
+  nlohmann::json clickUntilDump(double stageX, double stageY, const std::string& name, std::string& error,
+                                const std::string& align = "", int everyMs = 1500, int timeoutMs = 90000);
   // Script lines from the start to the lobby of a known device account,
   // dumping "opened", "logo", "terms", "login", "activities" and "lobby" on
-  // the way; the steps after them follow.
-  std::string scriptToLobby() const;
+  // the way; the steps after them follow. Without activities (a login that
+  // starts a tutorial opens no activities panel) the lines go on from the
+  // lobby.
+  std::string scriptToLobby(bool activities = true) const;
   // The script lines after the lobby shows at a login without a tutorial:
   // once the activities panel is over it, the dump "activities", then the
   // wait until a click on its close button (btn_close) has closed it.
@@ -117,8 +129,8 @@ class WindowedClient {
   // With that script started: sizes the window to `to`, then clicks through
   // the logo, the terms, the quick login and the activities panel's close
   // button (stage aligned to the top). The lobby's tree, or null with error
-  // saying where it stopped.
-  nlohmann::json clickToLobby(const Rect& to, std::string& error);
+  // saying where it stopped. Without activities no panel is waited for.
+  nlohmann::json clickToLobby(const Rect& to, std::string& error, bool activities = true);
   // "--set NAME=VALUE" arguments for each of these settings.
   static std::vector<std::string> setArgs(const std::vector<std::string>& settings);
   // The window's pixels as the screen shows them.

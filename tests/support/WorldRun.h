@@ -33,7 +33,7 @@ class WorldRun : public ::testing::Test {
       argv.push_back("--set");
       argv.push_back(s);
     }
-    return runProcess(argv, 90000);
+    return runProcess(argv, 300000);
   }
   static std::string scenario(const std::string& name) { return std::string(CARD_TEST_DATA_DIR) + "/world/" + name; }
   std::string treeText() const {

@@ -21,7 +21,7 @@ TEST(ArenaWindow, ClicksGoFromTheLobbyThroughTheArenasListsAndBack) {
   WindowedClient client;
   CARD_START_DISPLAY(client, 1280, 800);
   auto step = [&client](const char* waitName, const char* dumpName) {
-    return std::string("waitfor 20000 ") + waitName + "\nwait 800\n" + client.dumpLine(dumpName);
+    return std::string("waitfor 60000 ") + waitName + "\nwait 800\n" + client.dumpLine(dumpName);
   };
   const std::string script = client.scriptToLobby() + step("btn_freeFight", "hub") + step("PlayerInfoBar", "free") +
                              step("btn_rankFight", "hubAgain") + step("mc_rank", "ranked") +

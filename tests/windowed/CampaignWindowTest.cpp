@@ -62,14 +62,15 @@ TEST_P(CampaignWindow, ClicksGoFromTheLobbyThroughAStageBattleBackToTheMap) {
   CARD_START_DISPLAY(client, screen.width, screen.height);
 
   const std::string script =
-      "waitfor 20000 CardMain\n" + client.dumpLine("opened") + "waitfor 20000 logoImg_pushTxt\n" +
-      client.dumpLine("logo") + "waitfor 20000 btn_agree\n" + client.dumpLine("terms") + "waitfor 20000 btn_udid\n" +
-      client.dumpLine("login") + "waitfor 30000 MainView\n" + client.activitiesLines() + "wait 2000\n" +
-      client.dumpLine("lobby") + "waitfor 20000 StageView\nwait 1000\n" + client.dumpLine("map") +
-      "waitfor 20000 DialogPanel\n" + client.dumpLine("story") + "waitfor 30000 SelectStageView\nwait 500\n" +
-      client.dumpLine("panel") + "waitfor 20000 mc_FightMainUI\n" + client.dumpLine("battle") +
-      "waitfor 120000 txt_click\nwait 500\n" + client.dumpLine("result") + "waitfor 30000 DialogPanel\nwait 500\n" +
-      client.dumpLine("after") + "waitfor 30000 StageView\nwait 6000\n" + client.dumpLine("back");
+      "waitfor 60000 CardMain\n" + client.dumpLine("opened") + "waitfor 60000 logoImg_pushTxt\n" +
+      client.dumpLine("logo") + "waitfor 60000 btn_agree\n" + client.dumpLine("terms") + "waitfor 60000 btn_udid\n" +
+      client.dumpLine("login") + "waitfor 120000 MainView\n" + client.activitiesLines() + "wait 2000\n" +
+      client.dumpLine("lobby") + "waitfor 60000 StageView\nwait 1000\n" + client.dumpLine("map") +
+      "waitfor 60000 DialogPanel\n" + client.dumpLine("story") + "waitfor 90000 SelectStageView\n" +
+      client.dumpLine("panelShown") + "wait 500\n" + client.dumpLine("panel") + "waitfor 60000 mc_FightMainUI\n" +
+      client.dumpLine("battle") + "waitfor 120000 txt_click\nwait 500\n" + client.dumpLine("result") +
+      "waitfor 90000 DialogPanel\nwait 500\n" + client.dumpLine("after") + "waitgone 90000 DialogPanel\n" +
+      client.dumpLine("storyDone") + "waitfor 90000 StageView\nwait 6000\n" + client.dumpLine("back");
   std::vector<std::string> args = WindowedClient::setArgs(world.clientSettings());
   std::string error;
   ASSERT_TRUE(client.start(args, script, error)) << error << client.log();
@@ -80,7 +81,6 @@ TEST_P(CampaignWindow, ClicksGoFromTheLobbyThroughAStageBattleBackToTheMap) {
     ASSERT_TRUE(client.clickName(tree, name, error, screen.align)) << name << ": " << error;
   };
   auto clickAt = [&](double x, double y) { ASSERT_TRUE(client.clickStage(x, y, error, screen.align)) << error; };
-  auto pause = [](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); };
 
   ASSERT_FALSE(client.waitForDump("logo").is_null()) << client.log();
   clickAt(480, 320);
@@ -90,10 +90,10 @@ TEST_P(CampaignWindow, ClicksGoFromTheLobbyThroughAStageBattleBackToTheMap) {
   nlohmann::json login = client.waitForDump("login");
   ASSERT_FALSE(login.is_null()) << client.log();
   click(login, "btn_udid");
-  nlohmann::json activities = client.waitForDump("activities", 40000);
+  nlohmann::json activities = client.waitForDump("activities", 120000);
   ASSERT_FALSE(activities.is_null()) << "the login opened no activities panel" << client.log();
   click(activities, "btn_close");
-  nlohmann::json lobby = client.waitForDump("lobby", 40000);
+  nlohmann::json lobby = client.waitForDump("lobby", 120000);
   ASSERT_FALSE(lobby.is_null()) << "the login did not reach the lobby" << client.log();
 
   click(lobby, "btn_map");
@@ -102,24 +102,21 @@ TEST_P(CampaignWindow, ClicksGoFromTheLobbyThroughAStageBattleBackToTheMap) {
   click(map, "mc_StagePoint3");
   nlohmann::json story = client.waitForDump("story");
   ASSERT_FALSE(story.is_null()) << "the new stage played no story" << client.log();
-  // Each click completes the page or turns it; clicks after the end land on
-  // the map's open ground.
-  for (int i = 0; i < 5; ++i) {
-    pause(1500);
-    clickAt(700, 500);
-  }
+  // Each click completes the page or turns it, until the story has ended
+  // and the stage panel shows; a click that comes late lands on the map's
+  // open ground.
+  ASSERT_FALSE(client.clickUntilDump(700, 500, "panelShown", error, screen.align).is_null())
+      << "the story did not open the stage panel: " << error << client.log();
   nlohmann::json panel = client.waitForDump("panel");
-  ASSERT_FALSE(panel.is_null()) << "the story did not open the stage panel" << client.log();
+  ASSERT_FALSE(panel.is_null()) << client.log();
   click(panel, "btn_fight");
   ASSERT_FALSE(client.waitForDump("battle").is_null()) << "no battle screen" << client.log();
   nlohmann::json result = client.waitForDump("result", 150000);
   ASSERT_FALSE(result.is_null()) << "the battle showed no result" << client.log();
   click(result, "txt_click");
   ASSERT_FALSE(client.waitForDump("after").is_null()) << "no story after the first clear" << client.log();
-  for (int i = 0; i < 3; ++i) {
-    pause(1000);
-    clickAt(700, 500);
-  }
+  ASSERT_FALSE(client.clickUntilDump(700, 500, "storyDone", error, screen.align).is_null())
+      << "the story after the first clear did not end: " << error << client.log();
   nlohmann::json back = client.waitForDump("back");
   ASSERT_FALSE(back.is_null()) << client.log();
   const nlohmann::json* point = find(back, "mc_StagePoint3");

@@ -49,11 +49,13 @@ TEST_P(ChatWindow, ClicksOpenTheChatSwitchTabsSendALineAndClose) {
   CARD_START_DISPLAY(client, screen.width, screen.height);
 
   const std::string script =
-      "waitfor 20000 CardMain\n" + client.dumpLine("opened") + "waitfor 20000 logoImg_pushTxt\n" +
-      client.dumpLine("logo") + "waitfor 20000 btn_agree\n" + client.dumpLine("terms") + "waitfor 20000 btn_udid\n" +
-      client.dumpLine("login") + "waitfor 30000 MainView\n" + client.activitiesLines() + "wait 3000\n" +
-      client.dumpLine("lobby") + "waitfor 20000 ChatView\nwait 500\n" + client.dumpLine("chat") + "wait 4000\n" +
-      client.dumpLine("legion") + "wait 7000\n" + client.dumpLine("sent") + "wait 4000\n" + client.dumpLine("closed");
+      "waitfor 60000 CardMain\n" + client.dumpLine("opened") + "waitfor 60000 logoImg_pushTxt\n" +
+      client.dumpLine("logo") + "waitfor 60000 btn_agree\n" + client.dumpLine("terms") + "waitfor 60000 btn_udid\n" +
+      client.dumpLine("login") + "waitfor 120000 MainView\n" + client.activitiesLines() + "wait 3000\n" +
+      client.dumpLine("lobby") + "waitfor 60000 ChatView\nwait 500\n" + client.dumpLine("chat") +
+      "waitfortext 60000 txt_message Owls, gather at the gate.\nwait 500\n" + client.dumpLine("legion") +
+      "waitfortext 60000 txt_message hello owls\nwait 500\n" + client.dumpLine("sent") +
+      "waitgone 60000 ChatView\nwait 500\n" + client.dumpLine("closed");
   std::string error;
   ASSERT_TRUE(client.start(WindowedClient::setArgs(world.clientSettings()), script, error)) << error << client.log();
   ASSERT_FALSE(client.waitForDump("opened").is_null()) << client.log();
@@ -73,7 +75,7 @@ TEST_P(ChatWindow, ClicksOpenTheChatSwitchTabsSendALineAndClose) {
   ASSERT_FALSE(activities.is_null()) << "the login opened no activities panel" << client.log();
   click(activities, "btn_close");
 
-  nlohmann::json lobby = client.waitForDump("lobby", 40000);
+  nlohmann::json lobby = client.waitForDump("lobby", 120000);
   ASSERT_FALSE(lobby.is_null()) << "the login did not reach the lobby" << client.log();
   click(lobby, "chatTip");
   nlohmann::json chat = client.waitForDump("chat");

@@ -44,14 +44,15 @@ TEST_P(DeckWindow, ClicksGoFromTheLobbyThroughTheDeckEditorDeploymentAndSaveToTh
   CARD_START_DISPLAY(client, screen.width, screen.height);
 
   const std::string script =
-      "waitfor 20000 CardMain\n" + client.dumpLine("opened") + "waitfor 20000 logoImg_pushTxt\n" +
-      client.dumpLine("logo") + "waitfor 20000 btn_agree\n" + client.dumpLine("terms") + "waitfor 20000 btn_udid\n" +
-      client.dumpLine("login") + "waitfor 30000 MainView\n" + client.activitiesLines() + "wait 2000\n" +
-      client.dumpLine("lobby") + "waitfor 20000 EditMainView\nwait 500\n" + client.dumpLine("editor") +
-      "waitfor 20000 DeployView\nwait 1500\n" + client.dumpLine("deploy") + "waitfor 20000 img_equipped\nwait 300\n" +
-      client.dumpLine("placed") + "waitfor 20000 EditMainView\nwait 500\n" + client.dumpLine("saved") + "wait 1500\n" +
-      client.dumpLine("back") + "waitfor 20000 NewUpgradeMainView\nwait 500\n" + client.dumpLine("hub") +
-      "waitfor 20000 StrengView\nwait 500\n" + client.dumpLine("streng") + "wait 1500\n" + client.dumpLine("left");
+      "waitfor 60000 CardMain\n" + client.dumpLine("opened") + "waitfor 60000 logoImg_pushTxt\n" +
+      client.dumpLine("logo") + "waitfor 60000 btn_agree\n" + client.dumpLine("terms") + "waitfor 60000 btn_udid\n" +
+      client.dumpLine("login") + "waitfor 120000 MainView\n" + client.activitiesLines() + "wait 2000\n" +
+      client.dumpLine("lobby") + "waitfor 60000 EditMainView\nwait 500\n" + client.dumpLine("editor") +
+      "waitfor 60000 DeployView\nwait 1500\n" + client.dumpLine("deploy") + "waitfor 60000 img_equipped\nwait 300\n" +
+      client.dumpLine("placed") + "waitfor 60000 EditMainView\nwait 500\n" + client.dumpLine("saved") +
+      "waitgone 60000 EditMainView\nwait 500\n" + client.dumpLine("back") +
+      "waitfor 60000 NewUpgradeMainView\nwait 500\n" + client.dumpLine("hub") + "waitfor 60000 StrengView\nwait 500\n" +
+      client.dumpLine("streng") + "waitgone 60000 StrengView\nwait 500\n" + client.dumpLine("left");
   std::vector<std::string> args = WindowedClient::setArgs(world.clientSettings());
   std::string error;
   ASSERT_TRUE(client.start(args, script, error)) << error << client.log();
@@ -73,7 +74,7 @@ TEST_P(DeckWindow, ClicksGoFromTheLobbyThroughTheDeckEditorDeploymentAndSaveToTh
   ASSERT_FALSE(activities.is_null()) << "the login opened no activities panel" << client.log();
   click(activities, "btn_close");
 
-  nlohmann::json lobby = client.waitForDump("lobby", 40000);
+  nlohmann::json lobby = client.waitForDump("lobby", 120000);
   ASSERT_FALSE(lobby.is_null()) << "the login did not reach the lobby" << client.log();
   click(lobby, "btn_cardGroup");
   nlohmann::json editor = client.waitForDump("editor");
@@ -88,8 +89,8 @@ TEST_P(DeckWindow, ClicksGoFromTheLobbyThroughTheDeckEditorDeploymentAndSaveToTh
   click(placed, "btn_saveEditButton");
   nlohmann::json saved = client.waitForDump("saved");
   ASSERT_FALSE(saved.is_null()) << "the save did not bring the editor back" << client.log();
+  ASSERT_TRUE(testsupport::eventually([&] { return world.gameRequests("card", "SetCardGroup").size() == 1; }));
   auto saves = world.gameRequests("card", "SetCardGroup");
-  ASSERT_EQ(saves.size(), 1u);
   EXPECT_EQ(param(saves[0], "Cards"), "101_102_103_113");
   click(saved, "btn_return");
   nlohmann::json back = client.waitForDump("back");

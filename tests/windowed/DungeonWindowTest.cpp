@@ -22,12 +22,13 @@ TEST(DungeonWindow, ClicksGoFromTheLobbyThroughTheTowerDungeonsScreens) {
   ASSERT_TRUE(world.ok()) << world.error();
   WindowedClient client;
   CARD_START_DISPLAY(client, 1280, 720);
-  const std::string script = client.scriptToLobby() + "waitfor 20000 ProgressPreviewView\nwait 500\n" +
-                             client.dumpLine("progress") + "waitfor 20000 StageSelectView\nwait 500\n" +
-                             client.dumpLine("layers") + "waitfor 20000 ExchangeAngerView\nwait 500\n" +
-                             client.dumpLine("anger") + "waitfor 20000 ProgressPreviewView\nwait 500\n" +
-                             client.dumpLine("back") + "waitfor 20000 DailyRankView\nwait 500\n" +
-                             client.dumpLine("daily") + "waitfor 20000 DungeonAwardView\nwait 500\n" +
+  const std::string script = client.scriptToLobby() + "waitfor 60000 ProgressPreviewView\nwait 500\n" +
+                             client.dumpLine("progress") + "waitfor 60000 StageSelectView\nwait 500\n" +
+                             client.dumpLine("layers") + "waitfor 60000 ExchangeAngerView\nwait 500\n" +
+                             client.dumpLine("anger") + "waitgone 60000 ExchangeAngerView\nwait 500\n" +
+                             client.dumpLine("layers2") + "waitfor 60000 ProgressPreviewView\nwait 500\n" +
+                             client.dumpLine("back") + "waitfor 60000 DailyRankView\nwait 500\n" +
+                             client.dumpLine("daily") + "waitfor 60000 DungeonAwardView\nwait 500\n" +
                              client.dumpLine("rewards");
   std::string error;
   ASSERT_TRUE(client.start(WindowedClient::setArgs(world.clientSettings()), script, error)) << error << client.log();
@@ -51,8 +52,9 @@ TEST(DungeonWindow, ClicksGoFromTheLobbyThroughTheTowerDungeonsScreens) {
   ASSERT_FALSE(anger.is_null()) << "the anger button opened no exchange" << client.log();
   EXPECT_TRUE(WindowedClient::boundsOf(anger, "mc_anger0"));
   click(anger, "btn_returnBtn");
-  std::this_thread::sleep_for(std::chrono::milliseconds(800));
-  click(anger, "btn_returnBtn");
+  nlohmann::json layers2 = client.waitForDump("layers2");
+  ASSERT_FALSE(layers2.is_null()) << "the exchange's return did not close it" << client.log();
+  click(layers2, "btn_returnBtn");
   nlohmann::json back = client.waitForDump("back");
   ASSERT_FALSE(back.is_null()) << "the layer list's return did not lead back" << client.log();
   EXPECT_FALSE(WindowedClient::boundsOf(back, "StageSelectView"));

@@ -32,12 +32,13 @@ TEST(FriendsWindow, ClicksGoFromTheLobbyToTheFriendsTheRequestsAnAgreementAndBac
   CARD_START_DISPLAY(client, 960, 640);
 
   const std::string script =
-      "waitfor 20000 CardMain\n" + client.dumpLine("opened") + "waitfor 20000 logoImg_pushTxt\n" +
-      client.dumpLine("logo") + "waitfor 20000 btn_agree\n" + client.dumpLine("terms") + "waitfor 20000 btn_udid\n" +
-      client.dumpLine("login") + "waitfor 30000 MainView\n" + client.activitiesLines() + "wait 2000\n" +
-      client.dumpLine("lobby") + "waitfor 20000 FriendMainView\nwait 1500\n" + client.dumpLine("friends") +
-      "waitfor 20000 FriendApplyView\nwait 1500\n" + client.dumpLine("requests") +
-      "waitfor 20000 FriendMainView\nwait 1500\n" + client.dumpLine("agreed") + "wait 6000\n" + client.dumpLine("back");
+      "waitfor 60000 CardMain\n" + client.dumpLine("opened") + "waitfor 60000 logoImg_pushTxt\n" +
+      client.dumpLine("logo") + "waitfor 60000 btn_agree\n" + client.dumpLine("terms") + "waitfor 60000 btn_udid\n" +
+      client.dumpLine("login") + "waitfor 120000 MainView\n" + client.activitiesLines() + "wait 2000\n" +
+      client.dumpLine("lobby") + "waitfor 60000 FriendMainView\nidle 60000\nwait 1500\n" + client.dumpLine("friends") +
+      "waitfor 60000 FriendApplyView\nidle 60000\nwait 1500\n" + client.dumpLine("requests") +
+      "waitfor 60000 FriendMainView\nidle 60000\nwait 1500\n" + client.dumpLine("agreed") +
+      "waitgone 60000 FriendMainView\nwait 500\n" + client.dumpLine("back");
   std::vector<std::string> args = WindowedClient::setArgs(world.clientSettings());
   std::string error;
   ASSERT_TRUE(client.start(args, script, error)) << error << client.log();
@@ -58,7 +59,7 @@ TEST(FriendsWindow, ClicksGoFromTheLobbyToTheFriendsTheRequestsAnAgreementAndBac
   ASSERT_FALSE(activities.is_null()) << "the login opened no activities panel" << client.log();
   click(activities, "btn_close");
 
-  nlohmann::json lobby = client.waitForDump("lobby", 40000);
+  nlohmann::json lobby = client.waitForDump("lobby", 120000);
   ASSERT_FALSE(lobby.is_null()) << "the login did not reach the lobby" << client.log();
   click(lobby, "btn_friend");
   nlohmann::json friends = client.waitForDump("friends");
@@ -73,7 +74,7 @@ TEST(FriendsWindow, ClicksGoFromTheLobbyToTheFriendsTheRequestsAnAgreementAndBac
   nlohmann::json agreed = client.waitForDump("agreed");
   ASSERT_FALSE(agreed.is_null()) << "agreeing did not bring the friend list back" << client.log();
   EXPECT_EQ(countOf(agreed, "FriendItem"), 4u) << "the new friend joins the list";
-  ASSERT_EQ(world.gameRequests("friend", "DealApply").size(), 1u);
+  ASSERT_TRUE(testsupport::eventually([&] { return world.gameRequests("friend", "DealApply").size() == 1; }));
   click(agreed, "btn_returnBtn");
   nlohmann::json back = client.waitForDump("back");
   ASSERT_FALSE(back.is_null()) << client.log();

@@ -32,9 +32,9 @@ TEST(InviteWindow, ClicksGoFromTheFriendListToTheInvitationAndItsCardAndBack) {
   ASSERT_TRUE(world.ok()) << world.error();
   WindowedClient client;
   CARD_START_DISPLAY(client, 1280, 800);
-  const std::string script = client.scriptToLobby() + "waitfor 20000 FriendMainView\nwait 1500\n" +
+  const std::string script = client.scriptToLobby() + "waitfor 60000 FriendMainView\nwait 1500\n" +
                              client.dumpLine("friends") + "wait 3000\n" + client.dumpLine("energy") +
-                             "waitfor 20000 FriendInviteView\nwait 1500\n" + client.dumpLine("invite") + "wait 1500\n" +
+                             "waitfor 60000 FriendInviteView\nwait 1500\n" + client.dumpLine("invite") + "wait 1500\n" +
                              client.dumpLine("back");
   std::string error;
   ASSERT_TRUE(client.start(WindowedClient::setArgs(world.clientSettings()), script, error)) << error << client.log();

@@ -39,12 +39,12 @@ TEST_P(LobbyWindow, ClicksGoFromTheLogoToTheLobbyItsEnergyQuestionTheMenuAndBack
   CARD_START_DISPLAY(client, screen.width, screen.height);
 
   const std::string script =
-      "waitfor 20000 CardMain\n" + client.dumpLine("opened") + "waitfor 20000 logoImg_pushTxt\n" +
-      client.dumpLine("logo") + "waitfor 20000 btn_agree\n" + client.dumpLine("terms") + "waitfor 20000 btn_udid\n" +
-      client.dumpLine("login") + "waitfor 30000 MainView\n" + client.activitiesLines() + "wait 2000\n" +
-      client.dumpLine("lobby") + "waitfor 20000 InfoView\n" + client.dumpLine("energy") + "waitfor 20000 MenuView\n" +
-      client.dumpLine("menu") + "waitfor 20000 InfoView\n" + client.dumpLine("logout") +
-      "waitfor 20000 mc_northEnLoginPanel\n" + client.dumpLine("again");
+      "waitfor 60000 CardMain\n" + client.dumpLine("opened") + "waitfor 60000 logoImg_pushTxt\n" +
+      client.dumpLine("logo") + "waitfor 60000 btn_agree\n" + client.dumpLine("terms") + "waitfor 60000 btn_udid\n" +
+      client.dumpLine("login") + "waitfor 120000 MainView\n" + client.activitiesLines() + "wait 2000\n" +
+      client.dumpLine("lobby") + "waitfor 60000 InfoView\n" + client.dumpLine("energy") + "waitfor 60000 MenuView\n" +
+      client.dumpLine("menu") + "waitfor 60000 InfoView\n" + client.dumpLine("logout") +
+      "waitfor 60000 mc_northEnLoginPanel\n" + client.dumpLine("again");
   std::vector<std::string> args = WindowedClient::setArgs(world.clientSettings());
   std::string error;
   ASSERT_TRUE(client.start(args, script, error)) << error << client.log();
@@ -66,7 +66,7 @@ TEST_P(LobbyWindow, ClicksGoFromTheLogoToTheLobbyItsEnergyQuestionTheMenuAndBack
   ASSERT_FALSE(activities.is_null()) << "the login opened no activities panel" << client.log();
   click(activities, "btn_close");
 
-  nlohmann::json lobby = client.waitForDump("lobby", 40000);
+  nlohmann::json lobby = client.waitForDump("lobby", 120000);
   ASSERT_FALSE(lobby.is_null()) << "the login did not reach the lobby" << client.log();
   EXPECT_TRUE(WindowedClient::boundsOf(lobby, "mc_Action_PVP")) << "the profile's war-zone entrance";
   click(lobby, "btn_addNum");

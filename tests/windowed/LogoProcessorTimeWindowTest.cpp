@@ -59,7 +59,7 @@ TEST(LogoWindow, TheBlinkingPromptCostsLittleProcessorTime) {
   std::string error;
   ASSERT_TRUE(
       client.start({"--set", "http_root=" + server.url("/game/"), "--set", "passport_root=" + server.url("/pass/")},
-                   "waitfor 20000 logoImg_pushTxt\n" + client.dumpLine("logo"), error))
+                   "waitfor 60000 logoImg_pushTxt\n" + client.dumpLine("logo"), error))
       << error << client.log();
   ASSERT_TRUE(client.resizeWindow({0, 0, 1440, 960})) << client.log();
   nlohmann::json logo = client.waitForDump("logo");

@@ -19,9 +19,9 @@ TEST(MazeWindow, ClicksGoFromTheMapsMazeEntranceIntoTheMazeAndBack) {
   ASSERT_TRUE(world.ok()) << world.error();
   WindowedClient client;
   CARD_START_DISPLAY(client, 1280, 720);
-  const std::string script = client.scriptToLobby() + "waitfor 20000 StageView\nwait 1000\n" + client.dumpLine("map") +
-                             "waitfor 20000 MazeUI\nwait 800\n" + client.dumpLine("panel") +
-                             "waitfor 20000 MazeView\nwait 1000\n" + client.dumpLine("layer") + "wait 1500\n" +
+  const std::string script = client.scriptToLobby() + "waitfor 60000 StageView\nwait 1000\n" + client.dumpLine("map") +
+                             "waitfor 60000 MazeUI\nwait 800\n" + client.dumpLine("panel") +
+                             "waitfor 60000 MazeView\nwait 1000\n" + client.dumpLine("layer") + "wait 1500\n" +
                              client.dumpLine("back");
   std::string error;
   ASSERT_TRUE(client.start(WindowedClient::setArgs(world.clientSettings()), script, error)) << error << client.log();

@@ -61,10 +61,10 @@ std::string headlessScript(const std::string& shot) {
   return "wait 5000\n"
          "tap 480 320\nwait 300\n"
          "tapname btn_agree\nwait 300\n"
-         "tapname btn_udid\nidle 5000\nwait 300\nidle 10000\nwait 1500\nidle 5000\n"
+         "tapname btn_udid\nidle 60000\nwait 300\nidle 60000\nwait 1500\nidle 60000\n"
          "expect MainView\nwaitfor 20000 ActionView\ntapname btn_close\nwaitgone 5000 ActionView\n"
-         "tapname btn_cardGroup\nidle 5000\nwait 500\nexpect EditMainView\n"
-         "tapname btn_deployCard\nidle 5000\nwait 3000\nidle 5000\nwait 1000\nexpect DeployView\n"
+         "tapname btn_cardGroup\nidle 60000\nwait 500\nexpect EditMainView\n"
+         "tapname btn_deployCard\nidle 60000\nwait 3000\nidle 60000\nwait 1000\nexpect DeployView\n"
          "screenshot " +
          shot + "\nquit\n";
 }
@@ -109,8 +109,8 @@ TEST(PicturesWindow, TheDeckDeploymentScreenInTheWindowMatchesItsHeadlessScreens
   // The same steps in a window left at the stage's size, clicked for real.
   testsupport::World world({scenario("default")});
   ASSERT_TRUE(world.ok()) << world.error();
-  const std::string script = client.scriptToLobby() + "waitfor 20000 EditMainView\nwait 500\n" +
-                             client.dumpLine("editor") + "waitfor 20000 DeployView\nwait 3000\n" +
+  const std::string script = client.scriptToLobby() + "waitfor 60000 EditMainView\nwait 500\n" +
+                             client.dumpLine("editor") + "waitfor 60000 DeployView\nwait 3000\n" +
                              client.dumpLine("deploy") + "wait 60000\n";
   std::string error;
   ASSERT_TRUE(client.start(WindowedClient::setArgs(world.clientSettings()), script, error)) << error << client.log();

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
-#include <thread>
 
 #include "support/WindowedClient.h"
 #include "support/world/World.h"
@@ -22,12 +20,13 @@ TEST(PvpWindow, ClicksGoFromTheLobbyThroughTheDraftAndTheDeploymentToTheHallAndB
   ASSERT_TRUE(world.ok()) << world.error();
   WindowedClient client;
   CARD_START_DISPLAY(client, 1280, 720);
-  std::string script = client.scriptToLobby() + "waitfor 20000 PvpMainView\nwait 500\n" + client.dumpLine("main") +
-                       "waitfor 20000 PvpCreateDeck\nwait 2000\n" + client.dumpLine("draft") +
+  std::string script = client.scriptToLobby() + "waitfor 60000 PvpMainView\nwait 500\n" + client.dumpLine("main") +
+                       "waitfor 60000 PvpCreateDeck\nwait 2000\n" + client.dumpLine("draft") +
                        // The tenth pick lights the next button.
-                       "waitfor 20000 com.velmora.card.res.pvp.pvp_nextEffect\nwait 800\n" +
-                       client.dumpLine("drafted") + "waitfor 20000 PvpDeployCard\nwait 1500\n" +
-                       client.dumpLine("deploy") + "waitfor 20000 PvpCardGroupView\nwait 1500\n" +
+                       "waitfor 60000 com.velmora.card.res.pvp.pvp_nextEffect\nwait 800\n" +
+                       client.dumpLine("drafted") + "waitfor 60000 PvpDeployCard\nwait 1500\n" +
+                       client.dumpLine("deploy") + "waitgone 60000 TipView\nwait 300\n" + client.dumpLine("tipGone") +
+                       "waitfor 60000 PvpCardGroupView\nwait 1500\n" +
                        client.dumpLine("hall");
   // After the return, a look every second and a half, until the test has
   // seen the lobby alone.
@@ -57,11 +56,10 @@ TEST(PvpWindow, ClicksGoFromTheLobbyThroughTheDraftAndTheDeploymentToTheHallAndB
   nlohmann::json deploy = client.waitForDump("deploy");
   ASSERT_FALSE(deploy.is_null()) << "next opened no deployment" << client.log();
   // The tip over the deployment goes with a tap; then the deck is saved.
-  if (WindowedClient::boundsOf(deploy, "TipView")) {
-    click(deploy, "TipView");
-    std::this_thread::sleep_for(std::chrono::milliseconds(600));
-  }
-  click(deploy, "btn_save");
+  if (WindowedClient::boundsOf(deploy, "TipView")) click(deploy, "TipView");
+  nlohmann::json tipGone = client.waitForDump("tipGone");
+  ASSERT_FALSE(tipGone.is_null()) << "the tip over the deployment stayed" << client.log();
+  click(tipGone, "btn_save");
   nlohmann::json hall = client.waitForDump("hall");
   ASSERT_FALSE(hall.is_null()) << "the save opened no hall" << client.log();
   ASSERT_EQ(world.gameRequests("pvp", "SaveCardGroup").size(), 1u);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -40,11 +41,13 @@ TEST_P(QuickLoginWindow, ClicksGoFromTheLogoThroughTheQuickLoginToTheLobby) {
   WindowedClient client;
   CARD_START_DISPLAY(client, flow.width, flow.height);
 
-  std::string script = "waitfor 20000 CardMain\n" + client.dumpLine("opened") + "waitfor 20000 logoImg_pushTxt\n" +
-                       client.dumpLine("logo") + "waitfor 20000 btn_agree\n" + client.dumpLine("terms") +
-                       "waitfor 20000 btn_udid\n" + client.dumpLine("login");
-  if (flow.newPlayer) script += "waitfor 20000 mc_CreateRoleUI\n" + client.dumpLine("role");
-  script += "waitfor 30000 MainView\n" + client.dumpLine("lobby");
+  std::string script = "waitfor 60000 CardMain\n" + client.dumpLine("opened") + "waitfor 60000 logoImg_pushTxt\n" +
+                       client.dumpLine("logo") + "waitfor 60000 btn_agree\n" + client.dumpLine("terms") +
+                       "waitfor 60000 btn_udid\n" + client.dumpLine("login");
+  if (flow.newPlayer) script += "waitfor 60000 mc_CreateRoleUI\n" + client.dumpLine("role");
+  script += "waitfor 120000 MainView\n" + client.dumpLine("lobby");
+  // The player card takes the name once the profile answers.
+  if (flow.newPlayer) script += "waitfortext 60000 txt_nickName Ailine\n" + client.dumpLine("named");
   std::vector<std::string> args = WindowedClient::setArgs(world.clientSettings());
   std::string error;
   ASSERT_TRUE(client.start(args, script, error)) << error << client.log();
@@ -68,9 +71,11 @@ TEST_P(QuickLoginWindow, ClicksGoFromTheLogoThroughTheQuickLoginToTheLobby) {
     nlohmann::json role = client.waitForDump("role");
     ASSERT_FALSE(role.is_null()) << "the quick login did not reach role creation" << client.log();
     click(role, "mc_nv");
+    click(role, "txt_nickName");
+    ASSERT_TRUE(testsupport::typeText(client.display(), "Ailine", error)) << error;
     click(role, "btn_start");
   }
-  nlohmann::json lobby = client.waitForDump("lobby", 40000);
+  nlohmann::json lobby = client.waitForDump("lobby", 120000);
   ASSERT_FALSE(lobby.is_null()) << "the login did not reach the lobby" << client.log();
   EXPECT_FALSE(WindowedClient::boundsOf(lobby, "PassportView"));
   EXPECT_EQ(world.passportCalls("startGameJson").size(), 1u);
@@ -79,6 +84,20 @@ TEST_P(QuickLoginWindow, ClicksGoFromTheLogoThroughTheQuickLoginToTheLobby) {
     auto roles = world.gameRequests("user", "EditNickName");
     ASSERT_EQ(roles.size(), 1u);
     EXPECT_EQ(roles[0].params.at("Sex"), "1");
+    EXPECT_EQ(roles[0].params.at("NickName"), "Ailine");
+    // The world keeps the role: the lobby's player card shows its name.
+    const nlohmann::json* name = nullptr;
+    std::function<void(const nlohmann::json&)> find = [&](const nlohmann::json& n) {
+      if (!n.is_object() || !n.value("visible", false) || name) return;
+      if (n.value("name", "") == "txt_nickName") name = &n;
+      if (auto it = n.find("children"); it != n.end())
+        for (const auto& c : *it) find(c);
+    };
+    nlohmann::json named = client.waitForDump("named");
+    ASSERT_FALSE(named.is_null()) << "the lobby's player card never showed the role's name" << client.log();
+    find(named);
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->value("text", ""), "Ailine");
   }
   EXPECT_EQ(client.stopClient(), 0) << client.log();
 }

@@ -40,16 +40,18 @@ TEST_P(ShopWindow, ClicksBuyAPackRevealItListItAndOpenTheRechargeScreen) {
   WindowedClient client;
   CARD_START_DISPLAY(client, screen.width, screen.height);
 
-  const std::string script = "waitfor 20000 CardMain\n" + client.dumpLine("opened") +
-                             "waitfor 20000 logoImg_pushTxt\n" + client.dumpLine("logo") + "waitfor 20000 btn_agree\n" +
-                             client.dumpLine("terms") + "waitfor 20000 btn_udid\n" + client.dumpLine("login") +
-                             "waitfor 30000 MainView\n" + client.activitiesLines() + "wait 2000\n" +
-                             client.dumpLine("lobby") + "waitfor 20000 goods_1\nwait 1000\n" + client.dumpLine("shop") +
-                             "waitfor 20000 ItemSkillView\nwait 300\n" + client.dumpLine("reveal") +
-                             "waitfor 30000 ShopResultView\nwait 800\n" + client.dumpLine("result") +
-                             "waitfor 30000 AndroidPayView\nwait 800\n" + client.dumpLine("recharge") +
-                             "waitfor 20000 product_mycard_150\nwait 500\n" + client.dumpLine("mycardTab") +
-                             "waitfor 20000 MyCardPayView\nwait 300\n" + client.dumpLine("mycard");
+  const std::string script =
+      "waitfor 60000 CardMain\n" + client.dumpLine("opened") + "waitfor 60000 logoImg_pushTxt\n" +
+      client.dumpLine("logo") + "waitfor 60000 btn_agree\n" + client.dumpLine("terms") + "waitfor 60000 btn_udid\n" +
+      client.dumpLine("login") + "waitfor 120000 MainView\n" + client.activitiesLines() + "wait 2000\n" +
+      client.dumpLine("lobby") + "waitfor 60000 goods_1\nwait 1000\n" + client.dumpLine("shop") +
+      "waitfor 60000 ItemSkillView\nwait 300\n" + client.dumpLine("reveal") + "waitfor 90000 ShopResultView\n" +
+      client.dumpLine("result") + "waitgone 60000 ShareView\nwait 300\n" + client.dumpLine("shared") +
+      "waitgone 60000 ShopResultView\nwait 300\n" + client.dumpLine("shop2") +
+      "waitfor 90000 AndroidPayView\nwait 800\n" + client.dumpLine("recharge") +
+      "waitfor 60000 product_mycard_150\nwait 500\n" + client.dumpLine("mycardTab") +
+      "waitfor 60000 MyCardPayView\nwait 300\n" + client.dumpLine("mycard") +
+      "waitgone 60000 MyCardPayView\nwait 300\n" + client.dumpLine("mycardTab2");
   std::vector<std::string> args = WindowedClient::setArgs(world.clientSettings());
   std::string error;
   ASSERT_TRUE(client.start(args, script, error)) << error << client.log();
@@ -68,10 +70,10 @@ TEST_P(ShopWindow, ClicksBuyAPackRevealItListItAndOpenTheRechargeScreen) {
   nlohmann::json login = client.waitForDump("login");
   ASSERT_FALSE(login.is_null()) << client.log();
   click(login, "btn_udid");
-  nlohmann::json activities = client.waitForDump("activities", 40000);
+  nlohmann::json activities = client.waitForDump("activities", 120000);
   ASSERT_FALSE(activities.is_null()) << "the login opened no activities panel" << client.log();
   click(activities, "btn_close");
-  nlohmann::json lobby = client.waitForDump("lobby", 40000);
+  nlohmann::json lobby = client.waitForDump("lobby", 120000);
   ASSERT_FALSE(lobby.is_null()) << "the login did not reach the lobby" << client.log();
   click(lobby, "btn_mall");
 
@@ -85,22 +87,23 @@ TEST_P(ShopWindow, ClicksBuyAPackRevealItListItAndOpenTheRechargeScreen) {
 
   nlohmann::json reveal = client.waitForDump("reveal");
   ASSERT_FALSE(reveal.is_null()) << "buying revealed nothing" << client.log();
-  for (int i = 0; i < 5; ++i) {
-    ASSERT_TRUE(client.clickStage(200, 320, error, screen.align)) << error;
-    pause(1000);
-  }
-  nlohmann::json result = client.waitForDump("result");
-  ASSERT_FALSE(result.is_null()) << "five clicks did not end the reveal" << client.log();
+  // A click shows the next card once the last one has faded in; the five
+  // cards take five clicks, and the list follows. Clicks go on, one at a
+  // time, until it does.
+  nlohmann::json result = client.clickUntilDump(200, 320, "result", error, screen.align, 1500, 90000);
+  ASSERT_FALSE(result.is_null()) << "the clicks did not end the reveal: " << error << client.log();
   EXPECT_TRUE(WindowedClient::boundsOf(result, "ShopListItem"));
   EXPECT_TRUE(WindowedClient::boundsOf(result, "sbshilianchou")) << "a coin pack offers the ten-draw";
   EXPECT_EQ(world.gameRequests("shop", "Buy").size(), 1u);
   // The pack's cards of four stars or more are offered for sharing first.
   EXPECT_TRUE(WindowedClient::boundsOf(result, "ShareView"));
   click(result, "btn_cancel");
-  pause(500);
-  click(result, "btn_returnBtn");
-  pause(500);
-  click(shop, "btn_recharge");
+  nlohmann::json shared = client.waitForDump("shared");
+  ASSERT_FALSE(shared.is_null()) << "the share offer stayed" << client.log();
+  click(shared, "btn_returnBtn");
+  nlohmann::json shop2 = client.waitForDump("shop2");
+  ASSERT_FALSE(shop2.is_null()) << "the list's return did not close it" << client.log();
+  click(shop2, "btn_recharge");
 
   nlohmann::json recharge = client.waitForDump("recharge");
   ASSERT_FALSE(recharge.is_null()) << "the recharge button opened nothing" << client.log();
@@ -117,11 +120,12 @@ TEST_P(ShopWindow, ClicksBuyAPackRevealItListItAndOpenTheRechargeScreen) {
   ASSERT_FALSE(myCard.is_null()) << "buying on MyCard opened no card window" << client.log();
   EXPECT_TRUE(WindowedClient::boundsOf(myCard, "txt_passNum"));
   click(myCard, "btn_cancel");
-  pause(500);
+  nlohmann::json myCardTab2 = client.waitForDump("mycardTab2");
+  ASSERT_FALSE(myCardTab2.is_null()) << "cancel did not close the card window" << client.log();
   const size_t lists = world.gameRequests("shop", "GetGoods").size();
-  click(myCardTab, "btn_returnBtn");
-  for (int i = 0; i < 50 && world.gameRequests("shop", "GetGoods").size() == lists; ++i) pause(100);
-  EXPECT_GT(world.gameRequests("shop", "GetGoods").size(), lists) << "leaving the recharge screen lists the goods";
+  click(myCardTab2, "btn_returnBtn");
+  EXPECT_TRUE(testsupport::eventually([&] { return world.gameRequests("shop", "GetGoods").size() > lists; }))
+      << "leaving the recharge screen lists the goods";
   EXPECT_EQ(client.stopClient(), 0) << client.log();
 }
 

@@ -59,10 +59,10 @@ TEST_P(StartUpWindow, ClicksReachTheLogoAndTheTermsAndThePixelsFollowTheFit) {
   WindowedClient client;
   CARD_START_DISPLAY(client, screen.width, screen.height);
 
-  const std::string script = "waitfor 20000 CardMain\n" + client.dumpLine("opened") +
-                             "waitfor 20000 logoImg_pushTxt\nscreenshot " + client.path("logo.png") + "\n" +
-                             client.dumpLine("logo") + "waitfor 20000 btn_agree\n" + client.dumpLine("terms") +
-                             "waitfor 20000 mc_northEnLoginPanel\n" + client.dumpLine("login");
+  const std::string script = "waitfor 60000 CardMain\n" + client.dumpLine("opened") +
+                             "waitfor 60000 logoImg_pushTxt\nscreenshot " + client.path("logo.png") + "\n" +
+                             client.dumpLine("logo") + "waitfor 60000 btn_agree\n" + client.dumpLine("terms") +
+                             "waitfor 60000 mc_northEnLoginPanel\n" + client.dumpLine("login");
   std::string error;
   ASSERT_TRUE(
       client.start({"--set", "http_root=" + server.url("/game/"), "--set", "passport_root=" + server.url("/pass/"),

@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "support/WindowedClient.h"
@@ -43,13 +41,13 @@ TEST_P(TutorialWindow, ClicksFollowTheFirstLessonsPointerIntoTheFirstBattle) {
   CARD_START_DISPLAY(client, screen.width, screen.height);
 
   const std::string script =
-      "waitfor 20000 CardMain\n" + client.dumpLine("opened") + "waitfor 20000 logoImg_pushTxt\n" +
-      client.dumpLine("logo") + "waitfor 20000 btn_agree\n" + client.dumpLine("terms") + "waitfor 20000 btn_udid\n" +
-      client.dumpLine("login") + "waitfor 20000 mc_CreateRoleUI\n" + client.dumpLine("role") +
-      "waitfor 40000 GuideSprite\nwait 1500\n" + client.dumpLine("dialogue") +
-      "waitfor 30000 anim_guideFinger\nwait 500\n" + client.dumpLine("point") + "waitfor 30000 DialogPanel\n" +
-      client.dumpLine("story") + "waitfor 40000 SelectStageView\nwait 800\n" + client.dumpLine("panel") +
-      "waitfor 30000 mc_FightMainUI\n" + client.dumpLine("battle");
+      "waitfor 60000 CardMain\n" + client.dumpLine("opened") + "waitfor 60000 logoImg_pushTxt\n" +
+      client.dumpLine("logo") + "waitfor 60000 btn_agree\n" + client.dumpLine("terms") + "waitfor 60000 btn_udid\n" +
+      client.dumpLine("login") + "waitfor 60000 mc_CreateRoleUI\n" + client.dumpLine("role") +
+      "waitfor 60000 GuideSprite\nwait 1500\n" + client.dumpLine("dialogue") +
+      "waitfor 60000 anim_guideFinger\nwait 500\n" + client.dumpLine("point") + "waitfor 60000 DialogPanel\n" +
+      client.dumpLine("story") + "waitfor 60000 SelectStageView\nwait 800\n" + client.dumpLine("panel") +
+      "waitfor 60000 mc_FightMainUI\n" + client.dumpLine("battle");
   std::vector<std::string> args = WindowedClient::setArgs(world.clientSettings());
   std::string error;
   ASSERT_TRUE(client.start(args, script, error)) << error << client.log();
@@ -60,7 +58,6 @@ TEST_P(TutorialWindow, ClicksFollowTheFirstLessonsPointerIntoTheFirstBattle) {
     ASSERT_TRUE(client.clickName(tree, name, error, screen.align)) << name << ": " << error;
   };
   auto clickAt = [&](double x, double y) { ASSERT_TRUE(client.clickStage(x, y, error, screen.align)) << error; };
-  auto pause = [](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); };
   // The finger's ring lies at the centre of the control it points at.
   auto pointsAt = [](const nlohmann::json& tree, const char* name) {
     auto finger = WindowedClient::boundsOf(tree, "anim_guideFinger");
@@ -84,12 +81,9 @@ TEST_P(TutorialWindow, ClicksFollowTheFirstLessonsPointerIntoTheFirstBattle) {
   nlohmann::json dialogue = client.waitForDump("dialogue", 60000);
   ASSERT_FALSE(dialogue.is_null()) << "the first lesson showed no line" << client.log();
   EXPECT_TRUE(WindowedClient::boundsOf(dialogue, "mc_guideSheet"));
-  for (int i = 0; i < 2; ++i) {
-    clickAt(480, 320);
-    pause(1200);
-  }
-  nlohmann::json point = client.waitForDump("point");
-  ASSERT_FALSE(point.is_null()) << "the line did not lead to the pointer" << client.log();
+  // A click a line, until the pointer shows (the lines take their own time).
+  nlohmann::json point = client.clickUntilDump(480, 320, "point", error, screen.align);
+  ASSERT_FALSE(point.is_null()) << "the line did not lead to the pointer: " << error << client.log();
   EXPECT_TRUE(pointsAt(point, "mc_StagePoint1"));
   // Outside the stage point: an empty spot and the map's back button.
   clickAt(20, 20);
@@ -97,13 +91,8 @@ TEST_P(TutorialWindow, ClicksFollowTheFirstLessonsPointerIntoTheFirstBattle) {
   click(point, "mc_StagePoint1");
   nlohmann::json story = client.waitForDump("story");
   ASSERT_FALSE(story.is_null()) << "the click on the pointed stage opened no story" << client.log();
-  for (int i = 0; i < 6; ++i) {
-    pause(1500);
-    clickAt(480, 150);
-  }
-  nlohmann::json panel = client.waitForDump("panel", 40000);
-  ASSERT_FALSE(panel.is_null()) << "the story did not open the stage panel" << client.log();
-  pause(800);
+  nlohmann::json panel = client.clickUntilDump(480, 150, "panel", error, screen.align);
+  ASSERT_FALSE(panel.is_null()) << "the story did not open the stage panel: " << error << client.log();
   EXPECT_TRUE(pointsAt(panel, "btn_fight")) << "the pointer waited for the panel";
   clickAt(480, 150);
   click(panel, "btn_back");

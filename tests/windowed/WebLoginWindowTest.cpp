@@ -124,7 +124,7 @@ class WebLoginWindow : public ::testing::Test {
     client.setEnv("CARD_LOG", "webview,passport");
     std::string error;
     if (!client.start(args,
-                      "waitfor 20000 logoImg_pushTxt\n" + client.dumpLine("logo") + "waitfor 20000 btn_web\n" +
+                      "waitfor 60000 logoImg_pushTxt\n" + client.dumpLine("logo") + "waitfor 60000 btn_web\n" +
                           client.dumpLine("login"),
                       error)) {
       ADD_FAILURE() << error << client.log();

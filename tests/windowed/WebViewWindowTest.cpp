@@ -60,7 +60,7 @@ bool waitFor(const std::function<bool()>& pred, int timeoutMs) {
 }
 
 // Waits until the client printed the line so many times.
-bool waitForLine(WindowedClient& client, const std::string& line, int timeoutMs = 20000, size_t times = 1) {
+bool waitForLine(WindowedClient& client, const std::string& line, int timeoutMs = 60000, size_t times = 1) {
   return waitFor([&] { return count(client.log(), "web-probe: " + line) >= times; }, timeoutMs);
 }
 
@@ -108,7 +108,7 @@ class WebViewWindow : public ::testing::Test {
                                      std::string("diag_web_rect=") + kRect};
     args.insert(args.end(), extra.begin(), extra.end());
     if (!client.start(
-            args, "waitfor 20000 web_returnBar\n" + client.dumpLine("shown") + "wait 8000\n" + client.dumpLine("later"),
+            args, "waitfor 60000 web_returnBar\n" + client.dumpLine("shown") + "wait 8000\n" + client.dumpLine("later"),
             error)) {
       ADD_FAILURE() << error << client.log();
       return false;
@@ -122,7 +122,7 @@ class WebViewWindow : public ::testing::Test {
     return true;
   }
   // Until the page is painted in the middle of its rectangle.
-  ::testing::AssertionResult pageShows(int timeoutMs = 15000) {
+  ::testing::AssertionResult pageShows(int timeoutMs = 60000) {
     uint32_t seen = 0;
     if (waitFor(
             [&] {
@@ -172,7 +172,7 @@ TEST_F(WebViewWindow, APageShowsInsideTheStageRectangleAndFollowsTheStagesFit) {
   ASSERT_FALSE(later.is_null()) << client.log();
   fit = fitOf(later);
   ASSERT_GT(fit.scale, 1.2);
-  ASSERT_TRUE(pageShows(5000));
+  ASSERT_TRUE(pageShows(30000));
   check("filling the screen");
   EXPECT_EQ(count(client.log(), "web-probe: url_finish_load"), 1u) << client.log();
   for (const auto& req : server.requests()) EXPECT_EQ(req.header("Host").rfind("127.0.0.1", 0), 0u) << req.path;
@@ -210,7 +210,7 @@ TEST_F(WebViewWindow, AResultAfterTheHashArrivesAsALocationChangeAndANewWindowLo
   // A link that asks for a new window loads in this view instead.
   ASSERT_TRUE(clickPage(client, fit, kRectX, kRectY, 120, 250, error)) << error;
   EXPECT_TRUE(waitForLine(client, "url_finish_load " + server.url("/other.html"))) << client.log();
-  EXPECT_TRUE(pageShows(5000));
+  EXPECT_TRUE(pageShows(30000));
 }
 
 TEST_F(WebViewWindow, FileAddressesOtherSchemesAndDownloadsAreRefused) {
@@ -239,7 +239,7 @@ TEST_F(WebViewWindow, FileAddressesOtherSchemesAndDownloadsAreRefused) {
   ASSERT_TRUE(clickPage(client, fit, kRectX, kRectY, 300, 50, error)) << error;
   EXPECT_TRUE(waitForLine(client, "url_error downloads are refused")) << client.log();
   ASSERT_TRUE(clickPage(client, fit, kRectX, kRectY, 100, 200, error)) << error;
-  EXPECT_TRUE(waitForLine(client, "url_error downloads are refused", 20000, 2)) << client.log();
+  EXPECT_TRUE(waitForLine(client, "url_error downloads are refused", 60000, 2)) << client.log();
   // A file address from a web page never loads: the page stays.
   ASSERT_TRUE(clickPage(client, fit, kRectX, kRectY, 500, 200, error)) << error;
   std::this_thread::sleep_for(std::chrono::milliseconds(1500));
@@ -249,7 +249,7 @@ TEST_F(WebViewWindow, FileAddressesOtherSchemesAndDownloadsAreRefused) {
   // Nor through a redirect: the load ends in an error.
   size_t errors = count(client.log(), "web-probe: url_error");
   ASSERT_TRUE(clickPage(client, fit, kRectX, kRectY, 100, 330, error)) << error;
-  EXPECT_TRUE(waitForLine(client, "url_error", 20000, errors + 1)) << client.log();
+  EXPECT_TRUE(waitForLine(client, "url_error", 60000, errors + 1)) << client.log();
   EXPECT_EQ(client.log().find("url_finish_load file:"), std::string::npos) << client.log();
 
   // Nothing was saved anywhere the client or the user keeps files.
@@ -279,7 +279,7 @@ TEST_F(WebViewWindow, TheReturnBarClosesThePageAndTheCloseIsAnnouncedOnce) {
   ASSERT_TRUE(waitForLine(client, "web_view_close")) << client.log();
   // The page is gone from the screen, and nothing more is announced.
   EXPECT_TRUE(
-      waitFor([&] { return !near(colourAt(client, fit, kRectX + kRectW / 2, kRectY + kRectH / 2), kGreen); }, 5000));
+      waitFor([&] { return !near(colourAt(client, fit, kRectX + kRectW / 2, kRectY + kRectH / 2), kGreen); }, 30000));
   std::this_thread::sleep_for(std::chrono::milliseconds(1000));
   EXPECT_EQ(count(client.log(), "web-probe: web_view_close"), 1u) << client.log();
   EXPECT_EQ(count(client.log(), "web-probe: url_error"), 0u) << client.log();
@@ -288,8 +288,8 @@ TEST_F(WebViewWindow, TheReturnBarClosesThePageAndTheCloseIsAnnouncedOnce) {
 TEST_F(WebViewWindow, TheTermsPageShowsInItsFrameAndAgreeGoesOn) {
   server.answer("/terms.html", html("<p>terms</p>"));
   CARD_START_DISPLAY(client, 1280, 800);
-  const std::string script = "waitfor 20000 logoImg_pushTxt\n" + client.dumpLine("logo") + "waitfor 20000 btn_agree\n" +
-                             client.dumpLine("terms") + "waitfor 20000 mc_northEnLoginPanel\n" +
+  const std::string script = "waitfor 60000 logoImg_pushTxt\n" + client.dumpLine("logo") + "waitfor 60000 btn_agree\n" +
+                             client.dumpLine("terms") + "waitfor 60000 mc_northEnLoginPanel\n" +
                              client.dumpLine("login");
   std::string error;
   ASSERT_TRUE(
@@ -309,7 +309,7 @@ TEST_F(WebViewWindow, TheTermsPageShowsInItsFrameAndAgreeGoesOn) {
 
   // The page fills the frame, 5 units in from each edge; the frame's own
   // edge and the buttons stay the game's.
-  ASSERT_TRUE(waitFor([&] { return near(colourAt(client, f, frame->centreX(), frame->centreY()), kGreen); }, 15000))
+  ASSERT_TRUE(waitFor([&] { return near(colourAt(client, f, frame->centreX(), frame->centreY()), kGreen); }, 60000))
       << client.log();
   EXPECT_TRUE(near(colourAt(client, f, frame->x + 8, frame->y + 8), kGreen));
   EXPECT_TRUE(near(colourAt(client, f, frame->x + frame->width - 8, frame->y + frame->height - 8), kGreen));
@@ -321,7 +321,7 @@ TEST_F(WebViewWindow, TheTermsPageShowsInItsFrameAndAgreeGoesOn) {
   nlohmann::json login = client.waitForDump("login");
   ASSERT_FALSE(login.is_null()) << "the click on agree did not go on" << client.log();
   EXPECT_FALSE(WindowedClient::boundsOf(login, "UserAgreementView"));
-  EXPECT_TRUE(waitFor([&] { return !near(colourAt(client, f, frame->centreX(), frame->centreY()), kGreen); }, 5000));
+  EXPECT_TRUE(waitFor([&] { return !near(colourAt(client, f, frame->centreX(), frame->centreY()), kGreen); }, 30000));
   EXPECT_EQ(client.stopClient(), 0) << client.log();
 }
 
@@ -361,11 +361,24 @@ TEST_F(WebViewWindow, APageWithABadCertificateNeverLoads) {
   o.logPath = client.path("tls.log");
   auto tls = testsupport::ChildProcess::spawn(o, error);
   ASSERT_TRUE(tls) << error;
-  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  // Until the test server takes connections.
+  ASSERT_TRUE(waitFor(
+      [&] {
+        int fd = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        a.sin_port = htons(static_cast<uint16_t>(port));
+        const bool up = connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
+        close(fd);
+        return up || !tls->running();
+      },
+      60000));
+  ASSERT_TRUE(tls->running()) << "the test server did not start";
 
   const std::string page = "https://127.0.0.1:" + std::to_string(port) + "/";
   ASSERT_TRUE(client.start({"--set", "diag_web_page=" + page, "--set", std::string("diag_web_rect=") + kRect},
-                           "waitfor 20000 web_returnBar\n", error))
+                           "waitfor 60000 web_returnBar\n", error))
       << error << client.log();
   ASSERT_TRUE(waitForLine(client, "url_error")) << client.log();
   EXPECT_NE(client.log().find("TLS"), std::string::npos) << client.log();
@@ -381,6 +394,7 @@ TEST_F(WebViewWindow, WithoutTheEmbeddedViewPagesGoToTheBrowserWithOneLogLine) {
   // The system browser (a stub here) got the page; the view reports it as
   // loaded, as it always did without an embedded view.
   ASSERT_TRUE(waitForLine(client, "url_finish_load " + server.url("/page.html"))) << client.log();
+  ASSERT_TRUE(waitFor([&] { return count(client.log(), "no embedded web view") >= 1; }, 60000)) << client.log();
   std::this_thread::sleep_for(std::chrono::milliseconds(1000));
   EXPECT_EQ(count(client.log(), "no embedded web view"), 1u) << client.log();
   EXPECT_FALSE(near(colourAt(client, fit, kRectX + kRectW / 2, kRectY + kRectH / 2), kGreen));

@@ -90,6 +90,18 @@ class UrlConfig {
   static std::string RUNE_STRENG_PREVIEW;
   static std::string CARD_STRENG_URL;
   static std::string RUNE_STRENG_URL;
+  // Evolution and its skill re-rolls, and the card chips.
+  static inline std::string EVO_GET_COLOR = "evolution.php?do=GetColor";
+  static inline std::string EVO_WASH_GET_COINS = "evolution.php?do=GetCoins";
+  static inline std::string EVO_WASH_PREVIEW = "evolution.php?do=Preview";
+  static inline std::string EVOLUTION_REQ = "evolution.php?do=Evolution";
+  static inline std::string WASH_SKILL_REQ = "evolution.php?do=WashSkill";
+  static inline std::string GET_WASH_SKILLS = "evolution.php?do=GetWashSkills";
+  static inline std::string REFRESH_WASH_SKILL = "evolution.php?do=RefreshWashSkill";
+  static inline std::string SET_WASH_SKILL = "evolution.php?do=SetWashSkill";
+  static inline std::string GET_CARD_CHIP_INFO = "cardchip.php?do=GetCardChips";
+  static inline std::string CARD_CHIP_COMPOSE = "cardchip.php?do=Compose";
+  static inline std::string CARD_CHIP_DECOMPOSE = "cardchip.php?do=Decompose";
 
   // The campaign: the player's stage progress and the one-key clearing of
   // monster counter-attacks.
@@ -170,6 +182,16 @@ class UrlConfig {
   static inline std::string GET_DWARFSHOP_MY_RANK = "dwarfshop.php?do=GetMyRank";
   static inline std::string GET_DWARFSHOP_RANK_REWARDS = "dwarfshop.php?do=GetRankRewards";
   static inline std::string EXPLORE = "mapstage.php?do=Explore";
+  // Rewards and events: the pending-award box, the achievements and the
+  // card-collection event.
+  static inline std::string GET_USER_SALARY = "user.php?do=GetUserSalary";
+  static inline std::string AWARD_SALARY = "user.php?do=AwardSalary";
+  static inline std::string ACHIEVEMENT_URL = "achievement.php?do=GetAchievements";
+  static inline std::string GET_USER_ACHIEVEMENT = "achievement.php?do=GetUserAchievements";
+  static inline std::string GET_ACHIEVEMENT_REWARD = "achievement.php?do=GetReward";
+  static inline std::string COLLECTION_GET_INFO = "collect.php?do=GetInfo";
+  static inline std::string COLLECTION_GET_CARD_INFO = "collect.php?do=GetCardInfo";
+  static inline std::string COLLECT_CARD_REQ = "collect.php?do=Exchange";
   static inline std::string GET_THIEVES_DETAIL = "arena.php?do=GetThievesDetail";
   static inline std::string FIGHT_TO_THIEVES = "arena.php?do=ThievesFight";
   static inline std::string GET_GVE_BOSS_LIST = "journey.php?do=GetJourneyList";
@@ -214,6 +236,29 @@ class UrlConfig {
   static inline std::string SNS_SEND_CAPACITY = "facebook.php?do=SendCapacity";
   static inline std::string MAP_SHARE_AWARD = "mapstage.php?do=AwardClear";
   static inline std::string RATING_URL = "user.php?do=GetRatingUrl";
+  // The world boss: its data, the line-up and its status, the battle, the
+  // cooldown's purchase, the automatic attack, and the honour ranking.
+  static inline std::string GET_BOSS = "worldboss.php?do=GetBoss";
+  static inline std::string BOSS_FIGHT = "worldboss.php?do=LineUp";
+  static inline std::string GET_BOSSFIGHT_STATUS = "worldboss.php?do=GetStatus";
+  static inline std::string GET_FIGHT_DATA = "worldboss.php?do=Fight";
+  static inline std::string BOSS_BUY_TIME = "worldboss.php?do=BuyTime";
+  static inline std::string REQUEST_CLEAR_AUTO_ATTACK_CD = "worldboss.php?do=AutoClearCD";
+  static inline std::string REQUEST_INTO_ATTACK_LIST = "worldboss.php?do=AutoLineUp";
+  static inline std::string REQUEST_AUTO_ATTACK_WORLDBOSS = "worldboss.php?do=AutoFight";
+  static inline std::string REQUEST_AUTO_ATTACK_WORLDBOSS_LIST = "worldboss.php?do=AutoFightList";
+  static inline std::string REQUEST_AUTO_ATTACK_WORLDBOSS_PRICE = "worldboss.php?do=AutoFightPrice";
+  static inline std::string GET_WORLDBOSS_RANK = "worldboss.php?do=GetRanks";
+  // Selling, meditation with its fragment exchange, and the magic card's
+  // fragment board.
+  static inline std::string GET_SALE_COINS = "card.php?do=GetSaleCoins";
+  static inline std::string SELL_ITEMS_URL = "card.php?do=SellItems";
+  static inline std::string MUSE_ENTER_URL = "muse.php?do=Enter";
+  static inline std::string MUSE_START_URL = "muse.php?do=Muse";
+  static inline std::string MUSE_ONE_KEY_URL = "muse.php?do=OneKey";
+  static inline std::string EXCHANGE_LIST_URL = "muse.php?do=GetFragments";
+  static inline std::string EXCHANGE_URL = "muse.php?do=Exchange";
+  static inline std::string GET_FRAGMENT = "fragment.php?do=GetFragments";
 
   // The activities panel (events, sign rewards, welfare claims, lasting-
   // login rewards) and the monthly sign-in calendar.

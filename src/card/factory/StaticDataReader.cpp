@@ -12,6 +12,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "platform/codec/SimdValues.h"
 #include "platform/core/Value.h"
 #include "ria/utils/loader/HttpLoader.h"
 
@@ -23,98 +24,13 @@ using platform::Json;
 using platform::ValueView;
 namespace dom = simdjson::dom;
 
-static_assert(sizeof(dom::element) == sizeof(ValueView::Handle) && std::is_trivially_copyable_v<dom::element>,
-              "a parser value must fit a view's handle");
+using platform::simd::toJson;
+using platform::simd::viewOf;
 
 // Set when an object that is read holds more members than the limit; the
 // read then fails. One thread reads at a time.
-bool g_tooWide = false;
-
-ValueView::Handle handleOf(const dom::element& e) {
-  ValueView::Handle h;
-  std::memcpy(static_cast<void*>(&h), static_cast<const void*>(&e), sizeof h);
-  return h;
-}
-
-dom::element elementOf(const ValueView& v) {
-  dom::element e;
-  std::memcpy(static_cast<void*>(&e), static_cast<const void*>(&v.handle()), sizeof e);
-  return e;
-}
-
-ValueView viewOf(const dom::element& e);
-
-bool tooWide(const dom::object& obj) {
-  if (obj.size() <= StaticDataReader::kMaxMembers) return false;
-  g_tooWide = true;
-  return true;
-}
-
-void toJson(const dom::element& e, Json& out) {
-  switch (e.type()) {
-    case dom::element_type::ARRAY: {
-      out = Json::array();
-      dom::array list = e.get_array().value_unsafe();
-      for (dom::element child : list) {
-        out.push_back(Json());
-        toJson(child, out.back());
-      }
-      break;
-    }
-    case dom::element_type::OBJECT: {
-      out = Json::object();
-      dom::object obj = e.get_object().value_unsafe();
-      if (tooWide(obj)) return;
-      for (dom::key_value_pair member : obj) {
-        // A key given twice takes the later value in the earlier place, as
-        // the answers' own parser does.
-        toJson(member.value, out[std::string(member.key)]);
-      }
-      break;
-    }
-    default:
-      out = viewOf(e).toJson();
-      break;
-  }
-}
-
-const ValueView::Source& domSource() {
-  static const ValueView::Source source{
-      [](const ValueView& list, void (*fn)(void*, const ValueView&), void* ctx) {
-        dom::array elements = elementOf(list).get_array().value_unsafe();
-        for (dom::element child : elements) fn(ctx, viewOf(child));
-      },
-      [](const ValueView& obj, void (*fn)(void*, std::string_view, const ValueView&), void* ctx) {
-        dom::object o = elementOf(obj).get_object().value_unsafe();
-        if (tooWide(o)) return;
-        for (dom::key_value_pair member : o) fn(ctx, member.key, viewOf(member.value));
-      },
-      [](const ValueView& v, Json& out) { toJson(elementOf(v), out); },
-  };
-  return source;
-}
-
-ValueView viewOf(const dom::element& e) {
-  switch (e.type()) {
-    case dom::element_type::ARRAY:
-      return ValueView::container(ValueView::Type::List, &domSource(), handleOf(e));
-    case dom::element_type::OBJECT:
-      return ValueView::container(ValueView::Type::Object, &domSource(), handleOf(e));
-    case dom::element_type::INT64:
-      return ValueView::integer(e.get_int64().value_unsafe());
-    case dom::element_type::UINT64:
-      return ValueView::unsignedInteger(e.get_uint64().value_unsafe());
-    case dom::element_type::DOUBLE:
-      return ValueView::number(e.get_double().value_unsafe());
-    case dom::element_type::STRING:
-      return ValueView::text(e.get_string().value_unsafe());
-    case dom::element_type::BOOL:
-      return ValueView::boolean(e.get_bool().value_unsafe());
-    case dom::element_type::NULL_VALUE:
-      break;
-  }
-  return ValueView::null();
-}
+bool& g_tooWide = platform::simd::tooWide();
+static_assert(StaticDataReader::kMaxMembers == platform::simd::kMaxMembers, "one limit for every reader");
 
 // A light walk over the bytes of an answer, enough to find where its list
 // of records lies and where each record of it ends. It checks nothing: the

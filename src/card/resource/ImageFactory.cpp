@@ -348,7 +348,10 @@ ImageFactory::Load& ImageFactory::startLoad(const std::string& address, const st
     // The asset folder is read in the next input phase, so that the caller
     // always gets the placeholder first, as with a download.
     if (platform::Runtime* rt = platform::Runtime::currentOrNull()) {
-      rt->queueInput([this, address] { assetRead(address); });
+      // The factory may be gone by then (a restart in between).
+      rt->queueInput([self = platform::WeakRef<ImageFactory>(this), address] {
+        if (ImageFactory* f = self.get()) f->assetRead(address);
+      });
     } else {
       assetRead(address);
     }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/core/Json.h"
+#include "platform/core/Trackable.h"
 #include "platform/display/Geom.h"
 
 namespace platform {
@@ -40,7 +41,7 @@ namespace card::resource {
 // and the retry draws into it). A text id that would build a path is
 // refused unless it is a whole number (achievements) or made only of
 // letters, digits and "_" (story icons).
-class ImageFactory {
+class ImageFactory : public platform::Trackable {
  public:
   using Picture = std::shared_ptr<platform::BitmapData>;
   using PictureHandler = std::function<void(const Picture&)>;

@@ -16,6 +16,8 @@ Json node(const DisplayObject& o, const DisplayObject& root) {
   j["bounds"] = {b.x, b.y, b.width, b.height};
   j["visible"] = o.visible();
   if (const std::string* t = o.diagnosticText()) j["text"] = *t;
+  // Filters change what is seen (a grey filter marks what is not had).
+  if (!o.filters().empty()) j["filters"] = o.filters().size();
   if (&o == &root && std::string(o.className()) == "Stage") {
     // Where the stage sits in its window, for tools that click on it.
     auto& s = static_cast<const Stage&>(o);

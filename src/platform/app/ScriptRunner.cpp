@@ -24,11 +24,11 @@ struct Syntax {
   bool hasArg;       // a free text argument (file or name) follows
 };
 const Syntax kSyntax[] = {
-    {"wait", "T", false},      {"idle", "T", false},    {"tap", "XY", false},     {"down", "XY", false},
-    {"move", "XY", false},     {"up", "XY", false},     {"drag", "XYXYT", false}, {"key", "", true},
-    {"deactivate", "", false}, {"activate", "", false}, {"screenshot", "", true}, {"tapname", "", true},
-    {"expect", "", true},      {"dump", "", true},      {"quit", "", false},      {"waitfor", "T", true},
-    {"type", "", true},        {"waitgone", "T", true},
+    {"wait", "T", false},      {"idle", "T", false},       {"tap", "XY", false},     {"down", "XY", false},
+    {"move", "XY", false},     {"up", "XY", false},        {"drag", "XYXYT", false}, {"key", "", true},
+    {"deactivate", "", false}, {"activate", "", false},    {"screenshot", "", true}, {"tapname", "", true},
+    {"expect", "", true},      {"dump", "", true},         {"quit", "", false},      {"waitfor", "T", true},
+    {"waitgone", "T", true},   {"waitfortext", "T", true}, {"type", "", true},
 };
 
 // A headless run steps the virtual clock frame by frame up to the end of a
@@ -96,6 +96,8 @@ std::optional<ScriptRunner> ScriptRunner::parse(const std::string& text, std::st
     if (syn->hasArg) {
       if (rest.empty()) return bad("'" + verb + "' needs an argument");
       if (verb == "key" && rest != "back") return bad("only 'key back' is known");
+      if (verb == "waitfortext" && rest.find(' ') == std::string::npos)
+        return bad("'waitfortext' needs a name and a text");
       c.arg = rest;
     } else if (!rest.empty()) {
       return bad("unexpected " + quoteLine(rest));
@@ -150,11 +152,21 @@ ScriptRunner::Status ScriptRunner::step(ScriptHost& host) {
         state_ = State::Ready;
         break;
       }
+      case State::WaitingText: {
+        DisplayObject* o = findVisibleByName(stage, waitName_);
+        const std::string* shown = o && isReallyVisible(*o) ? o->diagnosticText() : nullptr;
+        if (!shown || shown->find(waitText_) == std::string::npos) {
+          if (rt.now() < waitUntil_) return Status::Running;
+          return fail(commands_[next_ - 1], "no visible object of that name shows the text in time");
+        }
+        state_ = State::Ready;
+        break;
+      }
       case State::WaitingGone: {
         DisplayObject* o = findVisibleByName(stage, waitName_);
         if (o && isReallyVisible(*o)) {
           if (rt.now() < waitUntil_) return Status::Running;
-          return fail(commands_[next_ - 1], "a visible object of that name stayed");
+          return fail(commands_[next_ - 1], "an object of that name is still visible");
         }
         state_ = State::Ready;
         break;
@@ -192,14 +204,16 @@ ScriptRunner::Status ScriptRunner::step(ScriptHost& host) {
     if (c.verb == "wait") {
       waitUntil_ = rt.now() + n[0];
       state_ = State::Waiting;
-    } else if (c.verb == "waitfor") {
+    } else if (c.verb == "waitfor" || c.verb == "waitgone") {
       waitUntil_ = rt.now() + n[0];
       waitName_ = c.arg;
-      state_ = State::WaitingFor;
-    } else if (c.verb == "waitgone") {
+      state_ = c.verb == "waitfor" ? State::WaitingFor : State::WaitingGone;
+    } else if (c.verb == "waitfortext") {
       waitUntil_ = rt.now() + n[0];
-      waitName_ = c.arg;
-      state_ = State::WaitingGone;
+      const size_t space = c.arg.find(' ');
+      waitName_ = c.arg.substr(0, space);
+      waitText_ = c.arg.substr(space + 1);
+      state_ = State::WaitingText;
     } else if (c.verb == "idle") {
       idleDeadlineReal_ = realMonotonicMs() + n[0];
       state_ = State::Idle;

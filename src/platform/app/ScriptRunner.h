@@ -69,7 +69,7 @@ class ScriptRunner {
     std::string arg;
     std::string text;  // the line as error messages quote it
   };
-  enum class State { Ready, Waiting, WaitingFor, WaitingGone, Idle, Dragging, FrameGap };
+  enum class State { Ready, Waiting, WaitingFor, WaitingGone, WaitingText, Idle, Dragging, FrameGap };
 
   Status fail(const Command& c, const std::string& why);
 
@@ -78,6 +78,7 @@ class ScriptRunner {
   State state_ = State::Ready;
   double waitUntil_ = 0;
   std::string waitName_;
+  std::string waitText_;
   double idleDeadlineReal_ = 0;
   uint64_t gapFrame_ = 0;
   // Drag in progress.

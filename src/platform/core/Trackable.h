@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 
 namespace platform {
@@ -41,5 +42,16 @@ class WeakRef {
   T* ptr_ = nullptr;
   std::weak_ptr<const void> token_;
 };
+
+// The callback, made to do nothing once owner is gone: for an answer, a
+// timer or socket data that may arrive after the object that asked for it
+// was destroyed.
+template <class... Args>
+std::function<void(Args...)> whileAlive(const Trackable& owner, std::function<void(Args...)> f) {
+  if (!f) return f;
+  return [life = owner.lifeToken(), f = std::move(f)](Args... args) {
+    if (!life.expired()) f(args...);
+  };
+}
 
 }  // namespace platform

@@ -237,44 +237,6 @@ ValueView::ValueView(const Json& v) : json_(&v) {
   }
 }
 
-ValueView ValueView::boolean(bool b) {
-  ValueView v;
-  v.type_ = Type::Boolean;
-  v.scalar_.b = b;
-  return v;
-}
-ValueView ValueView::integer(int64_t i) {
-  ValueView v;
-  v.type_ = Type::Integer;
-  v.scalar_.i = i;
-  return v;
-}
-ValueView ValueView::unsignedInteger(uint64_t u) {
-  ValueView v;
-  v.type_ = Type::Unsigned;
-  v.scalar_.u = u;
-  return v;
-}
-ValueView ValueView::number(double d) {
-  ValueView v;
-  v.type_ = Type::Float;
-  v.scalar_.d = d;
-  return v;
-}
-ValueView ValueView::text(std::string_view s) {
-  ValueView v;
-  v.type_ = Type::Text;
-  v.text_ = s;
-  return v;
-}
-ValueView ValueView::container(Type type, const Source* source, Handle handle) {
-  ValueView v;
-  v.type_ = type;
-  v.source_ = source;
-  v.handle_ = handle;
-  return v;
-}
-
 Json ValueView::scalar() const {
   switch (type_) {
     case Type::Boolean:

@@ -63,14 +63,46 @@ class ValueView {
 
   // A view of a Json value.
   ValueView(const Json& v);  // NOLINT: a Json is read wherever a view is
+  // (Made here, in the header, because readers make thousands of them.)
   static ValueView null() { return ValueView(); }
-  static ValueView boolean(bool b);
-  static ValueView integer(int64_t i);
-  static ValueView unsignedInteger(uint64_t u);
-  static ValueView number(double d);
-  static ValueView text(std::string_view s);
+  static ValueView boolean(bool b) {
+    ValueView v;
+    v.type_ = Type::Boolean;
+    v.scalar_.b = b;
+    return v;
+  }
+  static ValueView integer(int64_t i) {
+    ValueView v;
+    v.type_ = Type::Integer;
+    v.scalar_.i = i;
+    return v;
+  }
+  static ValueView unsignedInteger(uint64_t u) {
+    ValueView v;
+    v.type_ = Type::Unsigned;
+    v.scalar_.u = u;
+    return v;
+  }
+  static ValueView number(double d) {
+    ValueView v;
+    v.type_ = Type::Float;
+    v.scalar_.d = d;
+    return v;
+  }
+  static ValueView text(std::string_view s) {
+    ValueView v;
+    v.type_ = Type::Text;
+    v.text_ = s;
+    return v;
+  }
   // A list or an object of a parser, walked through its source.
-  static ValueView container(Type type, const Source* source, Handle handle);
+  static ValueView container(Type type, const Source* source, Handle handle) {
+    ValueView v;
+    v.type_ = type;
+    v.source_ = source;
+    v.handle_ = handle;
+    return v;
+  }
 
   Type type() const { return type_; }
   bool isNull() const { return type_ == Type::Null; }

@@ -24,7 +24,7 @@ namespace ria {
 // and removeDataHandler drops it. An owner that is a platform::Trackable
 // (every display object is) is watched: once it is destroyed its
 // registrations are skipped and forgotten, even if it never removed them.
-class BaseModel {
+class BaseModel : public platform::Trackable {
  public:
   using DataCallback = std::function<void(const platform::Json&)>;
 

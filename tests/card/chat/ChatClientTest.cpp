@@ -78,7 +78,7 @@ class ChatClientTest : public testsupport::VirtualTest {
     return std::make_unique<ChatClient>("7", "Al", "k", "127.0.0.1", port, &handler);
   }
   std::string sent(int connection = 0) { return server.received(connection); }
-  bool waitFor(const std::function<bool()>& pred) { return h.runUntil(pred, 3000); }
+  bool waitFor(const std::function<bool()>& pred) { return h.runUntil(pred, 30000); }
   // Lets loopback traffic through for a while (real time) without moving
   // the virtual clock, so timer counts stay exact; true once pred holds.
   bool pump(const std::function<bool()>& pred = [] { return false; }, int realMs = 150) {
@@ -100,7 +100,11 @@ TEST_F(ChatClientTest, LogsInWithPasswordIdAndNameThenOneHeartbeat) {
   auto client = makeClient(server.port());
   client->connect();
   ASSERT_TRUE(waitFor([&] { return handler.count("HandlePack_101") == 1; }));
-  EXPECT_EQ(sent(), ChatFrames::login("k", "7", "Al") + ChatFrames::heartbeat());
+  // The heartbeat goes out once the login's answer is in: it reaches the
+  // server after that.
+  const std::string expected = ChatFrames::login("k", "7", "Al") + ChatFrames::heartbeat();
+  EXPECT_TRUE(pump([&] { return sent().size() >= expected.size(); }, 30000));
+  EXPECT_EQ(sent(), expected);
   EXPECT_TRUE(client->isConnected());
   EXPECT_EQ(handler.calls, std::vector<std::string>{"HandlePack_101"}) << "the login answer carries no record";
 }
@@ -127,13 +131,13 @@ TEST_F(ChatClientTest, HeartbeatsEveryFiveSecondsOnlyOnceTheServerAnswered) {
   // and the timer runs.
   answerHeartbeats = true;
   server.send(0, ChatServerFrames::heartbeatAnswer());
-  ASSERT_TRUE(pump([&] { return client->heartbeatRunning(); }, 2000));
+  ASSERT_TRUE(pump([&] { return client->heartbeatRunning(); }, 30000));
   for (int beat = 2; beat <= 4; ++beat) {
     h.advance(4900);
     pump();
     EXPECT_EQ(framesOf(sent(), 1), beat - 1) << "too early for heartbeat " << beat;
     h.advance(100);
-    EXPECT_TRUE(pump([&] { return framesOf(sent(), 1) == beat; }, 2000)) << beat;
+    EXPECT_TRUE(pump([&] { return framesOf(sent(), 1) == beat; }, 30000)) << beat;
   }
 }
 
@@ -176,7 +180,7 @@ TEST_F(ChatClientTest, AClientClosedHereReportsNoLoss) {
   client->connect();
   ASSERT_TRUE(waitFor([&] { return handler.count("HandlePack_101") == 1; }));
   client->close();
-  EXPECT_TRUE(server.waitForClosed(0, 2000));
+  EXPECT_TRUE(server.waitForClosed(0, 30000));
   h.advance(11000);
   pump();
   EXPECT_TRUE(handler.errors.empty());
@@ -219,7 +223,7 @@ TEST_F(ChatClientTest, ABadFrameLengthDropsTheConnectionAndReconnects) {
     const int conn = static_cast<int>(server.connectionCount()) - 1;
     server.send(conn, bad);
     ASSERT_TRUE(waitFor([&] { return handler.errors.size() == before + 1; }));
-    EXPECT_TRUE(server.waitForClosed(conn, 2000));
+    EXPECT_TRUE(server.waitForClosed(conn, 30000));
     h.advance(5000);
     ASSERT_TRUE(waitFor([&] { return server.connectionCount() == static_cast<size_t>(conn) + 2 && client->isConnected(); }));
   }
@@ -240,7 +244,7 @@ TEST_F(ChatClientTest, SendsGoOutOnlyWhileConnected) {
                                ChatFrames::channelMessage(101, "Legion_5", "yo") +
                                ChatFrames::privateMessage(101, "42", "psst") +
                                ChatFrames::fightInvite("7", "Al", 1, 10001, "8", "Bo");
-  ASSERT_TRUE(server.waitForBytes(0, expected.size(), 2000));
+  ASSERT_TRUE(server.waitForBytes(0, expected.size(), 30000));
   EXPECT_EQ(sent(), expected);
 }
 

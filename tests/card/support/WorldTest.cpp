@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <functional>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "platform/display/BitmapData.h"
@@ -25,11 +27,12 @@ std::string frame(int id, const std::string& body) {
   return out + body;
 }
 
-// Reads until `count` bytes came or a second passed.
-std::string readBytes(int fd, size_t count) {
+// Reads until done(what came so far) holds: at most 30 seconds, a bound for
+// a loaded machine, not a wait.
+std::string readUntilDone(int fd, const std::function<bool(const std::string&)>& done) {
   std::string got;
-  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-  while (got.size() < count && std::chrono::steady_clock::now() < until) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (!done(got) && std::chrono::steady_clock::now() < until) {
     pollfd p{fd, POLLIN, 0};
     if (::poll(&p, 1, 100) <= 0) continue;
     char buf[256];
@@ -38,6 +41,14 @@ std::string readBytes(int fd, size_t count) {
     got.append(buf, static_cast<size_t>(n));
   }
   return got;
+}
+
+std::string readBytes(int fd, size_t count) {
+  return readUntilDone(fd, [count](const std::string& got) { return got.size() >= count; });
+}
+
+std::string readUntil(int fd, const std::string& wanted) {
+  return readUntilDone(fd, [&wanted](const std::string& got) { return got.find(wanted) != std::string::npos; });
 }
 
 std::string chatString(const std::string& s) {
@@ -106,6 +117,48 @@ TEST(LocalWorld, JoiningAChannelBringsTheScenariosLinesOfThatChannel) {
       line(101, "1004", "Dara", "Legion_3", R"(Who trades a [<a href="event:card_1"><u>Forest Card 1</u></a>]?)") +
       frame(2, "");
   EXPECT_EQ(readBytes(fd, expected.size()), expected) << "an unknown channel brings nothing";
+  ::close(fd);
+}
+
+// A new player's role, once made, is who the world knows: the profile, the
+// player's side of a battle, the chat and the next login all have it.
+TEST(LocalWorld, ACreatedRoleIsWhoTheWorldKnowsFromThenOn) {
+  testsupport::World world({scenario("default"), scenario("newplayer")});
+  ASSERT_TRUE(world.ok()) << world.error();
+  httplib::Client client("127.0.0.1", world.port());
+  auto answer = [&](const std::string& path, const std::string& body = "") {
+    auto r = client.Post(path, body, "application/x-www-form-urlencoded");
+    return r ? nlohmann::json::parse(r->body, nullptr, false) : nlohmann::json();
+  };
+  const std::string profile = "/game/user.php?do=GetUserinfo";
+  const std::string battle = "/game/mapstage.php?do=EditUserMapStages";
+  EXPECT_EQ(answer(profile)["data"]["NickName"], "");
+  EXPECT_FALSE(answer("/game/login.php?do=PassportLogin")["data"].contains("isSetNick")) << "no role yet";
+
+  ASSERT_EQ(answer("/game/user.php?do=EditNickName", "NickName=Ailine&Sex=1&InviteCode=")["status"], 1);
+  nlohmann::json me = answer(profile)["data"];
+  EXPECT_EQ(me["NickName"], "Ailine");
+  EXPECT_EQ(me["Sex"], 1);
+  EXPECT_EQ(me["Uid"], "500123");
+  EXPECT_EQ(answer("/game/login.php?do=PassportLogin")["data"]["isSetNick"], 0) << "the next login finds the role";
+  nlohmann::json fight = answer(battle, "MapStageDetailId=1")["data"];
+  EXPECT_EQ(fight["AttackPlayer"]["NickName"], "Ailine");
+  EXPECT_NE(fight["DefendPlayer"]["NickName"], "Ailine") << "only the player's own side";
+
+  // The chat knows the player by the role's name, whatever the login said.
+  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_port = htons(static_cast<uint16_t>(world.chatPort()));
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+  const std::string said = frame(110, chatInt(101) + chatString("chat_world") + chatString("hello"));
+  const std::string out = frame(100, chatString("key") + chatString("500123") + chatString("")) + said;
+  ASSERT_EQ(::write(fd, out.data(), out.size()), static_cast<ssize_t>(out.size()));
+  const std::string relayed = frame(
+      112, chatInt(101) + chatString("500123") + chatString("Ailine") + chatString("chat_world") + chatString("hello"));
+  const std::string got = readUntil(fd, relayed);
+  EXPECT_NE(got.find(relayed), std::string::npos) << "the relayed line names the role";
   ::close(fd);
 }
 

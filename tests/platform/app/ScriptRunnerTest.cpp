@@ -4,6 +4,7 @@
 
 #include "platform/app/ScriptRunner.h"
 #include "platform/display/Sprite.h"
+#include "platform/display/TextField.h"
 #include "platform/time/Timer.h"
 #include "support/Fixtures.h"
 #include "support/Harness.h"
@@ -111,4 +112,42 @@ TEST(ScriptRunnerTest, WaitforWaitsForTheObjectOrFailsInTime) {
   // The first came at 700 ms; the second gave up 300 ms later.
   EXPECT_NEAR(h.runtime().now() - start, 1000, 40);
   EXPECT_EQ(s->error(), "line 2 'waitfor 300 never': no visible object of that name in time");
+}
+
+TEST(ScriptRunnerTest, WaitgoneWaitsForTheObjectToGoOrFailsInTime) {
+  testsupport::VirtualHarness h;
+  Host host(h);
+  auto* leaving = h.stage().addNew<platform::Sprite>();
+  leaving->setName("leaving");
+  auto* staying = h.stage().addNew<platform::Sprite>();
+  staying->setName("staying");
+  std::string error;
+  auto s = ScriptRunner::parse("waitgone 2000 leaving\nwaitgone 0 nothing\nwaitgone 300 staying\n", error);
+  ASSERT_TRUE(s) << error;
+  platform::setTimeout([leaving] { leaving->setVisible(false); }, 700);
+  const double start = h.runtime().now();
+  EXPECT_EQ(run(*s, host), ScriptRunner::Status::Failed);
+  // The first went at 700 ms, the second was never there, the third stayed
+  // 300 ms more.
+  EXPECT_NEAR(h.runtime().now() - start, 1000, 40);
+  EXPECT_EQ(s->error(), "line 3 'waitgone 300 staying': an object of that name is still visible");
+}
+
+TEST(ScriptRunnerTest, WaitfortextWaitsForTheTextOrFailsInTime) {
+  testsupport::VirtualHarness h;
+  Host host(h);
+  auto* field = h.stage().addNew<platform::TextField>();
+  field->setName("txt_line");
+  field->setText("hello");
+  std::string error;
+  EXPECT_FALSE(ScriptRunner::parse("waitfortext 100 txt_line\n", error));
+  EXPECT_NE(error.find("needs a name and a text"), std::string::npos) << error;
+  auto s = ScriptRunner::parse("waitfortext 2000 txt_line owls gather\nwaitfortext 300 txt_line never\n", error);
+  ASSERT_TRUE(s) << error;
+  platform::setTimeout([field] { field->setText("hello\nthe owls gather here"); }, 700);
+  const double start = h.runtime().now();
+  EXPECT_EQ(run(*s, host), ScriptRunner::Status::Failed);
+  EXPECT_NEAR(h.runtime().now() - start, 1000, 40);
+  EXPECT_EQ(s->error(),
+            "line 2 'waitfortext 300 txt_line never': no visible object of that name shows the text in time");
 }

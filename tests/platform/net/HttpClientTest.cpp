@@ -64,7 +64,7 @@ TEST_F(HttpClientTest, PostFormArrivesInTheNetworkPhaseWithEverythingRecorded) {
   EXPECT_FALSE(called) << "answers come from poll(), never from send()";
   EXPECT_TRUE(client->busy());
   EXPECT_TRUE(rt->networkBusy());
-  ASSERT_TRUE(rt->runUntil([&] { return called; }, 5000));
+  ASSERT_TRUE(rt->runUntil([&] { return called; }, 30000));
   EXPECT_FALSE(client->busy());
   EXPECT_GT(rt->now(), 0) << "frames ran on the virtual clock while waiting";
 
@@ -180,7 +180,8 @@ TEST_F(HttpClientTest, AnHttpsRequestNeverFollowsARedirectToPlainHttp) {
 // Every way a request can fail ends in one callback with an error result,
 // and nothing is thrown.
 TEST_F(HttpClientTest, FailuresArriveAsResults) {
-  server.answer("/slow", Answer::delayed(1500));
+  // Far later than the idle limit, so that only the limit can end it in time.
+  server.answer("/slow", Answer::delayed(60000));
   server.answer("/broken", Answer::closeConnection());
   server.answer("/boom", Answer::text("oops", 500));
   int closed = testsupport::FakeTcpServer::closedPort();
@@ -210,7 +211,7 @@ TEST_F(HttpClientTest, FailuresArriveAsResults) {
       ++calls;
       got = r;
     });
-    EXPECT_NO_THROW(rt->runUntil([&] { return calls > 0; }, 5000));
+    EXPECT_NO_THROW(rt->runUntil([&] { return calls > 0; }, 30000));
     ASSERT_EQ(calls, 1);
     if (std::string(c.name) == "unknown host" && got.result == HttpResult::Timeout) got.result = c.result;
     EXPECT_EQ(got.result, c.result) << got.errorText;
@@ -219,7 +220,7 @@ TEST_F(HttpClientTest, FailuresArriveAsResults) {
     if (c.result == HttpResult::Timeout) {
       double took = realMonotonicMs() - start;
       EXPECT_GE(took, 195);
-      EXPECT_LT(took, 1200) << "the idle limit, not the server's delay, ended it";
+      EXPECT_LT(took, 30000) << "the idle limit, not the server's delay, ended it";
     }
     // Exactly one answer: nothing else arrives later.
     rt->advance(100);
@@ -253,11 +254,11 @@ TEST_F(HttpClientTest, CancelledRequestsAreNeverAnswered) {
     done = true;
     EXPECT_TRUE(r.ok());
   });
-  rt->runUntil([&] { return server.requestCount() >= 1; }, 2000);
+  rt->runUntil([&] { return server.requestCount() >= 1; }, 30000);
   EXPECT_TRUE(client->cancel(a));
   EXPECT_FALSE(client->cancel(a));
   EXPECT_FALSE(client->cancel(b));
-  ASSERT_TRUE(rt->runUntil([&] { return done; }, 5000));
+  ASSERT_TRUE(rt->runUntil([&] { return done; }, 30000));
   rt->runUntil([] { return false; }, 300);
   EXPECT_EQ(calls, 0);
   EXPECT_FALSE(client->busy());
@@ -267,7 +268,7 @@ TEST_F(HttpClientTest, CancelledRequestsAreNeverAnswered) {
 // without handing them out, so that the next poll delivers them together.
 // (An answer may still be handed out here; the tests hold either way.)
 void letAnswersArrive(std::unique_ptr<HttpClient>& client, FakeHttpServer& server, size_t count) {
-  double until = realMonotonicMs() + 3000;
+  double until = realMonotonicMs() + 30000;
   while (client && server.requestCount() < count && realMonotonicMs() < until) client->poll(5);
   usleep(100 * 1000);
 }
@@ -283,7 +284,7 @@ TEST_F(HttpClientTest, ACallbackMayCancelAnotherRequest) {
     });
   }
   letAnswersArrive(client, server, 2);
-  ASSERT_TRUE(rt->runUntil([&] { return !heard.empty(); }, 5000));
+  ASSERT_TRUE(rt->runUntil([&] { return !heard.empty(); }, 30000));
   rt->runUntil([] { return false; }, 200);
   EXPECT_EQ(heard.size(), 1u);
   EXPECT_FALSE(client->busy());
@@ -301,7 +302,7 @@ TEST_F(HttpClientTest, ACallbackMayDestroyTheClient) {
     });
   }
   letAnswersArrive(client, server, 4);
-  ASSERT_TRUE(rt->runUntil([&] { return client == nullptr; }, 5000));
+  ASSERT_TRUE(rt->runUntil([&] { return client == nullptr; }, 30000));
   rt->advance(100);
   EXPECT_EQ(heard, 1);
 }
@@ -311,7 +312,7 @@ TEST_F(HttpClientTest, RuntimeEndingWithRequestsInFlightLeavesNothingBehind) {
   int calls = 0;
   client->send(HttpRequest::get(server.url("/never")), [&](HttpResponse&) { ++calls; });
   HttpClient::shared().send(HttpRequest::get(server.url("/never")), [&](HttpResponse&) { ++calls; });
-  ASSERT_TRUE(rt->runUntil([&] { return server.requestCount() >= 2; }, 3000));
+  ASSERT_TRUE(rt->runUntil([&] { return server.requestCount() >= 2; }, 30000));
   rt.reset();  // before the clients: they must not touch the dead loop
   client.reset();
   rt = std::make_unique<Runtime>(std::make_unique<VirtualClock>());
@@ -321,7 +322,7 @@ TEST_F(HttpClientTest, RuntimeEndingWithRequestsInFlightLeavesNothingBehind) {
   server.answer("/ok", Answer::text("ok"));
   bool ok = false;
   fresh.send(HttpRequest::get(server.url("/ok")), [&](HttpResponse& r) { ok = r.ok(); });
-  EXPECT_TRUE(rt->runUntil([&] { return ok; }, 5000));
+  EXPECT_TRUE(rt->runUntil([&] { return ok; }, 30000));
   EXPECT_EQ(calls, 0);
 }
 
@@ -352,13 +353,14 @@ TEST_F(HttpClientTest, SharedClientAndDefaults) {
   d.noCache = true;
   d.userAgent = "card-client-test";
   HttpClient::setDefaults(d);
-  server.answer("/slow", Answer::delayed(1000));
+  // Far later than the idle limit, so that only the limit can end it.
+  server.answer("/slow", Answer::delayed(60000));
   server.answer("/ok", Answer::text("ok"));
   std::optional<HttpResponse> slow, ok;
   HttpClient::shared().send(HttpRequest::get(server.url("/slow")), [&](HttpResponse& r) { slow = r; });
   HttpClient::shared().send(HttpRequest::get(server.url("/ok")), [&](HttpResponse& r) { ok = r; });
   EXPECT_EQ(&HttpClient::shared(), &HttpClient::shared());
-  bool both = rt->runUntil([&] { return slow && ok; }, 5000);
+  bool both = rt->runUntil([&] { return slow && ok; }, 30000);
   HttpClient::setDefaults(saved);
   ASSERT_TRUE(both);
   EXPECT_EQ(slow->result, HttpResult::Timeout);

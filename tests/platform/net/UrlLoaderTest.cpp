@@ -68,7 +68,7 @@ TEST_F(UrlLoaderTest, EventsForEachWayALoadEnds) {
     listen(loader);
     loader.load(HttpRequest::get(c.url));
     EXPECT_TRUE(events.empty()) << "no event inside load()";
-    ASSERT_TRUE(rt->runUntil([&] { return ended(); }, 5000));
+    ASSERT_TRUE(rt->runUntil([&] { return ended(); }, 30000));
     rt->advance(50);
     EXPECT_EQ(events, c.events);
     EXPECT_FALSE(loader.loading());
@@ -89,7 +89,7 @@ TEST_F(UrlLoaderTest, CompleteCarriesTheAnswerAndProgressComesBefore) {
     EXPECT_EQ(e.bytesTotal, body.size());
   });
   loader.load(HttpRequest::postBody(server.url("/data"), "ask", "text/plain"));
-  ASSERT_TRUE(rt->runUntil([&] { return ended(); }, 5000));
+  ASSERT_TRUE(rt->runUntil([&] { return ended(); }, 30000));
   ASSERT_FALSE(loaded.empty());
   EXPECT_EQ(loaded.back(), body.size());
   EXPECT_EQ(loader.data(), body);
@@ -109,7 +109,7 @@ TEST_F(UrlLoaderTest, CloseReloadAndDestroyFromListeners) {
     UrlLoader loader;
     listen(loader);
     loader.load(HttpRequest::get(server.url("/slow")));
-    rt->runUntil([&] { return server.requestCount() >= 1; }, 3000);
+    rt->runUntil([&] { return server.requestCount() >= 1; }, 30000);
     loader.close();
     rt->runUntil([] { return false; }, 500);
     EXPECT_TRUE(events.empty());
@@ -128,7 +128,7 @@ TEST_F(UrlLoaderTest, CloseReloadAndDestroyFromListeners) {
       }
     });
     loader.load(HttpRequest::get(server.url("/a")));
-    ASSERT_TRUE(rt->runUntil([&] { return ended(); }, 5000));
+    ASSERT_TRUE(rt->runUntil([&] { return ended(); }, 30000));
     EXPECT_EQ(events, (std::vector<std::string>{"httpStatus:200", "httpStatus:200", "complete"}));
     EXPECT_EQ(loader.data(), "second");
   }
@@ -140,7 +140,7 @@ TEST_F(UrlLoaderTest, CloseReloadAndDestroyFromListeners) {
     listen(*loader);
     loader->addEventListener(HttpStatusEvent::HTTP_STATUS, [&](Event&) { loader.reset(); });
     loader->load(HttpRequest::get(server.url("/a")));
-    ASSERT_TRUE(rt->runUntil([&] { return loader == nullptr; }, 5000));
+    ASSERT_TRUE(rt->runUntil([&] { return loader == nullptr; }, 30000));
     rt->advance(50);
     EXPECT_EQ(events, (std::vector<std::string>{"httpStatus:200"}));
   }
@@ -152,7 +152,7 @@ TEST_F(UrlLoaderTest, OutlivesItsClient) {
   UrlLoader loader(client.get());
   listen(loader);
   loader.load(HttpRequest::get(server.url("/never")));
-  rt->runUntil([&] { return server.requestCount() >= 1; }, 3000);
+  rt->runUntil([&] { return server.requestCount() >= 1; }, 30000);
   client.reset();
   loader.close();
   loader.load(HttpRequest::get(server.url("/never")));  // no client: nothing happens

@@ -135,7 +135,7 @@ TEST_F(DesktopBrowserTest, PassesTheAddressAsOneArgumentAndReapsTheOpener) {
   const std::string url = "https://example.test/?a=1&b=$(touch${IFS}pwned);c='x'|y`z`";
   ASSERT_TRUE(b.open(url));
   EXPECT_EQ(b.pendingChildren(), 1u);
-  ASSERT_TRUE(runtime.runUntil([&] { return b.pendingChildren() == 0; }, 5000));
+  ASSERT_TRUE(runtime.runUntil([&] { return b.pendingChildren() == 0; }, 30000));
   EXPECT_EQ(readArgs(), "1\n" + url + "\n");
   std::ifstream pwned(dir + "/pwned");
   EXPECT_FALSE(pwned.good());

@@ -3,25 +3,15 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "support/world/JsonNumber.h"
+
 namespace testsupport {
 
 namespace {
 
 using nlohmann::ordered_json;
 
-long long number(const ordered_json& obj, const char* key) {
-  if (!obj.is_object() || !obj.contains(key)) return 0;
-  const ordered_json& v = obj[key];
-  if (v.is_number()) return v.get<long long>();
-  if (v.is_string()) {
-    try {
-      return std::stoll(v.get<std::string>());
-    } catch (...) {
-      return 0;
-    }
-  }
-  return 0;
-}
+long long number(const ordered_json& obj, const char* key) { return jsonNumber(obj, key); }
 
 bool succeeded(const ordered_json& answer) { return answer.is_object() && number(answer, "status") == 1; }
 

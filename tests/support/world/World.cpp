@@ -238,6 +238,11 @@ void World::handle(const void* request, void* response) {
     std::lock_guard<std::mutex> lock(mutex_);
     requests_.push_back(seen);
   }
+  if (path.rfind(kGamePrefix, 0) == 0 && !seen.source.empty()) {
+    std::string script = path.substr(std::string(kGamePrefix).size());
+    if (script.size() > 4 && script.substr(script.size() - 4) == ".php") script.resize(script.size() - 4);
+    pushAfter(script + "." + (seen.params.count("do") ? seen.params["do"] : std::string()));
+  }
   if (seen.source.empty()) {
     res.status = 404;
     res.set_content("not in the scenario", "text/plain");
@@ -314,7 +319,8 @@ std::string World::chatReply(int connection, std::string& pending) const {
       if (!readChatString(body, pos, a) || !readChatString(body, pos, b) || !readChatString(body, pos, c)) continue;
       {
         std::lock_guard<std::mutex> lock(mutex_);
-        chatUsers_[connection] = {b, c};
+        // A role made in this world has the name it was given.
+        chatUsers_[connection] = {b, state_->chatName(b, c)};
       }
       replies += frame(101, chatInt(1));
       if (table["lines"].is_array())
@@ -348,6 +354,36 @@ std::string World::chatReply(int connection, std::string& pending) const {
     }
   }
   return replies;
+}
+
+void World::pushAfter(const std::string& request) {
+  std::string rules;
+  if (!chat_ || !readScenario("chat.json", rules)) return;
+  const nlohmann::json table = nlohmann::json::parse(rules, nullptr, false);
+  if (!table.is_object() || !table.contains("pushes") || !table["pushes"].is_array()) return;
+  int nth = 0;
+  std::map<int, std::pair<std::string, std::string>> users;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    nth = ++answered_[request];
+    users = chatUsers_;
+  }
+  for (const auto& push : table["pushes"]) {
+    if (!push.is_object() || !push.contains("after") || push["after"] != request) continue;
+    if (push.contains("nth") && (!push["nth"].is_number_integer() || push["nth"].get<int>() != nth)) continue;
+    if (!push.contains("lines") || !push["lines"].is_array()) continue;
+    for (const auto& l : push["lines"]) {
+      if (!l.is_object()) continue;
+      if (l.contains("type") && l["type"] == 104 && l.contains("text") && l["text"].is_string()) {
+        try {
+          state_->bossHpPushed(std::stoll(l["text"].get<std::string>()));
+        } catch (...) {
+        }
+      }
+      for (const auto& [connection, user] : users)
+        if (chat_->isOpen(connection)) chat_->send(connection, scenarioLine(l, user.first));
+    }
+  }
 }
 
 std::vector<World::Request> World::requests() const {

@@ -43,6 +43,11 @@ struct PictureHints;
 //                                 relays lines back; "lines" follow each login; "replies"
 //                                 replace the built-in answer to that packet id)
 // Event banners under /game/public/activity/ are drawn by their name.
+//                                 "pushes": [{"after": "<script>.<do>", "nth": n, "lines": [...]}]
+//                                 are sent to every chat connection once the world has
+//                                 answered that game request (its n-th time only, when
+//                                 "nth" is given); an HP push (type 104) also sets the HP
+//                                 the world boss's data shows from then on
 // Pictures under /game/public/swf/ are drawn on request (no file needed),
 // as generated art that follows the scenario's cards, runes and maps
 // (WorldPictures).
@@ -94,6 +99,8 @@ class World {
   void handle(const void* request, void* response);
   std::string fill(std::string text) const;
   std::string chatReply(int connection, std::string& pending) const;
+  // The scenario's pushes that follow this answered game request.
+  void pushAfter(const std::string& request);
 
   std::vector<std::string> dirs_;
   std::unique_ptr<httplib::Server> server_;
@@ -115,6 +122,8 @@ class World {
   std::vector<Request> requests_;
   // The chat login of each connection: user id and nickname.
   mutable std::map<int, std::pair<std::string, std::string>> chatUsers_;
+  // How many times each game request ("<script>.<do>") has been answered.
+  std::map<std::string, int> answered_;
 };
 
 // A picture for a content-server path without a scenario's hints

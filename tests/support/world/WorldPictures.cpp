@@ -822,6 +822,8 @@ std::string drawContentPicture(const std::string& path, const PictureHints& hint
     return mapPicture(id, stages != hints.mapStages.end() ? stages->second : std::vector<std::pair<double, double>>{},
                       width, height);
   }
+  // A journey boss: a creature of the hell race's dusk, chosen by its id.
+  if (startsWith(path, "journey/") && id >= 0) return cardPicture(id, 4, width, height);
   if (startsWith(path, "lobby/")) return lobbyPicture(width, height);
   if (startsWith(path, "story/")) return figurePicture(file, file.rfind("f_", 0) == 0, width, height, false);
   if (mapName || stageName) return ribbonPicture(path, width, height);

@@ -24,7 +24,8 @@ PictureHints readPictureHints(const std::function<bool(const std::string&, std::
 // same for the same path every time. Cards are small scenes (sky and ground
 // of the card's race, a creature chosen and tinted by the id), runes a glyph
 // on a stone, maps a landscape with a path through their stages, story
-// portraits and the default avatars a figure, the lobby a castle at dusk.
+// portraits and the default avatars a figure, the lobby a castle at dusk,
+// a journey boss ("journey/") a creature at dusk.
 // Sizes: a "<w>_<h>" folder in the path, else 960 by 640 for map
 // backgrounds, 437 by 632 for story portraits, 200 by 80 and 300 by 100 for
 // map and stage names, 64 by 64 otherwise.

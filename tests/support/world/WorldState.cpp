@@ -1,6 +1,7 @@
 #include "support/world/WorldState.h"
 
 #include <algorithm>
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "support/world/WorldJson.h"
@@ -62,6 +63,8 @@ std::string WorldState::deckList(const std::string& scenario, const void* world,
   std::string cardsText, runesText;
   read(world, "game/card.GetUserCards.json", cardsText);
   read(world, "game/rune.GetUserRunes.json", runesText);
+  cardsText = guides_.withGifts("card", "GetUserCards", cardsText);
+  runesText = guides_.withGifts("rune", "GetUserRunes", runesText);
   auto cards = byId(userCards(cardsText), "Cards", "UserCardId");
   auto runes = byId(runesText, "Runes", "UserRuneId");
   ordered_json groups = doc["data"]["Groups"].is_array() ? doc["data"]["Groups"] : ordered_json::array();
@@ -96,11 +99,76 @@ std::string WorldState::deckList(const std::string& scenario, const void* world,
   return doc.dump();
 }
 
+// Every object of the answer that stands for the player (by user id) shows
+// the created role: the profile, the player's side of a battle record, a
+// list that holds the player.
+void WorldState::nameThePlayer(std::string& body) const {
+  // A role made without a name keeps the scenario's.
+  if (!role_ || role_->uid.empty() || role_->nickName.empty()) return;
+  auto doc = ordered_json::parse(body, nullptr, false);
+  if (doc.is_discarded()) return;
+  bool changed = false;
+  std::function<void(ordered_json&)> walk = [&](ordered_json& v) {
+    if (v.is_object()) {
+      if (v.contains("Uid") && idText(v["Uid"]) == role_->uid && v.contains("NickName")) {
+        v["NickName"] = role_->nickName;
+        if (v.contains("Sex"))
+          v["Sex"] = v["Sex"].is_string() ? ordered_json(std::to_string(role_->sex)) : ordered_json(role_->sex);
+        changed = true;
+      }
+      for (auto& [key, child] : v.items()) walk(child);
+    } else if (v.is_array()) {
+      for (auto& child : v) walk(child);
+    }
+  };
+  walk(doc);
+  if (changed) body = doc.dump();
+}
+
+std::string WorldState::chatName(const std::string& uid, const std::string& given) const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return role_ && !role_->nickName.empty() && !uid.empty() && uid == role_->uid ? role_->nickName : given;
+}
+
 void WorldState::apply(const std::string& script, const std::string& doValue, const Params& params, std::string& body,
                        const void* world, Reader read) {
   std::lock_guard<std::mutex> lock(mutex_);
+  if (script == "user" && doValue == "EditNickName") {
+    // The role a new player made: the player's id is the profile's.
+    Role role;
+    std::string profile;
+    if (read(world, "game/user.GetUserinfo.json", profile)) {
+      auto doc = ordered_json::parse(profile, nullptr, false);
+      if (doc.is_object() && doc["data"].is_object() && doc["data"].contains("Uid"))
+        role.uid = idText(doc["data"]["Uid"]);
+    }
+    role.nickName = param(params, "NickName");
+    try {
+      role.sex = std::stoi(param(params, "Sex")) == 1 ? 1 : 0;
+    } catch (...) {
+      role.sex = 0;
+    }
+    role_ = role;
+  } else if (script == "login" && doValue == "PassportLogin" && role_) {
+    // The role exists now: the next login goes straight to the game.
+    auto answer = ordered_json::parse(body, nullptr, false);
+    if (answer.is_object() && answer["data"].is_object()) {
+      answer["data"]["isSetNick"] = 0;
+      body = answer.dump();
+    }
+  }
+  nameThePlayer(body);
   arena_.apply(script, doValue, body);
   activities_.apply(script, doValue, params, body);
+  // The tutorials' gifts join the lists before what enhancements consumed
+  // leaves them.
+  guides_.apply(script, doValue, param(params, "FreshStep"), body, world, read);
+  boss_.apply(script, doValue, params, body);
+  if (script == "mapstage" && doValue == "Explore" && !explored_.insert(param(params, "MapStageDetailId")).second) {
+    std::string general;
+    if (read(world, "game/mapstage.Explore.json", general)) body = general;
+  }
+  temple_.apply(script, doValue, params, body);
   if (script == "card" && doValue == "SetCardGroup") {
     int id = 0;
     try {
@@ -124,7 +192,9 @@ void WorldState::apply(const std::string& script, const std::string& doValue, co
       for (const auto& m : split(param(params, "UserCardId2"))) consumed_.insert(m);
     }
   }
+  tutorialProgress(script, doValue, params, body);
   chain(script, doValue, params, body, world, read);
+  craft_.apply(script, doValue, params, body, world, read);
 }
 
 void WorldState::chain(const std::string& script, const std::string& doValue, const Params& params, std::string& body,
@@ -135,7 +205,7 @@ void WorldState::chain(const std::string& script, const std::string& doValue, co
     chainOn_ = settings.is_object() && settings.value("chain", false) ? 1 : 0;
   }
   if (chainOn_ != 1) return;
-  if (script == "mapstage" && doValue == "EditUserMapStages") {
+  if (script == "mapstage" && (doValue == "EditUserMapStages" || doValue == "ManualBattle")) {
     auto answer = ordered_json::parse(body, nullptr, false);
     if (!answer.is_object() || !answer["data"].is_object()) return;
     const auto& d = answer["data"];
@@ -158,15 +228,6 @@ void WorldState::chain(const std::string& script, const std::string& doValue, co
       marks_.insert(4);
   } else if (script == "shop" && doValue == "Buy") {
     if (marks_.count(5)) marks_.insert(6);
-  } else if (script == "user" && doValue == "EditFreshStep") {
-    const std::string saved = param(params, "FreshStep");
-    const size_t bar = saved.find('_');
-    if (bar != std::string::npos && bar > 0) {
-      try {
-        freshSteps_[saved.substr(0, bar)] = std::stoi(saved.substr(bar + 1));
-      } catch (...) {
-      }
-    }
   } else if (script == "user" && doValue == "GetUserinfo") {
     body = chainProfile(body);
   }
@@ -212,9 +273,28 @@ std::string WorldState::chainProfile(const std::string& scenario) const {
     while (d["NewFreshStep"].size() <= static_cast<size_t>(k)) d["NewFreshStep"].push_back(nullptr);
     d["NewFreshStep"][static_cast<size_t>(k)] = 1;
   }
-  if (!d["FreshStep"].is_object()) d["FreshStep"] = ordered_json::object();
-  for (const auto& [guide, value] : freshSteps_) d["FreshStep"][guide] = value;
   return doc.dump();
+}
+
+void WorldState::tutorialProgress(const std::string& script, const std::string& doValue, const Params& params,
+                                  std::string& body) {
+  if (script == "user" && doValue == "EditFreshStep") {
+    const std::string saved = param(params, "FreshStep");
+    const size_t bar = saved.find('_');
+    if (bar != std::string::npos && bar > 0) {
+      try {
+        freshSteps_[saved.substr(0, bar)] = std::stoi(saved.substr(bar + 1));
+      } catch (...) {
+      }
+    }
+  } else if (script == "user" && doValue == "GetUserinfo" && !freshSteps_.empty()) {
+    auto doc = ordered_json::parse(body, nullptr, false);
+    if (!doc.is_object() || !doc["data"].is_object()) return;
+    auto& d = doc["data"];
+    if (!d["FreshStep"].is_object()) d["FreshStep"] = ordered_json::object();
+    for (const auto& [guide, value] : freshSteps_) d["FreshStep"][guide] = value;
+    body = doc.dump();
+  }
 }
 
 }  // namespace testsupport

@@ -1,8 +1,15 @@
 // card-world: the local game world for the demo and a newcomer's run. It
 // serves a scenario folder on 127.0.0.1 (see World.h), prints the ports and
 // the client settings that point at it, writes them as JSON to --port-file,
-// and runs until it is stopped (SIGINT, SIGTERM).
+// and runs until it is stopped (SIGINT, SIGTERM, SIGHUP) or, with
+// --until-stdin-closes, until every holder of its standard input's other
+// end has closed it (scripts/run-client.sh hands that end to the client, so
+// the world ends with the client whatever ends the client).
+#include <poll.h>
+#include <unistd.h>
+
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -18,22 +25,37 @@ std::atomic<bool> stopping{false};
 void onSignal(int) { stopping = true; }
 
 const char* kUsage =
-    "usage: card-world --scenario DIR [--scenario DIR]... [--port-file FILE] [--log]\n"
-    "  --scenario DIR   a scenario folder; later folders are variants of earlier ones\n"
-    "  --port-file FILE write {\"http\": port, \"chat\": port, \"settings\": [...]} there\n"
-    "  --log            print every request and where its answer came from\n";
+    "usage: card-world --scenario DIR [--scenario DIR]... [--port-file FILE] [--log] [--until-stdin-closes]\n"
+    "  --scenario DIR         a scenario folder; later folders are variants of earlier ones\n"
+    "  --port-file FILE       write {\"http\": port, \"chat\": port, \"settings\": [...]} there\n"
+    "  --log                  print every request and where its answer came from\n"
+    "  --until-stdin-closes   end when standard input reaches its end (a pipe's last writer closed it)\n";
+
+// True once standard input has reached its end (or failed); what comes
+// before the end is read and dropped.
+bool stdinClosed() {
+  pollfd p{0, POLLIN, 0};
+  if (::poll(&p, 1, 0) <= 0) return false;
+  if (p.revents & (POLLERR | POLLNVAL)) return true;
+  char buf[256];
+  const ssize_t n = ::read(0, buf, sizeof buf);
+  return n == 0 || (n < 0 && errno != EINTR && errno != EAGAIN);
+}
 }  // namespace
 
 int main(int argc, char** argv) {
   std::vector<std::string> dirs;
   std::string portFile;
   bool log = false;
+  bool untilStdinCloses = false;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     if ((a == "--scenario" || a == "--port-file") && i + 1 < argc) {
       (a == "--scenario" ? dirs.emplace_back(argv[++i]) : portFile = argv[++i]);
     } else if (a == "--log") {
       log = true;
+    } else if (a == "--until-stdin-closes") {
+      untilStdinCloses = true;
     } else {
       std::fputs(kUsage, a == "--help" ? stdout : stderr);
       return a == "--help" ? 0 : 2;
@@ -45,6 +67,7 @@ int main(int argc, char** argv) {
   }
   std::signal(SIGINT, onSignal);
   std::signal(SIGTERM, onSignal);
+  std::signal(SIGHUP, onSignal);
   testsupport::World world(dirs);
   if (!world.ok()) {
     std::fprintf(stderr, "card-world: %s\n", world.error().c_str());
@@ -66,6 +89,7 @@ int main(int argc, char** argv) {
   size_t shown = 0;
   while (!stopping) {
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    if (untilStdinCloses && stdinClosed()) break;
     if (!log) continue;
     auto seen = world.requests();
     for (; shown < seen.size(); ++shown) {

@@ -11,23 +11,35 @@
 #include "card/controller/chat/ChatController.h"
 #include "card/controller/dialog/DialogController.h"
 #include "card/controller/dungeons/DungeonsController.h"
+#include "card/controller/evolution/EvolutionController.h"
 #include "card/controller/fight/FightController.h"
 #include "card/controller/fight/RewardSlideshow.h"
+#include "card/controller/fragment/FragmentController.h"
 #include "card/controller/friends/FriendController.h"
+#include "card/controller/guide/FeatureGuides.h"
 #include "card/controller/guide/GuideRegistry.h"
+#include "card/controller/guide/ScriptedGuides.h"
 #include "card/controller/local/LocalController.h"
 #include "card/controller/main/ActionEntrances.h"
 #include "card/controller/main/MainController.h"
 #include "card/controller/maze/MazeController.h"
+#include "card/controller/menu/MenuController.h"
+#include "card/controller/muse/MuseController.h"
 #include "card/controller/pvp/PvpController.h"
+#include "card/controller/sell/SellController.h"
 #include "card/controller/shop/ShopController.h"
 #include "card/controller/stage/StageController.h"
+#include "card/controller/treating/CardTreatingController.h"
 #include "card/controller/upgrade/UpgradeController.h"
+#include "card/controller/worldBoss/WorldBossController.h"
 #include "card/model/fight/FightInfo.h"
+#include "card/model/arena/ThiefInfo.h"
 #include "card/model/maze/MazeInfo.h"
 #include "card/model/settings/SettingsInfo.h"
 #include "card/model/stage/StageInfo.h"
+#include "card/model/user/TalkingDataManager.h"
 #include "card/model/user/UserInfo.h"
+#include "card/model/worldBoss/BossModel.h"
 #include "card/resource/Sounds.h"
 #include "card/util/AndroidANE.h"
 #include "card/util/PassportHttp.h"
@@ -115,6 +127,24 @@ void showNoticeAboveUpdateScreen(const std::string& text, std::function<void()> 
       return;
     }
   }
+}
+}  // namespace
+
+namespace {
+// Thieves and journey bosses: the lobby's THIEF button, the menu's THIEVES
+// entry and the event list's journey row open their lists; a stage's
+// EXPLORE explores it; a detail fight's slideshow closes back into the
+// detail; the cooldown clears report the diamonds spent.
+void installThiefHooks() {
+  main::MainController::currentHooks().thiefList = [] { arena::ThiefInfo::getInstance().requestThievesList(); };
+  menu::MenuController::currentHooks().thiefList = [] { arena::ThiefInfo::getInstance().requestThievesList(); };
+  main::ActionEntrances::set(main::MainView::ACTION_GVE, [] { arena::ThiefInfo::getInstance().requestGveBossList(); });
+  stage::StageController::hooks().explore = [](int stageId) { arena::ThiefInfo::getInstance().requestExplore(stageId); };
+  auto& slides = fight::RewardSlideshow::hooks();
+  slides.thiefDetail = [] { arena::ArenaController::getInstance().backToDetailAfterFight(); };
+  slides.expense = [](const std::string& name, int64_t cash) {
+    user::TalkingDataManager::getInstance().expense(name, static_cast<int32_t>(std::clamp<int64_t>(cash, 0, INT32_MAX)));
+  };
 }
 }  // namespace
 
@@ -290,6 +320,48 @@ void ServiceHooks::install() {
   action::ActionController::hooks().purchaseScreen = [] {
     shop::ShopController::getInstance().openPurchaseViewAction();
   };
+  // The world boss: the lobby's WORLD BOSS button opens its screen, and the
+  // lobby asks it for the boss's state when the button shows and hides.
+  main::MainController::currentHooks().worldBoss = [] { worldBoss::WorldBossController::getInstance().showUI(); };
+  {
+    auto& lobbyView = main::MainView::currentHooks();
+    lobbyView.refreshWorldBoss = [] { worldBoss::WorldBossController::getInstance().refreshState(); };
+    lobbyView.bossEndTime = [] { return static_cast<double>(worldBoss::BossModel::bossEndTime); };
+    lobbyView.bossDied = [] { return worldBoss::WorldBossController::getInstance().getBossDied(); };
+  }
+
+  // The improvement hub's evolution, compose and decompose buttons (each
+  // behind its level gate in the hub).
+  upgrade::UpgradeController::Hooks& hub = upgrade::UpgradeController::hooks();
+  hub.evolution = [] { evolution::EvolutionController::getInstance().initEvoView(); };
+  hub.compose = [] { treating::CardTreatingController::getInstance().openComposeView(); };
+  hub.decompose = [] { treating::CardTreatingController::getInstance().openDecomposeView(); };
+  // The feature tutorials: the rune, strengthen and meditation tutorials in
+  // the profile's check order (one entry of the registry's table each), the
+  // cost tutorial at an over-cost save, the meditation tutorial at the
+  // arena's return.
+  guide::FeatureGuides::install();
+
+  // The scripted guides: the dungeon tutorial, the arena, maze and in-battle
+  // scripts, the magic-fragment story; their profile checks, the dungeon,
+  // map, maze and battle moments, the reward slideshow and the lobby's arena
+  // entrance.
+  guide::ScriptedGuides::install();
+
+  installThiefHooks();
+
+  // Selling from the improvement hub, the magic card's fragment board from
+  // the hub and the shop, and the lobby's temple.
+  {
+    hub.sell = [] { sell::SellController::getInstance().init(); };
+    hub.sellReset = [] { sell::SellController::getInstance().reset(); };
+    hub.sellUpdate = [] { sell::SellController::getInstance().update(); };
+    hub.fragments = [] { shop::ShopController::getInstance().showFragmentAction(); };
+    shop::ShopController::currentHooks().showFragment = [] { fragment::FragmentController::getInstance().show(); };
+    lobby.temple = [] { muse::MuseController::getInstance().init(); };
+  }
+  // The pending-award box, the achievements and their events.
+  installRewardEvents();
 }
 
 }  // namespace card::app

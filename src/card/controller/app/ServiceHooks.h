@@ -16,6 +16,8 @@ class ServiceHooks {
  private:
   // The hooks between features whose two ends have landed, wired last.
   static void installFeatureSeams();
+  // The pending-award box, the achievements and the two events' entrances.
+  static void installRewardEvents();
 };
 
 }  // namespace card::app

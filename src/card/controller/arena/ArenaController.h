@@ -145,6 +145,14 @@ class ArenaController : public ria::Controller<ArenaController> {
   void responseGveRankReward(const Json& answer);
   void responseGveLegionRank(const Json& answer);
   void responseGveLegionRankReward(const Json& answer);
+  // The rule panel over the open screen with these card ids; the list
+  // holds still while it is open. Nothing when the screen is closed.
+  void showGveRule(const Json& cardIds);
+  // The reward slideshow of a detail fight (types 4 and 13) closed: back to
+  // the detail of the target fought while it still stands.
+  void backToDetailAfterFight();
+  // The clip the screen and its pop-ups go on.
+  platform::DisplayObjectContainer* screenClip() const { return mainClip(); }
 
   // The diamonds a purchase leaves: the profile's minus the answer's
   // data.Cash (missing or not a number: 0), never below 0.

@@ -4,6 +4,7 @@
 #include "card/controller/dialog/DialogController.h"
 #include "card/controller/guide/NewCardGuideOne.h"
 #include "card/controller/guide/NewCardGuideTwo.h"
+#include "card/controller/guide/CardGuideController.h"
 #include "card/controller/guide/RuneGuideController.h"
 #include "card/model/cardGroup/CardEditModel.h"
 #include "card/model/cardGroup/UserCards.h"
@@ -121,6 +122,7 @@ void DeployController::setUserItem(const std::vector<std::any>& items, int kind)
   items_ = items;
   editType_ = kind;
   if (kind == card::ItemManager::RUNE) guide::RuneGuideController::getInstance().advance(7, 8);
+  if (kind == card::ItemManager::CARD) guide::CardGuideController::getInstance().advance(12, 13);
   if (DeployView* view = editView.get()) view->setEditItem(items, kind);
 }
 
@@ -130,6 +132,7 @@ bool DeployController::place(const std::any& item) {
   if (const auto* c = std::any_cast<CardPtr>(&item)) {
     card = c->get();
     refusal = deck.equipCard(*c);
+    if (refusal == DeployDeck::Refusal::None) guide::CardGuideController::getInstance().advance(14, 15);
   } else if (const auto* r = std::any_cast<RunePtr>(&item)) {
     refusal = deck.equipRune(*r);
     if (refusal == DeployDeck::Refusal::None) guide::RuneGuideController::getInstance().advance(8, 9);
@@ -149,8 +152,11 @@ bool DeployController::place(const std::any& item) {
 }
 
 bool DeployController::toggleItem(const std::any& item) {
-  if (const auto* c = std::any_cast<CardPtr>(&item); c && *c && deck.hasCard((*c)->UserCardId))
-    return deck.dischargeCard((*c)->UserCardId);
+  if (const auto* c = std::any_cast<CardPtr>(&item); c && *c && deck.hasCard((*c)->UserCardId)) {
+    const bool out = deck.dischargeCard((*c)->UserCardId);
+    if (out) guide::CardGuideController::getInstance().advance(13, 14);
+    return out;
+  }
   if (const auto* r = std::any_cast<RunePtr>(&item); r && *r && deck.hasRune((*r)->UserRuneId))
     return deck.dischargeRune((*r)->UserRuneId);
   return place(item);

@@ -4,13 +4,16 @@
 #include "card/controller/cardGroup/DeckTables.h"
 #include "card/controller/cardGroup/DeployController.h"
 #include "card/controller/dialog/DialogController.h"
+#include "card/controller/guide/CardGuideController.h"
 #include "card/controller/guide/NewCardGuideOne.h"
 #include "card/controller/guide/NewCardGuideTwo.h"
 #include "card/controller/guide/RuneGuideController.h"
+#include "card/controller/guide/StrengGuideController.h"
 #include "card/controller/main/MainController.h"
 #include "card/controller/shop/ShopController.h"
 #include "card/model/cardGroup/CardEditModel.h"
 #include "card/model/cardGroup/UserCards.h"
+#include "card/model/user/MonitorModel.h"
 #include "card/model/user/UserInfo.h"
 #include "card/resource/ImageFactory.h"
 #include "card/util/MainClip.h"
@@ -76,6 +79,10 @@ void EditMainController::getUserCardGroupRes(const std::map<int32_t, std::shared
     runeLesson.guide(7);
   else
     runeLesson.advance(9, 10);
+  if (auto& cardLesson = guide::CardGuideController::getInstance(); cardLesson.step == 11) {
+    user::MonitorModel::getInstance().setMonitor(8);
+    cardLesson.guide(12);
+  }
   DeployController::getInstance().closeDeployView();
   // The shop closes whenever the deck editor opens (the shop's deck button).
   shop::ShopController::getInstance().closeShopAction();
@@ -155,6 +162,13 @@ void EditMainController::overEditAction() {
   }
   DeployController::getInstance().setNull();
   if (auto* rt = platform::Runtime::currentOrNull()) rt->pauseForGCIfCollectionImminent(0);
+  // Leaving the editor is where the strengthen tutorial may begin.
+  const auto& profile = user::UserInfo::getInstance().userInfoVo;
+  auto& streng = guide::StrengGuideController::getInstance();
+  if (streng.checkGuide(profile.FreshStep, profile.Level)) {
+    main::MainController::getInstance().backToMainView();
+    streng.guide(0, util::MainClip::get());
+  }
 }
 
 void EditMainController::showChangeNameAction() {

@@ -544,10 +544,16 @@ void ChatController::HandlePack_112(const ChatChannelPack& p) {
       case MESSAGE_TYPE_PLAYER: addLine("recvWorldMessage", p.src_uid, p.src_name, p.message, false, true); return;
       case 102: call(hooks().showWorldBoss); return;
       case 103: addLine("bossSystemMessage", p.src_uid, p.src_name, p.message, true, false); return;
-      case 104:
+      case 104: {
+        const std::optional<int64_t> hp = bossHpOf(p.message);
+        if (!hp) {
+          platform::Log::debug(kLog, "a boss HP push that is not a whole number; ignored");
+          return;
+        }
         call(hooks().showWorldBoss);
-        call(hooks().updateBossHp, platform::toInt(Json(p.message)));
+        call(hooks().updateBossHp, *hp);
         return;
+      }
       case 105: addLine("recvBossAward", p.src_uid, p.src_name, p.message, true, false); return;
       case 107: legionWarLine(p.message, true); return;
       case 108: legionWarLine(p.message, false); return;
@@ -629,6 +635,17 @@ void ChatController::HandlePack_113(const ChatChatPack& p) {
     }
     default: return;
   }
+}
+
+std::optional<int64_t> ChatController::bossHpOf(const std::string& message) {
+  // At most 18 digits, so that the value always fits.
+  if (message.empty() || message.size() > 18) return std::nullopt;
+  int64_t hp = 0;
+  for (char c : message) {
+    if (c < '0' || c > '9') return std::nullopt;
+    hp = hp * 10 + (c - '0');
+  }
+  return hp;
 }
 
 void ChatController::reservedWord(const std::string& word) {

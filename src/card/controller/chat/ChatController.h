@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -116,6 +117,9 @@ class ChatController : public ria::Controller<ChatController>, public ChatPackHa
   // The profile words "friend", "box" and "energy"; false for any other.
   static bool profileWord(const std::string& word);
   static void showTipText(const std::string& text, std::function<void()> tapped = nullptr);
+  // The boss's HP that a push of type 104 carries: a whole number of 0 or
+  // more written in digits; anything else is none, and the push is ignored.
+  static std::optional<int64_t> bossHpOf(const std::string& message);
 
   static const ria::ActionTable<ChatController>& actions();
   static inline std::string START_FREE_FIGHT_URL = "arena.php?do=FreeFight";

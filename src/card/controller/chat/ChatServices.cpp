@@ -4,6 +4,7 @@
 #include "card/controller/fight/FightController.h"
 #include "card/controller/friends/FriendController.h"
 #include "card/controller/main/MainController.h"
+#include "card/controller/worldBoss/WorldBossController.h"
 #include "card/factory/VoFactory.h"
 #include "card/model/arena/ThiefInfo.h"
 #include "card/model/user/UserInfo.h"
@@ -16,11 +17,6 @@ namespace card::chat {
 namespace {
 
 constexpr const char* kLog = "chat";
-
-// A push for a feature this client does not have yet: noted, nothing more.
-std::function<void()> notYet(const char* what) {
-  return [what] { platform::Log::debug(kLog, std::string("push for ") + what + ", which is not here yet"); };
-}
 
 // The lowest id among the records of that name, so that a name shared by
 // several always links the same one.
@@ -41,21 +37,13 @@ void ChatController::installServices() {
   Hooks h;
   h.showWorldBoss = [] { main::MainController::getInstance().showWorldBoss(); };
   h.lightFriendBadge = [] { main::MainController::getInstance().setFriendNew(true); };
-  h.addPlaceholderThief = [] {
-    arena::ThievesVo thief;
-    thief.FleeTime = 600;
-    thief.Status = 0;
-    thief.HPCurrent = 9999;
-    thief.UserThievesId = 0;
-    arena::ThiefInfo::getInstance().ThievesList.push_back(thief);
-  };
+  h.addPlaceholderThief = [] { arena::ThiefInfo::getInstance().addPlaceholderThief(); };
   h.factionBanner = [](const Json& entry) {
     factionBattle::FactionBattleController::getInstance().channelDataContainer.push_back(entry);
   };
-  ria::standIn(h.startBossFight, notYet("the world boss's fight"));
-  ria::standIn(h.bossDied, notYet("the world boss's death"));
-  ria::standIn(h.updateBossHp,
-               [](int64_t) { platform::Log::debug(kLog, "push of the world boss's HP, which is not here yet"); });
+  h.startBossFight = [] { worldBoss::WorldBossController::getInstance().startFight(); };
+  h.bossDied = [] { worldBoss::WorldBossController::getInstance().bossDied(); };
+  h.updateBossHp = [](int64_t hp) { worldBoss::WorldBossController::getInstance().updateHp(hp); };
   ria::standIn(h.corpsSignState,
                [](const Json&) { platform::Log::debug(kLog, "push for the corps battle, which is not here yet"); });
   ria::standIn(h.pvpFightPack, [](const ChatPack& pack) {

@@ -102,7 +102,6 @@ void DungeonsController::sweepCompleteAction() {
       sweepResult->addEventListener(
           util::SlideEvent::CURRENT_CLICK, [this](platform::Event&) { closeSweepResult(); }, false, 0, this);
     }
-    sweepResult->setY(50);
     sweepResult.putOn(mainClip());
     sweepResult->dungeonAward(award);
   }

@@ -45,28 +45,28 @@ FightScreenCard* FightController::cardOf(const std::string& uuid) const {
   return it == allFightCards.end() ? nullptr : it->second.get();
 }
 
-std::vector<FightTarget> FightController::targetsOf(const Json& target) const {
+std::vector<FightTarget> FightController::targetsOf(const ActionTarget& target) const {
   std::vector<FightTarget> out;
-  if (!target.is_array()) return out;
-  for (const Json& element : target) {
-    if (element.is_string()) {
-      const std::string& id = element.get_ref<const std::string&>();
+  if (!target.isList()) return out;
+  for (size_t i = 0; i < target.size(); ++i) {
+    if (!target.isGroup(i)) {
+      const std::string& id = target.id(i);
       if (id.empty()) continue;
       if (FightScreenCard* card = cardOf(id))
         out.push_back({card, nullptr});
       else
         out.push_back({{}, getRegionByType(isAttacker(id))});
-    } else if (element.is_array()) {
-      bool attackerList = false;
-      for (const Json& id : element)
-        if (id.is_string() && isAttacker(id.get_ref<const std::string&>())) attackerList = true;
-      for (const Json& id : element) {
-        if (!id.is_string() || id.get_ref<const std::string&>().empty()) continue;
-        if (FightScreenCard* card = cardOf(id.get_ref<const std::string&>()))
-          out.push_back({card, nullptr});
-        else
-          out.push_back({{}, getRegionByType(attackerList)});
-      }
+      continue;
+    }
+    bool attackerList = false;
+    for (const std::string& id : target.group(i))
+      if (isAttacker(id)) attackerList = true;
+    for (const std::string& id : target.group(i)) {
+      if (id.empty()) continue;
+      if (FightScreenCard* card = cardOf(id))
+        out.push_back({card, nullptr});
+      else
+        out.push_back({{}, getRegionByType(attackerList)});
     }
   }
   return out;
@@ -251,11 +251,12 @@ void FightController::interpret(const ActionItem& action) {
     }
     case 1022: {
       bool attackerSide = false;
-      if (action.Target.is_string()) {
-        attackerSide = isAttacker(action.Target.get_ref<const std::string&>());
-      } else if (action.Target.is_array()) {
-        for (const Json& e : action.Target)
-          if (e.is_string() && isAttacker(e.get_ref<const std::string&>())) attackerSide = true;
+      const ActionTarget& target = action.Target;
+      if (target.isText()) {
+        attackerSide = isAttacker(target.text());
+      } else if (target.isList()) {
+        for (size_t i = 0; i < target.size(); ++i)
+          if (!target.isGroup(i) && isAttacker(target.id(i))) attackerSide = true;
       }
       int32_t value = action.Value;
       if (value == 0) return close();

@@ -71,6 +71,10 @@ using ListedHooks = FightController::Hooks;
         RIA_HOOK(ListedHooks, isUserLevelUp),
         RIA_HOOK(ListedHooks, closeEntryGuide),
         RIA_HOOK(ListedHooks, initFightGuide),
+        RIA_HOOK(ListedHooks, fightGuideChoice),
+        RIA_HOOK(ListedHooks, fightGuideCardLanded),
+        RIA_HOOK(ListedHooks, fightGuideRoundClose),
+        RIA_HOOK(ListedHooks, fightGuideResult),
         RIA_HOOK(ListedHooks, afterExitGuide),
         RIA_HOOK(ListedHooks, interstitialAd),
         RIA_HOOK(ListedHooks, setMonitor),
@@ -145,6 +149,13 @@ void FightController::init() {
 
 void FightController::initFightData(const Json& answer) {
   if (battleOpen_ || fightView) return;
+  const Json& record =
+      FightInfo::getInstance().type == FightInfo::FIGHT_TYPE_TOP_ARENA_VIDEO ? answer : member(answer, "data");
+  initFightData(answer, FightVo::roundsOf(member(record, "Battle")));
+}
+
+void FightController::initFightData(const Json& answer, FightVo::Rounds rounds) {
+  if (battleOpen_ || fightView) return;
   if (!hooks().makeScreen) {
     platform::Log::warn(kLog, "a battle record arrived but there is no battle screen to play it on");
     return;
@@ -187,12 +198,9 @@ void FightController::initFightData(const Json& answer) {
 
   fightVo = FightVo::fromRecord(record);
   // A record without rounds starts as the player's own turn.
-  const Json& battle = member(record, "Battle");
-  bool opponentFirst = false;
-  if (battle.is_array() && !battle.empty())
-    opponentFirst = (platform::toFlag(member(battle.front(), "isAttack")) ? 1 : 0) != isAttack;
+  const bool opponentFirst = !rounds.empty() && (rounds.front()->isAttack ? 1 : 0) != isAttack;
   fightView->initFightSetting(opponentFirst, settings::SettingsInfo::getInstance().isAutoFightOpen);
-  fightVo->appendRounds(battle);
+  fightVo->appendRounds(std::move(rounds));
 
   isWin = (fightVo->Win == FightVo::WIN_ATTACKER && isAttack == 1) ||
           (fightVo->Win == FightVo::WIN_DEFENDER && isAttack == 0);
@@ -219,6 +227,11 @@ void FightController::applyButtons() {
 }
 
 void FightController::initManualFightData(const Json& answer) {
+  if (!fightVo) return;
+  initManualFightData(answer, FightVo::roundsOf(member(member(answer, "data"), "Battle")));
+}
+
+void FightController::initManualFightData(const Json& answer, FightVo::Rounds rounds) {
   FightScreen* screen = fightView.get();
   if (!fightVo) return;
   autoPending_ = false;
@@ -230,7 +243,7 @@ void FightController::initManualFightData(const Json& answer) {
   }
   const Json& data = member(answer, "data");
   if (screen) screen->showShineFrame(false);
-  fightVo->appendRounds(member(data, "Battle"));
+  fightVo->appendRounds(std::move(rounds));
   fightVo->Win = platform::toInt32(member(data, "Win"));
   isWin = (fightVo->Win == FightVo::WIN_ATTACKER && isAttack == 1) ||
           (fightVo->Win == FightVo::WIN_DEFENDER && isAttack == 0);

@@ -89,6 +89,13 @@ class FightController : public ria::Controller<FightController> {
     std::function<void()> closeEntryGuide;
     std::function<void()> initFightGuide;
     std::function<void(const std::string& stageId)> afterExitGuide;
+    // The in-battle guide's moments: a choice opens (with the record round
+    // it stands at), a hand card the player chose has landed, a round
+    // closes, the result shows. Default: nothing.
+    std::function<void(int32_t roundIdx)> fightGuideChoice;
+    std::function<void()> fightGuideCardLanded;
+    std::function<void()> fightGuideRoundClose;
+    std::function<void()> fightGuideResult;
     // The interstitial advertisement after a victory. Default: nothing.
     std::function<void()> interstitialAd;
     // Funnel points (MonitorModel.setMonitor). Default: nothing.
@@ -181,8 +188,12 @@ class FightController : public ria::Controller<FightController> {
   // A battle answer (the record under data; for the top-arena series the
   // record itself). Dropped while a battle screen exists.
   void initFightData(const Json& answer);
+  // The same with the record's rounds read apart from its text (the answer
+  // then holds no data.Battle; see BattleRecordReader).
+  void initFightData(const Json& answer, FightVo::Rounds rounds);
   // The rounds the server played after the player's choice.
   void initManualFightData(const Json& answer);
+  void initManualFightData(const Json& answer, FightVo::Rounds rounds);
   // A new, hidden battle screen and the state reset.
   void init();
   // Shows the screen and routes its events; called by createFightCard.
@@ -244,7 +255,7 @@ class FightController : public ria::Controller<FightController> {
   FightScreenRegion* getDefenderRegion() const;
   FightScreenRegion* getRegionByType(bool attacker) const;
   FightScreenCard* cardOf(const std::string& uuid) const;
-  std::vector<FightTarget> targetsOf(const Json& target) const;
+  std::vector<FightTarget> targetsOf(const ActionTarget& target) const;
   void prepareResult(const Json& record, bool continuation);
   void prepareStageResult(const Json& record, bool continuation);
   void applyButtons();

@@ -50,7 +50,10 @@ void FightController::requestRoundData(FightEvent& event) {
       dungeons::DungeonsModel::getInstance().manualMazeFight(manual, battleId, stage);
       break;
     case FightInfo::FIGHT_TYPE_MANUAL:
-      info.manualDealCard(battleId, stage, manual == 1, [this](const Json& answer) { initManualFightData(answer); });
+      info.manualDealCard(battleId, stage, manual == 1,
+                          [self = platform::WeakRef<FightController>(this)](const Json& a) {
+                            if (FightController* c = self.get()) c->initManualFightData(a);
+                          });
       break;
     default:
       sent = false;

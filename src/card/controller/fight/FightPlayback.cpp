@@ -47,6 +47,7 @@ void FightController::updateRoundHandler() {
       updateActionHandler();
       break;
     case STATE_ROUND_CLOSE: {
+      if (hooks().fightGuideRoundClose) hooks().fightGuideRoundClose();
       FightScreenRegion& player = screen->playerCardRegion();
       FightScreenRegion& opponent = screen->opponentCardRegion();
       player.resetFightCardPos();
@@ -78,13 +79,7 @@ void FightController::updateActionHandler() {
   switch (actionStatus) {
     case STATE_ACTION_INIT:
       if (round && static_cast<size_t>(actionIdx) < round->Opps.size()) {
-        const auto& action = round->Opps[static_cast<size_t>(actionIdx)];
-        if (action) {
-          actionParser(*action);
-        } else {
-          ++actionIdx;
-          moveFightAreaPage = true;
-        }
+        actionParser(round->Opps[static_cast<size_t>(actionIdx)]);
       } else if (round) {
         // A round without actions is passed over.
         ++roundIdx;
@@ -128,7 +123,7 @@ void FightController::closeAction() {
   if (!pastEnd_ && round) {
     const size_t n = round->Opps.size();
     const ActionItem* action =
-        static_cast<size_t>(actionIdx) < n ? round->Opps[static_cast<size_t>(actionIdx)].get() : nullptr;
+        static_cast<size_t>(actionIdx) < n ? &round->Opps[static_cast<size_t>(actionIdx)] : nullptr;
     if (action && (action->Opp == 1030 || (action->Opp >= 1 && action->Opp <= 1000)))
       if (FightScreenCard* card = cardOf(action->UUID)) card->reset();
     if (static_cast<size_t>(actionIdx) + 1 < n) {
@@ -166,6 +161,7 @@ void FightController::choicePoint() {
   actionStatus = STATE_ACTION_SELECT;
   screen->isSelectCard = true;
   screen->showShineFrame(true);
+  if (hooks().fightGuideChoice) hooks().fightGuideChoice(roundIdx);
 }
 
 void FightController::liveChoicePoint(FightScreen& screen) {
@@ -241,6 +237,7 @@ void FightController::showResult() {
   const bool show = info.type != FightInfo::FIGHT_TYPE_MANUAL || !hooks().pvpFightOver ||
                     hooks().pvpFightOver(user::UserInfo::getInstance().userInfoVo.Uid);
   if (show) screen->showFightResult();
+  if (hooks().fightGuideResult) hooks().fightGuideResult();
   if (hooks().setMonitor && hooks().stageById && info.type == FightInfo::FIGHT_TYPE_STAGE) {
     static const std::pair<const char*, int> points[] = {{"1", 113}, {"2", 121}, {"3", 128}};
     for (const auto& [stageId, point] : points) {
@@ -270,6 +267,7 @@ void FightController::onActionHandler(FightEvent& event) {
         screen->playerCardRegion().resetFightCardPos();
         screen->selectCardState = 0;
       }
+      if (hooks().fightGuideCardLanded) hooks().fightGuideCardLanded();
     } else {
       actionStatus = STATE_ACTION_CLOSE;
     }

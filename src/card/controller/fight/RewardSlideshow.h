@@ -56,6 +56,7 @@ class RewardSlideshow {
     std::function<void(const std::string& name, int64_t cash)> expense;
   };
   static void setHooks(Hooks hooks);
+  // The hooks in place, for a feature that plugs in its own.
   static Hooks& hooks();
 
   // Lists as the slideshow takes them; done, when given, runs first at the

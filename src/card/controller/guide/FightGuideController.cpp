@@ -1,6 +1,10 @@
 #include "card/controller/guide/FightGuideController.h"
 
 #include "card/controller/dialog/DialogController.h"
+#include "card/controller/guide/CardGuideController.h"
+#include "card/controller/guide/CostGuideController.h"
+#include "card/controller/guide/FragmentGuideController.h"
+#include "card/controller/guide/MuseGuideController.h"
 #include "card/controller/guide/RuneGuideController.h"
 #include "card/controller/guide/StrengGuideController.h"
 #include "card/controller/sign/SignController.h"
@@ -69,10 +73,14 @@ void FightGuideController::clearGuide() {
   userIsCome = false;
   step = 0;
   if (FightGuideView* v = view_.get()) v->_step = 1;
-  // The feature tutorials built so far; each starts again from its first
-  // step after the next login.
-  RuneGuideController::getInstance().step = 0;
-  StrengGuideController::getInstance().step = 0;
+  // The feature tutorials: each starts again from its first step after the
+  // next login.
+  CardGuideController::getInstance().clearGuide();
+  CostGuideController::getInstance().clearGuide();
+  StrengGuideController::getInstance().clearGuide();
+  FragmentGuideController::getInstance().clearGuide();
+  MuseGuideController::getInstance().clearGudie();
+  RuneGuideController::getInstance().clearGuide();
 }
 
 bool FightGuideController::isInGuide() const {

@@ -1,6 +1,8 @@
 #include "card/controller/guide/GuideRegistry.h"
 
 #include "card/controller/fight/FightController.h"
+#include "card/controller/guide/DungeonGuideController.h"
+#include "card/controller/guide/FeatureGuideTable.h"
 #include "card/controller/guide/FightGuideController.h"
 #include "card/controller/guide/GuideMessageController.h"
 #include "card/controller/guide/LessonSupport.h"
@@ -60,6 +62,8 @@ void GuideRegistry::fill(user::UserInfo::Hooks& profile) {
   profile.newPlayerGuideStep = [](int index, int step) {
     if (NewGuideController* l = lesson(index)) l->guide(step);
   };
+  // The feature tutorials by kind, each registered by its owner.
+  FeatureGuideTable::fill(profile);
 }
 
 void GuideRegistry::stageListChecks() {
@@ -127,6 +131,9 @@ void GuideRegistry::freshGuideClear() {
   NewFightGuideTwo::getInstance().dispose();
   NewFightGuideThree::getInstance().dispose();
   NewShopGuide::getInstance().dispose();
+  // The dungeon tutorial's sheet lies on the stage too: it would cover the
+  // login.
+  DungeonGuideController::getInstance().dispose();
   GuideMessageController::getInstance().reset();
 }
 

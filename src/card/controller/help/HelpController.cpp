@@ -43,8 +43,12 @@ const ria::ActionTable<UpdateController>& UpdateController::actions() {
 void UpdateController::showUpdate() {
   screens.showList(this);
   dialog::DataLoading::show();
-  ria::HttpLoader::httpJson(config::UrlConfig::HTTPROOT + UPDATE_RECORDS, [this](const platform::Json& answer) {
+  platform::WeakRef<UpdateController> self(this);
+  ria::HttpLoader::httpJson(config::UrlConfig::HTTPROOT + UPDATE_RECORDS, [self](const platform::Json& answer) {
     dialog::DataLoading::hide();
+    UpdateController* c = self.get();
+    if (!c) return;
+    std::vector<Note>& records = c->records;
     records.clear();
     const platform::Json* list = nullptr;
     if (answer.is_object() && answer.contains("data") && answer["data"].is_object() &&
@@ -55,7 +59,7 @@ void UpdateController::showUpdate() {
         if (r.is_object())
           records.push_back({r.contains("Title") ? platform::toText(r["Title"]) : std::string(),
                              r.contains("Content") ? platform::toText(r["Content"]) : std::string()});
-    if (NotesListView* view = screens.view.get()) view->setData(records);
+    if (NotesListView* view = c->screens.view.get()) view->setData(records);
   });
 }
 

@@ -114,7 +114,12 @@ void MainController::init() {
   }
   dialog::DataLoading::show();
   profile.getUserInfo();
-  arena::ThiefInfo::getInstance().requestHasThieves([this](const platform::Json& a) { setThievesInfo(a); });
+  // Answers may come after the controller is gone (a restart with them in
+  // flight): each callback holds a checked handle, never a bare pointer.
+  platform::WeakRef<MainController> self(this);
+  arena::ThiefInfo::getInstance().requestHasThieves([self](const platform::Json& a) {
+    if (MainController* c = self.get()) c->setThievesInfo(a);
+  });
   requestMainBg();
   if (MainView* view = mainView.get()) {
     if (auto* dwarf = view->mc_mainUI()->getChildByName("btn_dwarfShop")) dwarf->setVisible(false);
@@ -130,6 +135,12 @@ void MainController::userDataChangeHandler() {
   setNewMail(profile.NewEmail > 0);
   setFriendNew(profile.FriendApplyNum > 0);
   setNewGoods(profile.NewGoods > 0);
+  // The world-boss button shows while the profile names a boss; without
+  // one it hides once the boss is gone or dead.
+  if (profile.Boss == 1)
+    showWorldBoss();
+  else
+    hideWorldBoss();
 
   const platform::Json& act = profile.actStatus;
   auto toggle = [this](int index, bool on) { on ? openActionEntrance(index) : closeActionEntrance(index); };
@@ -280,8 +291,11 @@ void MainController::backToMainView() {
 
 void MainController::requestMainBg() {
   dialog::DataLoading::show();
+  platform::WeakRef<MainController> self(this);
   ria::HttpLoader::httpJson(config::UrlConfig::HTTPROOT + config::UrlConfig::GET_MAIN_BG,
-                            [this](const platform::Json& a) { responseMainBg(a); });
+                            [self](const platform::Json& a) {
+                              if (MainController* c = self.get()) c->responseMainBg(a);
+                            });
 }
 
 void MainController::responseMainBg(const platform::Json& answer) {

@@ -182,9 +182,10 @@ void MazeController::showMaze(const Json& answer) {
 void MazeController::triggerAction(int cell) {
   MazeInfo& info = MazeInfo::getInstance();
   const int manual = settings::SettingsInfo::getInstance().isAutoFightOpen ? 0 : 1;
-  info.mazeFight(currentMapId(), info.layer, cell, manual, [this] {
+  info.mazeFight(currentMapId(), info.layer, cell, manual, [self = platform::WeakRef<MazeController>(this)] {
     // Whatever the error, the piece may walk again.
-    if (MazeGame* board = mazeGame.get()) {
+    MazeController* c = self.get();
+    if (MazeGame* board = c ? c->mazeGame.get() : nullptr) {
       board->setTrigger(false);
       board->clearPath();
     }
@@ -261,7 +262,10 @@ void MazeController::exploreAction(int mapId) {
 
 void MazeController::autoClearAction(int mapId) {
   MazeInfo::getInstance().mapStageId = mapId;
-  MazeInfo::getInstance().requestAutoClearMaze(mapId, 1, [this](const Json& a) { autoClearMazeData(a); });
+  MazeInfo::getInstance().requestAutoClearMaze(mapId, 1,
+                                               [self = platform::WeakRef<MazeController>(this)](const Json& a) {
+                                                 if (MazeController* c = self.get()) c->autoClearMazeData(a);
+                                               });
 }
 
 void MazeController::resetAction(int mapId) {
@@ -318,7 +322,9 @@ void MazeController::autoClearMazeData(const Json& answer) {
                     platform::toFlag(member(member(data, "Map"), "IsFinish"));
   if (done && layer < total) {
     MazeInfo::getInstance().requestAutoClearMaze(currentMapId(), layer + 1,
-                                                 [this](const Json& a) { autoClearMazeData(a); });
+                                                 [self = platform::WeakRef<MazeController>(this)](const Json& a) {
+                                                   if (MazeController* c = self.get()) c->autoClearMazeData(a);
+                                                 });
     return;
   }
   autoClearMazeArray = rowsOf(data);

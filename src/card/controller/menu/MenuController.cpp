@@ -75,6 +75,7 @@ using ListedHooks = MenuController::Hooks;
 }  // namespace
 
 void MenuController::setHooks(Hooks h) { hooks() = std::move(h); }
+MenuController::Hooks& MenuController::currentHooks() { return hooks(); }
 
 MenuController::MenuController() = default;
 MenuController::~MenuController() = default;
@@ -193,9 +194,12 @@ void MenuController::openPage(const std::string& url, bool embedded) {
 
 void MenuController::sendGSCodeAction(const std::string& code) {
   dialog::DataLoading::show();
-  ria::HttpLoader::httpJson(config::UrlConfig::HTTPROOT + kGiftCodeUrl,
-                            [this](const platform::Json& a) { responseGSCode(a); },
-                            platform::Json{{"Gscode", code}, {"Server", user::PassportController::getInstance().getGsId()}});
+  ria::HttpLoader::httpJson(
+      config::UrlConfig::HTTPROOT + kGiftCodeUrl,
+      [self = platform::WeakRef<MenuController>(this)](const platform::Json& a) {
+        if (MenuController* c = self.get()) c->responseGSCode(a);
+      },
+      platform::Json{{"Gscode", code}, {"Server", user::PassportController::getInstance().getGsId()}});
 }
 
 void MenuController::idApplyAction(const std::string& userName, const std::string& password,

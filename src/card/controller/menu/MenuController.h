@@ -27,6 +27,9 @@ class MenuController : public ria::Controller<MenuController> {
     std::function<void(int kind)> compendium;
   };
   static void setHooks(Hooks hooks);
+  // The hooks in place, for a feature that plugs in its own and leaves the
+  // others as they are.
+  static Hooks& currentHooks();
 
   static const ria::ActionTable<MenuController>& actions();
 

@@ -144,8 +144,9 @@ void SettingsController::saveSettingsAction(int kind) {
 }
 
 void SettingsController::editHeadIconAction() {
-  settingsInfo().getUserCard([this] {
-    if (SettingsView* view = settingsView.get()) view->openEditUI();
+  settingsInfo().getUserCard([self = platform::WeakRef<SettingsController>(this)] {
+    SettingsController* c = self.get();
+    if (SettingsView* view = c ? c->settingsView.get() : nullptr) view->openEditUI();
   });
 }
 
@@ -223,7 +224,9 @@ void SettingsController::bandingFBAction(const std::string& password, const std:
                                          const std::string& isBind) {
   user::PassportController::getInstance().thirdPartyBind(
       isBind, password, user::UserInfo::getInstance().userInfoVo.UserName, "facebook", id, token,
-      [this](const std::string& text) { bindingRes(text); });
+      [self = platform::WeakRef<SettingsController>(this)](const std::string& text) {
+        if (SettingsController* c = self.get()) c->bindingRes(text);
+      });
 }
 
 void SettingsController::bindingRes(const std::string& text) {
@@ -264,9 +267,11 @@ void SettingsController::closeFacebookConnectAction() {
 
 void SettingsController::nickAction() {
   dialog::DataLoading::show();
-  ria::HttpLoader::httpJson(config::UrlConfig::HTTPROOT + GET_CHANGE_NICK_CASH, [this](const platform::Json& answer) {
+  platform::WeakRef<SettingsController> self(this);
+  ria::HttpLoader::httpJson(config::UrlConfig::HTTPROOT + GET_CHANGE_NICK_CASH, [self](const platform::Json& answer) {
     const platform::Json& cash = platform::member(platform::member(answer, "data"), "Cash");
-    if (SettingsView* view = settingsView.get()) view->showChangeNick(platform::toInt32(cash));
+    SettingsController* c = self.get();
+    if (SettingsView* view = c ? c->settingsView.get() : nullptr) view->showChangeNick(platform::toInt32(cash));
   });
 }
 
@@ -274,9 +279,12 @@ void SettingsController::dochangenickAction(const std::string& nickName, int pri
   dialog::DataLoading::show();
   ria::HttpLoader::httpJson(
       config::UrlConfig::HTTPROOT + CHANGE_NICK,
-      [this, nickName, price](const platform::Json&) {
-        tip(config::LanConfig::get("changenicktip4"), [this, nickName, price] {
-          if (SettingsView* view = settingsView.get()) view->closeNick();
+      [self = platform::WeakRef<SettingsController>(this), nickName, price](const platform::Json&) {
+        SettingsController* c = self.get();
+        if (!c) return;
+        tip(config::LanConfig::get("changenicktip4"), [self, nickName, price] {
+          SettingsController* c = self.get();
+          if (SettingsView* view = c ? c->settingsView.get() : nullptr) view->closeNick();
           user::UserInfo& profile = user::UserInfo::getInstance();
           profile.updateUserCash(profile.userInfoVo.Cash - price);
           profile.setUserInfo(platform::Json{{"NickName", nickName}});

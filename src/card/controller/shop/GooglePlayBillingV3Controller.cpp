@@ -125,7 +125,9 @@ void GooglePlayBillingV3Controller::sendReport(Report& report) {
   platform::Log::info(kLog, "reporting purchase of " + report.productId);
   user::PassportController::getInstance().googleBilling(
       report.gameRoleId, report.userName, report.productId, report.signature, report.signedData,
-      [this, serial = report.serial](const std::string& text) { reportAnswer(serial, text); });
+      [self = platform::WeakRef<GooglePlayBillingV3Controller>(this), serial = report.serial](const std::string& text) {
+        if (auto* c = self.get()) c->reportAnswer(serial, text);
+      });
 }
 
 GooglePlayBillingV3Controller::Report* GooglePlayBillingV3Controller::pendingBySerial(uint64_t serial) {

@@ -157,11 +157,16 @@ void PurchaseManager::finishPurchase(const Record& record) {
   currentVo = record;
   finishProduct.push_back(record);
   currentPayProducts.erase(record->productId);
+  // The passport's answer may come after the manager is gone.
+  platform::WeakRef<PurchaseManager> self(this);
   sendCheck(
-      *record, [this](const std::string& answer) { checkAnswer(answer); },
-      [this](const std::string&) {
+      *record,
+      [self](const std::string& answer) {
+        if (PurchaseManager* m = self.get()) m->checkAnswer(answer);
+      },
+      [self](const std::string&) {
         platform::Log::warn(kLog, "receipt check not reached");
-        checkFailed(3, true);
+        if (PurchaseManager* m = self.get()) m->checkFailed(3, true);
       });
 }
 

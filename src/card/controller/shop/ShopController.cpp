@@ -69,6 +69,7 @@ using ListedHooks = ShopController::Hooks;
 }  // namespace
 
 void ShopController::setHooks(Hooks h) { hooks() = std::move(h); }
+ShopController::Hooks& ShopController::currentHooks() { return hooks(); }
 
 void ShopController::setMainClipSource(std::function<platform::DisplayObjectContainer*()> source) {
   mainClipSource() = std::move(source);
@@ -271,7 +272,11 @@ void ShopController::buyGoodsSucceed(const Cards& goods, OverFun overViewFun, co
 void ShopController::tapReveal() {
   card::ItemSkillView::getInstance().removeListenersOf(&overFun_);
   platform::TweenOptions o;
-  o.onComplete = [this] { fadeEnded(); };
+  // The fade may end after the controller is gone (the mask lives on the
+  // main clip).
+  o.onComplete = [self = platform::WeakRef<ShopController>(this)] {
+    if (ShopController* c = self.get()) c->fadeEnded();
+  };
   platform::tweenTo(lightMask_.get(), kFadeSec, {{"alpha", 1}}, o);
 }
 
@@ -290,8 +295,9 @@ void ShopController::fadeEnded() {
     return;
   }
   platform::TweenOptions o;
-  o.onComplete = [this] {
-    if (platform::Sprite* m = lightMask_.get()) takeOff(m, maskOff_);
+  o.onComplete = [self = platform::WeakRef<ShopController>(this)] {
+    ShopController* c = self.get();
+    if (platform::Sprite* m = c ? c->lightMask_.get() : nullptr) takeOff(m, c->maskOff_);
   };
   platform::tweenTo(mask, kFadeSec, {{"alpha", 0}}, o);
   endReveal();

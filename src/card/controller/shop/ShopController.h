@@ -46,6 +46,8 @@ class ShopController : public ria::Controller<ShopController> {
     std::function<void()> showFragment;
   };
   static void setHooks(Hooks hooks);
+  // The hooks in place, for start-up to fill one at a time.
+  static Hooks& currentHooks();
   static const ria::ActionTable<ShopController>& actions();
   // The main clip the screens go on. Default: the application's.
   static void setMainClipSource(std::function<platform::DisplayObjectContainer*()> source);

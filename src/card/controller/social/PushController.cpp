@@ -88,9 +88,12 @@ void PushController::send(const std::string& platform, int type, const std::stri
       _ImageName = card->CardName;
       message = LanConfig::replace(text(platform, 2), card->Color, card->CardName, me.InviteCode, server);
       const int id = card->CardId;
-      auto encode = [this](const std::shared_ptr<platform::BitmapData>& picture) {
-        if (picture) _sendImage = picture->encodeJpeg();
-      };
+      // The picture may arrive from the content server after the controller
+      // is gone.
+      auto encode =
+          [self = platform::WeakRef<PushController>(this)](const std::shared_ptr<platform::BitmapData>& picture) {
+            if (PushController* c = self.get(); c && picture) c->_sendImage = picture->encodeJpeg();
+          };
       encode(resource::ImageFactory::getInstance().getCardBitmapData(
           id, resource::ImageFactory::MAX, 0, [encode](const resource::ImageFactory::Picture& p) { encode(p); }));
     }
@@ -133,13 +136,18 @@ void PushController::shareAction(int type) {
       if (auto* rt = platform::Runtime::currentOrNull()) rt->releaseLater(weiboClient());
       weiboClient().reset();
     };
-    client->addEventListener(microblog::MicroBlogEvent::LOGIN_RESULT, [this](platform::Event&) {
-      if (weiboClient()) weiboClient()->updateStatus(_sendMessage, _sendImage, _ImageName + ".png");
+    // The client is the process's and may answer after the controller is gone.
+    platform::WeakRef<PushController> self(this);
+    client->addEventListener(microblog::MicroBlogEvent::LOGIN_RESULT, [self](platform::Event&) {
+      PushController* c = self.get();
+      if (c && weiboClient()) weiboClient()->updateStatus(c->_sendMessage, c->_sendImage, c->_ImageName + ".png");
     });
-    client->addEventListener(microblog::MicroBlogEvent::UPDATE_STATUS_RESULT, [this, drop, type](platform::Event&) {
+    client->addEventListener(microblog::MicroBlogEvent::UPDATE_STATUS_RESULT, [self, drop, type](platform::Event&) {
       drop();
+      PushController* c = self.get();
+      if (!c) return;
       dialog::DialogController::getInstance().showTip(LanConfig::get("Push_success"));
-      posted(type);
+      c->posted(type);
     });
     for (const char* e : {microblog::MicroBlogErrorEvent::LOGIN_ERROR, microblog::MicroBlogErrorEvent::UPDATE_STATUS_ERROR,
                           microblog::MicroBlogErrorEvent::NET_WORK_ERROR})

@@ -79,6 +79,7 @@ using ListedHooks = StageController::Hooks;
         RIA_HOOK(ListedHooks, explore),
         RIA_HOOK(ListedHooks, showTeamMaze),
         RIA_HOOK(ListedHooks, mazeLesson),
+        RIA_HOOK(ListedHooks, mazePanelShown),
     });
 }  // namespace
 
@@ -230,7 +231,7 @@ void StageController::announceUnlocks() {
 void StageController::showCurrentStage() {
   StageView* view = stageView.get();
   if (!view || !view->selectStageView) return;
-  view->selectStageView->setStageData(StageView::currentStageVo);
+  view->selectStageView->setStageData(StageView::currentStage());
   view->selectStageView->show();
 }
 
@@ -291,6 +292,7 @@ void StageController::showMaze(const Json& answer) {
   ui.setStageName(StageInfo::getInstance().getStageVoById(fight::FightInfo::getInstance().curStageId));
   ui.showUI();
   if (auto* free = ui.part("mc_freeInfo")) free->setVisible(maze.freeReset == 1 && maze.clear == 1);
+  if (hooks().mazePanelShown) hooks().mazePanelShown();
 }
 
 void StageController::responseClearAllMonster(const Json& answer) {

@@ -58,6 +58,9 @@ class StageController : public ria::Controller<StageController> {
     // guide points at that stage point (GuideController.initMazeGuide).
     // Default: none, and the maze entrance is entered at once.
     std::function<void(StagePoint& point)> mazeLesson;
+    // The maze panel given its layer (the maze tutorial moves on). Default:
+    // none.
+    std::function<void()> mazePanelShown;
   };
   static void setHooks(Hooks hooks);
   static Hooks& hooks();

@@ -8,6 +8,7 @@
 #include "card/model/user/UserInfo.h"
 #include "card/resource/ImageFactory.h"
 #include "card/util/MainClip.h"
+#include "card/util/slide/VerticalAchSlide.h"
 #include "card/view/card/ItemManager.h"
 #include "card/view/upgrade/NewUpgradeMainView.h"
 #include "card/view/upgrade/StrengItem.h"
@@ -157,6 +158,19 @@ void UpgradeController::collectItem(std::unique_ptr<StrengItem> row) {
   if (!row) return;
   row->dispose();
   collectStrengItems.push_back(std::move(row));
+}
+
+void UpgradeController::fillRows(util::VerticalAchSlide& list, const std::vector<std::any>& records) {
+  list.dispose();
+  list.setItems(
+      records, [this](const std::any& record) -> std::unique_ptr<platform::DisplayObject> { return getStrengItem(record); },
+      [this](std::unique_ptr<platform::DisplayObject> row) {
+        auto* item = dynamic_cast<StrengItem*>(row.get());
+        if (!item) return;
+        row.release();
+        collectItem(std::unique_ptr<StrengItem>(item));
+      },
+      25, 0);
 }
 
 }  // namespace card::upgrade

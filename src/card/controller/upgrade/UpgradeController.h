@@ -3,9 +3,14 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "platform/core/Trackable.h"
 #include "ria/controller/Controller.h"
+
+namespace card::util {
+class VerticalAchSlide;
+}
 
 namespace card::upgrade {
 
@@ -63,6 +68,9 @@ class UpgradeController : public ria::Controller<UpgradeController> {
   std::unique_ptr<StrengItem> getStrengItem(const std::any& record);
   void collectItem(std::unique_ptr<StrengItem> row);
   size_t freeRows() const { return collectStrengItems.size(); }
+  // Lays the records into a list as pooled rows, 25 at a time, no gap; the
+  // list's old rows go back to the pool first.
+  void fillRows(util::VerticalAchSlide& list, const std::vector<std::any>& records);
 
  private:
   std::deque<std::unique_ptr<StrengItem>> collectStrengItems;

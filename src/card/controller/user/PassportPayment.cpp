@@ -54,6 +54,14 @@ void openPaymentPage(const std::string& address) {
 
 std::string gameRole() { return UserInfo::getInstance().userInfoVo.Uid; }
 
+// A card payment asked for before the passport login is known: nothing is
+// sent, and the caller still hears once, with an answer that is no answer
+// (its overlay comes down and the player is told the payment failed).
+void answerWithoutLogin(const char* service, const PassportController::TextCallback& callback) {
+  platform::Log::info(kLog, std::string(service) + " needs a passport login; nothing was sent");
+  if (callback) callback(std::string());
+}
+
 std::string settingRoot(const char* name, const std::string& fallback) {
   std::string root = platform::Settings::instance().get(name, fallback);
   if (!root.empty() && root.back() != '/') root += '/';
@@ -130,7 +138,7 @@ void PassportController::mo9_paySign(const std::string& udid, const std::string&
 
 void PassportController::pay_mycard(const std::string& cardNo, const std::string& cardPwd,
                                     const std::string& productId, TextCallback callback) {
-  if (!username) return;
+  if (!username) return answerWithoutLogin("mycardJson", callback);
   Json para{{"userName", *username},   {"udid", util::UDTool::UDID()}, {"gameName", gameName},
             {"productId", productId}, {"gameRoleId", gameRole()},     {"myCardId", cardNo},
             {"myCardPwd", cardPwd}};
@@ -141,7 +149,7 @@ void PassportController::yibaoPay(const std::string& gameRoleId, const std::stri
                                   const std::string& productId, const std::string& quantity,
                                   const std::string& cardNo, const std::string& cardPwd,
                                   const std::string& payChannel, TextCallback callback) {
-  if (!username) return;
+  if (!username) return answerWithoutLogin("yeepayJson", callback);
   Json para{{"udid", util::UDTool::UDID()}, {"gameRoleId", gameRoleId}, {"userName", userName},
             {"gameName", gameName},          {"productId", productId},   {"locale", "en"},
             {"quantity", quantity},          {"pa7CardAmt", quantity},   {"pa8CardNo", cardNo},

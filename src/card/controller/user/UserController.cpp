@@ -206,7 +206,10 @@ void UserController::roleAccepted() {
   filmPlaying_ = true;
   // The film's end and a skip end it alike, once: the first of them stops
   // listening, so the controllers never start twice.
-  auto ended = [this](platform::Event&) { filmEnded(); };
+  // The player is the process's: its end may come after the controller.
+  auto ended = [self = platform::WeakRef<UserController>(this)](platform::Event&) {
+    if (UserController* c = self.get()) c->filmEnded();
+  };
   player.addEventListener(platform::Event::COMPLETE, ended, false, 0, this);
   player.addEventListener(platform::VideoPlayer::SKIP, ended, false, 0, this);
   player.play(kFilm);

@@ -18,10 +18,12 @@ void post(const std::string& path, bool busy, std::function<void(const platform:
   if (busy) dialog::DataLoading::show();
   ria::HttpLoader::httpJson(
       UrlConfig::HTTPROOT + path,
-      [busy, then = std::move(then)](const platform::Json& answer) {
-        if (busy) dialog::DataLoading::hide();
-        if (then) then(answer);
-      },
+      // Dropped when the answer comes after the model is gone.
+      platform::whileAlive(AppealModel::getInstance(),
+                           ria::HttpLoader::JsonCallback([busy, then = std::move(then)](const platform::Json& answer) {
+                             if (busy) dialog::DataLoading::hide();
+                             if (then) then(answer);
+                           })),
       std::move(variables));
 }
 

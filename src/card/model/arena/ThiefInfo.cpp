@@ -135,6 +135,20 @@ void ThiefInfo::requestPeakArenaRankReward() {
   });
 }
 
+void ThiefInfo::addPlaceholderThief() {
+  ThievesVo placeholder;
+  placeholder.FleeTime = 600;
+  placeholder.Status = 0;
+  placeholder.HPCurrent = 9999;
+  placeholder.UserThievesId = 0;
+  for (ThievesVo& thief : ThievesList)
+    if (thief.UserThievesId == 0) {
+      thief = placeholder;
+      return;
+    }
+  ThievesList.push_back(placeholder);
+}
+
 std::vector<ThievesVo> ThiefInfo::thievesOf(const Json& list) {
   std::vector<ThievesVo> out;
   if (list.is_array())

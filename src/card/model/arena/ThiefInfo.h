@@ -70,6 +70,13 @@ class ThiefInfo : public ria::Model<ThiefInfo> {
   // and the peak arena's screens are not here: the answer is only logged.
   void requestPeakArenaRankReward();
 
+  // The chat push "thieve": a placeholder thief (600 seconds to flee, 9999
+  // HP, id 0) that lights the lobby's thief button on its next tick; the
+  // real entry comes with the next thief list, which replaces it. There is
+  // at most one placeholder: a later push before that list only restarts
+  // its countdown.
+  void addPlaceholderThief();
+
   // A thief entry's or a journey-boss entry's list, each entry through its
   // mapping; anything but a list gives none.
   static std::vector<ThievesVo> thievesOf(const platform::Json& list);

@@ -1,13 +1,19 @@
 #include "card/model/cardGroup/CardEditModel.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "card/config/UrlConfig.h"
 #include "card/controller/cardGroup/DeployController.h"
 #include "card/controller/cardGroup/EditMainController.h"
+#include "card/controller/guide/CardGuideController.h"
 #include "card/controller/guide/NewCardGuideOne.h"
 #include "card/controller/guide/NewCardGuideTwo.h"
+#include "card/controller/stage/StageController.h"
 #include "card/model/cardGroup/UserCards.h"
+#include "card/model/guide/GuideGifts.h"
+#include "card/model/stage/StageInfo.h"
+#include "card/model/user/MonitorModel.h"
 #include "card/model/user/UserInfo.h"
 #include "card/view/card/ItemManager.h"
 #include "card/view/card/ItemSkillView.h"
@@ -24,7 +30,10 @@ using platform::Json;
 
 void send(const std::string& path, ria::HttpLoader::JsonCallback callback, const Json& vars = Json::object()) {
   dialog::DataLoading::show();
-  ria::HttpLoader::httpJson(UrlConfig::HTTPROOT + path, std::move(callback), vars);
+  // The answer may come after the model is gone (a restart with it in
+  // flight): then it is dropped.
+  ria::HttpLoader::httpJson(UrlConfig::HTTPROOT + path,
+                            platform::whileAlive(CardEditModel::getInstance(), std::move(callback)), vars);
 }
 
 // A list of entries, or an object keyed by id, read in the order it comes.
@@ -137,11 +146,34 @@ void CardEditModel::getUserCardRes(const Json& answer) {
     else
       list.push_back(c);
   });
+  firstGenerationLessonCards(list);
   userCardInfo.cards = list;
   userCardInfo.cardsById = byId;
   std::vector<std::any> items(list.begin(), list.end());
   DeployController::getInstance().setUserItem(items, card::ItemManager::CARD);
   EditMainController::getInstance().getUserCardRes();
+}
+
+// The first-generation deck tutorial's two cards: the gift card (its kept
+// id, else the first card 3) and the last card 31, card 31 first at its
+// step 12. Without both the tutorial is skipped, which in this edition is
+// what every card list does.
+void CardEditModel::firstGenerationLessonCards(std::vector<std::shared_ptr<card::CardVo>>& list) {
+  auto& lesson = guide::CardGuideController::getInstance();
+  const std::optional<int32_t> gift = guide::GuideGifts::cardGift();
+  auto giftAt = list.end();
+  if (gift)
+    giftAt = std::find_if(list.begin(), list.end(), [&](const auto& c) { return c && c->UserCardId == *gift; });
+  else
+    giftAt = std::find_if(list.begin(), list.end(), [](const auto& c) { return c && c->CardId == 3; });
+  auto lastAt = std::find_if(list.rbegin(), list.rend(), [](const auto& c) { return c && c->CardId == 31; });
+  if (giftAt == list.end() || lastAt == list.rend() || &*giftAt == &*lastAt) return lesson.jump();
+  if (lesson.step != 12) return;
+  const auto giftCard = *giftAt;
+  const auto lastCard = *lastAt;
+  std::erase_if(list, [&](const auto& c) { return c == giftCard || c == lastCard; });
+  list.insert(list.begin(), giftCard);
+  list.insert(list.begin(), lastCard);
 }
 
 void CardEditModel::getUserRunesRes(const Json& answer) {
@@ -169,6 +201,13 @@ void CardEditModel::installCardRes(const Json& answer) {
 void CardEditModel::setDefaultGroupRes(const Json& /*answer*/, int32_t groupId) {
   if (pendingDefault_ == groupId) pendingDefault_ = 0;
   user::UserInfo::getInstance().setUserInfo(Json{{"DefaultGroupId", groupId}});
+  if (auto& lesson = guide::CardGuideController::getInstance(); lesson.step == 15) {
+    user::MonitorModel::getInstance().setMonitor(10);
+    lesson.guide(16);
+    if (!stage::StageController::getInstance().view()) stage::StageInfo::getInstance().requestUserStageData();
+    EditMainController::getInstance().overEditAction();
+    return;
+  }
   getUserCardGroup();
 }
 

@@ -50,6 +50,7 @@ class CardEditModel : public ria::Model<CardEditModel> {
   int32_t pendingDefaultGroup() const { return pendingDefault_; }
 
  private:
+  void firstGenerationLessonCards(std::vector<std::shared_ptr<card::CardVo>>& list);
   int32_t pendingDefault_ = 0;
 };
 

@@ -24,6 +24,25 @@ std::shared_ptr<card::RuneVo> userRuneOf(const platform::Json& entry) {
   return base->copyWith(entry);
 }
 
+std::set<std::string> deckCardIds(const platform::Json& answer) {
+  std::set<std::string> ids;
+  const platform::Json& groups = platform::member(platform::member(answer, "data"), "Groups");
+  if (!groups.is_array() && !groups.is_object()) return ids;
+  for (const auto& g : groups) {
+    const platform::Json& v = platform::member(g, "UserCardIds");
+    if (!v.is_string() && !v.is_number()) continue;
+    const std::string joined = platform::toText(v);
+    size_t start = 0;
+    while (start <= joined.size()) {
+      size_t end = joined.find('_', start);
+      if (end == std::string::npos) end = joined.size();
+      if (end > start) ids.insert(joined.substr(start, end - start));
+      start = end + 1;
+    }
+  }
+  return ids;
+}
+
 std::string joinIds(const std::vector<int32_t>& ids) {
   std::string out;
   for (size_t i = 0; i < ids.size(); ++i) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,11 @@ std::shared_ptr<card::CardVo> userCardOf(const platform::Json& entry);
 // The player's copy of a rune: the static record of its RuneId with only
 // UserRuneId, Exp and Level taken from the entry. Null as for cards.
 std::shared_ptr<card::RuneVo> userRuneOf(const platform::Json& entry);
+
+// The user-card ids (as text) of every card that stands in any deck of a
+// deck-list answer: each element of data.Groups names its cards in
+// UserCardIds, joined by "_". Empty for an answer without such a list.
+std::set<std::string> deckCardIds(const platform::Json& answer);
 
 // The ids joined by "_", as the deck and enhancement requests send them.
 std::string joinIds(const std::vector<int32_t>& ids);

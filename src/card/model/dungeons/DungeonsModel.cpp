@@ -39,7 +39,9 @@ void spendCash(const platform::Json& data, int fallback) {
 
 void DungeonsModel::post(const std::string& path, const Json& vars, std::function<void(const Json&)> answer) {
   dialog::DataLoading::show();
-  ria::HttpLoader::httpJson(UrlConfig::HTTPROOT + path, std::move(answer), vars);
+  // The answer may come after the model is gone (a restart with it in
+  // flight): then it is dropped.
+  ria::HttpLoader::httpJson(UrlConfig::HTTPROOT + path, platform::whileAlive(*this, std::move(answer)), vars);
 }
 
 void DungeonsModel::getDungeonsUserInfo() {

@@ -7,6 +7,7 @@
 #include "card/model/user/UserInfo.h"
 #include "card/view/dialog/DataLoading.h"
 #include "card/view/fight/FightScreen.h"
+#include "card/vo/fight/BattleRecordReader.h"
 #include "platform/app/Runtime.h"
 #include "platform/core/Value.h"
 #include "ria/utils/loader/HttpLoader.h"
@@ -22,11 +23,46 @@ void post(const std::string& path, const Json& vars, FightInfo::AnswerCallback c
   ria::HttpLoader::httpJson(UrlConfig::HTTPROOT + path, std::move(callback), vars);
 }
 
-FightInfo::AnswerCallback toEntry() {
-  return [](const Json& answer) { FightController::getInstance().initFightData(answer); };
+using Rounds = FightVo::Rounds;
+using BattleCallback = std::function<void(const Json& answer, Rounds rounds)>;
+
+// A request answered with a battle record: the record's rounds are read
+// from the text at the parser's speed (BattleRecordReader), the rest of the
+// answer goes through the answer filter as every answer does. A text the
+// reader leaves alone is read by the request layer, rounds and all.
+void postBattle(const std::string& path, const Json& vars, BattleCallback callback) {
+  dialog::DataLoading::show();
+  const std::string url = UrlConfig::HTTPROOT + path;
+  ria::HttpLoader::httpData(
+      url,
+      [url, callback](const std::string& text) {
+        if (auto read = BattleRecordReader::read(text)) {
+          auto rounds = std::make_shared<Rounds>(std::move(read->rounds));
+          ria::HttpLoader::answerValue(
+              url, read->answer, [callback, rounds](const Json& answer) { callback(answer, std::move(*rounds)); });
+          return;
+        }
+        ria::HttpLoader::answerJson(url, text, [callback](const Json& answer) {
+          callback(answer, FightVo::roundsOf(platform::member(platform::member(answer, "data"), "Battle")));
+        });
+      },
+      vars,
+      [url, callback](const std::string& error) {
+        ria::HttpLoader::answerValue(url, ria::HttpLoader::errorAnswer(error),
+                                     [callback](const Json& answer) { callback(answer, {}); });
+      },
+      ria::HttpLoader::Method::Post);
 }
-FightInfo::AnswerCallback toContinuation() {
-  return [](const Json& answer) { FightController::getInstance().initManualFightData(answer); };
+
+BattleCallback toEntry() {
+  return [](const Json& answer, Rounds rounds) {
+    FightController::getInstance().initFightData(answer, std::move(rounds));
+  };
+}
+BattleCallback toContinuation() {
+  return [](const Json& answer, Rounds rounds) {
+    FightController::getInstance().initManualFightData(answer, std::move(rounds));
+  };
 }
 }  // namespace
 
@@ -35,20 +71,20 @@ void FightInfo::playStage(const std::string& stageId, int manual) {
   double id = 0;
   platform::parseNumber(stageId, id);
   const Json number = id == static_cast<double>(platform::toInt(Json(id))) ? Json(platform::toInt(Json(id))) : Json(id);
-  post(UrlConfig::START_PLAY_STAGE, Json{{"MapStageDetailId", number}, {"isManual", manual}}, toEntry());
+  postBattle(UrlConfig::START_PLAY_STAGE, Json{{"MapStageDetailId", number}, {"isManual", manual}}, toEntry());
   type = FIGHT_TYPE_STAGE;
 }
 
 void FightInfo::playDungeonFight(int layer, int manual) {
-  post(UrlConfig::DUNGEON_FIGHT, Json{{"Layer", layer}, {"isManual", manual}}, toEntry());
+  postBattle(UrlConfig::DUNGEON_FIGHT, Json{{"Layer", layer}, {"isManual", manual}}, toEntry());
   type = FIGHT_TYPE_DUNGEON;
 }
 
 void FightInfo::manualSelectCard(const std::string& stageId, int manual, const std::string& battleId,
                                  const std::string& stage) {
-  post(UrlConfig::SET_MANUAL_FIGHT_MODE,
-       Json{{"MapStageDetailId", stageId}, {"isManual", manual}, {"battleid", battleId}, {"stage", stage}},
-       toContinuation());
+  postBattle(UrlConfig::SET_MANUAL_FIGHT_MODE,
+             Json{{"MapStageDetailId", stageId}, {"isManual", manual}, {"battleid", battleId}, {"stage", stage}},
+             toContinuation());
 }
 
 void FightInfo::startManualFight(const std::string& opponentId, AnswerCallback callback) {

@@ -28,7 +28,10 @@ const Json& dataList(const Json& answer, const char* key) { return member(member
 
 void post(const std::string& path, ria::HttpLoader::JsonCallback done, const Json& vars = Json::object()) {
   dialog::DataLoading::show();
-  ria::HttpLoader::httpJson(UrlConfig::HTTPROOT + path, std::move(done), vars);
+  // The answer may come after the model is gone (a restart with it in
+  // flight): then it is dropped.
+  ria::HttpLoader::httpJson(UrlConfig::HTTPROOT + path,
+                            platform::whileAlive(FriendModel::getInstance(), std::move(done)), vars);
 }
 
 FriendController& controller() { return FriendController::getInstance(); }

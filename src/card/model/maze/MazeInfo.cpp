@@ -27,7 +27,10 @@ void MazeInfo::post(const std::string& path, const Json& vars, bool handled, Cal
   error::ErrorController::getInstance().setMaze(url, false);
   ria::HttpLoader::httpJson(
       url,
-      [handled, answer = std::move(answer), failed = std::move(failed)](const Json& a) {
+      [self = platform::WeakRef<MazeInfo>(this), handled, answer = std::move(answer),
+       failed = std::move(failed)](const Json& a) {
+        // Dropped when the answer comes after the model is gone.
+        if (!self.get()) return;
         if (handled && error::ErrorController::getInstance().takeError(a)) {
           if (failed) failed();
           return;

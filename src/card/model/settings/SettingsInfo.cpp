@@ -41,11 +41,14 @@ platform::Json SettingsInfo::toJson() const {
 
 void SettingsInfo::getUserCard(std::function<void()> opened) {
   dialog::DataLoading::show();
-  ria::HttpLoader::httpJson(config::UrlConfig::HTTPROOT + config::UrlConfig::GET_AVATAR_CARDIDS,
-                            [this, opened = std::move(opened)](const platform::Json& answer) {
-                              setHeadIconList(answer);
-                              if (opened) opened();
-                            });
+  ria::HttpLoader::httpJson(
+      config::UrlConfig::HTTPROOT + config::UrlConfig::GET_AVATAR_CARDIDS,
+      [self = platform::WeakRef<SettingsInfo>(this), opened = std::move(opened)](const platform::Json& answer) {
+        SettingsInfo* info = self.get();
+        if (!info) return;
+        info->setHeadIconList(answer);
+        if (opened) opened();
+      });
 }
 
 void SettingsInfo::setHeadIconList(const platform::Json& answer) {

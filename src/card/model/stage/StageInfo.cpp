@@ -51,7 +51,10 @@ StageVo* StageInfo::getStageVoByMapVo(const MapVo& map, const std::string& stage
 
 void StageInfo::post(const std::string& path, AnswerCallback callback) {
   dialog::DataLoading::show();
-  ria::HttpLoader::httpJson(config::UrlConfig::HTTPROOT + path, std::move(callback), Json::object());
+  // The answer may come after the model is gone (a restart with it in
+  // flight): then it is dropped.
+  ria::HttpLoader::httpJson(config::UrlConfig::HTTPROOT + path, platform::whileAlive(*this, std::move(callback)),
+                            Json::object());
 }
 
 void StageInfo::requestUserStageData() {

@@ -21,7 +21,10 @@ using platform::Json;
 void send(const std::string& path, ria::HttpLoader::JsonCallback callback, const Json& vars = Json::object(),
           bool busy = true) {
   if (busy) dialog::DataLoading::show();
-  ria::HttpLoader::httpJson(UrlConfig::HTTPROOT + path, std::move(callback), vars);
+  // The answer may come after the model is gone (a restart with it in
+  // flight): then it is dropped.
+  ria::HttpLoader::httpJson(UrlConfig::HTTPROOT + path,
+                            platform::whileAlive(UpgradeModel::getInstance(), std::move(callback)), vars);
 }
 
 const Json& dataOf(const Json& answer) { return platform::member(answer, "data"); }

@@ -59,6 +59,8 @@ void keepOrDefault(F& slot, F given, F fallback) {
 }
 }  // namespace
 
+UserInfo::Hooks& UserInfo::currentHooks() { return hooks(); }
+
 namespace {
 using ListedHooks = UserInfo::Hooks;
 [[maybe_unused]] const bool kHooksListed = ria::HookRegistry::add<ListedHooks>(
@@ -136,7 +138,10 @@ void UserInfo::getUserInfo() {
   if (!reload_->running()) reload_->start();
   ria::HttpLoader::httpJson(
       UrlConfig::HTTPROOT + UrlConfig::GET_USER_INFO_URL + "&OpenCardChip=1",
-      [this](const Json& answer) { profileAnswer(answer); }, Json{{"pvpNewVersion", 1}});
+      [self = platform::WeakRef<UserInfo>(this)](const Json& answer) {
+        if (UserInfo* info = self.get()) info->profileAnswer(answer);
+      },
+      Json{{"pvpNewVersion", 1}});
 }
 
 void UserInfo::profileAnswer(const Json& answer) {

@@ -67,6 +67,9 @@ class UserInfo : public ria::Model<UserInfo> {
     AnswerCallback headIconAnswer;
   };
   static void setHooks(Hooks hooks);
+  // The hooks in place, for a feature that plugs in its own and leaves the
+  // others as they are.
+  static Hooks& currentHooks();
 
   UserInfo();
   ~UserInfo() override;

@@ -340,4 +340,56 @@ void factionTool(Painter& p, const PictureSpec& s) {
   }
 }
 
+void legionBadge(Painter& p, const PictureSpec& s) {
+  // A heraldic shield: its field's colour from the badge's number, its
+  // charge from the tens, so that the fifty badges all differ.
+  static const uint32_t kFields[] = {0xA02424, 0x204C88, 0x287A3C, 0x5A2C8C, 0x8A5A14,
+                                     0x1E6A6A, 0x7A1E4A, 0x2C2C6A, 0x4A4A4A, 0xB06A1E};
+  const int n = std::max(1, s.variant);
+  const uint32_t field = kFields[(n - 1) % 10];
+  const double w = s.width, h = s.height;
+  const double cx = w / 2, top = h * 0.08, bottom = h * 0.94, half = w * 0.4;
+  auto shield = [&](double inset) {
+    p.moveTo(cx - half + inset, top + inset);
+    p.lineTo(cx + half - inset, top + inset);
+    p.lineTo(cx + half - inset, h * 0.5);
+    p.curveTo(cx + half - inset, h * 0.75, cx + half * 0.3, h * 0.86, cx, bottom - inset);
+    p.curveTo(cx - half * 0.3, h * 0.86, cx - half + inset, h * 0.75, cx - half + inset, h * 0.5);
+    p.closePath();
+  };
+  shield(0);
+  p.color(alpha(kGold, 1));
+  p.fill();
+  shield(w * 0.06);
+  p.linear(0, top, 0, bottom, {{0, alpha(lighten(field, 0.25), 1)}, {1, alpha(darken(field, 0.35), 1)}});
+  p.fill();
+  // A band across the field marks the badges of the second and fourth
+  // tens apart from their neighbours.
+  const int tens = (n - 1) / 10;
+  if (tens % 2 == 1) {
+    p.rect(cx - half * 0.8, h * 0.2, half * 1.6, h * 0.08);
+    p.color(alpha(kGold, 0.8));
+    p.fill();
+  }
+  const double r = std::min(w, h) * 0.2;
+  const double cy = h * 0.5;
+  switch (tens) {
+    case 0:
+      swordSymbol(p, cx, cy, r * 2.4, M_PI / 4, 0xE4E8F0);
+      break;
+    case 1:
+      starSymbol(p, cx, cy, r, 0xFFF0A0, 0xE0A020);
+      break;
+    case 2:
+      flameSymbol(p, cx, cy, r, 0xFF8A20, 0xFFE060);
+      break;
+    case 3:
+      mountainSymbol(p, cx, cy, r, 0xE8ECF0);
+      break;
+    default:
+      boltSymbol(p, cx, cy, r, 0xFFE040);
+      break;
+  }
+}
+
 }  // namespace card::res::art

@@ -114,6 +114,8 @@ void paint(platform::Painter& p, const PictureSpec& s) {
       return goodsPack(p, s);
     case Art::FactionTool:
       return factionTool(p, s);
+    case Art::LegionBadge:
+      return legionBadge(p, s);
     case Art::AttackLabel:
       return attackLabel(p, s);
     case Art::HealthLabel:
@@ -138,6 +140,14 @@ void paint(platform::Painter& p, const PictureSpec& s) {
       return titlePlate(p, s);
     case Art::Figure:
       return figure(p, s);
+    case Art::RuneShard:
+      return runeShard(p, s);
+    case Art::GrayRune:
+      return grayRune(p, s);
+    case Art::Master:
+      return master(p, s);
+    case Art::MagicCardPiece:
+      return magicCardPiece(p, s);
     case Art::Digit:
       return;
   }

@@ -38,6 +38,7 @@ void newBadge(platform::Painter& p, const PictureSpec& s);
 void arrow(platform::Painter& p, const PictureSpec& s);
 void selectedMark(platform::Painter& p, const PictureSpec& s);
 void factionTool(platform::Painter& p, const PictureSpec& s);
+void legionBadge(platform::Painter& p, const PictureSpec& s);
 
 // Currencies, goods and payment (MoneyArt.cpp).
 void coin(platform::Painter& p, const PictureSpec& s);
@@ -68,5 +69,12 @@ void backdrop(platform::Painter& p, const PictureSpec& s);
 void titlePlate(platform::Painter& p, const PictureSpec& s);
 void figure(platform::Painter& p, const PictureSpec& s);
 void plain(platform::Painter& p, double width, double height);
+
+// The temple's awards and masters and the magic card's fragments
+// (MuseArt.cpp).
+void runeShard(platform::Painter& p, const PictureSpec& s);
+void grayRune(platform::Painter& p, const PictureSpec& s);
+void master(platform::Painter& p, const PictureSpec& s);
+void magicCardPiece(platform::Painter& p, const PictureSpec& s);
 
 }  // namespace card::res::art

@@ -55,6 +55,27 @@ void addSingles(std::vector<PictureSpec>& out) {
       {"RuneBgMin", 225, 322, Art::RuneStone},
       {"RuneBgMax", 370, 570, Art::RuneStone},
       {"AchImgHide", 100, 100, Art::HiddenMedal},
+      // Rewards and events: the raw stone of the award box, the
+      // point-exchange master and title before their pictures arrive, and
+      // the kind badges of the rank rewards.
+      {"img_yuanshiIcon", 110, 110, Art::Item, 1},
+      {"bm_defaultNPC", 437, 632, Art::Figure, 3},
+      {"bm_defaultTitle", 360, 90, Art::TitlePlate},
+      {"bm_Reward_Type1", 44, 44, Art::Coin},
+      {"bm_Reward_Type2", 44, 44, Art::Gem},
+      {"bm_Reward_Type3", 44, 44, Art::MagicCoin},
+      {"bm_Reward_Type4", 44, 44, Art::CardBack},
+      {"bm_Reward_Type5", 44, 44, Art::RuneStone},
+      {"bm_Reward_Type6", 44, 44, Art::Item},
+      {"bm_Reward_Type7", 44, 44, Art::Chip},
+      {"legionBadge1", 90, 90, Art::Honour, 1},
+      {"legionBadge2", 90, 90, Art::Honour, 2},
+      {"legionBadge3", 90, 90, Art::Honour, 3},
+      {"legionBadge4", 90, 90, Art::Honour, 4},
+      {"legionBadge5", 90, 90, Art::Honour, 5},
+      {"legionBadge6", 90, 90, Art::Honour, 6},
+      {"legionBadge7", 90, 90, Art::Honour, 7},
+      {"legionBadge8", 90, 90, Art::Honour, 8},
       {"bm_npc_1_7", 437, 632, Art::Figure, 7},
       {"MoneyIcon", 110, 110, Art::Coin, 1},
       {"MagicCoinIcon", 110, 110, Art::MagicCoin},
@@ -157,11 +178,30 @@ void addSingles(std::vector<PictureSpec>& out) {
       {"icon_rewardAnger", 48, 48, Art::Rage},    {"icon_rewardEnergy", 48, 48, Art::Energy},
       {"icon_rewardHonour", 48, 48, Art::Honour}};
   out.insert(out.end(), std::begin(rewards), std::end(rewards));
+  // The honour icon of the journey boss's point rewards, and the legions'
+  // badges by emblem number.
+  out.push_back({"bm_honorIcon", 110, 110, Art::Honour});
+  for (int emblem = 1; emblem <= 50; ++emblem)
+    out.push_back({"com.velmora.res.legion.badge" + std::to_string(emblem), 80, 80, Art::LegionBadge, emblem});
   // The tools of the faction war.
   for (int tool = 1; tool <= 7; ++tool)
     out.push_back({"img_factionTool" + std::to_string(tool), 80, 80, Art::FactionTool, tool});
   // The recharge screen's currency, its prepaid card and the payment-channel
   // emblems (each channel its own colour and sign).
+  // The temple: the fragments and spent runes a meditation lays on the
+  // board, a pouch for an award it does not know, and its four masters; the
+  // nine pieces of the magic card on the fragment board.
+  out.push_back({"item_museBlueFragment", 90, 90, Art::RuneShard, 3});
+  out.push_back({"item_musePurpleFragment", 90, 90, Art::RuneShard, 4});
+  out.push_back({"item_museGoldFragment", 90, 90, Art::RuneShard, 5});
+  int gray = 1;
+  for (const char* name :
+       {"item_museRuneCrush", "item_museRuneLost", "item_museRuneTxt", "item_museRuneBroke", "item_museRuneChild"})
+    out.push_back({name, 90, 90, Art::GrayRune, gray++});
+  out.push_back({"item_museUnknown", 90, 90, Art::Item, 0});
+  for (int n = 1; n <= 4; ++n) out.push_back({"img_museNpc" + std::to_string(n), 130, 160, Art::Master, n});
+  for (int n = 1; n <= 9; ++n)
+    out.push_back({"img_magicCardPiece" + std::to_string(n), 120, 160, Art::MagicCardPiece, n});
   out.push_back({"img_shopUSDIcon", 30, 30, Art::Dollar});
   out.push_back({"img_shopMyCardIcon", 110, 80, Art::PrepaidCard});
   int channel = 0;

@@ -54,6 +54,7 @@ enum class Art {
   ChannelLogo,  // a payment channel's emblem; variant: the channel's number
   GoodsPack,    // a card pack of the shop; variant: the goods kind
   FactionTool,  // variant: the tool's number
+  LegionBadge,  // a legion's heraldic badge; variant: the emblem's number, 1 to 50
   AttackLabel,  // a sword
   HealthLabel,  // a heart
   NewBadge,
@@ -66,6 +67,10 @@ enum class Art {
   Backdrop,
   TitlePlate,  // variant 0: cards, 1: runes
   Figure,      // a story character
+  RuneShard,       // a meditation fragment; variant: colour 3 blue, 4 purple, 5 gold
+  GrayRune,        // a spent rune; variant 1 crushed, 2 lost, 3 strange, 4 broken, 5 a child's scrawl
+  Master,          // a meditating master of the temple; variant: 1 to 4
+  MagicCardPiece,  // one ninth of the magic card; variant: 1 to 9, row by row
   Digit,       // the character of `text`: the one kind that is a text
 };
 

@@ -107,6 +107,9 @@ void releaseRow(std::unique_ptr<platform::DisplayObject> row) {
   if (auto* r = dynamic_cast<PlayerInfoBar*>(row.get())) r->dispose();
   if (auto* r = dynamic_cast<RankRewardInfoBar*>(row.get())) r->dispose();
   if (auto* r = dynamic_cast<factionBattle::FactionPlayerBanner*>(row.get())) r->dispose();
+  if (auto* r = dynamic_cast<ThiefInfoBar*>(row.get())) r->dispose();
+  if (auto* r = dynamic_cast<Gve_RankPlayerInfoBar*>(row.get())) r->dispose();
+  if (auto* r = dynamic_cast<Gve_FriendInfoBar*>(row.get())) r->dispose();
   // A row may be let go inside its own tap: it goes at the frame's end.
   if (auto* rt = platform::Runtime::currentOrNull())
     rt->releaseLater(std::shared_ptr<platform::DisplayObject>(std::move(row)));
@@ -184,8 +187,10 @@ void ArenaUI::init() {
 
   gve_RuleInfoPanel = addChild(std::make_unique<Gve_RuleInfoPanel>());
   gve_RuleInfoPanel->setVisible(false);
+  gve_RuleInfoPanel->setHome(this);
   pointExchangePanel = addChild(std::make_unique<PointExchangePanel>());
   pointExchangePanel->setVisible(false);
+  pointExchangePanel->setHome(this);
 
   auto result = ArenaClips::fightResult();
   result->setPosition((960 - result->width()) / 2, (640 - result->height()) / 2);
@@ -219,6 +224,9 @@ void ArenaUI::init() {
 
 void ArenaUI::dispose() {
   if (thiefDetailBar) thiefDetailBar->dispose();
+  if (playerPointStatus) playerPointStatus->dispose();
+  if (gve_RuleInfoPanel) gve_RuleInfoPanel->dispose();
+  if (pointExchangePanel) pointExchangePanel->dispose();
   hideGveFightResult();
   clearVerticalAchSlide();
   removeMouseListener();
@@ -451,11 +459,12 @@ void ArenaUI::updateArenaRankRewardTitle(const std::string& rank) {
 
 void ArenaUI::updatePlayerPointStatus(const Json& s) {
   if (!playerPointStatus) return;
-  playerPointStatus->update(platform::toText(member(s, "userPointRank")), platform::toText(member(s, "userPoints")),
-                            platform::toText(member(s, "nextPoint")));
+  playerPointStatus->setCurrentRank(platform::toInt(member(s, "userPointRank")));
+  playerPointStatus->setCurrentPoint(platform::toInt(member(s, "userPoints")));
+  playerPointStatus->setNextReward(platform::toInt(member(s, "nextPoint")));
   const Json& award = member(s, "nextPointAward");
-  const int value = platform::toInt32(member(award, "value"));
-  int count = platform::toInt32(member(award, "num"));
+  const int64_t value = platform::toInt(member(award, "value"));
+  int64_t count = platform::toInt(member(award, "num"));
   if (count == 0) count = value;
   playerPointStatus->setIcon(platform::toInt32(member(award, "type")), value, count);
 }

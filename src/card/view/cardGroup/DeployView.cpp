@@ -7,6 +7,10 @@
 #include "card/controller/cardGroup/DeployController.h"
 #include "card/controller/guide/NewCardGuideOne.h"
 #include "card/controller/guide/NewCardGuideTwo.h"
+#include "card/controller/guide/CardGuideController.h"
+#include "card/controller/guide/RuneGuideController.h"
+#include "card/model/guide/GuideGifts.h"
+#include "card/model/user/MonitorModel.h"
 #include "card/res/card/CardClips.h"
 #include "card/res/cardGroup/DeckClips.h"
 #include "card/resource/BitmapResource.h"
@@ -261,6 +265,63 @@ void DeployView::setEditItem(const std::vector<std::any>& items, int kind) {
   allItems = items;
   currentVos = items;
   arrange();
+  lessonList();
+}
+
+void DeployView::freeze(bool on) {
+  slide_->isStopMove = on;
+  control("mc_showDetialUI")->setMouseEnabled(!on);
+}
+
+void DeployView::lessonList() {
+  const bool cards = editType == ItemManager::CARD;
+  auto& cardLesson = guide::CardGuideController::getInstance();
+  if (cards && cardLesson.step == 13) {
+    user::MonitorModel::getInstance().setMonitor(9);
+    cardSortCon = 1;
+    cardSiftColor = cardSiftProp = 0;
+    freeze(true);
+    arrange();
+    return;
+  }
+  auto& runeLesson = guide::RuneGuideController::getInstance();
+  if (cards || runeLesson.step != 8) {
+    freeze(false);
+    return;
+  }
+  // The gift rune the player owns, else the first rune 11; a record left by
+  // another account names none of this player's runes.
+  const std::optional<int32_t> gift = guide::GuideGifts::runeGift();
+  auto isRune = [](const std::any& a, auto&& test) {
+    const auto* r = std::any_cast<RunePtr>(&a);
+    return r && *r && test(**r);
+  };
+  auto found = allItems.end();
+  if (gift)
+    found = std::find_if(allItems.begin(), allItems.end(), [&](const std::any& a) {
+      return isRune(a, [&](const card::RuneVo& r) { return r.UserRuneId == *gift; });
+    });
+  if (found == allItems.end())
+    found = std::find_if(allItems.begin(), allItems.end(), [&](const std::any& a) {
+      return isRune(a, [](const card::RuneVo& r) { return r.RuneId == 11; });
+    });
+  if (found == allItems.end()) {
+    freeze(false);
+    runeLesson.jump();
+    return;
+  }
+  const std::any chosen = *found;
+  runeSortCon = 1;
+  runeSiftColor = runeSiftProp = 0;
+  ItemManager::SortResult r = ItemManager::getInstance().startSortItem(editType, "", 0, allItems, runeSortCon,
+                                                                       runeSiftColor, runeSiftProp);
+  currentVos = r.currentVos;
+  std::erase_if(currentVos, [&](const std::any& a) {
+    return isRune(a, [&](const card::RuneVo& v) { return v.UserRuneId == (*std::any_cast<RunePtr>(&chosen))->UserRuneId; });
+  });
+  currentVos.insert(currentVos.begin(), chosen);
+  fillList();
+  freeze(true);
 }
 
 void DeployView::arrange() {
@@ -365,7 +426,8 @@ void DeployView::pressSlot(card::ItemBase* widget) {
 void DeployView::releaseSlot() { isPress = false; }
 
 void DeployView::removeFromDeck(const std::any& record) {
-  if (const auto* c = std::any_cast<CardPtr>(&record); c && *c) deck_.dischargeCard((*c)->UserCardId);
+  if (const auto* c = std::any_cast<CardPtr>(&record); c && *c && deck_.dischargeCard((*c)->UserCardId))
+    guide::CardGuideController::getInstance().advance(13, 14);
   if (const auto* r = std::any_cast<RunePtr>(&record); r && *r) deck_.dischargeRune((*r)->UserRuneId);
   // The other list's marks are made afresh when it is filled.
   refreshDeck();
@@ -447,6 +509,7 @@ void DeployView::update(double nowMs) {
 }
 
 void DeployView::dispose() {
+  freeze(false);
   takePopupButtonsOff();
   isPress = false;
   currentItem = nullptr;

@@ -87,6 +87,10 @@ class DeployView : public ria::ViewComponent {
 
  private:
   void removeFromDeck(const std::any& record);
+  // The tutorials' hold on the list: the rune tutorial's gift rune in
+  // front, the first-generation deck tutorial's frozen card list.
+  void lessonList();
+  void freeze(bool on);
   void clearSlots();
   bool inDeck(const std::any& record) const;
   void mark(card::ItemBase* widget, bool on);

@@ -112,7 +112,7 @@ void RuneSlot::activeRune() {
   if (glowHeld_)
     parent()->addChild(std::move(glowHeld_));
   else
-    parent()->addChild(glow_);
+    parent()->addChild(glow_.get());
   glow_->play();
 }
 
@@ -120,9 +120,9 @@ void RuneSlot::closeRune() {
   if (!glow_) return;
   glow_->setVisible(false);
   glow_->stop();
-  if (glow_->parent()) glow_->parent()->removeChild(glow_);
+  if (glow_->parent()) glow_->parent()->removeChild(glow_.get());
   glowHeld_.reset();
-  glow_ = nullptr;
+  glow_.reset();
 }
 
 RuneArea::RuneArea() {

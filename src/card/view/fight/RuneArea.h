@@ -31,7 +31,7 @@ class RuneSlot : public platform::Sprite {
   void setRuneEffect(std::unique_ptr<::card::util::BitmapClip> glow);
   void activeRune();
   void closeRune();
-  bool glowing() const { return glow_ != nullptr && glow_->parent() != nullptr; }
+  bool glowing() const { return glow_ && glow_->parent() != nullptr; }
   // The pie's sweep in degrees (negative: counter-clockwise), for tests.
   double sweep() const { return sweep_; }
   bool powerShown() const { return power_->visible(); }
@@ -41,7 +41,9 @@ class RuneSlot : public platform::Sprite {
   platform::Sprite* icon_ = nullptr;
   platform::Sprite* power_ = nullptr;
   platform::Sprite* mask_ = nullptr;
-  ::card::util::BitmapClip* glow_ = nullptr;
+  // The glow sits on the slot's parent while it plays, and may go with the
+  // parent before the slot does.
+  platform::WeakRef<::card::util::BitmapClip> glow_;
   std::unique_ptr<::card::util::BitmapClip> glowHeld_;
   double sweep_ = -360;
   bool grey_ = false;

@@ -89,14 +89,14 @@ void PvpViewParts::onTap(platform::DisplayObjectContainer& view, Tapped tapped) 
       false, 0, self);
 }
 
-void PvpViewParts::showDetail(const std::any& record, platform::DisplayObjectContainer* over) {
+void PvpViewParts::showDetail(const std::any& record, platform::DisplayObjectContainer* over, bool isFragment) {
   if (!over || !record.has_value()) return;
-  card::ItemSkillView::getInstance().setItemVo(record);
+  card::ItemSkillView::getInstance().setItemVo(record, false, isFragment);
   card::ItemSkillView::addTo(*over);
 }
 
 void PvpViewParts::showDetailPausing(util::AchSlide& list, const std::any& record,
-                                     platform::DisplayObjectContainer* over) {
+                                     platform::DisplayObjectContainer* over, bool isFragment) {
   list.setPause(true);
   card::ItemSkillView& popup = card::ItemSkillView::getInstance();
   popup.removeListenersOf(&list);
@@ -108,7 +108,7 @@ void PvpViewParts::showDetailPausing(util::AchSlide& list, const std::any& recor
         card::ItemSkillView::getInstance().removeListenersOf(paused);
       },
       false, 0, &list);
-  showDetail(record, over);
+  showDetail(record, over, isFragment);
 }
 
 util::VerticalAchSlide* PvpViewParts::addList(platform::DisplayObjectContainer& view, const std::string& name,

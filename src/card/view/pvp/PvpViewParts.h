@@ -59,12 +59,14 @@ class PvpViewParts {
   // once for the target and each of its ancestors below the view.
   static bool walk(platform::DisplayObject* target, const platform::DisplayObjectContainer* view, const Tapped& tapped);
 
-  // The card and rune detail popup for the record, on top of the container.
-  static void showDetail(const std::any& record, platform::DisplayObjectContainer* over);
+  // The card and rune detail popup for the record, on top of the container;
+  // isFragment draws the large card as chips.
+  static void showDetail(const std::any& record, platform::DisplayObjectContainer* over, bool isFragment = false);
 
   // The detail popup for the record while the list keeps still; the list
   // moves again when the popup leaves.
-  static void showDetailPausing(util::AchSlide& list, const std::any& record, platform::DisplayObjectContainer* over);
+  static void showDetailPausing(util::AchSlide& list, const std::any& record, platform::DisplayObjectContainer* over,
+                                bool isFragment = false);
 
   // A screen's row list of the size at (x, y), added to the view.
   static util::VerticalAchSlide* addList(platform::DisplayObjectContainer& view, const std::string& name, double width,

@@ -7,6 +7,8 @@
 #include "card/controller/app/Application.h"
 #include "card/controller/dialog/DialogController.h"
 #include "card/controller/fight/FightController.h"
+#include "card/controller/cardGroup/DeployController.h"
+#include "card/controller/guide/CardGuideController.h"
 #include "card/controller/guide/FightGuideController.h"
 #include "card/controller/shop/ShopController.h"
 #include "card/controller/stage/StageController.h"
@@ -107,9 +109,11 @@ StageView::StageView() {
   auto bar = std::make_unique<MapSelectBar>();
   bar->setPosition(20, 10);
   mapSelectBar = addChild(std::move(bar));
+  // Building the strip starts it at the first map; the bar then takes up
+  // the place it had when the last map screen closed (a battle between).
+  mapSelectBar->build();
   mapSelectBar->firstDisDataIdx = StageController::firstShowMapIdx;
   mapSelectBar->curSltDataIdx = StageController::curSelectMapIdx;
-  mapSelectBar->build();
 
   selectStageView = addChild(std::make_unique<SelectStageView>());
   mazeUI = addChild(std::make_unique<MazeUI>());
@@ -230,8 +234,18 @@ void StageView::enterFrameHandler() {
   if (story::DialogPanel* d = dialog()) d->update();
 }
 
+StageVo* StageView::currentStage() {
+  if (!currentStageVo) return nullptr;
+  for (const auto& map : StageInfo::getInstance().stageData)
+    if (map)
+      for (const auto& s : map->MapStageDetails)
+        if (s.get() == currentStageVo) return currentStageVo;
+  currentStageVo = nullptr;
+  return nullptr;
+}
+
 bool StageView::playDialogAfterStageFight(const std::function<void()>& done) {
-  StageVo* s = currentStageVo;
+  StageVo* s = currentStage();
   story::DialogPanel* d = dialog();
   if (!d || !s || s->FinishedStage != 1 || fight::FightController::isMonsterAttack || !s->DialogueAfter) return false;
   const Json lines = s->DialogueAfter->lines();
@@ -283,7 +297,7 @@ void StageView::tapped(platform::DisplayObject* target) {
     if (name == "btn_find") return callMethod("explore", stageId);
     if (name == "btn_video") {
       video::VideoModel::getInstance().requestStageVideoData(stageId,
-                                                             currentStageVo ? currentStageVo->FinishedStage : 0);
+                                                             currentStage() ? currentStage()->FinishedStage : 0);
       return;
     }
     return;
@@ -305,7 +319,13 @@ void StageView::fightRule() {
     first.guide(11);
     return;
   }
-  if ((stageId == "4" || stageId == "10") && currentStageVo && currentStageVo->FinishedStage == 0) {
+  // The first-generation deck tutorial's last pointer (never reached in
+  // this edition).
+  if (auto& deckLesson = guide::CardGuideController::getInstance(); deckLesson.step == 17) {
+    user::MonitorModel::getInstance().setMonitor(12);
+    deckLesson.guide(18);
+  }
+  if ((stageId == "4" || stageId == "10") && currentStage() && currentStage()->FinishedStage == 0) {
     StageInfo::getInstance().getUserCardGroup();
     return;
   }
@@ -414,6 +434,11 @@ void StageView::newStagePanel() {
 
 void StageView::enterStage(StageVo& stage) {
   fight::FightInfo::getInstance().curStageId = stage.MapStageDetailId;
+  if (auto& deckLesson = guide::CardGuideController::getInstance(); deckLesson.step == 16) {
+    user::MonitorModel::getInstance().setMonitor(11);
+    cardGroup::DeployController::getInstance().closeDeployView();
+    deckLesson.guide(17);
+  }
   if (stage.Type == 3) {
     callMethod("showMaze", std::atoi(stage.MapStageId.c_str()));
     if (mazeUI) mazeUI->setStageName(&stage);

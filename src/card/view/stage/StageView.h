@@ -41,6 +41,9 @@ class StageView : public ria::ViewComponent {
   // The stage whose point was tapped last, locked or not; it outlives the
   // screens (stage records live in the static map table).
   static inline StageVo* currentStageVo = nullptr;
+  // That stage while the map table still holds it (the table is rebuilt
+  // when the static data loads again); null otherwise.
+  static StageVo* currentStage();
 
   StageView();
   ~StageView() override;

@@ -259,7 +259,9 @@ void DialogPanel::nextDialog() {
 }
 
 void DialogPanel::releaseStage() {
-  if (auto* s = static_cast<platform::Stage*>(tapStage_.get())) {
+  // The stage may be going itself (the program ends with a story on
+  // screen): then it is no stage any more and is left alone.
+  if (auto* s = dynamic_cast<platform::Stage*>(tapStage_.get())) {
     s->setMouseChildren(true);
     s->removeEventListener(tapId_);
   }

@@ -1,9 +1,15 @@
 #include "card/view/upgrade/SelectView.h"
 
 #include <algorithm>
+#include <functional>
+#include <optional>
 #include <nlohmann/json.hpp>
 
 #include "card/config/LanConfig.h"
+#include "card/controller/guide/StrengGuideController.h"
+#include "card/controller/upgrade/StrengController.h"
+#include "card/model/guide/GuideGifts.h"
+#include "card/model/user/UserInfo.h"
 #include "card/res/cardGroup/DeckClips.h"
 #include "card/res/illustrated/IllustratedClips.h"
 #include "card/res/upgrade/UpgradeClips.h"
@@ -238,6 +244,87 @@ void SelectView::setInfos(List list, int kind, int mode) {
   currentVos = items;
   arrange();
   writeCount();
+  strengLesson();
+}
+
+void SelectView::freeze(bool on) {
+  slide_->isStopMove = on;
+  if (auto* detail = dynamic_cast<platform::InteractiveObject*>(getChildByName("mc_showDetialUI")))
+    detail->setMouseEnabled(!on);
+}
+
+void SelectView::strengLesson() {
+  auto& lesson = guide::StrengGuideController::getInstance();
+  // The records that pass the test, in list order, put in front (at most
+  // limit of them); how many moved.
+  auto toFront = [this](const std::function<bool(const card::CardVo&)>& test, size_t limit, bool apply) {
+    std::vector<std::any> front, rest;
+    for (const std::any& a : currentVos) {
+      const auto* c = cardOf(a);
+      if (front.size() < limit && c && *c && test(**c))
+        front.push_back(a);
+      else
+        rest.push_back(a);
+    }
+    const size_t moved = front.size();
+    if (apply) {
+      front.insert(front.end(), rest.begin(), rest.end());
+      currentVos = std::move(front);
+    }
+    return moved;
+  };
+  if (!isMaterial) {
+    if (lesson.step != 8) return;
+    const std::optional<int32_t> gift = guide::GuideGifts::strengCard();
+    size_t moved = 0;
+    if (gift) moved = toFront([&](const card::CardVo& c) { return c.UserCardId == *gift; }, 1, true);
+    if (moved == 0) moved = toFront([](const card::CardVo& c) { return c.CardId == 9; }, 1, true);
+    if (moved == 0) {
+      freeze(false);
+      return lesson.jump();
+    }
+    refill();
+    freeze(true);
+    lesson.guide(9);
+    return;
+  }
+  if (!strengItem.has_value()) return;
+  if (user::UserInfo::getInstance().userInfoVo.Level < StrengController::OPEN_LEVEL || lesson.step != 11) {
+    freeze(false);
+    return lesson.jump();
+  }
+  const std::vector<int32_t> kept = guide::GuideGifts::strengMaterials();
+  auto isKept = [&kept](const card::CardVo& c) {
+    return c.Level < 5 && std::find(kept.begin(), kept.end(), c.UserCardId) != kept.end();
+  };
+  auto isSpare = [](const card::CardVo& c) { return c.CardId == 62 && c.Level < 5; };
+  constexpr size_t kMaterials = guide::GuideGifts::kMaterials;
+  size_t moved = 0;
+  if (!kept.empty() && toFront(isKept, kMaterials, false) >= kMaterials)
+    moved = toFront(isKept, kMaterials, true);
+  else if (toFront(isSpare, kMaterials, false) >= kMaterials)
+    moved = toFront(isSpare, kMaterials, true);
+  if (moved < kMaterials) {
+    freeze(false);
+    return lesson.jump();
+  }
+  refill();
+  freeze(true);
+  lesson.guide(12);
+}
+
+void SelectView::afterTap(bool selected) {
+  auto& lesson = guide::StrengGuideController::getInstance();
+  const int step = lesson.step;
+  if (selected && step == 9) {
+    freeze(true);
+    lesson.guide(10);
+  } else if (selected && step >= 12 && step <= 15) {
+    freeze(true);
+    lesson.guide(step + 1);
+  } else if (step != 9 && (step < 12 || step > 15)) {
+    freeze(false);
+  }
 }
 
 void SelectView::arrange() {
@@ -336,11 +423,14 @@ void SelectView::tap(card::ItemBase* widget) {
     resource::Sounds::playSound(resource::Sounds::CARD_OPERATE);
     mark(widget, true);
     selecteds->push_back(record);
-  } else {
-    selecteds->erase(it);
-    mark(widget, false);
+    writeCount();
+    afterTap(true);
+    return;
   }
+  selecteds->erase(it);
+  mark(widget, false);
   writeCount();
+  afterTap(false);
 }
 
 void SelectView::toggleShowGroup() {

@@ -83,6 +83,12 @@ class SelectView : public ria::ViewComponent {
   void setMark(const char* name, bool on);
   void closePicker();
   platform::TextField* text(const char* name) const;
+  // The strengthen tutorial's hold on the list: its gift card in front of
+  // the target list, its four materials in front of the material list, the
+  // list frozen while it points; the skip when they are not there.
+  void strengLesson();
+  void afterTap(bool selected);
+  void freeze(bool on);
 
   platform::Sprite* ui_ = nullptr;
   util::CardEditSlide* slide_ = nullptr;

@@ -191,22 +191,7 @@ void StrengView::setSelectedItems(const std::shared_ptr<std::vector<std::any>>& 
   guide::StrengGuideController::getInstance().advance(16, 17);
 }
 
-void StrengView::fillRows() {
-  list_->dispose();
-  UpgradeController& rows = UpgradeController::getInstance();
-  list_->setItems(
-      std::vector<std::any>(strengMaterial->begin(), strengMaterial->end()),
-      [&rows](const std::any& record) -> std::unique_ptr<platform::DisplayObject> {
-        return rows.getStrengItem(record);
-      },
-      [&rows](std::unique_ptr<platform::DisplayObject> row) {
-        auto* item = dynamic_cast<StrengItem*>(row.get());
-        if (!item) return;
-        row.release();
-        rows.collectItem(std::unique_ptr<StrengItem>(item));
-      },
-      25, 0);
-}
+void StrengView::fillRows() { UpgradeController::getInstance().fillRows(*list_, *strengMaterial); }
 
 void StrengView::askEstimate() {
   StrengController& c = StrengController::getInstance();

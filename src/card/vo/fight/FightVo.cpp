@@ -17,16 +17,28 @@ std::shared_ptr<FightVo> FightVo::fromRecord(const platform::Json& record) {
   return vo;
 }
 
-size_t FightVo::appendRounds(const platform::Json& battle) {
-  if (!battle.is_array()) return 0;
-  size_t added = 0;
-  Battle.reserve(Battle.size() + battle.size());
+FightVo::Rounds FightVo::roundsOf(const platform::Json& battle) {
+  Rounds rounds;
+  if (!battle.is_array()) return rounds;
+  rounds.reserve(battle.size());
   for (const auto& entry : battle) {
     auto round = std::make_shared<RoundItem>();
     round->fill(entry);
-    Battle.push_back(std::move(round));
-    ++added;
+    rounds.push_back(std::move(round));
   }
+  return rounds;
+}
+
+size_t FightVo::appendRounds(const platform::Json& battle) { return appendRounds(roundsOf(battle)); }
+
+size_t FightVo::appendRounds(Rounds rounds) {
+  const size_t added = rounds.size();
+  if (Battle.empty()) {
+    Battle = std::move(rounds);
+    return added;
+  }
+  Battle.reserve(Battle.size() + added);
+  for (auto& round : rounds) Battle.push_back(std::move(round));
   return added;
 }
 

@@ -38,6 +38,11 @@ class FightVo {
   // Appends one round per entry of the list, in order; anything but a list
   // appends nothing. Returns how many were appended.
   size_t appendRounds(const platform::Json& battle);
+  // Appends rounds already read (BattleRecordReader).
+  using Rounds = std::vector<std::shared_ptr<RoundItem>>;
+  size_t appendRounds(Rounds rounds);
+  // A record's rounds as appendRounds reads them.
+  static Rounds roundsOf(const platform::Json& battle);
 
   const RoundItem* roundAt(size_t i) const { return i < Battle.size() ? Battle[i].get() : nullptr; }
 };

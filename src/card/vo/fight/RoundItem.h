@@ -14,11 +14,14 @@ class RoundItem {
  public:
   int32_t Round = 0;
   bool isAttack = false;
-  std::vector<std::shared_ptr<ActionItem>> Opps;
+  // Held in place: a record has thousands of actions.
+  std::vector<ActionItem> Opps;
 
   static const ria::FieldTable<RoundItem>& fields();
-  // As the table fills it, in one pass (see ActionItem::fill).
-  void fill(const platform::Json& obj);
+  // As the table fills it, in one pass, from a value of any parser (see
+  // ActionItem::fill).
+  void fill(const platform::ValueView& obj);
+  void fillOpps(const platform::ValueView& list);
 };
 
 }  // namespace card::fight

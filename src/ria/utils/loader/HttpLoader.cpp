@@ -350,6 +350,10 @@ void HttpLoader::answerJson(const std::string& url, const std::string& text, con
   deliver(url, errorAnswer(jsonText), callback);
 }
 
+void HttpLoader::answerValue(const std::string& url, const Json& answer, const JsonCallback& callback) {
+  deliver(url, answer, callback);
+}
+
 void HttpLoader::deliver(const std::string& url, const Json& answer, const JsonCallback& callback) {
   // A copy: the filter may install another one while it runs.
   Filter filter = instance().filter_;

@@ -81,6 +81,9 @@ class HttpLoader {
   // What httpJson does with an answer text (parse, filter, callback); open so
   // that tests and the fuzzer can feed texts without a server.
   static void answerJson(const std::string& url, const std::string& text, const JsonCallback& callback);
+  // The same for an answer a reader of its own made from the text (the
+  // battle record's): the filter, then the callback.
+  static void answerValue(const std::string& url, const Json& answer, const JsonCallback& callback);
   // The text as an answer object, or the reason it is not one.
   static ::platform::ErrorOr<Json> parseAnswer(const std::string& text);
   // The error answer the installed maker builds from a text.

@@ -325,6 +325,46 @@ Json* ShareObjManager::getStrengGuideInfo() {
 void ShareObjManager::setRuneGuideInfo(const Json& record) { setGuide(memory_->runeGuide, STORE_RUNE_GUIDE, record); }
 Json* ShareObjManager::getRuneGuideInfo() { return inPlace(memory_->runeGuide, STORE_RUNE_GUIDE, KEY_GUIDE_INFO); }
 
+void ShareObjManager::setUserGuide(const char* storeName, const Json& record, const std::string& uid) {
+  if (uid.empty()) return;
+  Json& data = store(storeName).data();
+  if (!data.is_object()) data = Json::object();
+  Json& byUser = data[KEY_GUIDE_BY_USER];
+  if (!byUser.is_object()) byUser = Json::object();
+  byUser[uid] = record;
+  flush(storeName);
+}
+
+Json ShareObjManager::userGuide(Json& kept, const char* storeName, const std::string& uid, bool ownOnly) {
+  const Json byUser = value(storeName, KEY_GUIDE_BY_USER);
+  if (!uid.empty() && byUser.is_object()) {
+    auto own = byUser.find(uid);
+    if (own != byUser.end() && !own->is_null()) return *own;
+  }
+  if (ownOnly) return Json();
+  const Json* shared = inPlace(kept, storeName, KEY_GUIDE_INFO);
+  return shared ? *shared : Json();
+}
+
+void ShareObjManager::setCardGuideInfo(const Json& record, const std::string& uid) {
+  setUserGuide(STORE_CARD_GUIDE, record, uid);
+}
+Json ShareObjManager::getCardGuideInfo(const std::string& uid, bool ownOnly) {
+  return userGuide(memory_->cardGuide, STORE_CARD_GUIDE, uid, ownOnly);
+}
+void ShareObjManager::setStrengGuideProgressInfo(const Json& record, const std::string& uid) {
+  setUserGuide(STORE_STRENG_GUIDE, record, uid);
+}
+Json ShareObjManager::getStrengGuideInfo(const std::string& uid, bool ownOnly) {
+  return userGuide(memory_->strengGuide, STORE_STRENG_GUIDE, uid, ownOnly);
+}
+void ShareObjManager::setRuneGuideInfo(const Json& record, const std::string& uid) {
+  setUserGuide(STORE_RUNE_GUIDE, record, uid);
+}
+Json ShareObjManager::getRuneGuideInfo(const std::string& uid, bool ownOnly) {
+  return userGuide(memory_->runeGuide, STORE_RUNE_GUIDE, uid, ownOnly);
+}
+
 void ShareObjManager::setUserAgreement() {
   put(STORE_USER_AGREEMENT, KEY_AGREEMENT, 1);
   flush(STORE_USER_AGREEMENT);

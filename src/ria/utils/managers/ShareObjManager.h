@@ -68,6 +68,8 @@ class ShareObjManager {
   static constexpr const char* KEY_IDFA = "IDFA";
   static constexpr const char* KEY_MAIN_BG_INFO = "mainBgInfo";
   static constexpr const char* KEY_GUIDE_INFO = "info";
+  // Beside "info" in the tutorial stores: each player's own record, by Uid.
+  static constexpr const char* KEY_GUIDE_BY_USER = "byUser";
   static constexpr const char* KEY_TAG = "tag";
   static constexpr const char* KEY_AGREEMENT = "agreement";
   static constexpr const char* KEY_MAP_STAGE_DETAIL_ID = "mapStageDetailId";
@@ -156,6 +158,18 @@ class ShareObjManager {
   platform::Json* getStrengGuideInfo();
   void setRuneGuideInfo(const platform::Json& record);
   platform::Json* getRuneGuideInfo();
+  // The same three records of one player, keyed by the profile's Uid, so
+  // that accounts sharing the device keep theirs apart. A getter gives a
+  // copy of the player's own record or, when the player has none, of the
+  // shared record above (what the device kept before records were keyed;
+  // not with ownOnly); null when neither is there. A setter writes the
+  // player's own record only; with an empty Uid nothing is written.
+  void setCardGuideInfo(const platform::Json& record, const std::string& uid);
+  platform::Json getCardGuideInfo(const std::string& uid, bool ownOnly = false);
+  void setStrengGuideProgressInfo(const platform::Json& record, const std::string& uid);
+  platform::Json getStrengGuideInfo(const std::string& uid, bool ownOnly = false);
+  void setRuneGuideInfo(const platform::Json& record, const std::string& uid);
+  platform::Json getRuneGuideInfo(const std::string& uid, bool ownOnly = false);
   void setUserAgreement();
   int32_t getUserAgreement();
   // Readable at once; written to the device later (see the class comment).
@@ -209,6 +223,8 @@ class ShareObjManager {
   // Drops the credentials of that store kept for this run only.
   void forgetUnsealed(const char* storeName);
   void setGuide(platform::Json& kept, const char* storeName, const platform::Json& record);
+  void setUserGuide(const char* storeName, const platform::Json& record, const std::string& uid);
+  platform::Json userGuide(platform::Json& kept, const char* storeName, const std::string& uid, bool ownOnly);
   // The kept record, read from the store first when there is none yet.
   platform::Json* inPlace(platform::Json& kept, const char* storeName, const char* key);
   void addPicture(platform::Json& kept, const char* storeName, const std::string& pic, int64_t size);

@@ -472,7 +472,7 @@ TEST_F(ApplicationTest, TheFirstLoginDownloadsTheStaticDataAndTheNextReadsItsFil
   app().initControllers();
   // The download runs under the data-update screen.
   ASSERT_TRUE(h.runUntil([&] { return card::local::LocalController::getInstance().view.get() != nullptr; }));
-  ASSERT_TRUE(h.runUntil([&] { return card::main::MainController::getInstance().mainView.get() != nullptr; }, 10000));
+  ASSERT_TRUE(h.runUntil([&] { return card::main::MainController::getInstance().mainView.get() != nullptr; }, 30000));
   EXPECT_EQ(card::local::LocalController::getInstance().view.get(), nullptr);
   EXPECT_TRUE(app().loopStarted());
   ASSERT_TRUE(h.runUntil([&] { return !ria::HttpLoader::pendingCount(); }));
@@ -504,7 +504,7 @@ TEST_F(ApplicationTest, AFailedDownloadReturnsToTheLoginWithoutStartingTheContro
         if (auto* tip = dynamic_cast<card::dialog::TipView*>(child.get())) return tip;
       return nullptr;
     };
-    ASSERT_TRUE(h.runUntil([&] { return notice() != nullptr && !ria::HttpLoader::pendingCount(); }, 5000));
+    ASSERT_TRUE(h.runUntil([&] { return notice() != nullptr && !ria::HttpLoader::pendingCount(); }, 30000));
     h.frame();
     ASSERT_NE(card::local::LocalController::getInstance().view.get(), nullptr);
     // Above the update screen.

@@ -212,6 +212,8 @@ TEST_F(FeatureSeamsTest, AnOverCostSaveAsksTheCostLessonAndWithoutItShowsTheRefu
   auto& profile = UserInfo::getInstance().userInfoVo;
   profile.Level = 10;
   profile.LeaderShip = 10;
+  // The cost tutorial is done for this player: it does not take over.
+  profile.FreshStep = nlohmann::json::parse(R"({"10": 4})");
   auto& deploy = card::cardGroup::DeployController::getInstance();
   auto heavy = std::make_shared<card::card::CardVo>();
   heavy->CardId = 5;
@@ -226,7 +228,7 @@ TEST_F(FeatureSeamsTest, AnOverCostSaveAsksTheCostLessonAndWithoutItShowsTheRefu
     deploy.saveEdit();
     h.frame();
   };
-  // The stand-in answers "not done": the refusal shows.
+  // The cost tutorial answers "not due": the refusal shows.
   saveOverCost();
   EXPECT_EQ(card::dialog::DialogController::getInstance().rememberedText().value_or(""),
             card::config::LanConfig::get("COST不足"));
@@ -234,13 +236,13 @@ TEST_F(FeatureSeamsTest, AnOverCostSaveAsksTheCostLessonAndWithoutItShowsTheRefu
   h.frame();
   // A lesson that takes over keeps the refusal off the screen.
   int asked = 0;
-  auto standIn = deploy.hooks().costGuide;
+  auto installed = deploy.hooks().costGuide;
   deploy.hooks().costGuide = [&] { return ++asked > 0; };
   saveOverCost();
   EXPECT_EQ(asked, 1);
   EXPECT_EQ(find("InfoView"), nullptr);
   EXPECT_TRUE(server.requestsTo("/game/card.php").empty()) << "nothing over the limit is saved";
-  deploy.hooks().costGuide = standIn;
+  deploy.hooks().costGuide = installed;
   deploy.setNull();
 }
 

@@ -256,7 +256,7 @@ TEST_F(ArenaTest, TheThiefListsCountTheirCooldownAndRedrawTheirRows) {
   EXPECT_EQ(row->status(), card::arena::ThiefInfoBar::STATUS_SELECTED);
   m.ThievesList[0].FleeTime = 42;  // as the lobby's tick lowers it
   longFrame(1000);
-  EXPECT_EQ(featuretest::FeatureTest::text(row, "txt_flee"), "00:42");
+  EXPECT_EQ(featuretest::FeatureTest::text(row, "txt_state"), "00:42 to flee");
   EXPECT_EQ(timerText(), "00:00");
   m.ThievesList.clear();
   longFrame(1000);  // a row whose record is gone draws nothing

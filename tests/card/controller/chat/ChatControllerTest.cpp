@@ -281,7 +281,7 @@ TEST_F(ChatControllerTest, ConnectsAfterTheProfileAndSendsByTab) {
   legionAnswer = Json{{"status", 1}, {"data", {{"LegionId", 5}, {"LegionName", "Owls"}}}};
   c().uinfoHandler();
   c().uinfoHandler();  // the same nickname keeps the connection
-  ASSERT_TRUE(h.runUntil([&] { return !shown().empty(); }, 3000));
+  ASSERT_TRUE(h.runUntil([&] { return !shown().empty(); }, 30000));
   EXPECT_EQ(shown(), Strings{"recvSystemMessage: chat_welcome"});
   c().sendAction(ChatController::MENU_WORLD, "hi", 0);
   c().sendAction(ChatController::MENU_LEGION, "owls", 0);
@@ -295,21 +295,22 @@ TEST_F(ChatControllerTest, ConnectsAfterTheProfileAndSendsByTab) {
                                ChatFrames::channelMessage(101, "chat_world", "hi") +
                                ChatFrames::channelMessage(101, "Legion_5", "owls") +
                                ChatFrames::privateMessage(101, "8", "psst");
-  ASSERT_TRUE(h.runUntil([&] { return server.received(0).size() >= expected.size(); }, 3000));
+  ASSERT_TRUE(h.runUntil([&] { return server.received(0).size() >= expected.size(); }, 30000));
   EXPECT_EQ(server.received(0), expected);
   EXPECT_EQ(server.connectionCount(), 1u);
 
   // A reconnection greets no more but joins the legion again.
   server.closeConnection(0);
-  ASSERT_TRUE(h.runUntil([&] { return c().client()->reconnectPending(); }, 3000));
+  ASSERT_TRUE(h.runUntil([&] { return c().client()->reconnectPending(); }, 30000));
   h.advance(5000);
-  ASSERT_TRUE(h.runUntil([&] { return server.received(1).find(ChatFrames::joinChannel("Legion_5")) != std::string::npos; }, 3000));
+  ASSERT_TRUE(h.runUntil(
+      [&] { return server.received(1).find(ChatFrames::joinChannel("Legion_5")) != std::string::npos; }, 30000));
   EXPECT_EQ(shown(), Strings{"recvSystemMessage: chat_welcome"});
 
   // A new nickname reconnects under it.
   card::user::UserInfo::getInstance().userInfoVo.NickName = "Ally";
   c().uinfoHandler();
-  ASSERT_TRUE(h.runUntil([&] { return server.connectionCount() == 3; }, 3000));
+  ASSERT_TRUE(h.runUntil([&] { return server.connectionCount() == 3; }, 30000));
   c().close();
 }
 

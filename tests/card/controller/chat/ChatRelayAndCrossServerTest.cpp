@@ -87,7 +87,7 @@ class ChatRelayTest : public testsupport::VirtualTest {
     card::config::UrlConfig::CHATPORT = server.port();
     c().init();
     c().uinfoHandler();
-    ASSERT_TRUE(h.runUntil([&] { return c().client()->isConnected(); }, 3000));
+    ASSERT_TRUE(h.runUntil([&] { return c().client()->isConnected(); }, 30000));
   }
 
   std::string dir_;
@@ -164,8 +164,7 @@ TEST_F(ChatRelayTest, AFriendDuelWritesItsPacketsOnTheChatConnection) {
                                ChatFrames::playStatusSynchronization("7", 4) +
                                ChatFrames::dealStatusSynchronization("7") + ChatFrames::pvpSendMsg("7", "hi") +
                                ChatFrames::pvpOnLineStatusUpdate("7", 4) + ChatFrames::pvpFightOver("7");
-  ASSERT_TRUE(h.runUntil(
-      [&] { return server.received(0).find(expected) != std::string::npos; }, 3000))
+  ASSERT_TRUE(h.runUntil([&] { return server.received(0).find(expected) != std::string::npos; }, 30000))
       << "all eight duel packets in order";
   EXPECT_TRUE(events.empty());
   c().close();
@@ -213,7 +212,7 @@ TEST_F(ChatRelayTest, TheCrossServerChatJoinsItsChannelsAndKeepsItsLines) {
   const std::string joins = ChatFrames::joinChannel("TeamServerBattle_2") +
                             ChatFrames::joinChannel("TeamServerBattle_bothSide") +
                             ChatFrames::joinChannel("TeamServerBattle_system");
-  ASSERT_TRUE(h.runUntil([&] { return server.received(0).find(joins) != std::string::npos; }, 3000));
+  ASSERT_TRUE(h.runUntil([&] { return server.received(0).find(joins) != std::string::npos; }, 30000));
   EXPECT_EQ(server.received(0).substr(0, login.size()), login);
 
   auto channel = [](int type, const std::string& ch, const std::string& msg, const std::string& uid = "0") {

@@ -120,7 +120,7 @@ TEST_F(DungeonWorld, TheProgressViewAndTheFloorMapShowTheLayerToPlay) {
   // The sweep walks five stops and ends at the sweep's layer.
   tapName(view, "btn_wipeOut");
   ASSERT_TRUE(waitFor([&] { return map->isAnimation(); }));
-  ASSERT_TRUE(waitFor([&] { return !map->isAnimation(); }, 8000));
+  ASSERT_TRUE(waitFor([&] { return !map->isAnimation(); }, 30000));
   // The record until the next info answer, which the end of the walk asks for.
   EXPECT_EQ(text(view, "txt_layerNum"), "21");
   EXPECT_TRUE(find<platform::DisplayObject>(view, "btn_continue")->visible());

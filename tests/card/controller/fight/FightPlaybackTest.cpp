@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 
 #include "CardMain.h"
@@ -12,6 +14,7 @@
 #include "card/model/maze/MazeInfo.h"
 #include "card/view/fight/FightScreenRegion.h"
 #include "card/view/maze/MazeGame.h"
+#include "card/vo/fight/BattleRecordReader.h"
 #include "card/vo/stage/StageVo.h"
 
 namespace fight_test {
@@ -144,6 +147,43 @@ TEST_F(Playback, RecordedBattlePlaysToItsResult) {
     EXPECT_EQ(fc().rewardArray->number(0), 120);
     EXPECT_EQ(s->resultRewards.list(2), Json::array({2011}));
   }
+}
+
+// The fixture battle read from its text (the rounds by the record reader)
+// plays exactly as the answer the request layer parsed: every state of
+// every tick, every call on the board, the same end.
+TEST_F(Playback, ARecordReadFromItsTextPlaysAsTheParsedAnswer) {
+  std::ifstream in(testsupport::fixturePath("fight/battle_small.json"));
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  auto play = [&](bool fromText) {
+    TearDown();
+    SetUp();
+    delay = 2;
+    if (fromText) {
+      auto read = card::fight::BattleRecordReader::read(text);
+      if (!read) return std::string("<not read>");
+      fc().initFightData(read->answer, std::move(read->rounds));
+    } else {
+      fc().initFightData(Json::parse(text));
+    }
+    std::string states;
+    for (int i = 0; i < 2000 && screen() && !screen()->resultShown; ++i) {
+      tick();
+      states += std::to_string(fc().roundStatus) + "/" + std::to_string(fc().actionStatus) + "/" +
+                std::to_string(fc().roundIdx) + "/" + std::to_string(fc().actionIdx) + " ";
+    }
+    std::string board;
+    for (const std::string& line : screen() ? screen()->log() : Strings{}) board += line + "|";
+    std::string cards;
+    for (const auto& [id, card] : fc().allFightCards)
+      if (auto* c = static_cast<StandInCard*>(card.get()))
+        cards += id + ":" + std::to_string(c->hpNow) + "/" + std::to_string(c->attackNow) + " ";
+    return states + "\n" + board + "\n" + cards + "\n" + (screen() && screen()->resultWin ? "win" : "no win");
+  };
+  const std::string parsed = play(false);
+  const std::string read = play(true);
+  EXPECT_NE(parsed.find("result win"), std::string::npos) << parsed;
+  EXPECT_EQ(read, parsed);
 }
 
 TEST_F(Playback, LeavingHandsBackToTheFeatureAndShowsTheRewards) {

@@ -21,6 +21,7 @@
 #include "card/view/guide/GuideMessage.h"
 #include "card/view/stage/SelectStageView.h"
 #include "card/view/stage/StagePoint.h"
+#include "ria/utils/loader/HttpLoader.h"
 
 namespace guidetest {
 namespace {
@@ -179,7 +180,7 @@ TEST_F(GuideTest, APointerWaitsForAPanelThatOpensAfterAStory) {
     card::stage::StageController::getInstance().updateHandler();
     tapAt({480, 600});
   }
-  ASSERT_TRUE(waitFor([&] { return sheetOnStage(); }, 2000));
+  ASSERT_TRUE(waitFor([&] { return sheetOnStage(); }));
   platform::DisplayObject* fight = map()->selectStageView->findByName("btn_fight");
   EXPECT_EQ(lesson._guideItem.get(), fight);
   const platform::Point at = fight->parent()->localToGlobal({fight->x(), fight->y()});
@@ -258,7 +259,11 @@ TEST_F(GuideTest, TheCheckRunsOnceOnTheFirstProfileAnswerOfEachLogin) {
     UserInfo::getInstance().getUserInfo();
     ASSERT_TRUE(waitFor([&] { return first.userIsCome; }));
     UserInfo::getInstance().getUserInfo();
-    ASSERT_TRUE(waitFor([&] { return server.requestsTo("/game/user.php").size() == static_cast<size_t>(2 * login); }));
+    // Both answers in and handled.
+    ASSERT_TRUE(waitFor([&] {
+      return server.requestsTo("/game/user.php").size() == static_cast<size_t>(2 * login) &&
+             !ria::HttpLoader::pendingCount();
+    }));
     frames(5);
     EXPECT_EQ(activitiesOpened, login) << "once per login";
     first.clearGuide();

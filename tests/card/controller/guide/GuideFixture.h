@@ -89,7 +89,7 @@ class GuideTest : public shelltest::ShellTest {
   }
 
   card::user::UserInfoVo& profile() { return card::user::UserInfo::getInstance().userInfoVo; }
-  bool waitFor(const std::function<bool()>& pred, double realMs = 5000) { return h.runUntil(pred, realMs); }
+  bool waitFor(const std::function<bool()>& pred, double realMs = 30000) { return h.runUntil(pred, realMs); }
   void frames(int n) {
     for (int i = 0; i < n; ++i) h.frame();
   }

@@ -38,9 +38,9 @@ class LessonTest : public GuideTest {
   // Frames until the shared banner has stopped, then a tap sends it out and
   // frames until it has gone.
   void tapBannerThrough() {
-    ASSERT_TRUE(waitFor([&] { return banner() && banner()->stopped(); }, 2000));
+    ASSERT_TRUE(waitFor([&] { return banner() && banner()->stopped(); }));
     tapAt({480, 320});
-    ASSERT_TRUE(waitFor([&] { return !banner()->running(); }, 2000));
+    ASSERT_TRUE(waitFor([&] { return !banner()->running(); }));
   }
   void openMap(const Json& progress) {
     answerStageList(progress);
@@ -68,7 +68,7 @@ TEST_F(LessonTest, TheFirstDeckLessonPresentsItsCardAndHoldsThePopupUntilTheIntr
   readDialogue(lesson.overlay());
 
   ASSERT_EQ(lesson.step(), 1);
-  ASSERT_TRUE(waitFor([&] { return banner()->stopped(); }, 2000));
+  ASSERT_TRUE(waitFor([&] { return banner()->stopped(); }));
   EXPECT_EQ(text(banner(), "txt_itemName"), "Dryad  X  1");
   EXPECT_EQ(lesson.itemRect().x, 216);
   const platform::Rectangle picture = banner()->content()->picture()->getBounds(&stage());
@@ -127,14 +127,14 @@ TEST_F(LessonTest, TheShopLessonLendsOneTicketAndAlwaysTakesItBack) {
   // The three packs, each with its lines and its picture.
   for (const char* clip : {"anim_basePackage2", "anim_hightPackage2", "anim_cardPackage2"}) {
     SCOPED_TRACE(clip);
-    ASSERT_TRUE(waitFor([&] { return lesson.packClip() && lesson.packClip()->name() == clip; }, 2000));
+    ASSERT_TRUE(waitFor([&] { return lesson.packClip() && lesson.packClip()->name() == clip; }));
     EXPECT_EQ(lesson.packClip()->parent(), lesson.sheet());
     readDialogue(lesson.overlay());
     frames(3);
   }
   // The last pack's clip ends within a frame, and the closing line follows
   // (the reading above may already have reached it).
-  ASSERT_TRUE(waitFor([&] { return lesson.step() >= 5; }, 2000));
+  ASSERT_TRUE(waitFor([&] { return lesson.step() >= 5; }));
   if (lesson.step() == 5) readDialogue(lesson.overlay());
   ASSERT_EQ(lesson.step(), 6);
   EXPECT_FALSE(sheetOnStage());
@@ -142,7 +142,7 @@ TEST_F(LessonTest, TheShopLessonLendsOneTicketAndAlwaysTakesItBack) {
   EXPECT_EQ(text(banner(), "txt_desc1"), "You got 1 ticket!");
   EXPECT_EQ(text(banner(), "txt_itemName"), "");
   tapBannerThrough();
-  ASSERT_TRUE(waitFor([&] { return lesson.step() == 7 && sheetOnStage(); }, 2000));
+  ASSERT_TRUE(waitFor([&] { return lesson.step() == 7 && sheetOnStage(); }));
   auto* view = card::shop::ShopController::getInstance().shopView.get();
   ASSERT_NE(view, nullptr);
   EXPECT_EQ(lesson._guideItem.get(), view->rowOf(view->getTicketItem()));

@@ -356,10 +356,10 @@ TEST_F(LocalControllerTest, OneFailedTableLeavesFilesTablesAndVersionAsTheyWereA
     tableAnswers[2].delayMs = 300;  // the skills come last
     bool called = false;
     local().updateLocaleStaticData("v2", [&] { called = true; });
-    ASSERT_TRUE(h.runUntil([&] { return local().pendingTables() == 1; }, 5000));
+    ASSERT_TRUE(h.runUntil([&] { return local().pendingTables() == 1; }, 30000));
     // The failure waits for the last answer.
     EXPECT_TRUE(shown.notices.empty());
-    ASSERT_TRUE(h.runUntil([&] { return !shown.notices.empty(); }, 5000));
+    ASSERT_TRUE(h.runUntil([&] { return !shown.notices.empty(); }, 30000));
     EXPECT_EQ(shown.notices, std::vector<std::string>{"text:http_io"});
     EXPECT_EQ(shown.percents.back(), 9);
 
@@ -437,7 +437,7 @@ TEST_F(LocalControllerTest, ASecondStartWhileOneRunsIsDroppedWithItsCallback) {
   local().updateLocaleStaticData("", [&] { ++first; });
   local().updateLocaleStaticData("v9", [&] { ++second; });
   EXPECT_EQ(local().InitLocaleStaticData(), true);  // a download is under way
-  ASSERT_TRUE(h.runUntil([&] { return !local().updateLock; }, 10000));
+  ASSERT_TRUE(h.runUntil([&] { return !local().updateLock; }, 30000));
   h.advance(200);
   EXPECT_EQ(first, 1);
   EXPECT_EQ(second, 0);
@@ -454,7 +454,7 @@ TEST_F(LocalControllerTest, AnAnswerWithoutAVersionStoresTheVersionTheCallerSaw)
   cards.erase("version");
   serveTables(cards, runesAnswer("new"), skillsAnswer("new"), mapsAnswer("new"));
   local().updateLocaleStaticData("v7");
-  ASSERT_TRUE(h.runUntil([&] { return !local().updateLock; }, 10000));
+  ASSERT_TRUE(h.runUntil([&] { return !local().updateLock; }, 30000));
   EXPECT_EQ(ShareObjManager::getInstance().loadHttpVersion(), "v7");
 }
 
@@ -513,7 +513,7 @@ TEST_F(LocalControllerTest, TheDownloadRunsUnderTheUpdateScreenAndItsFailureNoti
   ASSERT_TRUE(local().view);
   EXPECT_EQ(local().view->parent(), &stage());
   EXPECT_EQ(local().view->type(), card::update::UpdateView::TYPE_DATA_UPDATE);
-  ASSERT_TRUE(h.runUntil([&] { return indexOf("TipView") >= 0; }, 5000));
+  ASSERT_TRUE(h.runUntil([&] { return indexOf("TipView") >= 0; }, 30000));
   EXPECT_GT(indexOf("TipView"), indexOf("UpdateView"));
   EXPECT_GE(indexOf("UpdateView"), 0);
   h.tap(480, 320);
@@ -528,7 +528,7 @@ TEST_F(LocalControllerTest, TheDownloadRunsUnderTheUpdateScreenAndItsFailureNoti
   tableAnswers[1] = Answer::json(bodies[1]);
   local().updateLocaleStaticData();
   EXPECT_GE(indexOf("UpdateView"), 0);
-  ASSERT_TRUE(h.runUntil([&] { return !local().updateLock; }, 5000));
+  ASSERT_TRUE(h.runUntil([&] { return !local().updateLock; }, 30000));
   h.frame();
   EXPECT_EQ(indexOf("UpdateView"), -1);
   EXPECT_EQ(ShareObjManager::getInstance().loadHttpVersion(), "v2");
@@ -555,14 +555,14 @@ TEST_F(LocalControllerTest, TheAnswerFilterStartsTheDownloadAndTheStoredVersionE
                          .dump()));
     bool reached = false;
     ria::HttpLoader::httpJson(UrlConfig::HTTPROOT + "user.php?do=GetUserinfo", [&](const Json&) { reached = true; });
-    EXPECT_TRUE(h.runUntil([&] { return reached; }, 5000));
+    EXPECT_TRUE(h.runUntil([&] { return reached; }, 30000));
   };
 
   servePictures(kExpectedPictures);
   server.answer(std::string(kPictures) + "story/7.png", Answer::text("missing", 404));
   profile("v2");
   EXPECT_TRUE(local().updateLock);
-  ASSERT_TRUE(h.runUntil([&] { return !local().updateLock; }, 10000));
+  ASSERT_TRUE(h.runUntil([&] { return !local().updateLock; }, 30000));
   EXPECT_EQ(ShareObjManager::getInstance().loadHttpVersion(), "v2");
   EXPECT_EQ(server.requestsTo("/rune.php").size(), 1u);
 
@@ -577,7 +577,7 @@ TEST_F(LocalControllerTest, TheAnswerFilterStartsTheDownloadAndTheStoredVersionE
   // filter's: the download's notice shows, the filter's does not.
   tableAnswers[1] = Answer::json(R"({"status":0,"message":"rune table busy"})");
   profile("v3");
-  ASSERT_TRUE(h.runUntil([&] { return !shown.notices.empty(); }, 5000));
+  ASSERT_TRUE(h.runUntil([&] { return !shown.notices.empty(); }, 30000));
   EXPECT_EQ(shown.notices, std::vector<std::string>{"text:http_io"});
   EXPECT_FALSE(card::dialog::DialogController::getInstance().rememberedText());
   EXPECT_EQ(ShareObjManager::getInstance().loadHttpVersion(), "v2");

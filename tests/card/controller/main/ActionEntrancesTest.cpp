@@ -21,18 +21,25 @@ class ActionEntrancesTest : public shelltest::ShellTest {
 // The lobby's event rows open their features through one table: the war
 // zone's row asks for the season's progress; a row no feature took opens
 // nothing.
-TEST_F(ActionEntrancesTest, TheWarZonesRowOpensTheSeasonAndRowsNoFeatureTookOpenNothing) {
+TEST_F(ActionEntrancesTest, TheWarZoneAndJourneyRowsOpenTheirFeaturesAndRowsNoFeatureTookOpenNothing) {
   start();
   ASSERT_TRUE(MainView::currentHooks().actionEntrance);
   EXPECT_TRUE(ActionEntrances::has(MainView::ACTION_PVP));
-  for (int row : {MainView::ACTION_GVE, MainView::ACTION_DWARF_SHOP, MainView::ACTION_FACTION_BATTLE,
-                  MainView::ACTION_COLLECT, MainView::ACTION_TEAM_SERVER_BATTLE}) {
+  // The thieves' and the two events' rows.
+  EXPECT_TRUE(ActionEntrances::has(MainView::ACTION_GVE));
+  EXPECT_TRUE(ActionEntrances::has(MainView::ACTION_DWARF_SHOP));
+  EXPECT_TRUE(ActionEntrances::has(MainView::ACTION_COLLECT));
+  for (int row : {MainView::ACTION_FACTION_BATTLE, MainView::ACTION_TEAM_SERVER_BATTLE}) {
     EXPECT_FALSE(ActionEntrances::has(row)) << row;
     EXPECT_FALSE(ActionEntrances::open(row)) << row;
   }
   MainView::currentHooks().actionEntrance(MainView::ACTION_PVP);
   ASSERT_TRUE(h.runUntil([&] { return !server.requestsTo("/game/pvp.php").empty(); }));
   EXPECT_EQ(server.requestsTo("/game/pvp.php")[0].param("do"), "GetProgress");
+  // The journey row asks for the journey bosses.
+  MainView::currentHooks().actionEntrance(MainView::ACTION_GVE);
+  ASSERT_TRUE(h.runUntil([&] { return !server.requestsTo("/game/journey.php").empty(); }));
+  EXPECT_EQ(server.requestsTo("/game/journey.php")[0].param("do"), "GetJourneyList");
 
   // A feature may add its row later; a row set to nothing is forgotten.
   int opened = 0;

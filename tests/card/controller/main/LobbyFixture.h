@@ -27,7 +27,10 @@ class LobbyTest : public shelltest::ShellTest {
     ShellTest::SetUp();
     profile_ = Json{{"Uid", "31"},    {"NickName", "Wren"}, {"Level", 12},     {"Cash", 250},
                     {"Coins", 900},   {"Energy", 40},       {"EnergyMax", 50}, {"EnergyBuyCount", 0},
-                    {"NewEmail", 0},  {"FriendApplyNum", 0}, {"PVPRemainTime", -1}};
+                    {"NewEmail", 0},  {"FriendApplyNum", 0}, {"PVPRemainTime", -1},
+                    // A player past the feature tutorials and the arena's tutorial
+                    // (which would start at level 11).
+                    {"FreshStep", {{"3", 17}, {"4", 13}, {"5", 16}, {"6", 5}, {"9", 9}, {"10", 4}}}};
     server.answerWith("/game/user.php", [this](const FakeHttpServer::Request& r) {
       std::lock_guard<std::mutex> lock(mutex_);
       if (r.query.find("do=GetMainBg") != std::string::npos)

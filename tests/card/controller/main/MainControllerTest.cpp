@@ -1,12 +1,24 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <mutex>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "card/ShellFixture.h"
+#include "card/controller/help/HelpController.h"
 #include "card/controller/main/LobbyFixture.h"
 #include "card/controller/main/MainController.h"
+#include "card/controller/maze/MazeController.h"
+#include "card/controller/menu/MenuController.h"
+#include "card/controller/settings/SettingsController.h"
 #include "card/model/arena/ThiefInfo.h"
+#include "card/model/cardGroup/CardEditModel.h"
+#include "card/model/dungeons/DungeonsModel.h"
+#include "card/model/friends/FriendModel.h"
+#include "card/model/illustrated/IllustratedModel.h"
+#include "card/model/upgrade/UpgradeModel.h"
 #include "card/model/user/UserInfo.h"
 #include "card/res/main/LobbyClip.h"
 #include "card/res/main/MainUIMc.h"
@@ -15,7 +27,6 @@
 #include "card/view/dialog/InfoView.h"
 #include "card/view/main/MainView.h"
 #include "card/view/settings/SettingsView.h"
-#include "card/model/illustrated/IllustratedModel.h"
 #include "card/vo/card/CardVo.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
@@ -273,6 +284,50 @@ TEST_F(MainControllerTest, TheAvatarAnswerTakesTheChosenCardOrTheDefaultOfTheSex
   }
   card::settings::SettingsView::curSelectIconIdx = 0;
   cards.clear();
+}
+
+// Answers still in flight when the program starts over (a restart of the
+// client in a harness) arrive after the controllers and models that asked
+// for them are gone: each is dropped, nothing touches what was destroyed.
+TEST_F(MainControllerTest, AnswersArrivingAfterARestartAreDropped) {
+  login();
+  // Every answer is held until the program has started over.
+  auto released = std::make_shared<std::atomic<bool>>(false);
+  const std::string bg = Json{{"status", 1}, {"data", server.url("/pictures/bg.png")}}.dump();
+  auto held = [released, bg](const FakeHttpServer::Request& r) {
+    for (int i = 0; i < 3000 && !*released; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    const bool background = r.query.find("do=GetMainBg") != std::string::npos;
+    return FakeHttpServer::Answer::json(background ? bg : R"({"status":1,"data":{"Cash":5}})");
+  };
+  for (const char* path :
+       {"/game/user.php", "/game/arena.php", "/game/activityCode.php", "/game/maze.php", "/game/card.php",
+        "/game/friend.php", "/game/dungeon.php", "/game/legion.php", "/game/record.php"})
+    server.answerWith(path, held);
+  server.clearRequests();
+  // The lobby's own three (profile, thieves, background), and requests
+  // of other controllers and of models that keep their answer's callback.
+  card::main::MainController::getInstance().init();
+  card::settings::SettingsController::getInstance().nickAction();
+  card::settings::SettingsController::getInstance().editHeadIconAction();
+  card::menu::MenuController::getInstance().sendGSCodeAction("GIFT");
+  card::help::UpdateController::getInstance().showUpdate();
+  card::maze::MazeController::getInstance().autoClearAction(1);
+  card::cardGroup::CardEditModel::getInstance().getUserCardGroup();
+  card::friends::FriendModel::getInstance().getFriendList();
+  card::dungeons::DungeonsModel::getInstance().getDungeonsUserInfo();
+  card::upgrade::UpgradeModel::getInstance().getLegionInfo();
+  const size_t asked = ria::HttpLoader::pendingCount();
+  ASSERT_GE(asked, 12u);
+  const bool sent = h.runUntil([&] { return server.requestCount() >= asked; }, 30000);
+  std::string paths;
+  for (const auto& r : server.requests()) paths += r.path + "?" + r.query + " ";
+  ASSERT_TRUE(sent) << server.requestCount() << " of " << asked << ": " << paths;
+
+  restart();
+  *released = true;
+  ASSERT_TRUE(h.runUntil([&] { return ria::HttpLoader::pendingCount() == 0; }, 30000));
+  for (int i = 0; i < 10; ++i) h.frame();
+  EXPECT_TRUE(card::main::MainView::url.empty()) << "a late background answer reached the lobby";
 }
 
 }  // namespace

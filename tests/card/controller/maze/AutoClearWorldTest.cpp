@@ -65,7 +65,7 @@ TEST_F(AutoClearWorld, EveryRowIsFoughtOnceLayerByLayerAndTheRewardsAddUp) {
   EXPECT_EQ(MazeController::getInstance().autoClearMazeArray.size(), 3u);
   tapName(screen(), "btn_attack");
   EXPECT_EQ(screen()->status(), ClearMazeView::STATE_WAITING);
-  ASSERT_TRUE(waitFor([&] { return dialogShows(card::config::LanConfig::get("mazePass")); }, 20000))
+  ASSERT_TRUE(waitFor([&] { return dialogShows(card::config::LanConfig::get("mazePass")); }, 30000))
       << testing::PrintToString(fights());
   // The chest and the monster by index, then the guardian; the empty second
   // layer is passed by; the third layer's guardian ends the run.

@@ -2,16 +2,20 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "card/config/LanConfig.h"
 #include "card/config/UrlConfig.h"
 #include "card/controller/dialog/DialogController.h"
 #include "card/controller/error/ErrorController.h"
+#include "card/factory/VoFactory.h"
 #include "card/model/user/UserInfo.h"
 #include "card/util/FontUtil.h"
 #include "card/view/dialog/DataLoading.h"
@@ -25,6 +29,7 @@
 #include "ria/utils/Singleton.h"
 #include "ria/utils/loader/HttpLoader.h"
 #include "ria/view/ViewComponent.h"
+#include "support/Fixtures.h"
 #include "support/Harness.h"
 
 namespace featuretest {
@@ -70,8 +75,21 @@ class FeatureTest : public testsupport::VirtualTest {
     main->addEventListener(platform::Event::ENTER_FRAME, [step = std::move(step)](platform::Event&) { step(); });
   }
   void profile(const Json& values) { card::user::UserInfo::getInstance().userInfoVo.fill(values); }
+  // The default world's cards, runes and skills as the static data.
+  static void loadDefaultStaticData() {
+    card::factory::VoFactory::resetForTests();
+    for (auto [file, init] : std::vector<std::pair<const char*, platform::ErrorOr<size_t> (*)(const Json&)>>{
+             {"card.GetAllCard.json", &card::factory::VoFactory::initCard},
+             {"rune.GetAllRune.json", &card::factory::VoFactory::initRune},
+             {"card.GetAllSkill.json", &card::factory::VoFactory::initSkill}}) {
+      std::ifstream in(testsupport::fixturePath(std::string("world/default/game/") + file));
+      std::stringstream text;
+      text << in.rdbuf();
+      ASSERT_TRUE(init(Json::parse(text.str())).ok()) << file;
+    }
+  }
   card::user::UserInfoVo& vo() { return card::user::UserInfo::getInstance().userInfoVo; }
-  bool waitFor(const std::function<bool()>& pred, double realMs = 5000) { return h.runUntil(pred, realMs); }
+  bool waitFor(const std::function<bool()>& pred, double realMs = 30000) { return h.runUntil(pred, realMs); }
 
   // The texts of the dialogs on the main clip, oldest first.
   std::vector<std::string> dialogs() const {

@@ -31,16 +31,8 @@ class PvpTest : public featuretest::FeatureTest {
  protected:
   void SetUp() override {
     FeatureTest::SetUp();
-    card::factory::VoFactory::resetForTests();
-    for (auto [file, init] : std::vector<std::pair<const char*, platform::ErrorOr<size_t> (*)(const Json&)>>{
-             {"card.GetAllCard.json", &card::factory::VoFactory::initCard},
-             {"rune.GetAllRune.json", &card::factory::VoFactory::initRune},
-             {"card.GetAllSkill.json", &card::factory::VoFactory::initSkill}}) {
-      std::ifstream in(testsupport::fixturePath(std::string("world/default/game/") + file));
-      std::stringstream text;
-      text << in.rdbuf();
-      ASSERT_TRUE(init(Json::parse(text.str())).ok()) << file;
-    }
+    loadDefaultStaticData();
+    if (HasFatalFailure()) return;
     server.answerWith("/game/pvp.php", [this](const FakeHttpServer::Request& r) {
       std::lock_guard<std::mutex> lock(mutex_);
       auto it = answers_.find(r.param("do"));

@@ -110,7 +110,9 @@ TEST_F(BillingTest, ARefusedPurchaseIsNeitherConsumedNorReportedAgain) {
   server.answer(kCheckPath, FakeHttpServer::Answer::json(R"({"returnCode":1,"returnMsg":"bad receipt"})"));
   billing().googleBillingV3Init("KEY", "a");
   buy();
-  ASSERT_TRUE(h.runUntil([&] { return !billing().hasPendingReport(); }));
+  // No report is kept before the purchase either: wait for the refusal's
+  // report to have gone out and its answer to have dropped it.
+  ASSERT_TRUE(h.runUntil([&] { return reports() == 1 && !billing().hasPendingReport(); }));
   settle();
   EXPECT_EQ(reports(), 1u);
   EXPECT_FALSE(billing().retryPendingReport());

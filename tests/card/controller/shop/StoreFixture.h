@@ -30,8 +30,13 @@ class StoreTest : public shelltest::ShellTest {
     platform::Ports::installNativeExtensions(std::move(fake));
   }
   size_t checks() const { return server.requestsTo(kCheckPath).size(); }
-  // Lets the loopback answers in flight arrive.
-  void settle() { h.runUntil([] { return false; }, 300); }
+  // Until every request under way has its answer (a request the client
+  // should not have made is then seen too).
+  void settle() {
+    ASSERT_TRUE(
+        h.runUntil([] { return !ria::HttpLoader::pendingCount() && !platform::HttpClient::shared().pending(); }));
+    h.frame();
+  }
 
   platform::FakeNativeExtensions* ext = nullptr;
 };

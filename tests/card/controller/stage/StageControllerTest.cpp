@@ -96,6 +96,43 @@ TEST_F(StageTest, MapLocksNeedBothTheStarsAndTheBossOfThePreviousMap) {
   EXPECT_FALSE(sc().isMapLocked(*sc().getMapVoByIdx("1"))) << "the first map has no previous map";
 }
 
+// A stage battle closes the map screen and builds a new one when it ends;
+// the bar keeps the map the player chose, battle after battle.
+TEST_F(StageTest, TheChosenMapStaysChosenAcrossBattles) {
+  openMap(Json::array({progress("1", "4", 1), progress("1", "1", 3), progress("1", "2", 2)}));
+  auto shownMap = [&] {
+    MapVo* map = sc().getCurMapVo();
+    return map ? map->MapStageId : std::string("<none>");
+  };
+  auto selectedButtonMap = [&] {
+    std::string out;
+    for (auto* item : view()->mapSelectBar->dispArray) {
+      auto* b = static_cast<MapPoint*>(item);
+      if (b->status == MapPoint::STATUS_SELECT && b->mapVo) out += b->mapVo->MapStageId;
+    }
+    return out;
+  };
+  ASSERT_EQ(shownMap(), "1");
+  tapOn(view()->mapSelectBar->dispArray[1]);
+  ASSERT_EQ(shownMap(), "2");
+  EXPECT_EQ(selectedButtonMap(), "2");
+  for (int battle = 1; battle <= 2; ++battle) {
+    SCOPED_TRACE("after battle " + std::to_string(battle));
+    // As the battle screen does: the map goes when the record arrives, and a
+    // new one is built when the player leaves the result.
+    sc().hideUI();
+    frames(1);
+    sc().init();
+    sc().setAllStageData();
+    sc().showUI();
+    sc().updateAllStageData();
+    ASSERT_NE(view(), nullptr);
+    EXPECT_EQ(shownMap(), "2");
+    EXPECT_EQ(selectedButtonMap(), "2") << "one button shows the map as chosen: map 2's";
+    EXPECT_EQ(view()->mapSelectBar->curSltDataIdx, 1);
+  }
+}
+
 TEST_F(StageTest, ANewStagePlaysItsStoryOnceThenOpensItsPanel) {
   openMap(Json::array({progress("1", "1", 3)}));
   StagePoint* point = view()->getStagePoint("2");

@@ -8,6 +8,7 @@
 #include "card/model/upgrade/UpgradeModel.h"
 #include "card/model/user/UserInfo.h"
 #include "card/view/dialog/DataLoading.h"
+#include "ria/utils/loader/HttpLoader.h"
 #include "support/FakeHttpServer.h"
 
 namespace cardwidget_test {
@@ -81,13 +82,18 @@ TEST_F(StrengTest, OnlyTheLatestRuneEstimateIsApplied) {
       return FakeHttpServer::Answer::delayed(400, R"({"status":1,"data":{"Coins":111}})");
     return FakeHttpServer::Answer::json(R"({"status":1,"data":{"Coins":222}})");
   });
+  // What the request layer had under way before (of earlier tests in this
+  // process); only this test's requests are waited for.
+  const size_t earlier = ria::HttpLoader::pendingCount();
+  auto answered = [earlier] { return ria::HttpLoader::pendingCount() <= earlier; };
   streng().strengRuneFreeAction(target, {m1});
   ASSERT_TRUE(h.runUntil([&] { return server.requestCount() >= 1; }));
   streng().strengRuneFreeAction(target, {m1, m2});
   ASSERT_TRUE(h.runUntil([&] { return streng().shownEstimate() == 222; }));
   EXPECT_EQ(server.requests()[1].param("UserRuneId2"), "51_52");
   EXPECT_EQ(server.requests()[1].param("UserRuneId1"), "50");
-  h.runUntil([] { return false; }, 700);
+  // Until the stale answer, held back by the server, has come too.
+  ASSERT_TRUE(h.runUntil(answered));
   EXPECT_EQ(streng().shownEstimate(), 222) << "the stale answer is dropped";
 
   // Removing the last material shows 0, sends nothing, and outdates what is under way.
@@ -95,7 +101,7 @@ TEST_F(StrengTest, OnlyTheLatestRuneEstimateIsApplied) {
   streng().strengRuneFreeAction(target, {m1});
   streng().strengRuneFreeAction(target, {});
   EXPECT_EQ(streng().shownEstimate(), 0);
-  h.runUntil([] { return false; }, 700);
+  ASSERT_TRUE(h.runUntil(answered));
   EXPECT_EQ(streng().shownEstimate(), 0);
   EXPECT_EQ(server.requestCount(), 1u);
 }

@@ -147,6 +147,9 @@ TEST_F(PassportLoginTest, ANewPlayerCreatesTheRoleWatchesTheFilmAndStartsOnce) {
   ASSERT_TRUE(waitFor([&] { return lobbyOpen(); }));
   h.advance(500);
   EXPECT_EQ(world->gameRequests("user", "GetKey").size(), 1u);
+  // The funnel's points go out without waiting for an answer: they reach the
+  // world in their own time.
+  ASSERT_TRUE(waitFor([&] { return funnelPoints().size() >= 6; })) << funnelPoints().size();
   auto points = funnelPoints();
   EXPECT_EQ(std::vector<int>(points.begin() + 3, points.end()), (std::vector<int>{108, 2, 3}));
 }

@@ -4,12 +4,14 @@
 
 #include "card/controller/user/PassportController.h"
 #include "card/controller/user/WorldFixture.h"
+#include "card/model/shop/AndroidShopModel.h"
 #include "card/model/user/UserInfo.h"
 #include "card/view/user/PassportBindView.h"
 #include "platform/codec/Base64.h"
 #include "platform/codec/UrlCode.h"
 #include "platform/display/TextField.h"
 #include "platform/ports/FakeSystemBrowser.h"
+#include "support/FakeTcpServer.h"
 
 using card::config::UrlConfig;
 using card::user::PassportBindView;
@@ -64,16 +66,23 @@ TEST_F(PassportServicesTest, PaymentPagesOpenInTheBrowserWithEncodedValuesAndRep
   EXPECT_EQ(std::find(events.begin(), events.end(), "purchase"), events.end());
 }
 
-TEST_F(PassportServicesTest, CardPaymentsBeforeAnyLoginDoNothing) {
+// Before any passport login a card payment sends nothing, and its caller
+// hears exactly once, with an empty text (no answer), so that whatever it
+// put up for the wait comes down.
+TEST_F(PassportServicesTest, CardPaymentsBeforeAnyLoginSendNothingAndAnswerOnce) {
   startWorld();
   startToLogin();
-  bool called = false;
-  passport().pay_mycard("1", "2", "p", [&](const std::string&) { called = true; });
-  passport().yibaoPay("1", "u", "p", "10", "1", "2", "card", [&](const std::string&) { called = true; });
-  passport().payment("r", "1", "p", [&](const std::string&) { called = true; });
+  std::vector<std::string> myCard, yeepay;
+  bool stored = false;
+  passport().pay_mycard("1", "2", "p", [&](const std::string& text) { myCard.push_back(text); });
+  passport().yibaoPay("1", "u", "p", "10", "1", "2", "card", [&](const std::string& text) { yeepay.push_back(text); });
+  passport().payment("r", "1", "p", [&](const std::string&) { stored = true; });
   h.advance(300);
-  EXPECT_FALSE(called);
-  EXPECT_TRUE(world->passportCalls("mycardJson").empty());
+  EXPECT_EQ(myCard, std::vector<std::string>{""});
+  EXPECT_EQ(yeepay, std::vector<std::string>{""});
+  EXPECT_FALSE(stored);
+  for (const char* service : {"mycardJson", "yeepayJson", "inAppPurchaseJson"})
+    EXPECT_TRUE(world->passportCalls(service).empty()) << service;
 }
 
 TEST_F(PassportServicesTest, Mo9AndUnionPayOrdersTurnIntoPagesOrTips) {
@@ -113,6 +122,68 @@ TEST_F(PassportServicesTest, Mo9FailuresShowTheirTips) {
     ASSERT_TRUE(waitFor([&] { return lastText() == expected; })) << answer << " -> " << lastText();
   }
   EXPECT_TRUE(browser->opened().empty());
+}
+
+// However a Yeepay payment ends (no passport login yet, the gateway's
+// answer, a passport that cannot be reached), the busy overlay goes and the
+// player reads exactly one message about it.
+TEST_F(PassportServicesTest, EveryYeepayPaymentEndsWithTheOverlayDownAndOneMessage) {
+  const std::string dir = variant({{"passport/yeepayJson.json", "{}"}});
+  startWorld({dir});
+  startToLogin();
+  const std::string reachable = UrlConfig::PASSPORT_HTTP;
+  struct Case {
+    const char* why;
+    bool loggedIn;
+    const char* answer;  // nullptr: the passport cannot be reached
+    std::string shown;
+  } cases[] = {
+      {"no passport login", false, R"({"returnCode":0})", "paymentFaile"},
+      {"paid", true, R"({"returnCode":0})", "iapSucceedTips"},
+      {"refused", true, R"({"returnCode":"1002"})", "yibao_1002"},
+      {"no passport", true, nullptr, "passport_svrerror"},
+  };
+  auto messages = [&](const std::string& text) {
+    int n = 0;
+    std::function<void(const platform::DisplayObject&)> walk = [&](const platform::DisplayObject& o) {
+      if (auto* t = dynamic_cast<const platform::TextField*>(&o); t && t->text() == text) ++n;
+      if (auto* c = dynamic_cast<const platform::DisplayObjectContainer*>(&o))
+        for (int i = 0; i < c->numChildren(); ++i) walk(*c->getChildAt(i));
+    };
+    walk(stage());
+    return n;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    if (c.loggedIn)
+      PassportController::username = "dev-7f3a21";
+    else
+      PassportController::username.reset();
+    if (c.answer) std::ofstream(dir + "/passport/yeepayJson.json") << c.answer;
+    UrlConfig::PASSPORT_HTTP = c.answer
+                                   ? reachable
+                                   : "http://127.0.0.1:" + std::to_string(testsupport::FakeTcpServer::closedPort()) +
+                                         "/pass/pp/httpService.do";
+    const size_t calls = world->passportCalls("yeepayJson").size();
+    const std::string expected = card::config::LanConfig::get(c.shown);
+    ASSERT_TRUE(card::shop::AndroidShopModel::getInstance().startYibaoPay("p1", "50", "0123", "pw", "SZX"));
+    if (c.loggedIn) {
+      EXPECT_TRUE(card::dialog::DataLoading::isShown()) << "the payment waits under the overlay";
+    }
+    ASSERT_TRUE(waitFor([&] { return !card::dialog::DataLoading::isShown() && messages(expected) > 0; }, 30000))
+        << "overlay " << card::dialog::DataLoading::isShown() << ", last message: " << lastText();
+    // Nothing more comes: one message, and the request (when one was due) once.
+    for (int i = 0; i < 30; ++i) h.frame();
+    EXPECT_EQ(messages(expected), 1);
+    EXPECT_FALSE(card::dialog::DataLoading::isShown());
+    EXPECT_EQ(world->passportCalls("yeepayJson").size(), calls + (c.loggedIn && c.answer ? 1 : 0));
+    closeTips();
+    while (auto* box = find("InfoView")) {
+      box->parent()->removeChild(box);
+      h.frame();
+    }
+  }
+  UrlConfig::PASSPORT_HTTP = reachable;
 }
 
 TEST(BindingRules, MailAddresses) {
@@ -193,8 +264,9 @@ TEST_F(PassportServicesTest, AccountIdBindingShowsItsOutcome) {
     const size_t calls = world->passportCalls("bindEmail").size();
     passport().ppBind("myid", "pw", "a@b.c");
     ASSERT_TRUE(waitFor([&] { return world->passportCalls("bindEmail").size() == calls + 1; }));
+    // Until the answer is in and handled.
+    ASSERT_TRUE(waitFor([&] { return !platform::HttpClient::shared().pending(); }));
     h.advance(100);
-    h.runUntil([&] { return !got.empty() || !lastText().empty(); }, 500);
     if (outcome == "result") {
       EXPECT_EQ(got, "result");
     } else if (outcome.empty()) {

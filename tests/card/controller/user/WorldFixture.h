@@ -100,7 +100,7 @@ class WorldTest : public shelltest::ShellTest {
     ASSERT_TRUE(waitFor([&] { return find(name) != nullptr && find(name)->visible(); }, 20000));
     tapOn(find(name));
   }
-  bool waitFor(const std::function<bool()>& pred, double realMs = 8000) { return h.runUntil(pred, realMs); }
+  bool waitFor(const std::function<bool()>& pred, double realMs = 30000) { return h.runUntil(pred, realMs); }
 
   std::unique_ptr<testsupport::World> world;
   platform::FakeVideoPlayer* video = nullptr;

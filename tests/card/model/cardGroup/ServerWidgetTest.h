@@ -23,6 +23,7 @@ class ServerWidgetTest : public CardWidgetTest {
   }
   void TearDown() override {
     card::config::UrlConfig::reset();
+    card::dialog::DialogController::setMainClipSource(nullptr);
     card::dialog::DataLoading::resetForTests();
     CardWidgetTest::TearDown();
   }

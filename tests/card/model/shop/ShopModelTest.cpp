@@ -8,6 +8,7 @@
 #include "card/model/user/UserInfo.h"
 #include "card/vo/card/CardVo.h"
 #include "card/vo/shop/GoodsVo.h"
+#include "ria/utils/loader/HttpLoader.h"
 
 using card::shop::GoodsVo;
 using card::shop::ShopController;
@@ -152,8 +153,8 @@ TEST_F(ShopModelTest, AnErrorAnswerDeductsNothingAndRevealsNothing) {
   const int before = shop().purchases();
   ShopModel::getInstance().buyGoodsReq(1, GoodsVo::COINS, 10000);
   ASSERT_TRUE(h.runUntil([&] { return to("/game/shop.php") == 1; }));
-  // Lets the answer arrive and pass the filter.
-  h.runUntil([] { return false; }, 300);
+  // Until the answer has arrived and passed the filter.
+  ASSERT_TRUE(h.runUntil([] { return ria::HttpLoader::pendingCount() == 0; }));
   EXPECT_EQ(shop().purchases(), before);
   EXPECT_EQ(vo.Coins, 50);
   EXPECT_EQ(server.requestsTo("/game/shop.php").size(), 1u);

@@ -240,9 +240,15 @@ TEST_F(ArenaScreen, TheJourneyBossResultTakesEveryTapUntilItIsClosed) {
   ASSERT_EQ(slides.size(), 1u);
   EXPECT_EQ(slides[0].second, Json::array({500, 1000}));
   ASSERT_TRUE(settled());
+  // The list's answer opened the journey bosses on a fresh screen.
+  ASSERT_TRUE(ui());
+  EXPECT_EQ(ui()->status, ArenaUI::STATE_GVE_THIEF_FIGHT);
+  panel = dynamic_cast<platform::Sprite*>(ui()->part("mc_gve_FightResult"));
+  ASSERT_NE(panel, nullptr);
 
   // A value shows in the panel's colour; a grade outside 1 to 5 keeps the
   // name's colour.
+  ui()->showGveFightResult(zero);
   ui()->showGveFightResult(Json{{"bossInfo", {{"NickName", "Drake"}, {"Grade", 9}}}, {"pointAward", {{"mvp", 40}}}});
   EXPECT_EQ(text(panel, "txt_MVPScore"), "40");
   EXPECT_EQ(dynamic_cast<platform::TextField*>(panel->getChildByName("txt_MVPScore"))->defaultTextFormat().color,
@@ -439,7 +445,7 @@ TEST_F(ArenaScreen, EachButtonAsksForItsListByState) {
       {5, "btn_help", "friend", "GetAddFriends", nullptr, nullptr},
       {6, "btn_refresh", "journey", "GetJourneyList", nullptr, nullptr},
       {6, "btn_rank", "journey", "GetPointRank", "Amount", "150"},
-      {6, "btn_watch", "journey", "GetJourneyDetail", "userJourneyId", "31"},
+      {6, "btn_watch", "journey", "GetJourneyDetail", "userJourneyId", "9001"},  // the refreshed list's first
       {7, "Gve_BtnRule", "journey", "GetRules", nullptr, nullptr},
       {9, "btn_top", "journey", "GetPointRank", "StartRank", "1"},
       {9, "btn_myRank", "journey", "GetMyPointRank", "Amount", "150"},

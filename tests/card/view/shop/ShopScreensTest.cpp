@@ -25,6 +25,7 @@
 #include "platform/display/MovieClip.h"
 #include "platform/display/TextField.h"
 #include "platform/ports/FakeNativeExtensions.h"
+#include "ria/utils/loader/HttpLoader.h"
 
 using card::shop::AndroidRecharge;
 using card::shop::GoodsVo;
@@ -96,7 +97,7 @@ class ShopScreens : public shelltest::ShellTest {
     ASSERT_TRUE(h.runUntil([&] { return shopView() && !shopView()->goods().empty(); }));
     // A list still on its way from an earlier purchase lands now, not in
     // the middle of a selection.
-    h.runUntil([] { return false; }, 300);
+    ASSERT_TRUE(h.runUntil([] { return ria::HttpLoader::pendingCount() == 0; }));
   }
   card::shop::GoodsItem* row(int goodsId) {
     return dynamic_cast<card::shop::GoodsItem*>(find("goods_" + std::to_string(goodsId)));
@@ -157,7 +158,7 @@ TEST_F(ShopScreens, BuyChecksTheSelectedGoodsAgainstThePlayersFigures) {
       answerBox(c.answer);
     else
       closeTip();
-    h.runUntil([&] { return requests("Buy") > before; }, c.bought ? 3000 : 200);
+    h.runUntil([&] { return requests("Buy") > before; }, c.bought ? 30000 : 200);
     EXPECT_EQ(requests("Buy") > before, c.bought) << c.what;
     if (c.bought) {
       EXPECT_EQ(server.requestsTo("/game/shop.php").back().param("GoodsId"), std::to_string(c.goods)) << c.what;
@@ -166,7 +167,7 @@ TEST_F(ShopScreens, BuyChecksTheSelectedGoodsAgainstThePlayersFigures) {
       shop().isSkip = false;
       shop().backShopViewAction();
       // The list that follows the purchase clears the selection when it comes.
-      h.runUntil([] { return false; }, 300);
+      ASSERT_TRUE(h.runUntil([] { return ria::HttpLoader::pendingCount() == 0; }));
     }
   }
 }

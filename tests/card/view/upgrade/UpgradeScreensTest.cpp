@@ -3,6 +3,7 @@
 #include "card/config/UrlConfig.h"
 #include "card/controller/dialog/DialogController.h"
 #include "card/controller/guide/StrengGuideController.h"
+#include "card/view/guide/StrengGuideView.h"
 #include "card/controller/upgrade/StrengController.h"
 #include "card/controller/upgrade/UpgradeController.h"
 #include "card/model/cardGroup/ServerWidgetTest.h"
@@ -63,6 +64,8 @@ TEST_F(UpgradeScreensTest, TheTargetShowsItsLevelAndExperienceAndTheButtonsCheck
   // Level 3 with 70 experience in a table 0, 10, 30, 60, 100: 10 of 40.
   auto& lesson = card::guide::StrengGuideController::getInstance();
   lesson.step = 10;
+  lesson.addGuideViewAction(nullptr);
+  lesson.view()->_step = 11;
   view.setStrengItem(std::any(card(1, {{"UserCardId", 5}, {"Level", 3}, {"Exp", 70}})));
   EXPECT_EQ(textIn(view.ui(), "txt_strengLevel"), "Lv.3");
   EXPECT_EQ(textIn(view.ui(), "txt_exp"), "10/40");
@@ -201,6 +204,8 @@ TEST_F(UpgradeScreensTest, TheHubOpensEachEntryBehindItsLevelGate) {
   card::config::UrlConfig::isOpenEVO = 30;
   auto& hub = UpgradeController::getInstance();
   card::guide::StrengGuideController::getInstance().step = 6;
+  card::guide::StrengGuideController::getInstance().addGuideViewAction(nullptr);
+  card::guide::StrengGuideController::getInstance().view()->_step = 7;
   hub.init();
   EXPECT_EQ(card::guide::StrengGuideController::getInstance().step, 7);
   ASSERT_NE(hub.menuView.get(), nullptr);

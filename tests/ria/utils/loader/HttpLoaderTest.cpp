@@ -392,7 +392,7 @@ TEST_F(HttpLoaderTest, ErrorLogIsCappedAndCarriesNoSecret) {
   server.answer("/big.php", Answer::text(huge));
   std::optional<Json> got;
   HttpLoader::httpJson(root + "big.php", [&](const Json& a) { got = a; });
-  ASSERT_TRUE(h.runUntil([&] { return got.has_value() && !logEntries().empty(); }, 10000));
+  ASSERT_TRUE(h.runUntil([&] { return got.has_value() && !logEntries().empty(); }, 30000));
   EXPECT_EQ((*got)["message"], "JSON!");
 
   // A caller's own entry: an address with a login key in its query.

@@ -25,8 +25,10 @@ using Answer = FakeHttpServer::Answer;
 
 namespace {
 
-// Holds the server's answers back until opened (bounded, so that a failing
-// test cannot hang the server's threads).
+// Holds the server's answers back until opened. The bound only keeps a
+// broken test from hanging the server's threads (TearDown opens the gate):
+// it lies far beyond any load's delay, for an answer let go early would
+// start the next loads while the test still counts the held ones.
 class Gate {
  public:
   void open() {
@@ -40,7 +42,7 @@ class Gate {
   }
   void wait() {
     std::unique_lock<std::mutex> lock(m_);
-    cv_.wait_for(lock, std::chrono::seconds(5), [&] { return open_; });
+    cv_.wait_for(lock, std::chrono::seconds(120), [&] { return open_; });
   }
 
  private:
@@ -93,8 +95,7 @@ class MutiFileLoaderTest : public ::testing::Test {
   std::vector<std::string> events;
   std::vector<uint64_t> progress;
   int32_t maxInFlight = 0;
-  // Requests that reached a held answer (the server records a request only
-  // once it is answered).
+  // Requests that reached a held answer.
   std::atomic<size_t> arrived{0};
 };
 
@@ -127,7 +128,7 @@ TEST_F(MutiFileLoaderTest, NoMoreLoadsRunThanTheThreadCountAllowsNorMoreThanFift
     EXPECT_EQ(platform::HttpClient::shared().pending(), static_cast<size_t>(c.atOnce));
     // While the server holds every answer, no further load starts.
     size_t reach = std::min<size_t>(c.atOnce, 8);
-    ASSERT_TRUE(rt->runUntil([&] { return arrived >= reach; }, 3000));
+    ASSERT_TRUE(rt->runUntil([&] { return arrived >= reach; }, 30000));
     settle(150);
     EXPECT_LE(arrived, static_cast<size_t>(c.atOnce));
     if (c.atOnce <= 8) {
@@ -136,7 +137,7 @@ TEST_F(MutiFileLoaderTest, NoMoreLoadsRunThanTheThreadCountAllowsNorMoreThanFift
     EXPECT_EQ(queue->loadsInFlight(), c.atOnce);
 
     gate.open();
-    ASSERT_TRUE(rt->runUntil([&] { return completed(); }, 10000));
+    ASSERT_TRUE(rt->runUntil([&] { return completed(); }, 30000));
     EXPECT_EQ(server.requestCount(), static_cast<size_t>(c.entries));
     EXPECT_LE(maxInFlight, c.atOnce);
     EXPECT_EQ(std::count(events.begin(), events.end(), "complete"), 1);
@@ -193,7 +194,7 @@ TEST_F(MutiFileLoaderTest, ProgressOverRealLoadsIsMonotonic) {
   queue->addFile("big", server.url("/big"), std::nullopt, 2, false);
   queue->addFile("small", server.url("/small"), std::nullopt, 1, false);
   queue->load();
-  ASSERT_TRUE(rt->runUntil([&] { return completed(); }, 10000));
+  ASSERT_TRUE(rt->runUntil([&] { return completed(); }, 30000));
   ASSERT_FALSE(progress.empty());
   EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
   EXPECT_LE(progress.back(), 10000u);
@@ -221,7 +222,7 @@ TEST_F(MutiFileLoaderTest, FailuresArePassedOnAndTheQueueStillEnds) {
       listen(*queue);
       queue->addFile("only", c.url, std::nullopt, 1, display);
       queue->load();
-      ASSERT_TRUE(rt->runUntil([&] { return completed(); }, 5000));
+      ASSERT_TRUE(rt->runUntil([&] { return completed(); }, 30000));
       EXPECT_EQ(events, c.events);
       EXPECT_FALSE(queue->getFile("only")->isComplete);
     }
@@ -234,7 +235,7 @@ TEST_F(MutiFileLoaderTest, FailuresArePassedOnAndTheQueueStillEnds) {
   queue->addFile("2", server.url("/gone"), std::nullopt, 1, false);
   queue->addFile("3", server.url("/ok"), std::nullopt, 1, false);
   queue->load();
-  ASSERT_TRUE(rt->runUntil([&] { return completed(); }, 5000));
+  ASSERT_TRUE(rt->runUntil([&] { return completed(); }, 30000));
   EXPECT_EQ(events, (std::vector<std::string>{"file:1", "ioError", "file:3", "complete"}));
 }
 
@@ -249,7 +250,7 @@ TEST_F(MutiFileLoaderTest, PicturesAreDecodedAndDataIsKept) {
   queue->addFile("broken", server.url("/notpng"), std::nullopt, 1, true);
   queue->addFile("data", server.url("/data"), platform::HttpParams{{"a", "1 2"}, {"b", "x"}}, 1, false);
   queue->load();
-  ASSERT_TRUE(rt->runUntil([&] { return completed(); }, 5000));
+  ASSERT_TRUE(rt->runUntil([&] { return completed(); }, 30000));
   auto* card = queue->getFile("card_1.png");
   ASSERT_TRUE(card->picture);
   EXPECT_EQ(card->picture->width(), 3);
@@ -283,7 +284,7 @@ TEST_F(MutiFileLoaderTest, ListenersMayBeginANewQueueOrReleaseThisOne) {
     queue->load();
   });
   queue->load();
-  ASSERT_TRUE(rt->runUntil([&] { return completed(); }, 5000));
+  ASSERT_TRUE(rt->runUntil([&] { return completed(); }, 30000));
   EXPECT_EQ(events, (std::vector<std::string>{"file:first", "file:second", "complete"}));
   ASSERT_EQ(queue->getAllFileLoader().size(), 1u);
   gate.open();
@@ -297,7 +298,7 @@ TEST_F(MutiFileLoaderTest, ListenersMayBeginANewQueueOrReleaseThisOne) {
   queue->addFile("x", server.url("/ok"), std::nullopt, 1, false);
   queue->addEventListener(Event::COMPLETE, [&](Event&) { queue.reset(); });
   queue->load();
-  ASSERT_TRUE(rt->runUntil([&] { return !queue; }, 5000));
+  ASSERT_TRUE(rt->runUntil([&] { return !queue; }, 30000));
   EXPECT_EQ(events, (std::vector<std::string>{"file:x", "complete"}));
 }
 

@@ -83,7 +83,7 @@ class SocketControllerTest : public testsupport::VirtualTest {
     registry().createSocket(name, reconnect);
     registry().connectSocket(name, "127.0.0.1", server.port());
     EXPECT_TRUE(h.runUntil([&] { return proxy.logins.size() > before; }));
-    EXPECT_TRUE(server.waitForConnections(accepted + 1, 2000));
+    EXPECT_TRUE(server.waitForConnections(accepted + 1, 30000));
     return client(name);
   }
 
@@ -151,7 +151,7 @@ TEST_F(SocketControllerTest, HeartbeatsGoOnEveryThirdTickOnlyWhereTheLoginSwitch
     }
   }
   EXPECT_GE(beats, 2);
-  ASSERT_TRUE(server.waitForBytes(0, expected.size(), 2000));
+  ASSERT_TRUE(server.waitForBytes(0, expected.size(), 30000));
   EXPECT_FALSE(server.waitForBytes(0, expected.size() + 1, 150)) << "no heartbeat between the third ticks";
   EXPECT_EQ(server.received(0), expected);
   EXPECT_EQ(server.received(1), "") << "heartbeats stay off until a login switches them on";
@@ -160,7 +160,7 @@ TEST_F(SocketControllerTest, HeartbeatsGoOnEveryThirdTickOnlyWhereTheLoginSwitch
   fighting.isHeartBeatOpen = true;
   while (tick() % 3 != 0) {
   }
-  ASSERT_TRUE(server.waitForBytes(1, 6, 2000));
+  ASSERT_TRUE(server.waitForBytes(1, 6, 30000));
   EXPECT_EQ(server.received(1), kFightingBeat);
 }
 
@@ -184,7 +184,7 @@ TEST_F(SocketControllerTest, ALostFightingConnectionStopsItsHeartbeatAndComesBac
   EXPECT_EQ(reconnectedAt, 6);
   ASSERT_TRUE(h.runUntil([&] { return proxy.logins.size() == 2; }));
   EXPECT_TRUE(c.isHeartBeatOpen) << "the login runs again on the new connection";
-  EXPECT_TRUE(server.waitForConnections(2, 2000));
+  EXPECT_TRUE(server.waitForConnections(2, 30000));
 }
 
 TEST_F(SocketControllerTest, CloseLeavesMatchingClosedForGoodAndFightingIsReconnected) {
@@ -207,8 +207,8 @@ TEST_F(SocketControllerTest, CloseLeavesMatchingClosedForGoodAndFightingIsReconn
     EXPECT_EQ(heard, std::vector<std::string>{cs.name});
     EXPECT_TRUE(registry().isSocketExcist(cs.name));
     for (int i = 0; i < 7; ++i) tick();
-    h.runUntil([&] { return proxy.logins.size() == cs.connections; }, 1000);
-    fresh.waitForConnections(cs.connections, 1000);
+    h.runUntil([&] { return proxy.logins.size() == cs.connections; }, 30000);
+    fresh.waitForConnections(cs.connections, 30000);
     EXPECT_EQ(fresh.connectionCount(), cs.connections);
     EXPECT_EQ(proxy.logins.size(), cs.connections);
     EXPECT_EQ(proxy.errors, 0) << "a close of our own is no error";
@@ -225,14 +225,16 @@ TEST_F(SocketControllerTest, ABadLengthClosesTheConnectionAndTakesTheReconnectio
   EXPECT_EQ(proxy.frames[0].body, "ok");
   EXPECT_EQ(c.bufferedBytes(), 0u);
   EXPECT_FALSE(c.isHeartBeatOpen);
-  EXPECT_TRUE(server.waitForClosed(0, 2000)) << "the client dropped the connection";
+  EXPECT_TRUE(server.waitForClosed(0, 30000)) << "the client dropped the connection";
 
   for (int i = 0; i < 7 && proxy.logins.size() < 2; ++i) {
     tick();
     h.runUntil([&] { return proxy.logins.size() == 2; }, 200);
   }
+  // The sixth tick has started the reconnection; its login may take a while.
+  h.runUntil([&] { return proxy.logins.size() == 2; }, 30000);
   EXPECT_EQ(proxy.logins.size(), 2u);
-  ASSERT_TRUE(server.waitForConnections(2, 2000));
+  ASSERT_TRUE(server.waitForConnections(2, 30000));
   // The new connection frames afresh.
   server.send(1, frame(5003, ""));
   ASSERT_TRUE(h.runUntil([&] { return proxy.frames.size() == 2; }));
@@ -315,7 +317,7 @@ TEST_F(SocketControllerTest, RegistryKeepsOneClientPerNameAndOneCounter) {
   registry().createSocket(SocketController::MATCHING);
   EXPECT_EQ(events, (std::vector<std::string>{"close:matching", "dispose:"})) << "the old client goes first";
   EXPECT_NE(registry().getSocketByName(SocketController::MATCHING), nullptr);
-  EXPECT_TRUE(server.waitForClosed(0, 2000));
+  EXPECT_TRUE(server.waitForClosed(0, 30000));
 
   // Unknown names do nothing.
   registry().connectSocket("nobody", "127.0.0.1", server.port());
