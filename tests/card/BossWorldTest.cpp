@@ -50,7 +50,8 @@ class BossWorld : public testsupport::WorldRun {
 
 const char* kToLobby =
     "wait 4800\ntap 480 320\nwait 300\nexpect btn_agree\ntapname btn_agree\nwait 300\n"
-    "expect mc_northEnLoginPanel\ntapname btn_udid\nidle 8000\nwait 300\nidle 15000\nwait 1500\nidle 8000\nwait 2000\n"
+    "expect mc_northEnLoginPanel\ntapname btn_udid\nidle 8000\nwait 300\nidle 15000\nwait 1500\nidle 8000\n"
+    "waitfor 20000 ActionView\ntapname btn_close\nwaitgone 5000 ActionView\nwait 2000\n"
     "expect MainView\n";
 // Into the world boss screen with its data.
 const char* kToBoss = "tapname btn_worldBoss\nidle 3000\nwait 500\nexpect WorldBossView\n";

@@ -48,6 +48,17 @@ void collect(const nlohmann::json& n, std::vector<const nlohmann::json*> path, s
     for (const auto& c : *it) collect(c, path, out);
 }
 
+// The lobby's own tree (MainView), without the panels a login opens over
+// it (the activities panel, a tutorial's sheet).
+const nlohmann::json* lobbyNode(const nlohmann::json& n) {
+  if (!n.is_object()) return nullptr;
+  if (n.value("name", "") == "MainView") return &n;
+  if (auto it = n.find("children"); it != n.end())
+    for (const auto& c : *it)
+      if (const nlohmann::json* found = lobbyNode(c)) return found;
+  return nullptr;
+}
+
 bool nested(const Control& a, const Control& b) {
   return std::find(a.path.begin(), a.path.end(), b.path.back()) != a.path.end() ||
          std::find(b.path.begin(), b.path.end(), a.path.back()) != b.path.end();
@@ -80,7 +91,10 @@ TEST_P(LobbyLayoutWorld, NoTwoVisibleControlsOfTheLobbyOverlap) {
   ASSERT_EQ(r.exitCode, 0) << r.output;
 
   std::vector<Control> controls;
-  collect(tree("lobby"), {}, controls);
+  const nlohmann::json lobbyTree = tree("lobby");
+  const nlohmann::json* lobby = lobbyNode(lobbyTree);
+  ASSERT_NE(lobby, nullptr) << "no lobby in the tree";
+  collect(*lobby, {}, controls);
   ASSERT_GE(controls.size(), 8u) << "the lobby's buttons are there";
   for (size_t i = 0; i < controls.size(); ++i) {
     for (size_t j = i + 1; j < controls.size(); ++j) {

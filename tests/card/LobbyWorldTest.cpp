@@ -46,8 +46,8 @@ class LobbyWorld : public testsupport::WorldRun {
 
 const char* kToLobby =
     "wait 4800\ntap 480 320\nwait 300\nexpect btn_agree\ntapname btn_agree\nwait 300\n"
-    "expect mc_northEnLoginPanel\ntapname btn_udid\nidle 60000\nwait 300\nidle 60000\nwait 1500\nidle 60000\nwait "
-    "2000\n";
+    "expect mc_northEnLoginPanel\ntapname btn_udid\nidle 60000\nwait 300\nidle 60000\nwait 1500\nidle 60000\n"
+    "waitfor 20000 ActionView\ntapname btn_close\nwaitgone 5000 ActionView\nwait 2000\n";
 
 TEST_F(LobbyWorld, AFirstStartReachesTheLobbyWithTheProfilesFiguresAndASecondGoesStraightThere) {
   testsupport::World world({scenario("default")});
@@ -60,8 +60,10 @@ TEST_F(LobbyWorld, AFirstStartReachesTheLobbyWithTheProfilesFiguresAndASecondGoe
 
   // The second start: the logo, then the saved login goes on by itself.
   const size_t logins = world.gameRequests("login", "PassportLogin").size();
-  r = run(world, "wait 4800\ntap 480 320\nidle 60000\nwait 300\nidle 60000\nwait 2000\nexpect MainView\ndump " + dir_ +
-                     "/tree.json\nquit\n");
+  r = run(world,
+          "wait 4800\ntap 480 320\nidle 60000\nwait 300\nidle 60000\n"
+          "waitfor 20000 ActionView\ntapname btn_close\nwaitgone 5000 ActionView\nwait 2000\nexpect MainView\ndump " +
+              dir_ + "/tree.json\nquit\n");
   ASSERT_EQ(r.exitCode, 0) << r.output;
   EXPECT_EQ(world.gameRequests("login", "PassportLogin").size(), logins + 1);
   EXPECT_EQ(world.gameRequests("card", "GetAllCard").size(), 1u) << "the static data comes from its files";

@@ -32,6 +32,7 @@ class SeamsWorld : public worldtest::WorldTest {
     startToLogin();
     tapOn(find("btn_udid"));
     ASSERT_TRUE(waitFor([&] { return lobbyOpen(); }, 20000));
+    closeActivities();
     // Past the first seconds of a run, in which no advertisement shows.
     h.advance(16000);
   }

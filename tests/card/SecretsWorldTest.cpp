@@ -54,6 +54,7 @@ class SecretsWorld : public testsupport::WorldRun {
 const char* kScript =
     "wait 4800\ntap 480 320\nwait 300\nexpect btn_agree\ntapname btn_agree\nwait 300\n"
     "expect mc_northEnLoginPanel\ntapname btn_udid\nidle 60000\nwait 300\nidle 60000\nwait 1500\nidle 60000\n"
+    "waitfor 20000 ActionView\ntapname btn_close\nwaitgone 5000 ActionView\n"
     "waitfor 30000 MainView\n"
     // The shop's prepaid-card window, filled in and sent.
     "tapname btn_mall\nidle 60000\nwait 800\nwaitfor 20000 ShopView\ntapname btn_recharge\nidle 60000\nwait 800\n"

@@ -46,8 +46,8 @@ class ShopWorld : public testsupport::WorldRun {
 
 const char* kToLobby =
     "wait 4800\ntap 480 320\nwait 300\nexpect btn_agree\ntapname btn_agree\nwait 300\n"
-    "expect mc_northEnLoginPanel\ntapname btn_udid\nidle 60000\nwait 300\nidle 60000\nwait 1500\nidle 60000\nwait "
-    "2000\n"
+    "expect mc_northEnLoginPanel\ntapname btn_udid\nidle 60000\nwait 300\nidle 60000\nwait 1500\nidle 60000\n"
+    "waitfor 20000 ActionView\ntapname btn_close\nwaitgone 5000 ActionView\nwait 2000\n"
     "expect MainView\n";
 const char* kToShop = "tapname btn_mall\nidle 60000\nwait 500\nexpect ShopView\n";
 

@@ -222,13 +222,18 @@ std::string WindowedClient::log() const {
 
 namespace testsupport {
 
-std::string WindowedClient::scriptToLobby() const {
+std::string WindowedClient::scriptToLobby(bool activities) const {
   return "waitfor 60000 CardMain\n" + dumpLine("opened") + "waitfor 60000 logoImg_pushTxt\n" + dumpLine("logo") +
          "waitfor 60000 btn_agree\n" + dumpLine("terms") + "waitfor 60000 btn_udid\n" + dumpLine("login") +
-         "waitfor 120000 MainView\nwait 2000\n" + dumpLine("lobby");
+         "waitfor 120000 MainView\n" + (activities ? activitiesLines() : std::string()) + "wait 2000\n" +
+         dumpLine("lobby");
 }
 
-nlohmann::json WindowedClient::clickToLobby(const Rect& to, std::string& error) {
+std::string WindowedClient::activitiesLines() const {
+  return "waitfor 120000 ActionView\nwait 1000\n" + dumpLine("activities") + "waitgone 120000 ActionView\n";
+}
+
+nlohmann::json WindowedClient::clickToLobby(const Rect& to, std::string& error, bool activities) {
   auto stopped = [&](const std::string& where) {
     if (error.empty()) error = where;
     return nlohmann::json();
@@ -241,6 +246,11 @@ nlohmann::json WindowedClient::clickToLobby(const Rect& to, std::string& error) 
   if (terms.is_null() || !clickName(terms, "btn_agree", error, "T")) return stopped("the terms");
   const nlohmann::json login = waitForDump("login");
   if (login.is_null() || !clickName(login, "btn_udid", error, "T")) return stopped("the login");
+  if (activities) {
+    const nlohmann::json panel = waitForDump("activities", 120000);
+    if (panel.is_null() || !clickName(panel, "btn_close", error, "T"))
+      return stopped("the activities panel after the login");
+  }
   nlohmann::json lobby = waitForDump("lobby", 120000);
   if (lobby.is_null()) return stopped("no lobby after the login");
   return lobby;

@@ -117,13 +117,20 @@ class WindowedClient {
   nlohmann::json clickUntilDump(double stageX, double stageY, const std::string& name, std::string& error,
                                 const std::string& align = "", int everyMs = 1500, int timeoutMs = 90000);
   // Script lines from the start to the lobby of a known device account,
-  // dumping "opened", "logo", "terms", "login" and "lobby" on the way; the
-  // steps after them follow.
-  std::string scriptToLobby() const;
+  // dumping "opened", "logo", "terms", "login", "activities" and "lobby" on
+  // the way; the steps after them follow. Without activities (a login that
+  // starts a tutorial opens no activities panel) the lines go on from the
+  // lobby.
+  std::string scriptToLobby(bool activities = true) const;
+  // The script lines after the lobby shows at a login without a tutorial:
+  // once the activities panel is over it, the dump "activities", then the
+  // wait until a click on its close button (btn_close) has closed it.
+  std::string activitiesLines() const;
   // With that script started: sizes the window to `to`, then clicks through
-  // the logo, the terms and the quick login (stage aligned to the top). The
-  // lobby's tree, or null with error saying where it stopped.
-  nlohmann::json clickToLobby(const Rect& to, std::string& error);
+  // the logo, the terms, the quick login and the activities panel's close
+  // button (stage aligned to the top). The lobby's tree, or null with error
+  // saying where it stopped. Without activities no panel is waited for.
+  nlohmann::json clickToLobby(const Rect& to, std::string& error, bool activities = true);
   // "--set NAME=VALUE" arguments for each of these settings.
   static std::vector<std::string> setArgs(const std::vector<std::string>& settings);
   // The window's pixels as the screen shows them.

@@ -43,13 +43,13 @@ TEST_P(ArenaGuideWindow, ClicksFollowTheArenaTutorialIntoTheRankedFightList) {
   WindowedClient client;
   CARD_START_DISPLAY(client, screen.width, screen.height);
   const std::string script =
-      client.scriptToLobby() + "waitfor 20000 fingerDown\nwait 800\n" + client.dumpLine("arenaPointer") +
+      client.scriptToLobby(false) + "waitfor 20000 fingerDown\nwait 800\n" + client.dumpLine("arenaPointer") +
       "waitfor 20000 ArenaUI\nwait 1500\n" + client.dumpLine("hub") + "waitfor 30000 fingerDown\nwait 800\n" +
       client.dumpLine("rankPointer") + "waitfor 20000 PlayerInfoBar\nwait 1500\n" + client.dumpLine("ranked") +
       "wait 9000\n" + client.dumpLine("end");
   std::string error;
   ASSERT_TRUE(client.start(WindowedClient::setArgs(world.clientSettings()), script, error)) << error << client.log();
-  nlohmann::json lobby = client.clickToLobby({0, 0, screen.width, screen.height}, error);
+  nlohmann::json lobby = client.clickToLobby({0, 0, screen.width, screen.height}, error, false);
   ASSERT_FALSE(lobby.is_null()) << error << client.log();
   auto clickAt = [&](double x, double y) { ASSERT_TRUE(client.clickStage(x, y, error, screen.align)) << error; };
   auto click = [&](const nlohmann::json& tree, const char* name) {

@@ -64,13 +64,13 @@ TEST_P(CampaignWindow, ClicksGoFromTheLobbyThroughAStageBattleBackToTheMap) {
   const std::string script =
       "waitfor 60000 CardMain\n" + client.dumpLine("opened") + "waitfor 60000 logoImg_pushTxt\n" +
       client.dumpLine("logo") + "waitfor 60000 btn_agree\n" + client.dumpLine("terms") + "waitfor 60000 btn_udid\n" +
-      client.dumpLine("login") + "waitfor 120000 MainView\nwait 2000\n" + client.dumpLine("lobby") +
-      "waitfor 60000 StageView\nwait 1000\n" + client.dumpLine("map") + "waitfor 60000 DialogPanel\n" +
-      client.dumpLine("story") + "waitfor 90000 SelectStageView\n" + client.dumpLine("panelShown") + "wait 500\n" +
-      client.dumpLine("panel") + "waitfor 60000 mc_FightMainUI\n" + client.dumpLine("battle") +
-      "waitfor 120000 txt_click\nwait 500\n" + client.dumpLine("result") + "waitfor 90000 DialogPanel\nwait 500\n" +
-      client.dumpLine("after") + "waitgone 90000 DialogPanel\n" + client.dumpLine("storyDone") +
-      "waitfor 90000 StageView\nwait 6000\n" + client.dumpLine("back");
+      client.dumpLine("login") + "waitfor 120000 MainView\n" + client.activitiesLines() + "wait 2000\n" +
+      client.dumpLine("lobby") + "waitfor 60000 StageView\nwait 1000\n" + client.dumpLine("map") +
+      "waitfor 60000 DialogPanel\n" + client.dumpLine("story") + "waitfor 90000 SelectStageView\n" +
+      client.dumpLine("panelShown") + "wait 500\n" + client.dumpLine("panel") + "waitfor 60000 mc_FightMainUI\n" +
+      client.dumpLine("battle") + "waitfor 120000 txt_click\nwait 500\n" + client.dumpLine("result") +
+      "waitfor 90000 DialogPanel\nwait 500\n" + client.dumpLine("after") + "waitgone 90000 DialogPanel\n" +
+      client.dumpLine("storyDone") + "waitfor 90000 StageView\nwait 6000\n" + client.dumpLine("back");
   std::vector<std::string> args = WindowedClient::setArgs(world.clientSettings());
   std::string error;
   ASSERT_TRUE(client.start(args, script, error)) << error << client.log();
@@ -90,6 +90,9 @@ TEST_P(CampaignWindow, ClicksGoFromTheLobbyThroughAStageBattleBackToTheMap) {
   nlohmann::json login = client.waitForDump("login");
   ASSERT_FALSE(login.is_null()) << client.log();
   click(login, "btn_udid");
+  nlohmann::json activities = client.waitForDump("activities", 120000);
+  ASSERT_FALSE(activities.is_null()) << "the login opened no activities panel" << client.log();
+  click(activities, "btn_close");
   nlohmann::json lobby = client.waitForDump("lobby", 120000);
   ASSERT_FALSE(lobby.is_null()) << "the login did not reach the lobby" << client.log();
 

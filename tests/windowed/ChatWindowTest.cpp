@@ -51,8 +51,8 @@ TEST_P(ChatWindow, ClicksOpenTheChatSwitchTabsSendALineAndClose) {
   const std::string script =
       "waitfor 60000 CardMain\n" + client.dumpLine("opened") + "waitfor 60000 logoImg_pushTxt\n" +
       client.dumpLine("logo") + "waitfor 60000 btn_agree\n" + client.dumpLine("terms") + "waitfor 60000 btn_udid\n" +
-      client.dumpLine("login") + "waitfor 120000 MainView\nwait 3000\n" + client.dumpLine("lobby") +
-      "waitfor 60000 ChatView\nwait 500\n" + client.dumpLine("chat") +
+      client.dumpLine("login") + "waitfor 120000 MainView\n" + client.activitiesLines() + "wait 3000\n" +
+      client.dumpLine("lobby") + "waitfor 60000 ChatView\nwait 500\n" + client.dumpLine("chat") +
       "waitfortext 60000 txt_message Owls, gather at the gate.\nwait 500\n" + client.dumpLine("legion") +
       "waitfortext 60000 txt_message hello owls\nwait 500\n" + client.dumpLine("sent") +
       "waitgone 60000 ChatView\nwait 500\n" + client.dumpLine("closed");
@@ -71,6 +71,9 @@ TEST_P(ChatWindow, ClicksOpenTheChatSwitchTabsSendALineAndClose) {
   nlohmann::json login = client.waitForDump("login");
   ASSERT_FALSE(login.is_null()) << client.log();
   click(login, "btn_udid");
+  nlohmann::json activities = client.waitForDump("activities", 40000);
+  ASSERT_FALSE(activities.is_null()) << "the login opened no activities panel" << client.log();
+  click(activities, "btn_close");
 
   nlohmann::json lobby = client.waitForDump("lobby", 120000);
   ASSERT_FALSE(lobby.is_null()) << "the login did not reach the lobby" << client.log();

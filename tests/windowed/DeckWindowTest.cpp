@@ -46,13 +46,13 @@ TEST_P(DeckWindow, ClicksGoFromTheLobbyThroughTheDeckEditorDeploymentAndSaveToTh
   const std::string script =
       "waitfor 60000 CardMain\n" + client.dumpLine("opened") + "waitfor 60000 logoImg_pushTxt\n" +
       client.dumpLine("logo") + "waitfor 60000 btn_agree\n" + client.dumpLine("terms") + "waitfor 60000 btn_udid\n" +
-      client.dumpLine("login") + "waitfor 120000 MainView\nwait 2000\n" + client.dumpLine("lobby") +
-      "waitfor 60000 EditMainView\nwait 500\n" + client.dumpLine("editor") + "waitfor 60000 DeployView\nwait 1500\n" +
-      client.dumpLine("deploy") + "waitfor 60000 img_equipped\nwait 300\n" + client.dumpLine("placed") +
-      "waitfor 60000 EditMainView\nwait 500\n" + client.dumpLine("saved") + "waitgone 60000 EditMainView\nwait 500\n" +
-      client.dumpLine("back") + "waitfor 60000 NewUpgradeMainView\nwait 500\n" + client.dumpLine("hub") +
-      "waitfor 60000 StrengView\nwait 500\n" + client.dumpLine("streng") + "waitgone 60000 StrengView\nwait 500\n" +
-      client.dumpLine("left");
+      client.dumpLine("login") + "waitfor 120000 MainView\n" + client.activitiesLines() + "wait 2000\n" +
+      client.dumpLine("lobby") + "waitfor 60000 EditMainView\nwait 500\n" + client.dumpLine("editor") +
+      "waitfor 60000 DeployView\nwait 1500\n" + client.dumpLine("deploy") + "waitfor 60000 img_equipped\nwait 300\n" +
+      client.dumpLine("placed") + "waitfor 60000 EditMainView\nwait 500\n" + client.dumpLine("saved") +
+      "waitgone 60000 EditMainView\nwait 500\n" + client.dumpLine("back") +
+      "waitfor 60000 NewUpgradeMainView\nwait 500\n" + client.dumpLine("hub") + "waitfor 60000 StrengView\nwait 500\n" +
+      client.dumpLine("streng") + "waitgone 60000 StrengView\nwait 500\n" + client.dumpLine("left");
   std::vector<std::string> args = WindowedClient::setArgs(world.clientSettings());
   std::string error;
   ASSERT_TRUE(client.start(args, script, error)) << error << client.log();
@@ -70,6 +70,9 @@ TEST_P(DeckWindow, ClicksGoFromTheLobbyThroughTheDeckEditorDeploymentAndSaveToTh
   nlohmann::json login = client.waitForDump("login");
   ASSERT_FALSE(login.is_null()) << client.log();
   click(login, "btn_udid");
+  nlohmann::json activities = client.waitForDump("activities", 40000);
+  ASSERT_FALSE(activities.is_null()) << "the login opened no activities panel" << client.log();
+  click(activities, "btn_close");
 
   nlohmann::json lobby = client.waitForDump("lobby", 120000);
   ASSERT_FALSE(lobby.is_null()) << "the login did not reach the lobby" << client.log();

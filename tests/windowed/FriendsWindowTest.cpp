@@ -31,14 +31,14 @@ TEST(FriendsWindow, ClicksGoFromTheLobbyToTheFriendsTheRequestsAnAgreementAndBac
   WindowedClient client;
   CARD_START_DISPLAY(client, 960, 640);
 
-  const std::string script = "waitfor 60000 CardMain\n" + client.dumpLine("opened") +
-                             "waitfor 60000 logoImg_pushTxt\n" + client.dumpLine("logo") + "waitfor 60000 btn_agree\n" +
-                             client.dumpLine("terms") + "waitfor 60000 btn_udid\n" + client.dumpLine("login") +
-                             "waitfor 120000 MainView\nwait 2000\n" + client.dumpLine("lobby") +
-                             "waitfor 60000 FriendMainView\nidle 60000\nwait 1500\n" + client.dumpLine("friends") +
-                             "waitfor 60000 FriendApplyView\nidle 60000\nwait 1500\n" + client.dumpLine("requests") +
-                             "waitfor 60000 FriendMainView\nidle 60000\nwait 1500\n" + client.dumpLine("agreed") +
-                             "waitgone 60000 FriendMainView\nwait 500\n" + client.dumpLine("back");
+  const std::string script =
+      "waitfor 60000 CardMain\n" + client.dumpLine("opened") + "waitfor 60000 logoImg_pushTxt\n" +
+      client.dumpLine("logo") + "waitfor 60000 btn_agree\n" + client.dumpLine("terms") + "waitfor 60000 btn_udid\n" +
+      client.dumpLine("login") + "waitfor 120000 MainView\n" + client.activitiesLines() + "wait 2000\n" +
+      client.dumpLine("lobby") + "waitfor 60000 FriendMainView\nidle 60000\nwait 1500\n" + client.dumpLine("friends") +
+      "waitfor 60000 FriendApplyView\nidle 60000\nwait 1500\n" + client.dumpLine("requests") +
+      "waitfor 60000 FriendMainView\nidle 60000\nwait 1500\n" + client.dumpLine("agreed") +
+      "waitgone 60000 FriendMainView\nwait 500\n" + client.dumpLine("back");
   std::vector<std::string> args = WindowedClient::setArgs(world.clientSettings());
   std::string error;
   ASSERT_TRUE(client.start(args, script, error)) << error << client.log();
@@ -55,6 +55,9 @@ TEST(FriendsWindow, ClicksGoFromTheLobbyToTheFriendsTheRequestsAnAgreementAndBac
   nlohmann::json login = client.waitForDump("login");
   ASSERT_FALSE(login.is_null()) << client.log();
   click(login, "btn_udid");
+  nlohmann::json activities = client.waitForDump("activities", 40000);
+  ASSERT_FALSE(activities.is_null()) << "the login opened no activities panel" << client.log();
+  click(activities, "btn_close");
 
   nlohmann::json lobby = client.waitForDump("lobby", 120000);
   ASSERT_FALSE(lobby.is_null()) << "the login did not reach the lobby" << client.log();

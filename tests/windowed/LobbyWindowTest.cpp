@@ -38,13 +38,13 @@ TEST_P(LobbyWindow, ClicksGoFromTheLogoToTheLobbyItsEnergyQuestionTheMenuAndBack
   WindowedClient client;
   CARD_START_DISPLAY(client, screen.width, screen.height);
 
-  const std::string script = "waitfor 60000 CardMain\n" + client.dumpLine("opened") +
-                             "waitfor 60000 logoImg_pushTxt\n" + client.dumpLine("logo") + "waitfor 60000 btn_agree\n" +
-                             client.dumpLine("terms") + "waitfor 60000 btn_udid\n" + client.dumpLine("login") +
-                             "waitfor 120000 MainView\nwait 2000\n" + client.dumpLine("lobby") +
-                             "waitfor 60000 InfoView\n" + client.dumpLine("energy") + "waitfor 60000 MenuView\n" +
-                             client.dumpLine("menu") + "waitfor 60000 InfoView\n" + client.dumpLine("logout") +
-                             "waitfor 60000 mc_northEnLoginPanel\n" + client.dumpLine("again");
+  const std::string script =
+      "waitfor 60000 CardMain\n" + client.dumpLine("opened") + "waitfor 60000 logoImg_pushTxt\n" +
+      client.dumpLine("logo") + "waitfor 60000 btn_agree\n" + client.dumpLine("terms") + "waitfor 60000 btn_udid\n" +
+      client.dumpLine("login") + "waitfor 120000 MainView\n" + client.activitiesLines() + "wait 2000\n" +
+      client.dumpLine("lobby") + "waitfor 60000 InfoView\n" + client.dumpLine("energy") + "waitfor 60000 MenuView\n" +
+      client.dumpLine("menu") + "waitfor 60000 InfoView\n" + client.dumpLine("logout") +
+      "waitfor 60000 mc_northEnLoginPanel\n" + client.dumpLine("again");
   std::vector<std::string> args = WindowedClient::setArgs(world.clientSettings());
   std::string error;
   ASSERT_TRUE(client.start(args, script, error)) << error << client.log();
@@ -62,6 +62,9 @@ TEST_P(LobbyWindow, ClicksGoFromTheLogoToTheLobbyItsEnergyQuestionTheMenuAndBack
   nlohmann::json login = client.waitForDump("login");
   ASSERT_FALSE(login.is_null()) << client.log();
   click(login, "btn_udid");
+  nlohmann::json activities = client.waitForDump("activities", 40000);
+  ASSERT_FALSE(activities.is_null()) << "the login opened no activities panel" << client.log();
+  click(activities, "btn_close");
 
   nlohmann::json lobby = client.waitForDump("lobby", 120000);
   ASSERT_FALSE(lobby.is_null()) << "the login did not reach the lobby" << client.log();

@@ -62,7 +62,7 @@ std::string headlessScript(const std::string& shot) {
          "tap 480 320\nwait 300\n"
          "tapname btn_agree\nwait 300\n"
          "tapname btn_udid\nidle 60000\nwait 300\nidle 60000\nwait 1500\nidle 60000\n"
-         "expect MainView\n"
+         "expect MainView\nwaitfor 20000 ActionView\ntapname btn_close\nwaitgone 5000 ActionView\n"
          "tapname btn_cardGroup\nidle 60000\nwait 500\nexpect EditMainView\n"
          "tapname btn_deployCard\nidle 60000\nwait 3000\nidle 60000\nwait 1000\nexpect DeployView\n"
          "screenshot " +
@@ -128,6 +128,9 @@ TEST(PicturesWindow, TheDeckDeploymentScreenInTheWindowMatchesItsHeadlessScreens
   nlohmann::json login = client.waitForDump("login");
   ASSERT_FALSE(login.is_null()) << client.log();
   click(login, "btn_udid");
+  nlohmann::json activities = client.waitForDump("activities", 40000);
+  ASSERT_FALSE(activities.is_null()) << "the login opened no activities panel" << client.log();
+  click(activities, "btn_close");
   nlohmann::json lobby = client.waitForDump("lobby", 40000);
   ASSERT_FALSE(lobby.is_null()) << client.log();
   click(lobby, "btn_cardGroup");

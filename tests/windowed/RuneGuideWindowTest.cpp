@@ -48,7 +48,7 @@ TEST_P(RuneGuideWindow, ClicksFollowTheRuneTutorialToASavedDeckHoldingTheGiftRun
   WindowedClient client;
   CARD_START_DISPLAY(client, screen.width, screen.height);
   const std::string script =
-      client.scriptToLobby() + "waitfor 30000 mc_runeStep6\nwait 800\n" + client.dumpLine("entrance") +
+      client.scriptToLobby(false) + "waitfor 30000 mc_runeStep6\nwait 800\n" + client.dumpLine("entrance") +
       "waitfor 20000 mc_runeStep7\nwait 1000\n" + client.dumpLine("editor") +
       "waitfor 20000 mc_runeStep8\nwait 1500\n" + client.dumpLine("runes") +
       "waitfor 20000 mc_runeStep9\nwait 800\n" + client.dumpLine("placed") +
@@ -56,7 +56,7 @@ TEST_P(RuneGuideWindow, ClicksFollowTheRuneTutorialToASavedDeckHoldingTheGiftRun
       "wait 6000\n" + client.dumpLine("end");
   std::string error;
   ASSERT_TRUE(client.start(WindowedClient::setArgs(world.clientSettings()), script, error)) << error << client.log();
-  nlohmann::json lobby = client.clickToLobby({0, 0, screen.width, screen.height}, error);
+  nlohmann::json lobby = client.clickToLobby({0, 0, screen.width, screen.height}, error, false);
   ASSERT_FALSE(lobby.is_null()) << error << client.log();
   EXPECT_TRUE(WindowedClient::boundsOf(lobby, "RuneGuideView")) << "the tutorial opens over the lobby";
   auto clickAt = [&](double x, double y) { ASSERT_TRUE(client.clickStage(x, y, error, screen.align)) << error; };

@@ -41,12 +41,12 @@ TEST_P(SettingsWindow, ClicksOpenTheSettingsToggleASwitchShowTheAvatarGridAndThe
   const std::string script =
       "waitfor 60000 CardMain\n" + client.dumpLine("opened") + "waitfor 60000 logoImg_pushTxt\n" +
       client.dumpLine("logo") + "waitfor 60000 btn_agree\n" + client.dumpLine("terms") + "waitfor 60000 btn_udid\n" +
-      client.dumpLine("login") + "waitfor 120000 MainView\nwait 2000\n" + client.dumpLine("lobby") +
-      "waitfor 60000 MenuView\n" + client.dumpLine("menu") + "waitfor 60000 SettingsView\nwait 300\n" +
-      client.dumpLine("settings") + "waitfor 60000 headIconGrid\nwait 500\n" + client.dumpLine("grid") +
-      "waitgone 60000 headIconGrid\nwait 500\n" + client.dumpLine("settings2") +
-      "waitgone 60000 SettingsView\nwait 500\n" + client.dumpLine("menu2") + "waitfor 90000 MailListView\nwait 500\n" +
-      client.dumpLine("tickets");
+      client.dumpLine("login") + "waitfor 120000 MainView\n" + client.activitiesLines() + "wait 2000\n" +
+      client.dumpLine("lobby") + "waitfor 60000 MenuView\n" + client.dumpLine("menu") +
+      "waitfor 60000 SettingsView\nwait 300\n" + client.dumpLine("settings") +
+      "waitfor 60000 headIconGrid\nwait 500\n" + client.dumpLine("grid") + "waitgone 60000 headIconGrid\nwait 500\n" +
+      client.dumpLine("settings2") + "waitgone 60000 SettingsView\nwait 500\n" + client.dumpLine("menu2") +
+      "waitfor 90000 MailListView\nwait 500\n" + client.dumpLine("tickets");
   std::string error;
   ASSERT_TRUE(client.start(WindowedClient::setArgs(world.clientSettings()), script, error)) << error << client.log();
   ASSERT_FALSE(client.waitForDump("opened").is_null()) << client.log();
@@ -63,6 +63,9 @@ TEST_P(SettingsWindow, ClicksOpenTheSettingsToggleASwitchShowTheAvatarGridAndThe
   nlohmann::json login = client.waitForDump("login");
   ASSERT_FALSE(login.is_null()) << client.log();
   click(login, "btn_udid");
+  nlohmann::json activities = client.waitForDump("activities", 120000);
+  ASSERT_FALSE(activities.is_null()) << "the login opened no activities panel" << client.log();
+  click(activities, "btn_close");
   nlohmann::json lobby = client.waitForDump("lobby", 120000);
   ASSERT_FALSE(lobby.is_null()) << "the login did not reach the lobby" << client.log();
   click(lobby, "btn_menu");

@@ -43,10 +43,10 @@ TEST_P(ShopWindow, ClicksBuyAPackRevealItListItAndOpenTheRechargeScreen) {
   const std::string script =
       "waitfor 60000 CardMain\n" + client.dumpLine("opened") + "waitfor 60000 logoImg_pushTxt\n" +
       client.dumpLine("logo") + "waitfor 60000 btn_agree\n" + client.dumpLine("terms") + "waitfor 60000 btn_udid\n" +
-      client.dumpLine("login") + "waitfor 120000 MainView\nwait 2000\n" + client.dumpLine("lobby") +
-      "waitfor 60000 goods_1\nwait 1000\n" + client.dumpLine("shop") + "waitfor 60000 ItemSkillView\nwait 300\n" +
-      client.dumpLine("reveal") + "waitfor 90000 ShopResultView\n" + client.dumpLine("result") +
-      "waitgone 60000 ShareView\nwait 300\n" + client.dumpLine("shared") +
+      client.dumpLine("login") + "waitfor 120000 MainView\n" + client.activitiesLines() + "wait 2000\n" +
+      client.dumpLine("lobby") + "waitfor 60000 goods_1\nwait 1000\n" + client.dumpLine("shop") +
+      "waitfor 60000 ItemSkillView\nwait 300\n" + client.dumpLine("reveal") + "waitfor 90000 ShopResultView\n" +
+      client.dumpLine("result") + "waitgone 60000 ShareView\nwait 300\n" + client.dumpLine("shared") +
       "waitgone 60000 ShopResultView\nwait 300\n" + client.dumpLine("shop2") +
       "waitfor 90000 AndroidPayView\nwait 800\n" + client.dumpLine("recharge") +
       "waitfor 60000 product_mycard_150\nwait 500\n" + client.dumpLine("mycardTab") +
@@ -70,6 +70,9 @@ TEST_P(ShopWindow, ClicksBuyAPackRevealItListItAndOpenTheRechargeScreen) {
   nlohmann::json login = client.waitForDump("login");
   ASSERT_FALSE(login.is_null()) << client.log();
   click(login, "btn_udid");
+  nlohmann::json activities = client.waitForDump("activities", 120000);
+  ASSERT_FALSE(activities.is_null()) << "the login opened no activities panel" << client.log();
+  click(activities, "btn_close");
   nlohmann::json lobby = client.waitForDump("lobby", 120000);
   ASSERT_FALSE(lobby.is_null()) << "the login did not reach the lobby" << client.log();
   click(lobby, "btn_mall");

@@ -260,6 +260,16 @@ class UrlConfig {
   static inline std::string EXCHANGE_URL = "muse.php?do=Exchange";
   static inline std::string GET_FRAGMENT = "fragment.php?do=GetFragments";
 
+  // The activities panel (events, sign rewards, welfare claims, lasting-
+  // login rewards) and the monthly sign-in calendar.
+  static inline std::string GET_SIGN_AWARD = "activity.php?do=GetLoginAward";
+  static inline std::string GET_ACTIVITY_INFO = "activity.php?do=ActivityInfo";
+  static inline std::string GET_ACTIVITY_AWARD = "activity.php?do=GetActivityAward";
+  static inline std::string GETWELFARE_REQ = "shop.php?do=GetWelfare";
+  static inline std::string REQUEST_LOGIN_REWARDS = "activity.php?do=LastingLogin";
+  static inline std::string RECEIVE_LOGIN_REWARDS = "activity.php?do=ReceiveLastingLogin";
+  static inline std::string GET_LOGIN_AWARD_TYPE = "user.php?do=GetLoginAwardType&OpenCardChip=1";
+
   // Feature switches, set from profile and login answers.
   static bool isShowInvite;
   static bool isShowGSCode;

@@ -34,6 +34,8 @@ class ScriptHost {
 //   expect NAME         fail unless a visible object so named is on the stage
 //   waitfor MS NAME     let time pass until a visible object so named is on
 //                       the stage; fail when MS milliseconds pass first
+//   waitgone MS NAME    let time pass until no visible object so named is on
+//                       the stage; fail when MS milliseconds pass first
 //   quit
 // '#' starts a comment. The whole script is checked before it runs; a bad
 // line, or a tapname/expect that finds nothing, stops the run naming the line.

@@ -11,6 +11,7 @@
 
 #include "platform/display/BitmapData.h"
 #include "support/FakeTcpServer.h"
+#include "support/world/WorldBanners.h"
 #include "support/world/WorldPictures.h"
 #include "support/world/PvpSeason.h"
 #include "support/world/WorldState.h"
@@ -23,6 +24,7 @@ constexpr const char* kGamePrefix = "/game/";
 constexpr const char* kPassportPath = "/pass/pp/httpService.do";
 constexpr const char* kPicturePrefix = "/game/public/swf/";
 constexpr const char* kWebPrefix = "/web/";
+constexpr const char* kBannerPrefix = "/game/public/activity/";
 // Files the world serves from a scenario stay small; anything larger is a
 // mistake in the scenario.
 constexpr std::streamsize kMaxFile = 16 << 20;
@@ -188,6 +190,14 @@ void World::handle(const void* request, void* response) {
     body = drawContentPicture(path.substr(std::string(kPicturePrefix).size()), *pictureHints_);
     type = "image/png";
     seen.source = "picture";
+  } else if (path.rfind(kBannerPrefix, 0) == 0) {
+    // The activities panel's event banners, drawn by name.
+    const std::string name = path.substr(std::string(kBannerPrefix).size());
+    if (safeName(name)) {
+      body = drawEventBanner(name);
+      type = "image/png";
+      seen.source = "banner";
+    }
   } else if (path.rfind(kWebPrefix, 0) == 0) {
     std::string name = path.substr(std::string(kWebPrefix).size());
     if (safeName(name) && readScenario("web/" + name, body)) {

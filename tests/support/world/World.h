@@ -42,6 +42,7 @@ struct PictureHints;
 //                                 (the endpoint accepts logins, answers heartbeats and
 //                                 relays lines back; "lines" follow each login; "replies"
 //                                 replace the built-in answer to that packet id)
+// Event banners under /game/public/activity/ are drawn by their name.
 //                                 "pushes": [{"after": "<script>.<do>", "nth": n, "lines": [...]}]
 //                                 are sent to every chat connection once the world has
 //                                 answered that game request (its n-th time only, when

@@ -4,22 +4,16 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 
+#include "support/world/WorldJson.h"
+
 namespace testsupport {
 
 namespace {
 
 using nlohmann::ordered_json;
 
-std::string param(const WorldState::Params& p, const char* name) {
-  auto it = p.find(name);
-  return it == p.end() ? std::string() : it->second;
-}
-
-std::string idText(const ordered_json& v) {
-  if (v.is_string()) return v.get<std::string>();
-  if (v.is_number_integer()) return std::to_string(v.get<long long>());
-  return {};
-}
+std::string param(const WorldState::Params& p, const char* name) { return worldParam(p, name); }
+std::string idText(const ordered_json& v) { return worldIdText(v); }
 
 std::vector<std::string> split(const std::string& joined) {
   std::vector<std::string> out;
@@ -165,6 +159,7 @@ void WorldState::apply(const std::string& script, const std::string& doValue, co
   }
   nameThePlayer(body);
   arena_.apply(script, doValue, body);
+  activities_.apply(script, doValue, params, body);
   // The tutorials' gifts join the lists before what enhancements consumed
   // leaves them.
   guides_.apply(script, doValue, param(params, "FreshStep"), body, world, read);

@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "support/world/ActivitiesWorldState.h"
 #include "support/world/ArenaWorldState.h"
 #include "support/world/BossWorldState.h"
 #include "support/world/CraftWorldState.h"
@@ -77,6 +78,8 @@ class WorldState {
   std::map<std::string, int> freshSteps_;
   // The arena's purchases and fights.
   ArenaWorldState arena_;
+  // The activities panel's claims and the sign-in count.
+  ActivitiesWorldState activities_;
   // The world boss's line-up, automatic fights and HP.
   BossWorldState boss_;
   // The stages explored: a stage's own exploration answer is given once,

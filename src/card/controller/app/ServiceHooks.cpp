@@ -4,6 +4,7 @@
 
 #include "card/chat/ChatClient.h"
 #include "card/chat/ChatUtil.h"
+#include "card/controller/action/ActionController.h"
 #include "card/controller/app/Application.h"
 #include "card/controller/arena/ArenaController.h"
 #include "card/controller/cardGroup/EditMainController.h"
@@ -166,6 +167,8 @@ void ServiceHooks::install() {
   user::UserInfo::Hooks profile;
   profile.moveAbilityAnswer = [](const platform::Json& a) { main::MainController::getInstance().recieveMoveAbility(a); };
   profile.headIconAnswer = [](const platform::Json& a) { main::MainController::getInstance().updateHeadIcon(a); };
+  // A login that starts no tutorial opens the activities panel.
+  profile.openActivities = [] { action::ActionController::getInstance().openEvents(); };
   // The new-player chain's lessons in the profile's check order.
   guide::GuideRegistry::fill(profile);
   user::UserInfo::setHooks(std::move(profile));
@@ -309,6 +312,14 @@ void ServiceHooks::install() {
   // The war-zone season's row.
   main::ActionEntrances::set(main::MainView::ACTION_PVP, [] { pvp::PvpController::getInstance().init(); });
 
+  // The activities panel: the lobby's EVENTS button opens it on its events,
+  // the lasting-login button on the lasting-login rewards; its TOP UP
+  // button opens the purchase screen over it.
+  main::MainView::currentHooks().activities = [] { action::ActionController::getInstance().openEvents(); };
+  main::MainView::currentHooks().loginRewards = [] { action::ActionController::getInstance().openLoginRewards(); };
+  action::ActionController::hooks().purchaseScreen = [] {
+    shop::ShopController::getInstance().openPurchaseViewAction();
+  };
   // The world boss: the lobby's WORLD BOSS button opens its screen, and the
   // lobby asks it for the boss's state when the button shows and hides.
   main::MainController::currentHooks().worldBoss = [] { worldBoss::WorldBossController::getInstance().showUI(); };

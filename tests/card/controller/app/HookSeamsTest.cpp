@@ -48,8 +48,6 @@ const std::vector<std::pair<std::string, std::string>> kWaiting = {
     {"MainController.duelStep", "live duels"},
     {"MainController.hideSocialPage", "legion"},
     {"MainController.teamMazeStep", "team maze"},
-    {"MainView.activities", "activities"},
-    {"MainView.loginRewards", "activities"},
     {"MainView.showInviteList", "live duels"},
     {"MainView.worship", "worship"},
     {"MenuController.fightRecords", "replays"},
@@ -57,7 +55,6 @@ const std::vector<std::pair<std::string, std::string>> kWaiting = {
     {"ShopModel.buySelectedProduct", "shop product list"},
     {"StageController.showTeamMaze", "team maze"},
     {"TeamServerChatController.battleServer", "cross-server battle"},
-    {"UserInfo.openActivities", "activities"},
 };
 
 class HookSeamsTest : public worldtest::WorldTest {

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "card/ShellFixture.h"
+#include "card/controller/action/ActionController.h"
 #include "card/controller/main/MainController.h"
 #include "card/model/user/UserInfo.h"
 #include "card/util/slide/VerticalAchSlide.h"
@@ -48,6 +49,11 @@ class LobbyTest : public shelltest::ShellTest {
       std::lock_guard<std::mutex> lock(mutex_);
       return FakeHttpServer::Answer::json(Json{{"status", 1}, {"data", {{"Thieves", thieves_}}}}.dump());
     });
+    // The activities panel that the login opens: no events, no welfare.
+    for (const char* script : {"/game/activity.php", "/game/shop.php"})
+      server.answerWith(script, [](const FakeHttpServer::Request&) {
+        return FakeHttpServer::Answer::json(R"({"status":1,"data":[]})");
+      });
     server.answerWith("/pictures/bg.png", [this](const FakeHttpServer::Request&) {
       ++bgDownloads_;
       platform::BitmapData picture(40, 30, false, 0xff336699u);
@@ -70,6 +76,9 @@ class LobbyTest : public shelltest::ShellTest {
     card::app::Application::setStaticData({[] { return true; }, nullptr, nullptr, nullptr});
     card::app::Application::getInstance().initControllers();
     ASSERT_TRUE(h.runUntil([&] { return lobby() && !ria::HttpLoader::pendingCount(); }));
+    // The activities panel that a login without a tutorial opens over the
+    // lobby is closed: these cases are about the lobby under it.
+    card::action::ActionController::getInstance().hideView();
     h.frame();
   }
   // A new profile answer.

@@ -5,8 +5,11 @@
 #include <vector>
 
 #include "card/ShellFixture.h"
+#include "card/controller/action/ActionController.h"
 #include "card/controller/main/MainController.h"
 #include "card/controller/user/PassportController.h"
+#include "card/view/action/ActionView.h"
+#include "platform/app/DisplayDump.h"
 #include "platform/ports/FakeVideoPlayer.h"
 #include "support/world/World.h"
 
@@ -74,7 +77,17 @@ class WorldTest : public shelltest::ShellTest {
     startToLogin();
     tapOn(find("btn_udid"));
     ASSERT_TRUE(waitFor([&] { return lobbyOpen() && find("btn_menu") != nullptr; }, 30000));
+    closeActivities();
     ASSERT_TRUE(settled());
+  }
+  // The activities panel that a login without a tutorial opens over the
+  // lobby: once it shows, its close button.
+  void closeActivities() {
+    auto& actions = card::action::ActionController::getInstance();
+    ASSERT_TRUE(waitFor([&] { return actions.view() && actions.view()->visible(); }, 30000))
+        << "no activities panel over the lobby";
+    tapOn(platform::findVisibleByName(*actions.view(), "btn_close"));
+    ASSERT_TRUE(waitFor([&] { return actions.view() == nullptr; }, 8000)) << "the activities panel stayed";
   }
   // Nothing asked is still on its way and the busy overlay is down, so
   // that a tap reaches the screen (bounded, for loaded machines).
