@@ -17,6 +17,7 @@
 #   arenaguide a level-11 player before the arena tutorial (scripts/demo-arenaguide.script)
 #   dungeonguide a level-30 player before the dungeon's tutorial (scripts/demo-dungeonguide.script)
 #   temple     a level-30 player at the temple (scripts/demo-temple.script)
+#   events     both event rows in the lobby's list (scripts/demo-events.script)
 #   runeguide  a level-6 player before the rune tutorial (scripts/demo-runeguide.script)
 #
 # Ending this script (SIGTERM, SIGHUP from a closed terminal, Ctrl-C) ends
@@ -134,6 +135,7 @@ case "${WORLD_SCENARIO:-}" in
   dungeonguide) script=scripts/demo-dungeonguide.script ;;
   crafting) script=scripts/demo-crafting.script ;;
   runeguide) script=scripts/demo-runeguide.script ;;
+  events) script=scripts/demo-events.script ;;
   temple) script=scripts/demo-temple.script ;;
 esac
 run_client "$bin/card-client" --headless --storage "$demo_storage" --script "$script" "${world_args[@]}" "$@"

@@ -39,7 +39,7 @@ TEST(TempleWindow, ClicksSellACardFromTheHubThenMeditateAndExchangeAtTheTempleAn
     return std::string("waitfor 20000 ") + waitName + "\nwait 800\n" + client.dumpLine(dumpName);
   };
   const std::string script =
-      client.scriptToLobby(false) + step("NewUpgradeMainView", "hub") + step("SellView", "sell") +
+      client.scriptToLobby() + step("NewUpgradeMainView", "hub") + step("SellView", "sell") +
       step("SellSelectView", "picker") + step("img_selected", "marked") + step("StrengItem", "chosen") +
       step("NewUpgradeMainView", "hubAgain") + "wait 3000\n" + client.dumpLine("lobbyAgain") +
       step("MuseView", "temple") + step("photo_npc3", "meditated") + step("ExchangeView", "exchange") +
@@ -47,7 +47,7 @@ TEST(TempleWindow, ClicksSellACardFromTheHubThenMeditateAndExchangeAtTheTempleAn
       "wait 4000\n" + client.dumpLine("lobby");
   std::string error;
   ASSERT_TRUE(client.start(WindowedClient::setArgs(world.clientSettings()), script, error)) << error << client.log();
-  nlohmann::json lobby = client.clickToLobby({0, 0, 1280, 800}, error, false);
+  nlohmann::json lobby = client.clickToLobby({0, 0, 1280, 800}, error);
   ASSERT_FALSE(lobby.is_null()) << error << client.log();
   auto click = [&](const nlohmann::json& tree, const char* name) {
     ASSERT_TRUE(client.clickName(tree, name, error, "T")) << name << ": " << error;
