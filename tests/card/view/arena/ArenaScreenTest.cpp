@@ -461,6 +461,13 @@ TEST_F(ArenaScreen, EachButtonAsksForItsListByState) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.state) + " " + c.button);
+    if (std::string(c.button) == "btn_watch") {
+      // The refreshed list is in before WATCH picks its first boss.
+      ASSERT_TRUE(waitFor([] {
+        const auto& list = ThiefInfo::getInstance().gveBossList;
+        return !list.empty() && list.front().UserThievesId == 9001;
+      }));
+    }
     hub().showUI(c.state);
     const size_t before = sent(c.doValue, c.script);
     tap(c.button);
