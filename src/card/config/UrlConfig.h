@@ -282,6 +282,26 @@ class UrlConfig {
   static int isOpenEVO;  // the level from which evolution is offered
   static double SBKasprel;
   static double SBKasprel1;
+
+  // The faction battle's requests; the eleven of the castle map go to the
+  // cross-server battle's own server under "crossServerBattle.php" there.
+  static inline std::string FACTION_BATTLE_GET_STATUS = "forceBattle.php?do=GetStatus";
+  static inline std::string FACTION_BATTLE_GROUP_INFO = "forceBattle.php?do=JoinCamp";
+  static inline std::string FACTION_BATTLE_MAP_DATAS = "forceBattle.php?do=GetMapInfo";
+  static inline std::string FACTION_BATTLE_ATTACK = "forceBattle.php?do=Attack";
+  static inline std::string FACTION_BATTLE_FIGHT = "forceBattle.php?do=Fight";
+  static inline std::string FACTION_BATTLE_TOOLS_INFO = "forceBattle.php?do=GetProps";
+  static inline std::string FACTION_BATTLE_BUY_TOOLS = "forceBattle.php?do=BuyProp";
+  static inline std::string FACTION_BATTLE_ITEMS_INFO = "forceBattle.php?do=GetExchangeShop";
+  static inline std::string FACTION_BATTLE_EXCHANGE_ITEMS = "forceBattle.php?do=Exchange";
+  static inline std::string FACTION_BATTLE_RANK = "forceBattle.php?do=GetRank";
+  static inline std::string FACTION_BATTLE_MY_RANK = "forceBattle.php?do=GetMyRank";
+  static inline std::string FACTION_BATTLE_COLLECT = "forceBattle.php?do=Collect";
+  static inline std::string GET_FACTION_PLAYERS = "forceBattle.php?do=GetCampUsers";
+  static inline std::string FACTION_BATTLE_CLEAR_CD = "forceBattle.php?do=ClearCD";
+  static inline std::string FACTION_BATTLE_GET_BUFF = "forceBattle.php?do=GetBuff";
+  static inline std::string FACTION_BATTLE_GET_CLEAR_TIME_PRICE = "forceBattle.php?do=GetClearCDPrice";
 };
+
 
 }  // namespace card::config
