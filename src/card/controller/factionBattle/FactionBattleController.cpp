@@ -62,6 +62,8 @@ FactionBattleModel& model() { return FactionBattleModel::getInstance(); }
 FactionBattleController& self() { return FactionBattleController::getInstance(); }
 
 std::string text(const std::string& key) { return LanConfig::get(key); }
+// A text from an answer; a missing one is empty, not "null".
+std::string str(const Json& v) { return v.is_null() ? std::string() : platform::toText(v); }
 
 // Whole seconds from an answer, never below 0.
 int32_t seconds(const Json& v) { return std::max(0, platform::toInt32(v)); }
@@ -261,7 +263,7 @@ void FactionBattleController::requestBattleGroupInfoAction() { model().requestBa
 void FactionBattleController::openFactionBattleMap(const Json& answer) {
   const Json& data = member(answer, "data");
   isChatOn = true;
-  joinCamp = platform::toText(member(data, "joinCamp"));
+  joinCamp = str(member(data, "joinCamp"));
   const int32_t camp = platform::toInt32(member(data, "campId"));
   factionId = camp == 1 || camp == 2 ? camp : 0;
   model().requestBattleMapDatas(to([](FactionBattleController& c, const Json& a) {
@@ -269,7 +271,7 @@ void FactionBattleController::openFactionBattleMap(const Json& answer) {
     if (c.fightType == BATTLE_TYPE_TEAM_SERVER) {
       Json& status = teamServerBattle::TeamServerBattleController::getInstance().obj;
       if (Json* server = teamServerBattle::TeamServerStatus::battleServerRecord(status))
-        (*server)["serverName"] = platform::toText(member(member(mapInfo, "userInfo"), "serverName"));
+        (*server)["serverName"] = str(member(member(mapInfo, "userInfo"), "serverName"));
     }
     c.makeCastlePictures();
     c.ensureScreen();
@@ -290,9 +292,9 @@ void FactionBattleController::openFactionBattleMap(const Json& answer) {
       c.rewardArray.clear();
       const std::string shown =
           c.fightType == BATTLE_TYPE_FACTION
-              ? LanConfig::replace(text("factionGetRewards"), platform::toText(member(reward, "stone")),
-                                   platform::toText(member(reward, "point")))
-              : LanConfig::replace(text("teamServerBattleGetRewards"), platform::toText(member(reward, "stone")),
+              ? LanConfig::replace(text("factionGetRewards"), str(member(reward, "stone")),
+                                   str(member(reward, "point")))
+              : LanConfig::replace(text("teamServerBattleGetRewards"), str(member(reward, "stone")),
                                    text("crystal"));
       dialog::DialogController::getInstance().showInfo(shown);
     } else if (platform::toInt32(member(member(mapInfo, "actStatus"), "openStatus")) == STATUS_SIGN_UP) {
@@ -575,7 +577,7 @@ void FactionBattleController::applyCleared(int32_t type, const Json& answer) {
 
 void FactionBattleController::getPriceAction(int32_t type) {
   model().requestClearCdTimePrice(type, [type](const Json& a) {
-    const std::string price = platform::toText(member(member(a, "data"), "Cash"));
+    const std::string price = str(member(member(a, "data"), "Cash"));
     dialog::DialogController::getInstance().showInfo(
         LanConfig::replace(text("clearCdTime"), price), std::vector<std::string>{"OK", "CANCEL"},
         [type](const std::string& button) {
@@ -684,7 +686,7 @@ void FactionBattleController::responseAttack(int32_t castleId, const Json& answe
       requestFight(castleId);
       break;
     case 3: {
-      const std::string price = platform::toText(member(data, "Cash"));
+      const std::string price = str(member(data, "Cash"));
       dialog::DialogController::getInstance().showInfo(
           LanConfig::replace(text("clearCdTime"), price), std::vector<std::string>{"OK", "CANCEL"},
           [castleId](const std::string& button) {

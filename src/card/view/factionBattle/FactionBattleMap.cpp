@@ -93,6 +93,12 @@ void FactionBattleMap::drawPicture(Castle& c, int type, int owner) {
   FactionClips::drawCastle(c.picture->graphics(), type, owner);
   const double w = 60 + 12 * type, h = 50 + 10 * type;
   c.picture->setPosition(-std::floor(w / 2), -h);
+  // The whole castle with its name takes the taps.
+  auto& hit = c.sprite->graphics();
+  hit.clear();
+  hit.beginFill(0x000000, 0.01);
+  hit.drawRect(-std::floor(w / 2), -h, w, h + 34);
+  hit.endFill();
 }
 
 void FactionBattleMap::updateCastleData() {

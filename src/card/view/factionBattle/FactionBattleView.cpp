@@ -6,6 +6,7 @@
 #include "card/config/LanConfig.h"
 #include "card/controller/dialog/DialogController.h"
 #include "card/controller/factionBattle/FactionBattleController.h"
+#include "card/factory/VoFactory.h"
 #include "card/res/StaticText.h"
 #include "card/res/factionBattle/FactionClips.h"
 #include "card/res/menu/PlainControls.h"
@@ -24,6 +25,8 @@ using platform::member;
 namespace {
 FactionBattleController& controller() { return FactionBattleController::getInstance(); }
 std::string text(const std::string& key) { return LanConfig::get(key); }
+// A text from an answer; a missing one is empty, not "null".
+std::string str(const platform::Json& v) { return v.is_null() ? std::string() : platform::toText(v); }
 bool isButton(const platform::DisplayObject* o) { return o && o->name().rfind("btn_", 0) == 0; }
 constexpr int kWinFrames = 60;
 constexpr const char* kTimeKey = "txt_time";
@@ -43,7 +46,7 @@ FactionBattleView::Notice FactionBattleView::noticeOf(const Json& entry) {
     return n;
   }
   const bool won = platform::toInt32(member(entry, "isWin")) == 1;
-  n.line = LanConfig::replace(text(won ? "youWin" : "youLost"), platform::toText(member(entry, "opponentName")));
+  n.line = LanConfig::replace(text(won ? "youWin" : "youLost"), str(member(entry, "opponentName")));
   auto signedText = [](const Json& v) {
     const int32_t x = platform::toInt32(v);
     return (x > 0 ? "+" : "") + std::to_string(x);
@@ -306,10 +309,10 @@ void FactionBattleView::countMapToolTime() {
     if (!row || row->name() != "tool4") continue;
     const Json* tool = nullptr;
     for (const Json& t : c.toolsDatas)
-      if (platform::toText(member(t, "PropId")) == "4") tool = &t;
+      if (str(member(t, "PropId")) == "4") tool = &t;
     if (tool)
       setText(row, "txt_des",
-              LanConfig::replace(platform::toText(member(*tool, "Description")),
+              LanConfig::replace(str(member(*tool, "Description")),
                                  arena::ArenaUI::formToTimeString(c.allMapInfoShowCdTime)));
   }
 }
@@ -322,15 +325,15 @@ void FactionBattleView::buildTools() {
   list->setPosition(10, 100);
   double y = 0;
   for (const Json& t : controller().toolsDatas) {
-    const std::string id = platform::toText(member(t, "PropId"));
+    const std::string id = str(member(t, "PropId"));
     auto row = FactionClips::row(("tool" + id).c_str(), 800, 80);
     row->setY(y);
-    setText(row.get(), "txt_name", platform::toText(member(t, "Name")));
-    std::string des = platform::toText(member(t, "Description"));
+    setText(row.get(), "txt_name", str(member(t, "Name")));
+    std::string des = str(member(t, "Description"));
     if (const size_t bar = des.find('|'); bar != std::string::npos) des = des.substr(0, bar) + "  " + des.substr(bar + 1);
     if (id == "4") des = LanConfig::replace(des, arena::ArenaUI::formToTimeString(controller().allMapInfoShowCdTime));
     setText(row.get(), "txt_des", des);
-    setText(row.get(), "txt_num", platform::toText(member(t, "Price")));
+    setText(row.get(), "txt_num", str(member(t, "Price")));
     const int index = platform::toInt32(member(t, "PropId")) - 1;
     if (auto icon = FactionBattleController::getToolsIcon(index)) {
       (void)icon;  // the rows show the price; the icon is the tools shop's goods row's
@@ -353,7 +356,7 @@ void FactionBattleView::buildItems() {
     const Json& item = c.itemsDatas[i];
     auto row = FactionClips::row(("item" + std::to_string(i)).c_str(), 160, 300);
     row->setX(x);
-    setText(row.get(), "txt_name", platform::toText(member(item, "stoneNum")));
+    setText(row.get(), "txt_name", str(member(item, "stoneNum")));
     const int32_t num = platform::toInt32(member(item, "Num"));
     setText(row.get(), "txt_num", num > 1 ? "X" + std::to_string(num) : std::string());
     const bool open = platform::toInt32(member(item, "isOpen")) == 1;
@@ -394,9 +397,9 @@ void FactionBattleView::buildPlayers(const Json& answer) {
       if (y > 520) break;
       auto row = FactionClips::row("player", 520, 60);
       row->setY(y);
-      setText(row.get(), "txt_name", platform::toText(member(p, "NickName")));
-      setText(row.get(), "txt_num", text("rankFight") + " " + platform::toText(member(p, "Point")));
-      setText(row.get(), "txt_des", "LEVEL." + platform::toText(member(p, "Level")));
+      setText(row.get(), "txt_name", str(member(p, "NickName")));
+      setText(row.get(), "txt_num", text("rankFight") + " " + str(member(p, "Point")));
+      setText(row.get(), "txt_des", "LEVEL." + str(member(p, "Level")));
       row->setMouseChildren(false);
       list->addChild(std::move(row));
       y += 60 + 4;
@@ -424,8 +427,8 @@ void FactionBattleView::setFactionPlayersInfo(const Json& answer, int camp) {
   const int own = controller().factionId;
   if (auto* m = child(players_, "mc_myfaction1")) m->setVisible(own == 1);
   if (auto* m = child(players_, "mc_myfaction2")) m->setVisible(own != 1);
-  setText(players_, "txt_faction1Num", platform::toText(member(member(answer, "data"), "redCampCnt")));
-  setText(players_, "txt_faction2Num", platform::toText(member(member(answer, "data"), "blueCampCnt")));
+  setText(players_, "txt_faction1Num", str(member(member(answer, "data"), "redCampCnt")));
+  setText(players_, "txt_faction2Num", str(member(member(answer, "data"), "blueCampCnt")));
   // The list is built when the panel shows (the switch clears the lists).
   pendingPlayers_ = answer;
 }
@@ -540,10 +543,10 @@ void FactionBattleView::askToBuy() {
   if (selectedTool_ < 0) return;
   const FactionBattleController& c = controller();
   for (const Json& t : c.toolsDatas) {
-    if (platform::toText(member(t, "PropId")) != std::to_string(selectedTool_)) continue;
+    if (str(member(t, "PropId")) != std::to_string(selectedTool_)) continue;
     const int id = selectedTool_;
     dialog::DialogController::getInstance().showInfo(
-        LanConfig::replace(text("buyWarning"), platform::toText(member(t, "Price")), platform::toText(member(t, "Name"))),
+        LanConfig::replace(text("buyWarning"), str(member(t, "Price")), str(member(t, "Name"))),
         std::vector<std::string>{"OK", "CANCEL"}, [id](const std::string& button) {
           if (button == "OK") controller().buyToolAction(std::to_string(id));
         });
@@ -555,10 +558,12 @@ void FactionBattleView::askToExchange(int index) {
   const FactionBattleController& c = controller();
   if (index < 0 || index >= static_cast<int>(c.itemsDatas.size())) return;
   const Json& item = c.itemsDatas[static_cast<size_t>(index)];
-  const std::string exchangeId = platform::toText(member(item, "exchangeId"));
+  const std::string exchangeId = str(member(item, "exchangeId"));
+  // The card's name from the static data; an unknown card has none.
+  const auto card = factory::VoFactory::getInstance().getCardVo(str(member(item, "itemId")));
   dialog::DialogController::getInstance().showInfo(
-      LanConfig::replace(text("exchangeWarning"), platform::toText(member(item, "stoneNum")),
-                         platform::toText(member(item, "CardName"))),
+      LanConfig::replace(text("exchangeWarning"), str(member(item, "stoneNum")),
+                         card ? card->CardName : std::string()),
       std::vector<std::string>{"OK", "CANCEL"}, [exchangeId](const std::string& button) {
         if (button == "OK") controller().exchangeItemsAction(exchangeId);
       });

@@ -61,10 +61,10 @@ TEST_F(FactionTest, TheStatusAnswerOpensSignUpOverOrTheCampRequestByPhaseAndCamp
                                              {"campId", c.camp},
                                              {"redStoneCnt", 70},
                                              {"blueStoneCnt", 70}}));
-    if (c.campRequest) EXPECT_TRUE(waitSent("JoinCamp", camps + 1));
+    if (c.campRequest) { EXPECT_TRUE(waitSent("JoinCamp", camps + 1)); }
     EXPECT_EQ(controller().screen() ? controller().screen()->getStatus() : -1, c.panel);
     EXPECT_EQ(controller().timerRunning(), c.timer);
-    if (c.panel >= 0) EXPECT_EQ(controller().actionTime, 90);
+    if (c.panel >= 0) { EXPECT_EQ(controller().actionTime, 90); }
   }
   // The over panel's totals, and a tie named blue.
   EXPECT_EQ(controller().leftFactionStoneNum, 70);
@@ -264,7 +264,7 @@ TEST_F(FactionTest, CollectingShowsTheGainAndClearingTheMoveWaitAsksThePriceFirs
   EXPECT_TRUE(until([&] { return c.collectCdTime == 120; }));
   EXPECT_TRUE(dialogShows(LanConfig::replace(LanConfig::get("factionGetRewards"), 8, 0)));
   for (const auto& r : home.requests())
-    if (r.param("do") == "Collect") EXPECT_EQ(r.param("point"), "1");
+    if (r.param("do") == "Collect") { EXPECT_EQ(r.param("point"), "1"); }
 
   answer("GetClearCDPrice", ok(Json{{"Cash", 20}}));
   answer("ClearCD", ok(Json{{"Cash", 480}}));
@@ -307,7 +307,7 @@ TEST_F(FactionTest, AttackCodesAndAPendingFightRepeatedForTheCastleAttackedOneAt
   ASSERT_TRUE(until([&] { return std::find(log.begin(), log.end(), "fight 17 record") != log.end(); }));
   EXPECT_EQ(sent("Fight"), 3u);
   for (const auto& r : home.requests())
-    if (r.param("do") == "Fight") EXPECT_EQ(r.param("point"), "3");  // never the own castle 2
+    if (r.param("do") == "Fight") { EXPECT_EQ(r.param("point"), "3"); }  // never the own castle 2
   EXPECT_FALSE(c.isRequestFightData);
   // 3: the price of the move wait; OK clears it and attacks again.
   answer("Attack", Json::array({ok(Json{{"code", 3}, {"Cash", 15}}), ok(Json{{"code", 1}, {"moveCD", 5}})}));
@@ -386,8 +386,8 @@ TEST_F(FactionTest, OnTheCrossServerMapElevenRequestsGoToTheBattleServerWithTheF
   m.requestBattleItemsInfo(none);
   m.requestExchangeItem("3", none);
   m.requestBattlePlayersInfo(1, none);
-  ASSERT_TRUE(battle.waitForRequests(11, 30000));
-  ASSERT_TRUE(home.waitForRequests(3, 30000));
+  ASSERT_TRUE(until([&] { return battle.requestCount() >= 11 && home.requestCount() >= 3; }))
+      << battle.requestCount() << " " << home.requestCount();
   const std::set<std::string> onBattle = {"GetMapInfo", "Attack", "Fight", "GetProps", "BuyProp", "GetRank",
                                           "GetMyRank", "Collect", "ClearCD", "GetBuff", "GetClearCDPrice"};
   std::set<std::string> seen;

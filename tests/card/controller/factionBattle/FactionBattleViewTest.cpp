@@ -44,6 +44,9 @@ class FactionViewTest : public FactionTest {
     everyFrame([] { FactionBattleController::getInstance().update(); });
   }
   FactionBattleView* view() const { return dynamic_cast<FactionBattleView*>(controller().screen()); }
+  platform::DisplayObjectContainer* panel(const std::string& name) const {
+    return find<platform::DisplayObjectContainer>(view(), name);
+  }
   bool onMap() const { return view() && view()->getStatus() == FactionScreen::UI_BATTLE_VIEW; }
   void openMapAsRed() {
     answer("JoinCamp", ok(Json{{"joinCamp", "Red Keep"}, {"campId", 1}}));
@@ -68,18 +71,18 @@ TEST_F(FactionViewTest, TheSignUpPanelsJoinOpensTheFittedMapAndItsZoomButtonsSwi
   answer("GetMapInfo", mapData(2, 600, 1));
   controller().openFactionEntrance(ok(Json{{"actStatus", {{"openStatus", 1}, {"countDown", 300}}}, {"campId", 0}}));
   ASSERT_NE(view(), nullptr);
-  EXPECT_EQ(text(view(), "txt_info"), LanConfig::get("signUpTime"));
+  EXPECT_EQ(text(panel("mc_SignUpPanel"), "txt_info"), LanConfig::get("signUpTime"));
   screenshot("faction-sign-up.png");
-  tapName(view(), "btn_join");
+  tapName(panel("mc_SignUpPanel"), "btn_join");
   ASSERT_TRUE(until([&] { return onMap(); }));
   EXPECT_TRUE(view()->map()->fitted());
   screenshot("faction-map-fitted.png");
-  tapName(view(), "btn_zoomOut");
+  tapName(panel("mc_FactionMapView"), "btn_zoomOut");
   EXPECT_FALSE(view()->map()->fitted());
   EXPECT_TRUE(controller().isFullScreen);
   until([&] { return !view()->map()->moving(); });
   screenshot("faction-map-full.png");
-  tapName(view(), "btn_zoomIn");
+  tapName(panel("mc_FactionMapView"), "btn_zoomIn");
   EXPECT_TRUE(view()->map()->fitted());
   EXPECT_FALSE(controller().isFullScreen);
 }
@@ -87,7 +90,7 @@ TEST_F(FactionViewTest, TheSignUpPanelsJoinOpensTheFittedMapAndItsZoomButtonsSwi
 TEST_F(FactionViewTest, AtFullSizeATapSelectsACastleInReachAndItsAttackButtonAttacks) {
   openMapAsRed();
   FactionBattleMap* map = view()->map();
-  tapName(view(), "btn_zoomOut");
+  tapName(panel("mc_FactionMapView"), "btn_zoomOut");
   ASSERT_TRUE(until([&] { return !map->moving(); }));
   // 15 apart is a drag; 14 apart a tap.
   pressAndRelease(3, 15);
@@ -132,7 +135,7 @@ TEST_F(FactionViewTest, ANoticeShowsOnlyOverTheMapAndFadesOverFiveHundredFrames)
   for (int i = 0; i < 5; ++i) h.frame();
   EXPECT_EQ(view()->banner()->parent(), nullptr);
   EXPECT_EQ(controller().channelDataContainer.size(), 1u);
-  tapName(view(), "btn_return");
+  tapName(panel("mc_ToolsShop"), "btn_return");
   ASSERT_TRUE(until([&] { return view()->banner()->parent() != nullptr; }));
   EXPECT_TRUE(controller().channelDataContainer.empty());
   EXPECT_EQ(text(view()->banner(), "txt_info2"), "Ember Ford has fallen");
@@ -147,10 +150,10 @@ TEST_F(FactionViewTest, TheWinnerBannerHoldsTapsUntilItStopsThenTheOverPanelShow
   controller().requestBattleGroupInfoAction();
   ASSERT_TRUE(until([&] { return onMap(); }));
   EXPECT_EQ(text(view(), "txt_Name"), LanConfig::get("castleName21"));
-  tapName(view(), "btn_return");
+  tapName(panel("mc_FactionMapView"), "btn_return");
   EXPECT_EQ(view()->getStatus(), FactionScreen::UI_BATTLE_VIEW);
   for (int i = 0; i < 70; ++i) h.frame();
-  tapName(view(), "btn_return");
+  tapName(panel("mc_FactionMapView"), "btn_return");
   EXPECT_EQ(view()->getStatus(), FactionScreen::UI_BATTLE_OVER_VIEW);
   EXPECT_EQ(text(view(), "txt_winner"), LanConfig::get("castleName21"));
   screenshot("faction-over.png");
@@ -184,7 +187,11 @@ TEST_F(FactionViewTest, TheMysteryShopOffersOnlyWhatIsOpenAndPaidForAndReturnsWh
   ASSERT_TRUE(until([&] { return dialogShows(LanConfig::replace(LanConfig::get("exchangeWarning"), "100", "")); }));
   tapName(main, "OK");
   ASSERT_TRUE(until([&] { return controller().stoneNum == 20; }));
-  tapName(view(), "btn_return");
+  ASSERT_TRUE(until([&] { return dialogShows(LanConfig::get("LegionShopExchanged")); }));
+  // The tip goes with a tap; then the shop's return.
+  h.tap(480, 320);
+  ASSERT_TRUE(until([&] { return !dialogShows(LanConfig::get("LegionShopExchanged")); }));
+  tapName(panel("mc_MysteryShop"), "btn_return");
   EXPECT_EQ(view()->getStatus(), FactionScreen::UI_BATTLE_VIEW);
 }
 
