@@ -36,7 +36,7 @@ TEST_F(FactionWorld, FromTheLobbysRowThroughSignUpTheMapAMoveTheToolsAndThePlaye
       "tapname btn_zoomOut\nwait 1000\n" + dump("full") + "tapname castle2\nwait 300\n" + dump("chosen") +
       "tapname btn_attack\nidle 3000\nwait 2000\nidle 3000\n" + dump("moved") +
       "tapname btn_tools\nidle 3000\nwait 500\nexpect mc_ToolsShop\n" + dump("tools") +
-      "tapname btn_return\nwait 500\ntapname btn_factionInfo\nidle 3000\nwait 500\nexpect mc_FactionPlayersInfoView\n" +
+      "tapname btn_return\nwait 500\ntapname btn_faction1Info\nidle 3000\nwait 500\nexpect mc_FactionPlayersInfoView\n" +
       dump("players") + "tapname btn_return\nwait 500\ntapname btn_return\nwait 1000\nexpect MainView\n" +
       dump("lobby") + "quit\n";
   auto r = run(world, script);

@@ -17,6 +17,7 @@
 #include "card/view/award/AwardPopUp.h"
 #include "card/view/factionBattle/FactionScreen.h"
 #include "card/vo/teamServerBattle/TeamServerRecords.h"
+#include "platform/app/Runtime.h"
 #include "platform/core/Log.h"
 #include "platform/core/Value.h"
 #include "platform/events/TimerEvent.h"
@@ -624,12 +625,19 @@ void FactionBattleController::plusTimes(int64_t away) {
 
 void FactionBattleController::dispose() {
   const bool hadScreen = view_ || offscreen_;
+  std::unique_ptr<platform::DisplayObject> gone = std::move(offscreen_);
   if (FactionScreen* view = view_.get()) {
     view->dispose();
-    if (view->parent()) view->parent()->removeChild(view);
+    if (view->parent()) gone = view->parent()->removeChild(view);
   }
   view_.reset();
-  offscreen_.reset();
+  // A tap on the screen may still be under way (its return button closes
+  // it): the screen goes at the end of the frame.
+  if (gone) {
+    if (auto* rt = platform::Runtime::currentOrNull())
+      rt->releaseLater(std::shared_ptr<platform::DisplayObject>(std::move(gone)));
+    gone.reset();
+  }
   if (timer_) timer_->stop();
   timer_.reset();
   castlePictures_.clear();

@@ -153,6 +153,9 @@ std::unique_ptr<platform::Sprite> FactionClips::mapOverlay() {
   icon(*p, "mc_tsb_zhangong", 720, 16, 0x7FD0F0, true);
   res::addStaticText(*p, "txt_military", 750, 14, 90, 28, 20);
   res::plainButton(*p, "btn_return", "BACK", 850, 4, 104, 52);
+  // Each camp's player list, beside its end of the stone bar.
+  res::plainButton(*p, "btn_faction1Info", "RED", 184, 6, 54, 48);
+  res::plainButton(*p, "btn_faction2Info", "BLUE", 640, 6, 72, 48);
   double y = 70;
   for (auto [name, label] : {std::pair{"btn_collect", "COLLECT"}, {"btn_tools", "TOOLS"}, {"btn_rank", "RANK"},
                              {"btn_shop", "SHOP"}, {"btn_factionInfo", "PLAYERS"}, {"btn_rule", "RULES"},
