@@ -183,15 +183,16 @@ void TeamMazeModel::onRoomList(const platform::ByteArray& body) {
   for (const TeamVo& r : *rooms) {
     roomArr.push_back(r);
     if (!IsChat || r.Id != c.ChatTeam.Id || r.Uid != c.ChatTeam.Uid) continue;
-    IsChat = false;
     if (r.Unum > 2) {
       info("当前房间人数已满，请加入其它房间。");
       exitHall(TeamMazeController::towerId(c.CharTower));
     } else {
       c.currentTeam = r;
       c.currentTower = c.CharTower;
+      // Still an invitation: the join carries the join check's proficiency.
       joinTeam(r.Id, c.currentTowerId());
     }
+    IsChat = false;
     return;
   }
   if (IsChat) {
