@@ -34,7 +34,7 @@ TEST_F(TeamMazeWorld, AStageOfTypeFourLeadsThroughTheTowersAndTheHallIntoARoomTh
       // The seventh point of the first map is the team maze's.
       "tapname mc_StagePoint7\nidle 60000\nwaitfor 20000 TeamMazeMainView\nwait 300\n" + dump("towers") +
       "tapname mc_Tower0\nwaitfor 20000 JoinTeamView\nwait 300\n" + dump("hall") +
-      "tapname btn_create\nwaitfor 20000 TeamPrepareView\nwait 500\n" + dump("room") +
+      "tapname btn_create\nwait 300\ntapname btn_noCnd\nwaitfor 20000 TeamPrepareView\nwait 500\n" + dump("room") +
       "tapname btnStart\nidle 60000\nwait 500\n" +
       // Dissolving goes back into the hall, whose close shows the towers.
       "tapname btn_Dissolve\nwait 300\ntapname OK\nwaitfor 20000 JoinTeamView\nwait 300\n" + dump("back") +

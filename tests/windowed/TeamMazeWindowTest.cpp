@@ -12,7 +12,8 @@ namespace {
 std::string scenario(const std::string& name) { return std::string(CARD_TEST_DATA_DIR) + "/world/" + name; }
 
 // A player whose first map's team maze is open, in a window against the
-// local world: MAP, the team-maze stage, the first tower, a new room that
+// local world: MAP, the team-maze stage, the first tower, a new room (open to
+// anyone) that
 // the world's two mates join ready, DISSOLVE back into the hall, CLOSE to
 // the towers, RETURN to the map and BACK to the lobby.
 TEST(TeamMazeWindow, ClicksGoFromTheMapThroughTheTowersAndTheHallIntoARoomAndBack) {
@@ -23,7 +24,8 @@ TEST(TeamMazeWindow, ClicksGoFromTheMapThroughTheTowersAndTheHallIntoARoomAndBac
   const std::string script =
       client.scriptToLobby() + "waitfor 60000 StageView\nwait 1000\n" + client.dumpLine("map") +
       "waitfor 60000 TeamMazeMainView\nwait 800\n" + client.dumpLine("towers") +
-      "waitfor 60000 JoinTeamView\nwait 800\n" + client.dumpLine("hall") +
+      "waitfor 60000 JoinTeamView\nwait 800\n" + client.dumpLine("hall") + "waitfor 60000 mc_CreateTeamTips\nwait 500\n" +
+      client.dumpLine("condition") +
       "waitfor 60000 TeamPrepareView\nwait 1200\n" + client.dumpLine("room") + "waitfor 60000 InfoView\nwait 500\n" +
       client.dumpLine("ask") + "waitgone 60000 TeamPrepareView\nwaitfor 60000 JoinTeamView\nwait 800\n" +
       client.dumpLine("hallAgain") + "waitgone 60000 JoinTeamView\nwait 800\n" + client.dumpLine("towersAgain") +
@@ -49,6 +51,9 @@ TEST(TeamMazeWindow, ClicksGoFromTheMapThroughTheTowersAndTheHallIntoARoomAndBac
   click(towers, "mc_Tower0");
   nlohmann::json hall = next("hall", "the first tower opened no hall");
   click(hall, "btn_create");
+  // The world's player is in a legion: the condition popup comes first.
+  nlohmann::json condition = next("condition", "CREATE asked nothing");
+  click(condition, "btn_noCnd");
   nlohmann::json room = next("room", "CREATE opened no room");
   EXPECT_TRUE(WindowedClient::boundsOf(room, "btnStart")) << "both mates are ready";
   click(room, "btn_Dissolve");
