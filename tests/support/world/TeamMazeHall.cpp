@@ -184,7 +184,9 @@ std::string TeamMazeHall::handle(int connection, const std::string& uid, const s
       out += frame(2010, i16(1) + i32(r.id));
       toHall(r.tower, 2004, roomEntry(r), connection);
       // Scripted mates walk in and get ready.
-      const auto& mates = rules["teammaze"]["mates"];
+      static const nlohmann::json none;
+      const nlohmann::json& block = rules.is_object() && rules.contains("teammaze") ? rules["teammaze"] : none;
+      const nlohmann::json& mates = block.is_object() && block.contains("mates") ? block["mates"] : none;
       if (mates.is_array()) {
         Room& made = rooms_[r.id];
         for (const auto& mate : mates) {
