@@ -31,6 +31,16 @@ void button(platform::DisplayObjectContainer& parent, const std::string& name, c
   parent.addChild(StageClips::button(name, label, w, h))->setPosition(x, y);
 }
 
+// A lobby screen's clip over the whole stage, on the lobby's night blue.
+std::unique_ptr<platform::Sprite> screen(const std::string& name) {
+  auto mc = named(name);
+  platform::Graphics& g = mc->graphics();
+  g.beginFill(0x141A28, 0.98);
+  g.drawRect(0, 0, 960, 640);
+  g.endFill();
+  return mc;
+}
+
 // A tower drawn with its colour: a tapering keep with battlements and a lit
 // gate.
 void drawTower(platform::Graphics& g, double x, double y, double w, double h, uint32_t colour) {
@@ -225,13 +235,7 @@ std::unique_ptr<platform::Sprite> TeamMazeClips::teamMazeMain() {
 }
 
 std::unique_ptr<platform::Sprite> TeamMazeClips::joinTeam() {
-  auto mc = named("mc_JoinTeam");
-  {
-    platform::Graphics& g = mc->graphics();
-    g.beginFill(0x141A28, 0.98);
-    g.drawRect(0, 0, 960, 640);
-    g.endFill();
-  }
+  auto mc = screen("mc_JoinTeam");
   towerPanel(*mc);
   auto* listBg = mc->addChild(StageClips::panelBackground(520, 520));
   listBg->setName("listPanel");
@@ -278,13 +282,7 @@ std::unique_ptr<platform::Sprite> TeamMazeClips::createTeamTips() {
 }
 
 std::unique_ptr<platform::Sprite> TeamMazeClips::teamPrepare() {
-  auto mc = named("mc_TeamPrepare");
-  {
-    platform::Graphics& g = mc->graphics();
-    g.beginFill(0x141A28, 0.98);
-    g.drawRect(0, 0, 960, 640);
-    g.endFill();
-  }
+  auto mc = screen("mc_TeamPrepare");
   towerPanel(*mc);
   button(*mc, "btn_close", "CLOSE", 14, 14);
   for (int i = 0; i < 3; ++i) {
@@ -319,13 +317,7 @@ std::unique_ptr<platform::Sprite> TeamMazeClips::teamPrepare() {
 }
 
 std::unique_ptr<platform::Sprite> TeamMazeClips::teamMazeRank() {
-  auto mc = named("mc_TeamMazeRank");
-  {
-    platform::Graphics& g = mc->graphics();
-    g.beginFill(0x141A28, 0.98);
-    g.drawRect(0, 0, 960, 640);
-    g.endFill();
-  }
+  auto mc = screen("mc_TeamMazeRank");
   button(*mc, "btn_close", "CLOSE", 846, 14, 100);
   text(*mc, "txt_reward", 840, 80, 110, 30, 16)->setVisible(false);
   return mc;
