@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <nlohmann/json.hpp>
 
 #include "card/controller/teamMaze/TeamMazeController.h"
 #include "card/model/teamMaze/TeamMazeModel.h"
