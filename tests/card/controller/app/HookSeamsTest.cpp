@@ -23,12 +23,10 @@ const std::vector<std::pair<std::string, std::string>> kWaiting = {
     {"ArenaController.tsbRank", "cross-server battle"},
     {"ArenaController.tsbRankRewards", "cross-server battle"},
     {"ArenaController.tsbWinLoseRewards", "cross-server battle"},
-    {"ChatClient.teamMazePack", "team maze"},
     {"ChatController.corpsSignState", "corps battle"},
     {"ChatController.fightingSocket", "peak war"},
     {"ChatController.pvpFightPack", "live duels"},
     {"ChatController.startFightExitTimer", "live duels"},
-    {"ChatView.teamMazeInvite", "team maze"},
     {"DeployController.peakArenaReturn", "peak arena"},
     {"DeployController.peakArenaSave", "peak arena"},
     {"DungeonsController.stageVideo", "replays"},
@@ -47,7 +45,10 @@ const std::vector<std::pair<std::string, std::string>> kWaiting = {
     {"MenuController.fightRecords", "replays"},
     {"RewardSlideshow.afterLevelBanner", "tutorial"},
     {"ShopModel.buySelectedProduct", "shop product list"},
-    {"StageController.showTeamMaze", "team maze"},
+    {"TeamMazeController.createTower", "team maze map"},
+    {"TeamMazeController.enterTower", "team maze map"},
+    {"TeamMazeController.removeRole", "team maze map"},
+    {"TeamMazeController.stateReceive", "team maze map"},
 };
 
 class HookSeamsTest : public worldtest::WorldTest {
