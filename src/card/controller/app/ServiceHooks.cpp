@@ -7,6 +7,7 @@
 #include "card/controller/action/ActionController.h"
 #include "card/controller/app/Application.h"
 #include "card/controller/arena/ArenaController.h"
+#include "card/controller/cardFight/CardFightController.h"
 #include "card/controller/cardGroup/EditMainController.h"
 #include "card/controller/chat/ChatController.h"
 #include "card/controller/dialog/DialogController.h"
@@ -362,6 +363,9 @@ void ServiceHooks::install() {
   }
   // The pending-award box, the achievements and their events.
   installRewardEvents();
+
+  // The arena hub's melee button opens the card tournament.
+  arena::ArenaController::hooks().cardTournament = [] { cardFight::CardFightController::getInstance().initAction(); };
 }
 
 }  // namespace card::app
