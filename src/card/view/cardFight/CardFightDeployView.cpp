@@ -97,11 +97,8 @@ CardFightDeployView::CardFightDeployView() {
       },
       false, 0, this);
 
-  Parts::onTap(*this, [this](const std::string& name, platform::DisplayObject* target) {
-    tapped(name, target);
-    return name.rfind("btn_", 0) == 0 || name.rfind("mc_card", 0) == 0 || name == "mc_showDetialUI" ||
-           name == "mc_prizeLayer";
-  });
+  Parts::onTap(*this,
+               [this](const std::string& name, platform::DisplayObject* target) { return tapped(name, target); });
 }
 
 CardFightDeployView::~CardFightDeployView() {
@@ -116,29 +113,33 @@ CardFightDeployView::~CardFightDeployView() {
   }
 }
 
-void CardFightDeployView::tapped(const std::string& name, platform::DisplayObject* target) {
-  if (disposed_) return;
-  if (choosing_) {
-    // Only a slot picture ends the choice; the layer takes every other tap.
+bool CardFightDeployView::tapped(const std::string& name, platform::DisplayObject* target) {
+  if (disposed_) return true;
+  auto slotOf = [this, target]() -> int {
     for (size_t i = 0; i < slots_.size(); ++i)
       if (slots_[i].widget && (target == slots_[i].widget || slots_[i].widget->contains(target)))
-        return choosePrize(static_cast<int>(i));
-    return;
+        return static_cast<int>(i);
+    return -1;
+  };
+  if (choosing_) {
+    // Only a slot picture ends the choice; the layer takes every other tap.
+    if (const int i = slotOf(); i >= 0) choosePrize(i);
+    return true;
   }
-  if (name == "btn_rand") return randomFill();
-  if (name == "btn_finalReward") return startChoosingPrize();
-  if (name == "btn_joinRace") return join();
-  if (name == "btn_classfyColor") return openMenu("color");
-  if (name == "btn_classfyRace") return openMenu("race");
-  if (name == "btn_sort") return openMenu("sort");
+  if (name == "btn_rand") return randomFill(), true;
+  if (name == "btn_finalReward") return startChoosingPrize(), true;
+  if (name == "btn_joinRace") return join(), true;
+  if (name == "btn_classfyColor") return openMenu("color"), true;
+  if (name == "btn_classfyRace") return openMenu("race"), true;
+  if (name == "btn_sort") return openMenu("sort"), true;
   if (name == "mc_showDetialUI") {
     card::ItemBase* front = Parts::itemOf(slide_->getCurrentCard());
     const std::any data = front ? front->getData() : std::any();
     if (const auto* c = std::any_cast<CardPtr>(&data); c && *c) showDetail(*c);
-    return;
+    return true;
   }
-  for (const Slot& s : slots_)
-    if (s.widget && (target == s.widget || s.widget->contains(target))) return showDetail(s.card);
+  if (const int i = slotOf(); i >= 0) return showDetail(slots_[size_t(i)].card), true;
+  return false;
 }
 
 void CardFightDeployView::setCardInfo(const Cards& pack, const Cards& deployed) {

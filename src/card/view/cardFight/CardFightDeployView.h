@@ -86,7 +86,8 @@ class CardFightDeployView : public ria::ViewComponent {
   void mark(card::ItemBase* widget, bool on);
   void openMenu(const std::string& sign);
   void showDetail(const CardPtr& card);
-  void tapped(const std::string& name, platform::DisplayObject* target);
+  // True when the tap was taken.
+  bool tapped(const std::string& name, platform::DisplayObject* target);
   void fillOnce(std::mt19937& draw);
 
   platform::Sprite* ui_ = nullptr;
