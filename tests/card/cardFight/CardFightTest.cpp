@@ -393,6 +393,26 @@ TEST_F(CardFightTest, TheRandomFillAndItsPrize) {
   EXPECT_EQ(c().cardFightCardDeploy->slots().size(), 7u);
 }
 
+// The deploy screen's way back: over a card group, to it; else to a fresh
+// race list.
+TEST_F(CardFightTest, TheDeployScreenAlwaysLetsThePlayerBack) {
+  Cards pack{card(1), card(2)};
+  c().callCardDeployView(pack);
+  tapName(c().cardFightCardDeploy.get(), "btn_returnBtn");
+  ASSERT_TRUE(waitSent("GetInfo", 1));
+  EXPECT_FALSE(c().cardFightCardDeploy);
+  EXPECT_TRUE(shown(c().cardFightApplyView.get()));
+
+  c().callCardView(Json{{"Group", 1}, {"CardAll", "1_2"}, {"OtherCardId", "1_2"}, {"PrizeCardId", 2}}, 1, true);
+  c().editCardAction(c().cardFightCardGroup->cards, c().cardFightCardGroup->allCards, 2);
+  ASSERT_TRUE(shown(c().cardFightCardDeploy.get()));
+  EXPECT_EQ(c().cardFightCardDeploy->prizeIndex(), 1) << "the prize marked again";
+  tapName(c().cardFightCardDeploy.get(), "btn_returnBtn");
+  h.frame();
+  EXPECT_TRUE(shown(c().cardFightCardGroup.get()));
+  EXPECT_EQ(sent("GetInfo").size(), 1u);
+}
+
 TEST_F(CardFightTest, RulesShowAsPlainTextWithLineBreaks) {
   EXPECT_EQ(card::cardFight::CardFightDescView::plainText(
                 "<p><b>Coin</b> race</p><p>Pay &amp; play<br/>twice</p><a href=\"http://x\">more</a><img src=\"y\">"),

@@ -73,6 +73,7 @@ const ria::ActionTable<CardFightController>& CardFightController::actions() {
       RIA_OP(resetFightCardAction),
       RIA_OP(backShopViewAction),
       RIA_OP(joinRaceAction),
+      RIA_OP(leaveDeployAction),
       RIA_OP(editCardAction),
       RIA_OP(showMyCardAction),
       RIA_OP(showPlayerCardAction),
@@ -285,6 +286,11 @@ void CardFightController::backShopViewAction() {
 void CardFightController::joinRaceAction(const Cards& deployed, const CardPtr& prize) {
   if (!prize) return;
   model().deployCard(prize->CardId, otherCardIds(deployed, prize), applyType);
+}
+
+void CardFightController::leaveDeployAction() {
+  closeDeployViewAction();
+  if (!cardFightCardGroup.onDisplay()) initAction();
 }
 
 void CardFightController::editCardAction(const Cards& deployed, const Cards& pack, int prizeCardId) {

@@ -90,6 +90,9 @@ class CardFightController : public ria::Controller<CardFightController> {
   void resetFightCardAction(int type, int price);
   void backShopViewAction();
   void joinRaceAction(const Cards& deployed, const CardPtr& prize);
+  // The deploy screen's way back: to the card group it was opened over, or
+  // to a fresh race list; the pack stays the player's.
+  void leaveDeployAction();
   void editCardAction(const Cards& deployed, const Cards& pack, int prizeCardId);
   void showMyCardAction(int type);
   void showPlayerCardAction(int type, const std::string& uid, const std::string& nickName);

@@ -48,6 +48,9 @@ CardFightDeployView::CardFightDeployView() {
   setName("CardFightDeployView");
   addChild(CardFightClips::background());
   ui_ = addChild(CardFightClips::deployUI());
+  // A way back that keeps the pack, so that a refused deployment never
+  // holds the player here.
+  ui_->addChild(CardFightClips::returnButton());
   for (const char* b : {"btn_classfyColor", "btn_classfyRace", "btn_sort"})
     res::DeckClips::pressable(Parts::find<platform::MovieClip>(ui_, b));
   panel_ = Parts::find<platform::Sprite>(ui_, "mc_cardPanel");
@@ -126,6 +129,7 @@ bool CardFightDeployView::tapped(const std::string& name, platform::DisplayObjec
     if (const int i = slotOf(); i >= 0) choosePrize(i);
     return true;
   }
+  if (name == "btn_returnBtn") return callMethod("leaveDeploy"), true;
   if (name == "btn_rand") return randomFill(), true;
   if (name == "btn_finalReward") return startChoosingPrize(), true;
   if (name == "btn_joinRace") return join(), true;
