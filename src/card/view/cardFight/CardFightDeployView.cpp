@@ -452,6 +452,9 @@ void CardFightDeployView::update() {
 void CardFightDeployView::setNull() {
   if (disposed_) return;
   disposed_ = true;
+  // The shared detail popup lets go of the two buttons now, while it surely lives.
+  removeDischargeBtn();
+  card::ItemSkillView::getInstance().removeListenersOf(&detailCard_);
   removeListenersOf(this);
   slide_->removeListenersOf(this);
   if (discharge_) discharge_->removeListenersOf(this);
