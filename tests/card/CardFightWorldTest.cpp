@@ -51,8 +51,10 @@ TEST_F(CardFightWorld, ApplyDeployAndWatchADayThreeReplay) {
             "tapname btn_dailyRaceDetail\nwait 500\nexpect CardFightFriendRaceView\n" + dump("last4") +
             "tapname btn_seeRace\nwait 500\nexpect CardFightMatchDetailView\n" + dump("matches") +
             "tapname btn_replay\n" + kBattle + "expect CardFightMatchDetailView\n" + dump("back") + kBack + kBack +
-            kBack + "expect CardFightApplyView\n" + kBack + "expect ArenaUI\ntapname btn_return\nwait 500\n" +
-            "expect MainView\n" + dump("lobby") + "quit\n";
+            kBack + "expect CardFightApplyView\n" + kBack +
+            // The replay's battle took the arena hub down: leaving the
+            // tournament shows the lobby.
+            "waitgone 5000 CardFightApplyView\nexpect MainView\n" + dump("lobby") + "quit\n";
   auto r = run(world, script);
   ASSERT_EQ(r.exitCode, 0) << r.output;
 
@@ -72,7 +74,7 @@ TEST_F(CardFightWorld, ApplyDeployAndWatchADayThreeReplay) {
   EXPECT_NE(node(*deploy, "mc_cardFightFinalRewards"), nullptr) << "the random fill marks a prize";
 
   ASSERT_EQ(world.gameRequests("cardfight", "DeployCard").size(), 1u);
-  const auto& deployed = world.gameRequests("cardfight", "DeployCard")[0].params;
+  const auto deployed = world.gameRequests("cardfight", "DeployCard")[0].params;
   EXPECT_FALSE(deployed.at("PrizeCardId").empty());
   int ids = 1;
   for (char ch : deployed.at("OtherCardId")) ids += ch == '_';
@@ -92,6 +94,7 @@ TEST_F(CardFightWorld, ApplyDeployAndWatchADayThreeReplay) {
   ASSERT_EQ(world.gameRequests("cardfight", "Video").size(), 1u) << "the replay was fetched";
   EXPECT_NE(node(at("back"), "CardFightMatchDetailView"), nullptr) << "the match list is on top again";
   EXPECT_EQ(node(at("lobby"), "CardFightApplyView"), nullptr);
+  EXPECT_EQ(node(at("lobby"), "ArenaUI"), nullptr);
 }
 
 }  // namespace
