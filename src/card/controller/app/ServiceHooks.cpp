@@ -34,6 +34,7 @@
 #include "card/controller/upgrade/UpgradeController.h"
 #include "card/controller/worldBoss/WorldBossController.h"
 #include "card/model/fight/FightInfo.h"
+#include "card/controller/teamMaze/TeamMazeController.h"
 #include "card/model/arena/ThiefInfo.h"
 #include "card/model/maze/MazeInfo.h"
 #include "card/model/settings/SettingsInfo.h"
@@ -366,6 +367,9 @@ void ServiceHooks::install() {
 
   // The arena hub's melee button opens the card tournament.
   arena::ArenaController::hooks().cardTournament = [] { cardFight::CardFightController::getInstance().initAction(); };
+  // The team maze's lobby: its way in from the campaign, the chat's lobby
+  // packets and invitation links.
+  teamMaze::TeamMazeController::installServices();
 }
 
 }  // namespace card::app
