@@ -141,6 +141,14 @@ class UrlConfig {
   static inline std::string DUNGEON_BUY_ANGER = "dungeon.php?do=BuyAnger";
   static inline std::string DUNGEON_GET_AWARD_INFO = "dungeon.php?do=GetAwardInfo";
   static inline std::string DUNGEON_GET_VIDEO = "dungeon.php?do=GetVideo";
+  // The card tournament.
+  static inline std::string CARD_FIGHT_INFO = "cardfight.php?do=GetInfo";
+  static inline std::string CARD_FIGHT_APPLY = "cardfight.php?do=Apply";
+  static inline std::string CARD_FIGHT_CARDREST = "cardfight.php?do=ResetCard";
+  static inline std::string CARD_FIGHT_DEPLOYCARD = "cardfight.php?do=DeployCard";
+  static inline std::string CARD_FIGHT_CARDGROUP = "cardfight.php?do=GetCardGroup";
+  static inline std::string CARD_FIGHT_FIGHTRECORD = "cardfight.php?do=GetFightRecord";
+  static inline std::string CARDFIGHT_GET_RECORD = "cardfight.php?do=GetRecord";
   // The war-zone season.
   static inline std::string PVP_GET_PROGRESS = "pvp.php?do=GetProgress";
   static inline std::string PVP_GET_USERINFO = "pvp.php?do=GetUserInfo";

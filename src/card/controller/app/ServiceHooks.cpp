@@ -7,6 +7,7 @@
 #include "card/controller/action/ActionController.h"
 #include "card/controller/app/Application.h"
 #include "card/controller/arena/ArenaController.h"
+#include "card/controller/cardFight/CardFightController.h"
 #include "card/controller/cardGroup/EditMainController.h"
 #include "card/controller/chat/ChatController.h"
 #include "card/controller/dialog/DialogController.h"
@@ -365,6 +366,8 @@ void ServiceHooks::install() {
   installRewardEvents();
   installFactionBattle();
 
+  // The arena hub's melee button opens the card tournament.
+  arena::ArenaController::hooks().cardTournament = [] { cardFight::CardFightController::getInstance().initAction(); };
   // The team maze's lobby: its way in from the campaign, the chat's lobby
   // packets and invitation links.
   teamMaze::TeamMazeController::installServices();

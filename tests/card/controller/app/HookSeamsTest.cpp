@@ -17,7 +17,6 @@ namespace {
 // takes its row out; a feature that adds a hook it cannot fill yet adds one.
 const std::vector<std::pair<std::string, std::string>> kWaiting = {
     {"ArenaController.arenaReplays", "replays"},
-    {"ArenaController.cardTournament", "card tournament"},
     {"ArenaController.corpsBattle", "corps battle"},
     {"ArenaController.factionReplays", "replays"},
     {"ArenaController.tsbRank", "cross-server battle"},
