@@ -141,6 +141,13 @@ class UrlConfig {
   static inline std::string DUNGEON_BUY_ANGER = "dungeon.php?do=BuyAnger";
   static inline std::string DUNGEON_GET_AWARD_INFO = "dungeon.php?do=GetAwardInfo";
   static inline std::string DUNGEON_GET_VIDEO = "dungeon.php?do=GetVideo";
+  // Replays.
+  static inline std::string GET_MAPSTAGE_VIDEO = "mapstage.php?do=GetVideo";
+  static inline std::string GET_ARENA_VIDEO = "arena.php?do=GetRankRecord";
+  static inline std::string PEAK_ARENA_GET_RANK_RECORD = "peakarena.php?do=GetRankRecord";
+  static inline std::string FACTION_BATTLE_VIDEO = "forceBattle.php?do=GetVideo";
+  static inline std::string FACTION_BATTLE_PLAY_VIDEO = "forceBattle.php?do=PlayVideo";
+  static inline std::string GET_FIGHT_RECORD = "record.php?do=GetFightRecord";
   // The war-zone season.
   static inline std::string PVP_GET_PROGRESS = "pvp.php?do=GetProgress";
   static inline std::string PVP_GET_USERINFO = "pvp.php?do=GetUserInfo";

@@ -11,6 +11,7 @@
 
 #include "platform/display/BitmapData.h"
 #include "support/FakeTcpServer.h"
+#include "support/world/DuelFriend.h"
 #include "support/world/WorldBanners.h"
 #include "support/world/WorldPictures.h"
 #include "support/world/PvpSeason.h"
@@ -313,6 +314,21 @@ std::string World::chatReply(int connection, std::string& pending) const {
     }
     size_t pos = 0;
     std::string a, b, c;
+    if (id >= 1000 && id < 1100) {
+      // The duel relay's scripted friend.
+      bool handled = false;
+      std::string own;
+      {
+        std::lock_guard<std::mutex> lock(mutex_);
+        auto it = chatUsers_.find(connection);
+        if (it != chatUsers_.end()) own = it->second.first;
+      }
+      const std::string duel = worldtest::DuelFriend::reply(id, body, own, handled);
+      if (handled) {
+        replies += duel;
+        continue;
+      }
+    }
     if (id == 1) {
       replies += frame(2, "");
     } else if (id == 100) {

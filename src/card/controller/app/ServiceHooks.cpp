@@ -362,6 +362,7 @@ void ServiceHooks::install() {
   }
   // The pending-award box, the achievements and their events.
   installRewardEvents();
+  installLiveDuels();
 }
 
 }  // namespace card::app

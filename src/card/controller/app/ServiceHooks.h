@@ -18,6 +18,8 @@ class ServiceHooks {
   static void installFeatureSeams();
   // The pending-award box, the achievements and the two events' entrances.
   static void installRewardEvents();
+  // The friend duel: its relay, lobby pieces and replays.
+  static void installLiveDuels();
 };
 
 }  // namespace card::app

@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "support/WorldRun.h"
+
+namespace {
+
+// The real program, headless, against the local world and its scripted duel
+// friend: a duel from the friend list to its result, then the menu's fight
+// record with that duel replayed.
+class DuelWorld : public testsupport::WorldRun {
+ protected:
+  DuelWorld() : WorldRun("duel-world") {}
+};
+
+const char* kToLobby =
+    "wait 4800\ntap 480 320\nwait 300\nexpect btn_agree\ntapname btn_agree\nwait 300\n"
+    "expect mc_northEnLoginPanel\ntapname btn_udid\nidle 60000\nwait 300\nidle 60000\nwait 1500\nidle 60000\n"
+    "waitfor 20000 ActionView\ntapname btn_close\nwaitgone 5000 ActionView\nwait 2000\n"
+    "expect MainView\n";
+
+TEST_F(DuelWorld, ADuelWithTheScriptedFriendEndsInAResultAndReplaysFromTheFightRecord) {
+  testsupport::World world({scenario("default")});
+  ASSERT_TRUE(world.ok()) << world.error();
+  const std::string script =
+      std::string(kToLobby) +
+      // The friend list's duel button: the friend accepts, the battle starts.
+      "tapname btn_friend\nidle 60000\nwait 500\nexpect FriendMainView\n"
+      "tapname Btn_InviteFight\nidle 60000\nwaitfor 30000 mc_DealTimeLoading\n" +
+      dump("turn") +
+      // The own turn: the end button sends the (empty) choice.
+      "waitfor 30000 mc_timeBar\ntapname btn_end\nidle 60000\n"
+      "waitfor 60000 mc_FightResult\n" +
+      dump("result") +
+      "tapname mc_FightResult\nidle 60000\nwait 1000\nwaitgone 10000 mc_FightResult\nquit\n";
+  auto r = run(world, script);
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+
+  const auto starts = world.gameRequests("fight", "PvpGetCurrentData");
+  ASSERT_EQ(starts.size(), 1u);
+  EXPECT_EQ(starts[0].params.at("battleid"), "duel-500201");
+  const auto deals = world.gameRequests("fight", "PvpDealCard");
+  ASSERT_EQ(deals.size(), 1u);
+  EXPECT_EQ(deals[0].params.at("manual"), "1");
+  nlohmann::json result = tree("result");
+  ASSERT_FALSE(result.is_discarded());
+  EXPECT_NE(node(result, "mc_FightResult"), nullptr);
+}
+
+TEST_F(DuelWorld, TheMenusFightRecordListsTheDuelAndReplaysIt) {
+  testsupport::World world({scenario("default")});
+  ASSERT_TRUE(world.ok()) << world.error();
+  const std::string script = std::string(kToLobby) +
+                             "tapname btn_menu\nidle 60000\nwait 500\ntapname btn_vs\nidle 60000\nwait 500\n"
+                             "waitfor 10000 FightRecordItemMc\n" +
+                             dump("record") +
+                             "tapname btn_video\nidle 60000\nwaitfor 60000 mc_FightResult\n"
+                             "tapname mc_FightResult\nidle 60000\nwait 1000\nwaitfor 10000 FightRecordView\n" +
+                             dump("back") + "tapname btn_return\nidle 60000\nwait 500\nexpect MainView\nquit\n";
+  auto r = run(world, script);
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  nlohmann::json record = tree("record");
+  ASSERT_FALSE(record.is_discarded());
+  EXPECT_EQ(text(record, "txt_winning"), "66%");
+  EXPECT_EQ(world.gameRequests("replay", "Duel").size(), 1u);
+}
+
+}  // namespace
