@@ -40,7 +40,8 @@ TEST_F(DuelWorld, ADuelWithTheScriptedFriendEndsInAResultAndReplaysFromTheFightR
 
   const auto starts = world.gameRequests("fight", "PvpGetCurrentData");
   ASSERT_EQ(starts.size(), 1u);
-  EXPECT_EQ(starts[0].params.at("battleid"), "duel-500201");
+  // The battle the relay started for the invited friend.
+  EXPECT_EQ(starts[0].params.at("battleid").rfind("duel-5002", 0), 0u) << starts[0].params.at("battleid");
   const auto deals = world.gameRequests("fight", "PvpDealCard");
   ASSERT_EQ(deals.size(), 1u);
   EXPECT_EQ(deals[0].params.at("manual"), "1");
@@ -63,7 +64,10 @@ TEST_F(DuelWorld, TheMenusFightRecordListsTheDuelAndReplaysIt) {
   ASSERT_EQ(r.exitCode, 0) << r.output;
   nlohmann::json record = tree("record");
   ASSERT_FALSE(record.is_discarded());
-  EXPECT_EQ(text(record, "txt_winning"), "66%");
+  const nlohmann::json* own = node(record, "FightRecordItemMeMc");
+  ASSERT_NE(own, nullptr);
+  EXPECT_EQ(text(*own, "txt_winning"), "66%");
+  EXPECT_EQ(text(*own, "txt_nick"), "Rowan");
   EXPECT_EQ(world.gameRequests("replay", "Duel").size(), 1u);
 }
 

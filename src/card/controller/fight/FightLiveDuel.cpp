@@ -370,7 +370,7 @@ void FightController::startSynTimer() {
   synTimer_ = std::make_unique<platform::Timer>(SYN_TIMER);
   synTimer_->addEventListener(platform::TimerEvent::TIMER, [this](platform::Event&) {
     if (requestFightSynCount > 0) {
-      const Json& data = member(fightInitDatasCach ? *fightInitDatasCach : Json(), "data");
+      const Json data = fightInitDatasCach ? member(*fightInitDatasCach, "data") : Json();
       if (hooks().fightSynchronization)
         hooks().fightSynchronization(textOf(data, "FirstUid"), textOf(data, "BattleId"));
       --requestFightSynCount;

@@ -8,6 +8,7 @@
 #include "card/controller/fight/FightController.h"
 #include "card/controller/video/VideoController.h"
 #include "card/model/fight/FightInfo.h"
+#include "card/model/pvp/PvpModel.h"
 #include "card/model/user/UserInfo.h"
 #include "card/view/dialog/DataLoading.h"
 #include "platform/core/Json.h"
@@ -91,7 +92,8 @@ void VideoModel::requestFactionBattleVideo(const std::string& id) {
 
 bool VideoModel::isReplayAddress(const std::string& url) {
   if (!ria::ServerAddress::parse(url)) return false;
-  if (sameServer(url, UrlConfig::HTTPROOT)) return true;
+  // The game server and the replay hosts of the settings (pvp_replay_hosts).
+  if (pvp::PvpModel::replayAllowed(url)) return true;
   if (hooks().replayHost) {
     const std::string host = hooks().replayHost();
     if (!host.empty() && sameServer(url, host)) return true;

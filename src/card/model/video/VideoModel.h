@@ -34,7 +34,8 @@ class VideoModel : public ria::Model<VideoModel> {
     // The cross-server battle server named this session. Default: none,
     // and a cross-server record is not fetched.
     std::function<BattleServer()> battleServer;
-    // A replay host of the settings besides the game server. Default: none.
+    // One more replay host besides the game server and the settings'
+    // pvp_replay_hosts. Default: none.
     std::function<std::string()> replayHost;
   };
   static Hooks& hooks();

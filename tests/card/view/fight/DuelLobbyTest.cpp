@@ -89,7 +89,7 @@ TEST_F(DuelLobbyTest, TheWaitingDialogCountsThirtySecondsAndGivesUpOnTheThirtyFi
     InviteWaiting* w = DuelLobby::instance().waiting();
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->visible());
-    EXPECT_EQ(w->getChildByName("mc_InviteWaiting")->getChildByName("btn_cancel")->visible(), c.cancellable);
+    EXPECT_EQ(w->findByName("btn_cancel")->visible(), c.cancellable);
     EXPECT_EQ(infoText(), c.info);
     DuelLobby::instance().second();
     EXPECT_EQ(infoText(), c.type == 2 ? c.info + " " : c.info + " 29");
@@ -110,7 +110,7 @@ TEST_F(DuelLobbyTest, OnlyThePeakWarsStepsCancelAndTheyCloseBothConnectionsSilen
     closes = 0;
     DuelLobby::instance().showInviteWaiting(type);
     InviteWaiting* w = DuelLobby::instance().waiting();
-    click(w->getChildByName("mc_InviteWaiting")->getChildByName("btn_cancel"));
+    click(w->findByName("btn_cancel"));
     EXPECT_EQ(w->waiting(), type <= 2) << type;
     EXPECT_EQ(closes, type <= 2 ? 0 : 1) << type;
   }
