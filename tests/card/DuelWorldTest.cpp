@@ -57,9 +57,14 @@ TEST_F(DuelWorld, TheMenusFightRecordListsTheDuelAndReplaysIt) {
                              "tapname btn_menu\nidle 60000\nwait 500\ntapname btn_vs\nidle 60000\nwait 500\n"
                              "waitfor 10000 FightRecordItemMc\n" +
                              dump("record") +
+                             // Add friend without a row asks for one; with the first row chosen it goes out.
+                             "tapname btn_addfriend\nwaitfor 5000 TipView\ntapname TipView\nwaitgone 5000 TipView\n"
+                             "tapname FightRecordItemMc\nwait 300\ntapname btn_addfriend\nidle 60000\n"
+                             "waitfor 5000 TipView\ntapname TipView\nwaitgone 5000 TipView\n"
                              "tapname btn_video\nidle 60000\nwaitfor 60000 mc_FightResult\n"
                              "tapname mc_FightResult\nidle 60000\nwait 1000\nwaitfor 10000 FightRecordView\n" +
-                             dump("back") + "tapname btn_return\nidle 60000\nwait 500\nexpect MainView\nquit\n";
+                             dump("back") +
+                             "tapname btn_return\nidle 60000\nwaitgone 10000 FightRecordView\nexpect MainView\nquit\n";
   auto r = run(world, script);
   ASSERT_EQ(r.exitCode, 0) << r.output;
   nlohmann::json record = tree("record");
@@ -69,6 +74,9 @@ TEST_F(DuelWorld, TheMenusFightRecordListsTheDuelAndReplaysIt) {
   EXPECT_EQ(text(*own, "txt_winning"), "66%");
   EXPECT_EQ(text(*own, "txt_nick"), "Rowan");
   EXPECT_EQ(world.gameRequests("replay", "Duel").size(), 1u);
+  const auto applies = world.gameRequests("friend", "Apply");
+  ASSERT_EQ(applies.size(), 1u);
+  EXPECT_EQ(applies[0].params.at("FUid"), "500201");
 }
 
 }  // namespace

@@ -26,9 +26,10 @@ FightRecordController::Hooks& FightRecordController::hooks() {
 
 const ria::ActionTable<FightRecordController>& FightRecordController::actions() {
   static const ria::ActionTable<FightRecordController> table{
-      {"back", &Self::backAction},
-      {"addfriend", &Self::addfriendAction},
-      {"fight", &Self::fightAction},
+      // The view's "back", "addfriend" and "fight".
+      RIA_OP(backAction),
+      RIA_OP(addfriendAction),
+      RIA_OP(fightAction),
   };
   return table;
 }

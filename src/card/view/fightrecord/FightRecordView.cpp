@@ -213,7 +213,8 @@ void FightRecordView::select(platform::Sprite* row) {
   if (auto* bg = dynamic_cast<platform::MovieClip*>(row->getChildByName("mc_bg"))) bg->gotoAndStop(2);
 }
 
-void FightRecordView::tip(const std::string& key) { dialog::DialogController::getInstance().showInfo(_(key), std::vector<std::string>{}); }
+// A tip: a box without buttons that a tap closes.
+void FightRecordView::tip(const std::string& key) { dialog::DialogController::getInstance().showInfo(_(key)); }
 
 void FightRecordView::tapped(platform::DisplayObject* target) {
   if (disposed_) return;
