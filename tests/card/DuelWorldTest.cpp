@@ -76,7 +76,8 @@ TEST_F(DuelWorld, TheMenusFightRecordListsTheDuelAndReplaysIt) {
   EXPECT_EQ(world.gameRequests("replay", "Duel").size(), 1u);
   const auto applies = world.gameRequests("friend", "Apply");
   ASSERT_EQ(applies.size(), 1u);
-  EXPECT_EQ(applies[0].params.at("FUid"), "500201");
+  // The chosen row: the topmost one drawn, the last of the list.
+  EXPECT_EQ(applies[0].params.at("FUid"), "500202");
 }
 
 }  // namespace
