@@ -2,6 +2,7 @@
 
 #include "card/config/LanConfig.h"
 #include "card/res/FramedPlate.h"
+#include "card/res/StaticText.h"
 #include "platform/display/TextField.h"
 
 namespace card::res {
@@ -9,15 +10,7 @@ namespace card::res {
 namespace {
 platform::TextField* addText(platform::Sprite& into, const char* name, double x, double y, double w, double size,
                              uint32_t colour) {
-  auto field = std::make_unique<platform::TextField>();
-  field->setName(name);
-  field->setSelectable(false);
-  field->setMouseEnabled(false);
-  field->setDefaultTextFormat(platform::TextFormat("_sans", size, colour));
-  field->setWidth(w);
-  field->setHeight(size + 12);
-  field->setPosition(x, y);
-  return into.addChild(std::move(field));
+  return addColouredText(into, name, x, y, w, size, colour);
 }
 
 std::unique_ptr<platform::Sprite> returnButton() {
