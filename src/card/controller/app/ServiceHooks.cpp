@@ -33,6 +33,7 @@
 #include "card/controller/upgrade/UpgradeController.h"
 #include "card/controller/worldBoss/WorldBossController.h"
 #include "card/model/fight/FightInfo.h"
+#include "card/controller/teamMaze/TeamMazeController.h"
 #include "card/model/arena/ThiefInfo.h"
 #include "card/model/maze/MazeInfo.h"
 #include "card/model/settings/SettingsInfo.h"
@@ -363,6 +364,10 @@ void ServiceHooks::install() {
   // The pending-award box, the achievements and their events.
   installRewardEvents();
   installLiveDuels();
+
+  // The team maze's lobby: its way in from the campaign, the chat's lobby
+  // packets and invitation links.
+  teamMaze::TeamMazeController::installServices();
 }
 
 }  // namespace card::app

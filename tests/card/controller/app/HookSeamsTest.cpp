@@ -23,7 +23,6 @@ const std::vector<std::pair<std::string, std::string>> kWaiting = {
     {"ArenaController.tsbRank", "cross-server battle"},
     {"ArenaController.tsbRankRewards", "cross-server battle"},
     {"ArenaController.tsbWinLoseRewards", "cross-server battle"},
-    {"ChatClient.teamMazePack", "team maze"},
     {"ChatController.corpsSignState", "corps battle"},
     {"ChatController.factionChannelData121", "faction battle"},
     {"ChatController.factionChannelData203", "faction battle"},
@@ -34,7 +33,6 @@ const std::vector<std::pair<std::string, std::string>> kWaiting = {
     {"ChatController.factionStones", "faction battle"},
     {"ChatController.fightingSocket", "peak war"},
     {"ChatView.factionId", "faction battle"},
-    {"ChatView.teamMazeInvite", "team maze"},
     {"DeployController.peakArenaReturn", "peak arena"},
     {"DeployController.peakArenaSave", "peak arena"},
     {"FightController.battleConnectionHost", "peak war"},
@@ -46,7 +44,10 @@ const std::vector<std::pair<std::string, std::string>> kWaiting = {
     {"MainView.worship", "worship"},
     {"RewardSlideshow.afterLevelBanner", "tutorial"},
     {"ShopModel.buySelectedProduct", "shop product list"},
-    {"StageController.showTeamMaze", "team maze"},
+    {"TeamMazeController.createTower", "team maze map"},
+    {"TeamMazeController.enterTower", "team maze map"},
+    {"TeamMazeController.removeRole", "team maze map"},
+    {"TeamMazeController.stateReceive", "team maze map"},
     {"TeamServerChatController.battleServer", "cross-server battle"},
 };
 
