@@ -14,6 +14,7 @@
 #   invite     a server that offers invitations (scripts/demo-invite.script)
 #   crafting   a level-30 player with cards and chips to craft (scripts/demo-crafting.script)
 #   boss       a server with a world boss (scripts/demo-boss.script)
+#   duel       the friend Maple plays duels (scripts/demo-duel.script)
 #   arenaguide a level-11 player before the arena tutorial (scripts/demo-arenaguide.script)
 #   dungeonguide a level-30 player before the dungeon's tutorial (scripts/demo-dungeonguide.script)
 #   temple     a level-30 player at the temple (scripts/demo-temple.script)
@@ -142,6 +143,7 @@ case "${WORLD_SCENARIO:-}" in
   temple) script=scripts/demo-temple.script ;;
   faction) script=scripts/demo-faction.script ;;
   cardfight) script=scripts/demo-cardfight.script ;;
+  duel) script=scripts/demo-duel.script ;;
   teammaze) script=scripts/demo-teammaze.script ;;
 esac
 run_client "$bin/card-client" --headless --storage "$demo_storage" --script "$script" "${world_args[@]}" "$@"

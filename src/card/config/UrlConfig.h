@@ -149,6 +149,13 @@ class UrlConfig {
   static inline std::string CARD_FIGHT_CARDGROUP = "cardfight.php?do=GetCardGroup";
   static inline std::string CARD_FIGHT_FIGHTRECORD = "cardfight.php?do=GetFightRecord";
   static inline std::string CARDFIGHT_GET_RECORD = "cardfight.php?do=GetRecord";
+  // Replays.
+  static inline std::string GET_MAPSTAGE_VIDEO = "mapstage.php?do=GetVideo";
+  static inline std::string GET_ARENA_VIDEO = "arena.php?do=GetRankRecord";
+  static inline std::string PEAK_ARENA_GET_RANK_RECORD = "peakarena.php?do=GetRankRecord";
+  static inline std::string FACTION_BATTLE_VIDEO = "forceBattle.php?do=GetVideo";
+  static inline std::string FACTION_BATTLE_PLAY_VIDEO = "forceBattle.php?do=PlayVideo";
+  static inline std::string GET_FIGHT_RECORD = "record.php?do=GetFightRecord";
   // The war-zone season.
   static inline std::string PVP_GET_PROGRESS = "pvp.php?do=GetProgress";
   static inline std::string PVP_GET_USERINFO = "pvp.php?do=GetUserInfo";

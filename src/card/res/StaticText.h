@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "platform/display/DisplayObjectContainer.h"
@@ -20,6 +21,14 @@ inline platform::TextField* addStaticText(platform::DisplayObjectContainer& pare
   t->setHeight(h);
   t->setMultiline(multiline);
   t->setWordWrap(multiline);
+  return t;
+}
+
+// The same, one line of the size in a colour of its own.
+inline platform::TextField* addColouredText(platform::DisplayObjectContainer& parent, const std::string& name,
+                                            double x, double y, double w, double size, uint32_t colour) {
+  platform::TextField* t = addStaticText(parent, name, x, y, w, size + 12, size);
+  t->setDefaultTextFormat(platform::TextFormat("_sans", size, colour));
   return t;
 }
 

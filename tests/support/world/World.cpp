@@ -13,6 +13,7 @@
 
 #include "platform/display/BitmapData.h"
 #include "support/FakeTcpServer.h"
+#include "support/world/DuelFriend.h"
 #include "support/world/WorldBanners.h"
 #include "support/world/WorldPictures.h"
 #include "support/world/PvpSeason.h"
@@ -319,6 +320,21 @@ std::string World::chatReply(int connection, std::string& pending) const {
     }
     size_t pos = 0;
     std::string a, b, c;
+    if (id >= 1000 && id < 1100) {
+      // The duel relay's scripted friend.
+      bool handled = false;
+      std::string own;
+      {
+        std::lock_guard<std::mutex> lock(mutex_);
+        auto it = chatUsers_.find(connection);
+        if (it != chatUsers_.end()) own = it->second.first;
+      }
+      const std::string duel = worldtest::DuelFriend::reply(id, body, own, handled);
+      if (handled) {
+        replies += duel;
+        continue;
+      }
+    }
     if (TeamMazeHall* hall = id >= 2000 ? TeamMazeHall::of(*this) : nullptr) {
       std::pair<std::string, std::string> user;
       {

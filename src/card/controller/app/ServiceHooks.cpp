@@ -365,6 +365,7 @@ void ServiceHooks::install() {
   // The pending-award box, the achievements and their events.
   installRewardEvents();
   installFactionBattle();
+  installLiveDuels();
 
   // The arena hub's melee button opens the card tournament.
   arena::ArenaController::hooks().cardTournament = [] { cardFight::CardFightController::getInstance().initAction(); };

@@ -20,6 +20,8 @@ class ServiceHooks {
   static void installRewardEvents();
   // The faction battle's lobby row, chats, ranks and shop.
   static void installFactionBattle();
+  // The friend duel: its relay, lobby pieces and replays.
+  static void installLiveDuels();
 };
 
 }  // namespace card::app

@@ -1,4 +1,5 @@
 #include "card/chat/ChatMarkup.h"
+#include "card/chat/ChatPacks.h"
 #include "card/controller/chat/ChatController.h"
 #include "card/controller/factionBattle/FactionBattleController.h"
 #include "card/controller/fight/FightController.h"
@@ -57,9 +58,13 @@ void ChatController::installServices() {
   h.updateBossHp = [](int64_t hp) { worldBoss::WorldBossController::getInstance().updateHp(hp); };
   ria::standIn(h.corpsSignState,
                [](const Json&) { platform::Log::debug(kLog, "push for the corps battle, which is not here yet"); });
-  ria::standIn(h.pvpFightPack, [](const ChatPack& pack) {
-    platform::Log::debug(kLog, "duel packet " + std::to_string(pack.type) + " with no live battle to take it");
-  });
+  // The duel relay's packets go to the live battle's flow; a reconnect
+  // during a duel starts its exit timer.
+  h.pvpFightPack = [](const ChatPack& pack) {
+    if (const auto* pvp = dynamic_cast<const ChatPvpPack*>(&pack))
+      fight::FightController::getInstance().handlePack_PvpFight(pvp->fields());
+  };
+  h.startFightExitTimer = [] { fight::FightController::getInstance().startExitTimer(); };
   // The live battle the duel packets talk about: its screen is held, and
   // its waiting indicator shows while the other side deals.
   h.fightScreenOpen = [] {

@@ -6,6 +6,7 @@
 #include "card/config/UrlConfig.h"
 #include "card/controller/arena/ArenaController.h"
 #include "card/controller/dialog/DialogController.h"
+#include "card/controller/fight/LiveIdentity.h"
 #include "card/controller/fight/RewardSlideshow.h"
 #include "card/controller/stage/StageController.h"
 #include "card/controller/teamServerBattle/TeamServerBattleController.h"
@@ -84,6 +85,13 @@ using ListedHooks = FightController::Hooks;
         RIA_HOOK_OR_DEFAULT(ListedHooks, showRewards),
         RIA_HOOK(ListedHooks, playStatusSynchronization),
         RIA_HOOK(ListedHooks, pvpFightOver),
+        RIA_HOOK(ListedHooks, fightSynchronization),
+        RIA_HOOK(ListedHooks, dealStatusSynchronization),
+        RIA_HOOK(ListedHooks, showInviteWaiting),
+        RIA_HOOK(ListedHooks, hideInviteWaiting),
+        RIA_HOOK(ListedHooks, invitesChanged),
+        RIA_HOOK_OR_DEFAULT(ListedHooks, showMessage),
+        RIA_HOOK(ListedHooks, battleConnectionHost),
     });
 }  // namespace
 
@@ -103,9 +111,22 @@ FightController::~FightController() = default;
 bool FightController::isManualFight() const { return FightInfo::isLiveType(FightInfo::getInstance().type); }
 
 std::string FightController::getPlayerUuid() const {
-  const std::string& root = config::UrlConfig::HTTPROOT;
-  std::string host = root.size() > 8 ? root.substr(7, root.size() - 8) : std::string();
+  if (FightInfo::getInstance().type == FightInfo::FIGHT_TYPE_MANUAL_TYPE3 && fightVo)
+    return isAttack == 1 ? fightVo->AttackPlayer.UUID : fightVo->DefendPlayer.UUID;
+  return getMyUuid();
+}
+
+std::string FightController::getMyUuid() const {
+  const std::string host = hooks().battleConnectionHost && FightInfo::getInstance().type !=
+                                                               FightInfo::FIGHT_TYPE_MANUAL_VIDEO
+                               ? hooks().battleConnectionHost()
+                               : std::string();
+  if (host.empty()) return LiveIdentity::own();
   return host + user::UserInfo::getInstance().userInfoVo.Uid;
+}
+
+bool FightController::isWatchingFight() const {
+  return FightInfo::getInstance().type == FightInfo::FIGHT_TYPE_MANUAL_TYPE3;
 }
 
 bool FightController::ifWatcherInFight(const std::string& uuid) const {
@@ -191,6 +212,11 @@ void FightController::initFightData(const Json& answer, FightVo::Rounds rounds) 
     case FightInfo::FIGHT_TYPE_MANUAL_VIDEO:
       isAttack = platform::toText(member(member(record, "AttackPlayer"), "UUID")) == getPlayerUuid() ? 1 : 0;
       break;
+    case FightInfo::FIGHT_TYPE_MANUAL_TYPE1:
+    case FightInfo::FIGHT_TYPE_MANUAL_TYPE2:
+    case FightInfo::FIGHT_TYPE_MANUAL_TYPE3:
+      isAttack = platform::toText(member(member(record, "AttackPlayer"), "UUID")) == getMyUuid() ? 1 : 0;
+      break;
     default:
       isAttack = !attackerUid.empty() && attackerUid == myUid ? 1 : 0;
       break;
@@ -199,7 +225,9 @@ void FightController::initFightData(const Json& answer, FightVo::Rounds rounds) 
   fightVo = FightVo::fromRecord(record);
   // A record without rounds starts as the player's own turn.
   const bool opponentFirst = !rounds.empty() && (rounds.front()->isAttack ? 1 : 0) != isAttack;
-  fightView->initFightSetting(opponentFirst, settings::SettingsInfo::getInstance().isAutoFightOpen);
+  // A live battle starts with the automatic mode off: both players choose.
+  fightView->initFightSetting(opponentFirst,
+                              !isManualFight() && settings::SettingsInfo::getInstance().isAutoFightOpen);
   fightVo->appendRounds(std::move(rounds));
 
   isWin = (fightVo->Win == FightVo::WIN_ATTACKER && isAttack == 1) ||
@@ -213,7 +241,14 @@ void FightController::initFightData(const Json& answer, FightVo::Rounds rounds) 
   dialog::DataLoading::hide();
   fightView->showEndButton(true);
   if (hooks().closeEntryGuide) hooks().closeEntryGuide();
-  startTimer();
+  // A live battle is stepped once per rendered frame, never by the speed
+  // timer of recorded battles.
+  if (isManualFight()) {
+    disposeTimer();
+    liveFrame();
+  } else {
+    startTimer();
+  }
 }
 
 void FightController::applyButtons() {

@@ -119,6 +119,25 @@ class FightController : public ria::Controller<FightController> {
     // The friend duel's fight-over notice on the chat connection; true when
     // it went out, and only then does the result show. Default: sent.
     std::function<bool(const std::string& uid)> pvpFightOver;
+    // --- the friend duel ---
+    // The start's synchronisation (packet 1006) and the notice that new
+    // rounds were taken in (1010; true when it went out). Default: nothing
+    // goes out (and 1010 counts as not sent).
+    std::function<void(const std::string& firstUid, const std::string& battleId)> fightSynchronization;
+    std::function<bool(const std::string& uid)> dealStatusSynchronization;
+    // The lobby's waiting dialog in a type (1 to 6), and its close.
+    // Default: nothing shows.
+    std::function<void(int type)> showInviteWaiting;
+    std::function<void()> hideInviteWaiting;
+    // The invitation list changed (its countdown, an arrival or an answer):
+    // the lobby rebuilds its open list and shows its badge while any is
+    // left. Default: nothing.
+    std::function<void(bool anyLeft)> invitesChanged;
+    // A message box with that text. Default: the dialog service's box.
+    std::function<void(const std::string& text)> showMessage;
+    // The host of the peak war's battle connection record while one is
+    // held; empty otherwise. Default: none held.
+    std::function<std::string()> battleConnectionHost;
   };
   static void setHooks(Hooks hooks);
   static Hooks& hooks();
@@ -247,8 +266,48 @@ class FightController : public ria::Controller<FightController> {
 
   // Whether an operating-system description allows the speed control.
   static bool speedAllowedFor(const std::string& osText);
-  // The viewer's battle identity in live-duel replays.
+  // The viewer's battle identity: the shown side's UUID when watching, the
+  // game server's host and the own Uid in duel replays, else the battle
+  // connection's host and the own Uid.
   std::string getPlayerUuid() const;
+  // The player's own identity, without the spectator rule.
+  std::string getMyUuid() const;
+  bool isWatchingFight() const;
+
+  // --- the friend duel (packets 1001 to 1016 on the chat connection) ---
+  static constexpr int SYN_COUNT = 10;
+  static constexpr int SYN_TIMER = 3000;
+  static constexpr int EXIT_TIME = 10;
+  // The pending invitations (packet 1003 objects, oldest first): type, time
+  // (seconds left), uid, sex, avatar, userName. Bounded by maxInvites; the
+  // oldest goes when a new one would pass it.
+  std::deque<Json> manualFightInviteList;
+  static inline size_t maxInvites = 50;
+  int32_t requestFightSynCount = 0;
+  // The start answer the invited side keeps until the battle begins.
+  std::optional<Json> fightInitDatasCach;
+  int32_t exitTimerCount = 0;
+  bool hasSynTimer() const { return static_cast<bool>(synTimer_); }
+  bool hasExitTimer() const { return static_cast<bool>(exitTimer_); }
+  // One received duel packet (fields by name, with "type").
+  void handlePack_PvpFight(const Json& pack);
+  // Starts a live battle from a start, current-data or restore answer.
+  void initManualPvpFightData(const Json& answer);
+  // The rounds of a deal or fetch answer.
+  void responseManualFightRoundData(const Json& answer);
+  void reInitManualFight(const std::string& battleId);
+  void reEnterFight(const Json& answer);
+  void addManualFightInvite(const Json& invite);
+  void removeManualFightInvite(const std::string& uid);
+  void removeManualFightInviteByObj(const Json& invite);
+  // The once-a-second countdown of the invitations.
+  void updateManualFightInvites();
+  void startExitTimer();
+  void setPlayerFinished(const std::string& uuid);
+  // Shows a buff's effect on one battle card.
+  void addBuffToOneCard(int32_t buff, FightScreenCard& card);
+  // The top-arena series: asks for the battles against that opponent.
+  void requestTopArenaFightDatas(const std::string& opponentUid);
 
  private:
   FightScreenRegion* getAttackRegion() const;
@@ -290,6 +349,27 @@ class FightController : public ria::Controller<FightController> {
   std::vector<uint64_t> listeners_;
   // The records of the top-arena series still to play.
   std::vector<Json> topArenaFights_;
+  // Friend duel.
+  // The opponent's Uid in the held battle; empty without one.
+  std::string opponentUid() const;
+  // Whether a relay's uid names one of the two sides of the held battle.
+  bool isBattleSide(const std::string& uid) const;
+  bool acceptsBattleId(const std::string& battleId) const;
+  void onInviteOutcome(const Json& pack);
+  void onBattleState(const Json& pack);
+  void onOnlineState(const Json& pack);
+  void startSynTimer();
+  void stopSynTimer();
+  void stopExitTimer();
+  void liveResult(const Json& data, bool atOnce);
+  void message(const std::string& key);
+  void liveFrame();
+  std::unique_ptr<platform::Timer> synTimer_;
+  std::unique_ptr<platform::Timer> exitTimer_;
+  // An invitation was accepted: a 1007 for a battle not known yet is taken.
+  bool awaitingStart_ = false;
+  uint64_t frameListener_ = 0;
+  platform::WeakRef<FightScreen> frameScreen_;
 };
 
 }  // namespace card::fight

@@ -52,7 +52,7 @@ void FightController::requestRoundData(FightEvent& event) {
     case FightInfo::FIGHT_TYPE_MANUAL:
       info.manualDealCard(battleId, stage, manual == 1,
                           [self = platform::WeakRef<FightController>(this)](const Json& a) {
-                            if (FightController* c = self.get()) c->initManualFightData(a);
+                            if (FightController* c = self.get()) c->responseManualFightRoundData(a);
                           });
       break;
     default:
@@ -96,7 +96,11 @@ void FightController::exitFight(FightEvent* event) {
   const int type = info.type;
   if (hooks().wayBack) hooks().wayBack(type);
   const bool ownerShowsRewards = returnToFeature(type);
-  if (!ownerShowsRewards) {
+  if (FightInfo::isLiveType(type)) {
+    // A live battle has no reward figures: its slideshow closes at once, so
+    // a restore can build the next screen straight away.
+    rewardPopupClose();
+  } else if (!ownerShowsRewards) {
     if (rewardArray) {
       const RewardArray& r = *rewardArray;
       showRewards(Json::array({nullptr, nullptr, r.slot(RewardArray::TICKETS), r.slot(RewardArray::CASH)}),

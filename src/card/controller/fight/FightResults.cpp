@@ -163,7 +163,7 @@ void FightController::prepareResult(const Json& record, bool continuation) {
     if (!continuation) spendEnergy();
     return;
   }
-  if (type == FightInfo::FIGHT_TYPE_MANUAL_VIDEO) {
+  if (type == FightInfo::FIGHT_TYPE_MANUAL_VIDEO || FightInfo::isLiveType(type)) {
     if (!decided) return;
     const std::string winner =
         fightVo->Win == FightVo::WIN_ATTACKER ? fightVo->AttackPlayer.NickName : fightVo->DefendPlayer.NickName;

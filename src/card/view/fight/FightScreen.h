@@ -10,6 +10,7 @@
 #include "card/vo/card/CardVo.h"
 #include "card/vo/card/RuneVo.h"
 #include "card/vo/fight/RewardArray.h"
+#include "platform/core/Json.h"
 #include "ria/view/ViewComponent.h"
 
 namespace card::fight {
@@ -102,6 +103,21 @@ class FightScreen : public ria::ViewComponent {
   }
   // A spectator's comment for the comment layer.
   virtual void addComment(const std::string& text) { (void)text; }
+  // The marks at a side's head, the side named by its live identity: auto
+  // play, lost connection, surrender (which hides the other two).
+  virtual void setDepositIcon(const std::string& id, bool shown) {
+    (void)id;
+    (void)shown;
+  }
+  virtual void setDisconnectionIcon(const std::string& id, bool shown) {
+    (void)id;
+    (void)shown;
+  }
+  virtual void setSurrenderIcon(const std::string& id) { (void)id; }
+  virtual bool ifHasSomeOneSurrender() const { return false; }
+  // Puts the board as a restore answer's data left it: hand, field with
+  // buffs, grave and rune fills.
+  virtual void resetCurrentFightStatus(const platform::Json& data) { (void)data; }
 
   // The hand choice, read and written by the controller and the screen.
   bool isSelectCard = false;

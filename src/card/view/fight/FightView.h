@@ -116,10 +116,10 @@ class FightView : public FightScreen {
   bool ifChatPanelIsShowing(int side) const override;
   // The markers at a side's head icon; the id names the player's side or,
   // any other id, the opponent's.
-  void setDepositIcon(const std::string& id, bool shown);
-  void setDisconnectionIcon(const std::string& id, bool shown);
-  void setSurrenderIcon(const std::string& id);
-  bool ifHasSomeOneSurrender() const;
+  void setDepositIcon(const std::string& id, bool shown) override;
+  void setDisconnectionIcon(const std::string& id, bool shown) override;
+  void setSurrenderIcon(const std::string& id) override;
+  bool ifHasSomeOneSurrender() const override;
   void updateTextContent() override;
   void setCommentPanelVisible(bool shown);
   void addComment(const std::string& text) override;

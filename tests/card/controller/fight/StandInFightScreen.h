@@ -226,6 +226,28 @@ class StandInFightScreen : public FightScreen {
     note(std::string("result ") + (resultWin ? "win" : "loss"));
     card::fight::FightController::getInstance().isPause = true;
   }
+  // Live battles: the turn bar, whose turn the buttons show and the head
+  // marks, each mark as "deposit <id>", "offline <id>" or "surrender <id>".
+  void showDealLoading(int kind) override { dealLoading = kind; }
+  void hideDealLoading() override { dealLoading = -1; }
+  void exchangePlayerRound(bool ownTurn) override { ownTurnLook = ownTurn; }
+  void setDepositIcon(const std::string& id, bool shown) override { mark("deposit " + id, shown); }
+  void setDisconnectionIcon(const std::string& id, bool shown) override { mark("offline " + id, shown); }
+  void setSurrenderIcon(const std::string& id) override { mark("surrender " + id, true); }
+  bool ifHasSomeOneSurrender() const override {
+    for (const auto& m : marks)
+      if (m.rfind("surrender ", 0) == 0) return true;
+    return false;
+  }
+  void resetCurrentFightStatus(const platform::Json& data) override { restoredFrom = data; }
+  int dealLoading = -1;
+  bool ownTurnLook = false;
+  std::vector<std::string> marks;
+  platform::Json restoredFrom;
+  void mark(const std::string& m, bool shown) {
+    std::erase(marks, m);
+    if (shown) marks.push_back(m);
+  }
   void showRuneInfo(const card::card::RuneVo& rune) override { runeInfo = rune.RuneName; }
   void hideRuneInfo() override { runeInfo.clear(); }
   void initEffects(const std::vector<std::shared_ptr<card::card::CardVo>>& cards,

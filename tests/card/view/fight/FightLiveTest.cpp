@@ -432,6 +432,8 @@ class FightLiveBattleTest : public FightLiveTest {
     view_ = nullptr;  // the controller's
     FightLiveTest::TearDown();
   }
+  // A live battle steps once per rendered frame.
+  void tick() { h.frame(); }
   // Ticks until the record is played and the battle waits for the players.
   bool playToTheWait() {
     for (int i = 0; i < 3000; ++i) {

@@ -1,0 +1,20 @@
+#pragma once
+#include <string>
+
+namespace worldtest {
+
+// The local world's scripted duel friend: every duel packet the client sends
+// on the chat connection gets the answer a relay and a friend who accepts at
+// once would give. The invitation is delivered and accepted and its battle
+// starts (1002, 1005, 1007); each playback confirmation (1008) is answered
+// for both sides (1009); an auto-play or surrender state comes back as the
+// relay reports it (1013); a chat line comes back with the friend's answer
+// (1016). The battle itself is the game server's (fight.php answers).
+class DuelFriend {
+ public:
+  // The reply frames to one duel packet (id, body) from the player ownUid;
+  // empty for packets that need none. handled is false for other ids.
+  static std::string reply(int id, const std::string& body, const std::string& ownUid, bool& handled);
+};
+
+}  // namespace worldtest

@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/WindowedClient.h"
+#include "support/world/World.h"
+
+using testsupport::WindowedClient;
+
+namespace {
+
+std::string scenario(const std::string& name) { return std::string(CARD_TEST_DATA_DIR) + "/world/" + name; }
+
+// A player's run in a window against the local world: from the lobby real
+// clicks on the bar's menu and its FIGHT RECORDS open the fight record with
+// the own summary and the battles; a row's replay button plays the recorded
+// duel, a click on its result comes back to the same record, and RETURN
+// goes to the lobby.
+TEST(DuelWindow, ClicksOpenTheFightRecordReplayADuelAndComeBack) {
+  testsupport::World world({scenario("default")});
+  ASSERT_TRUE(world.ok()) << world.error();
+  WindowedClient client;
+  CARD_START_DISPLAY(client, 1280, 800);
+  const std::string script = client.scriptToLobby() + "waitfor 60000 btn_vs\nwait 800\n" + client.dumpLine("menu") +
+                             "waitfor 60000 FightRecordItemMc\nidle 60000\nwait 1000\n" + client.dumpLine("record") +
+                             "waitfor 90000 mc_FightResult\nwait 1000\n" + client.dumpLine("result") +
+                             "waitgone 60000 mc_FightResult\nwaitfor 60000 FightRecordItemMc\nwait 1000\n" +
+                             client.dumpLine("back") + "waitgone 60000 FightRecordView\nwait 800\n" +
+                             client.dumpLine("lobbyAgain");
+  std::string error;
+  ASSERT_TRUE(client.start(WindowedClient::setArgs(world.clientSettings()), script, error)) << error << client.log();
+  nlohmann::json lobby = client.clickToLobby({0, 0, 1280, 800}, error);
+  ASSERT_FALSE(lobby.is_null()) << error << client.log();
+  auto click = [&](const nlohmann::json& tree, const char* name) {
+    ASSERT_TRUE(client.clickName(tree, name, error, "T")) << name << ": " << error;
+  };
+  click(lobby, "btn_menu");
+  nlohmann::json menu = client.waitForDump("menu");
+  ASSERT_FALSE(menu.is_null()) << "the menu did not open" << client.log();
+  click(menu, "btn_vs");
+  nlohmann::json record = client.waitForDump("record");
+  ASSERT_FALSE(record.is_null()) << "FIGHT RECORDS opened no fight record" << client.log();
+  ASSERT_TRUE(WindowedClient::boundsOf(record, "FightRecordItemMeMc"));
+  click(record, "btn_video");
+  nlohmann::json result = client.waitForDump("result");
+  ASSERT_FALSE(result.is_null()) << "the replay did not play to its result" << client.log();
+  EXPECT_EQ(world.gameRequests("replay", "Duel").size(), 1u);
+  click(result, "mc_FightResult");
+  nlohmann::json back = client.waitForDump("back");
+  ASSERT_FALSE(back.is_null()) << "the replay did not come back to the fight record" << client.log();
+  click(back, "btn_return");
+  nlohmann::json lobbyAgain = client.waitForDump("lobbyAgain");
+  ASSERT_FALSE(lobbyAgain.is_null()) << client.log();
+  EXPECT_TRUE(WindowedClient::boundsOf(lobbyAgain, "MainView"));
+  EXPECT_EQ(client.stopClient(), 0) << client.log();
+}
+
+}  // namespace
