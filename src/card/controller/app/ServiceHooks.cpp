@@ -25,7 +25,9 @@
 #include "card/controller/maze/MazeController.h"
 #include "card/controller/menu/MenuController.h"
 #include "card/controller/muse/MuseController.h"
+#include "card/controller/peakArena/PeakArenaChooseTeamController.h"
 #include "card/controller/pvp/PvpController.h"
+#include "card/controller/pvp/WorshipController.h"
 #include "card/controller/sell/SellController.h"
 #include "card/controller/shop/ShopController.h"
 #include "card/controller/stage/StageController.h"
@@ -362,6 +364,11 @@ void ServiceHooks::install() {
   }
   // The pending-award box, the achievements and their events.
   installRewardEvents();
+
+  // Worship, from the lobby's worship button; the peak arena's team screen
+  // behind the deploy screen's peak-arena mode.
+  main::MainView::currentHooks().worship = [] { pvp::WorshipController::getInstance().init(); };
+  peakArena::PeakArenaChooseTeamController::installDeployHooks();
 }
 
 }  // namespace card::app
