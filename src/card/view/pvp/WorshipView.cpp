@@ -176,6 +176,7 @@ void WorshipView::worshipRes(int32_t coins, int32_t multiplier) {
   clip->setPosition(480, 320);
   platform::MovieClip* shown = addChild(std::move(clip));
   effect_ = shown;
+  lastEffect_ = shown->name();
   shown->addEventListener(
       platform::Event::COMPLETE,
       [this](platform::Event&) {

@@ -44,6 +44,8 @@ class WorshipView : public ria::ViewComponent {
   platform::DisplayObject* timeClip(int slot) const;
   platform::TextField* text(const std::string& name) const;
   platform::MovieClip* effect() const { return effect_.get(); }
+  // The clip name of the last effect played, empty before any.
+  const std::string& lastEffect() const { return lastEffect_; }
   // The one-second step; the screen's frame handler calls it.
   void tick();
 
@@ -60,6 +62,7 @@ class WorshipView : public ria::ViewComponent {
   bool disposed_ = false;
   platform::TweenEngine::Id rewardTween_ = 0;
   platform::WeakRef<platform::MovieClip> effect_;
+  std::string lastEffect_;
 };
 
 }  // namespace card::pvp

@@ -149,12 +149,7 @@ TEST_F(WorshipTest, AWorshipAddsItsCoinsAsksTheListAgainAndPlaysTheEffectOfItsMu
     ASSERT_NE(reward, nullptr);
     EXPECT_TRUE(reward->visible());
     EXPECT_EQ(reward->text(), "You got 500 coins");
-    if (k.effect) {
-      ASSERT_NE(v->effect(), nullptr);
-      EXPECT_EQ(v->effect()->name(), k.effect);
-    } else {
-      EXPECT_EQ(v->effect(), nullptr);
-    }
+    EXPECT_EQ(v->lastEffect(), k.effect ? k.effect : "");
   }
   std::string type;
   for (const auto& r : server.requests())
@@ -209,7 +204,7 @@ TEST_F(WorshipTest, AListThatComesAfterTheScreenClosedIsDropped) {
   c().getPlayerRes(Json::parse(R"({"WorshipUsers":[]})"));
   c().wprshipRes(10, 3);
   EXPECT_EQ(c().mainView(), nullptr);
-  EXPECT_EQ(screen->numChildren(), 0u);
+  EXPECT_EQ(screen->numChildren(), 0);
 }
 
 }  // namespace
