@@ -1,5 +1,6 @@
 #include "card/controller/peakArena/PeakArenaController.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "card/controller/peakArena/PeakArenaChooseTeamController.h"

@@ -38,7 +38,7 @@ class PeakArenaChooseTeamView : public ria::ViewComponent {
   void setCardGroupNo(int) {}
   void setCardsInfo(const std::vector<std::shared_ptr<card::CardVo>>&) {}
   void setRuneInfo(const std::vector<std::shared_ptr<card::RuneVo>>&) {}
-  void dispose() {}
+  void dispose() override {}
   void teamChanged() {}
   // Takes the three popup buttons off wherever they are.
   void removeDetailBtn();

@@ -40,7 +40,7 @@ class PeakArenaRankView : public ria::ViewComponent {
   void setCurRank(int) {}
   void setChallengeNum(int) {}
   void setTime(int) {}
-  void dispose() {}
+  void dispose() override {}
 
   // A row of the list: a rival or rank row for a competitor, a reward row
   // (the arena's, style 2) in the reward state only.

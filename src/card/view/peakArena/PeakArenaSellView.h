@@ -34,7 +34,7 @@ class PeakArenaSellView : public ria::ViewComponent {
   void buyLeftGoods(const std::string&) {}
   void buyRightGoods(const std::string&) {}
   // Both lists emptied, the goods forgotten, the background gone.
-  void dispose();
+  void dispose() override;
 
   const std::vector<PeakArenaGoods>& leftGoods() const { return left_; }
   const std::vector<PeakArenaGoods>& rightGoods() const { return right_; }

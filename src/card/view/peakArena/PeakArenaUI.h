@@ -18,7 +18,7 @@ class PeakArenaUI : public ria::ViewComponent {
   void setUserData(const user::UserInfoVo&) {}
   void setPeakArenaMsg(const platform::Json&) {}
   void setAwardText(const std::string&) {}
-  void dispose() {}
+  void dispose() override {}
   void removeDetailBtn() {}
 
   void challengeTapped() { callMethod("challenge"); }

@@ -35,7 +35,7 @@ class WorshipView : public ria::ViewComponent {
   void worshipRes(int32_t coins, int32_t multiplier);
   // Stops the countdown and the animations and takes the button handlers
   // off.
-  void dispose();
+  void dispose() override;
 
   // What the tests read: a slot's seconds left (0 for none), its worship
   // button and countdown clip, the running effect.

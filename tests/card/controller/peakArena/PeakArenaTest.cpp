@@ -97,10 +97,11 @@ class PeakArenaTest : public ServerWidgetTest {
       if (r.param("do") == what) ++n;
     return n;
   }
-  const FakeHttpServer::Request* last(const std::string& what) const {
-    const FakeHttpServer::Request* found = nullptr;
+  // The last request of that kind (an empty one when there is none).
+  FakeHttpServer::Request last(const std::string& what) const {
+    FakeHttpServer::Request found;
     for (const auto& r : server.requests())
-      if (r.param("do") == what) found = &r;
+      if (r.param("do") == what) found = r;
     return found;
   }
   bool idle() { return !card::dialog::DataLoading::isShown() && !ria::HttpLoader::pendingCount(); }
@@ -206,14 +207,15 @@ TEST_F(PeakArenaTest, ASaveWithoutAnIdSendsNoGroupIdAndTheAnsweredTeamIsReReadAn
   // The deploy screen's save in peak-arena mode.
   card::cardGroup::DeployController::hooks().peakArenaSave("104_101", "201");
   await("GetCardsByGroupId");
-  const auto* save = last("SaveUserCardGroup");
-  ASSERT_NE(save, nullptr);
+  const FakeHttpServer::Request saved = last("SaveUserCardGroup");
+  const FakeHttpServer::Request* save = &saved;
+  ASSERT_FALSE(save->path.empty());
   bool groupId = false;
   for (const auto& [name, value] : save->params) groupId |= name == "GroupId";
   EXPECT_FALSE(groupId);
   EXPECT_EQ(save->param("CardIds"), "104_101");
   EXPECT_EQ(save->param("RuneIds"), "201");
-  EXPECT_EQ(last("GetCardsByGroupId")->param("GroupId"), "3002");
+  EXPECT_EQ(last("GetCardsByGroupId").param("GroupId"), "3002");
   auto t = model().m_cardInfo.cardDefGroupsId.at(3002);
   ASSERT_EQ(t->cards.size(), 2u);
   EXPECT_EQ(t->group, 2) << "a re-read keeps the team's number";
@@ -292,7 +294,7 @@ TEST_F(PeakArenaTest, ARowBuysByItsGoodsIdAndARowWithoutOneSendsNothing) {
   EXPECT_EQ(bought, std::vector<std::string>{"41"});
   sell().buyItemAction("41");
   await("GetExchangeGoods", 2);
-  EXPECT_EQ(last("BuyExchangeGoods")->param("GoodsId"), "41");
+  EXPECT_EQ(last("BuyExchangeGoods").param("GoodsId"), "41");
   sell().buyItemAction("");
   h.runUntil([] { return false; }, 200);
   EXPECT_EQ(sent("BuyExchangeGoods"), 1u);
@@ -319,7 +321,7 @@ TEST_F(PeakArenaTest, TheNextTeamStepOnTeamThreeFightsOnlyOnTheAttackSideThenClo
     EXPECT_EQ(teams().m_cardMainView.get(), nullptr) << "the team screen closes";
     if (side == 1) {
       await("GetFightDatas");
-      EXPECT_EQ(last("GetFightDatas")->param("OpponentUid"), "700201");
+      EXPECT_EQ(last("GetFightDatas").param("OpponentUid"), "700201");
       EXPECT_EQ(profile().PeakArenaTimes, 0) << "lowered locally, never below 0";
     } else {
       h.runUntil([] { return false; }, 200);
@@ -387,11 +389,11 @@ TEST_F(PeakArenaTest, RankAnswersShowTheirStateAndOneForAClosedScreenIsDropped) 
   await("GetRanks");
   EXPECT_TRUE(rank().m_rankView.shown());
   EXPECT_EQ(rank().m_rankView.get()->status, PeakArenaRankView::STATE_MY_RANK);
-  EXPECT_EQ(last("GetRanks")->param("Amount"), "150");
+  EXPECT_EQ(last("GetRanks").param("Amount"), "150");
   EXPECT_EQ(model().competitors.size(), 2u);
   rank().openRankAction(20, 15);
   await("GetRanks", 2);
-  EXPECT_EQ(last("GetRanks")->param("StartRank"), "20");
+  EXPECT_EQ(last("GetRanks").param("StartRank"), "20");
   rank().responsePeakArenaRankReward(Json::parse(R"({"status":1,"data":{"RankReward":[]}})"));
   EXPECT_EQ(rank().m_rankView.get()->status, PeakArenaRankView::STATE_RANK_REWARD);
 

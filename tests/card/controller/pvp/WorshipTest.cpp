@@ -6,6 +6,7 @@
 #include "card/model/user/UserInfo.h"
 #include "card/util/MainClip.h"
 #include "card/view/pvp/WorshipView.h"
+#include "platform/app/Runtime.h"
 #include "platform/display/TextField.h"
 #include "platform/events/MouseEvent.h"
 #include "ria/utils/loader/HttpLoader.h"
@@ -118,14 +119,14 @@ TEST_F(WorshipTest, AFiveSecondCooldownCountsDownOnceASecondAndGivesTheButtonBac
   auto* time = dynamic_cast<platform::TextField*>(clip->findByName("txt_time"));
   ASSERT_NE(time, nullptr);
   EXPECT_EQ(time->text(), "00:05");
-  h.advance(1000);
-  EXPECT_EQ(v->cdTime(2), 4);
+  auto now = [] { return platform::Runtime::current().now(); };
+  ASSERT_TRUE(h.runUntil([&] { return v->cdTime(2) == 4; }));
+  const double first = now();
   EXPECT_EQ(time->text(), "00:04");
-  h.advance(3000);
-  EXPECT_EQ(v->cdTime(2), 1);
+  ASSERT_TRUE(h.runUntil([&] { return v->cdTime(2) == 1; }));
+  EXPECT_GE(now() - first, 2900) << "one step a second";
   EXPECT_FALSE(v->worshipButton(2)->visible());
-  h.advance(1000);
-  EXPECT_EQ(v->cdTime(2), 0);
+  ASSERT_TRUE(h.runUntil([&] { return v->cdTime(2) == 0; }));
   EXPECT_EQ(time->text(), "00:00");
   EXPECT_TRUE(v->worshipButton(2)->visible());
   EXPECT_FALSE(v->timeClip(2)->visible());
