@@ -35,6 +35,7 @@
 #include "card/controller/upgrade/UpgradeController.h"
 #include "card/controller/worldBoss/WorldBossController.h"
 #include "card/model/fight/FightInfo.h"
+#include "card/controller/teamMaze/TeamMazeController.h"
 #include "card/model/arena/ThiefInfo.h"
 #include "card/model/maze/MazeInfo.h"
 #include "card/model/settings/SettingsInfo.h"
@@ -369,6 +370,10 @@ void ServiceHooks::install() {
   // behind the deploy screen's peak-arena mode.
   main::MainView::currentHooks().worship = [] { pvp::WorshipController::getInstance().init(); };
   peakArena::PeakArenaChooseTeamController::installDeployHooks();
+
+  // The team maze's lobby: its way in from the campaign, the chat's lobby
+  // packets and invitation links.
+  teamMaze::TeamMazeController::installServices();
 }
 
 }  // namespace card::app

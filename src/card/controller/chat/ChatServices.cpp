@@ -90,8 +90,7 @@ void ChatController::installServices() {
     if (!markup::isDigits(uid) || uid.size() > 18) return;
     friends::FriendController::getInstance().addFriendAction(std::stoll(uid));
   };
-  ria::standIn(v.teamMazeInvite,
-               [](const std::string&) { platform::Log::debug(kLog, "no team maze to take the invitation"); });
+  // teamMazeInvite is the team maze's own (TeamMazeController::installServices).
   ChatView::setHooks(std::move(v));
 }
 

@@ -25,7 +25,6 @@ const std::vector<std::pair<std::string, std::string>> kWaiting = {
     {"ArenaController.tsbRank", "cross-server battle"},
     {"ArenaController.tsbRankRewards", "cross-server battle"},
     {"ArenaController.tsbWinLoseRewards", "cross-server battle"},
-    {"ChatClient.teamMazePack", "team maze"},
     {"ChatController.corpsSignState", "corps battle"},
     {"ChatController.factionChannelData121", "faction battle"},
     {"ChatController.factionChannelData203", "faction battle"},
@@ -38,7 +37,6 @@ const std::vector<std::pair<std::string, std::string>> kWaiting = {
     {"ChatController.pvpFightPack", "live duels"},
     {"ChatController.startFightExitTimer", "live duels"},
     {"ChatView.factionId", "faction battle"},
-    {"ChatView.teamMazeInvite", "team maze"},
     {"DungeonsController.stageVideo", "replays"},
     {"FightView.closeComments", "peak war"},
     {"FightView.readdTopView", "peak war"},
@@ -51,7 +49,10 @@ const std::vector<std::pair<std::string, std::string>> kWaiting = {
     {"PeakArenaRankController.replayList", "replays"},
     {"RewardSlideshow.afterLevelBanner", "tutorial"},
     {"ShopModel.buySelectedProduct", "shop product list"},
-    {"StageController.showTeamMaze", "team maze"},
+    {"TeamMazeController.createTower", "team maze map"},
+    {"TeamMazeController.enterTower", "team maze map"},
+    {"TeamMazeController.removeRole", "team maze map"},
+    {"TeamMazeController.stateReceive", "team maze map"},
     {"TeamServerChatController.battleServer", "cross-server battle"},
 };
 
