@@ -284,6 +284,22 @@ class UrlConfig {
   static inline std::string REQUEST_LOGIN_REWARDS = "activity.php?do=LastingLogin";
   static inline std::string RECEIVE_LOGIN_REWARDS = "activity.php?do=ReceiveLastingLogin";
   static inline std::string GET_LOGIN_AWARD_TYPE = "user.php?do=GetLoginAwardType&OpenCardChip=1";
+  // Worship of the top players.
+  static inline std::string WORSHIP_GET_PLAYERS = "worship.php?do=GetWorshipUsers";
+  static inline std::string WORSHIP = "worship.php?do=Worship";
+  // The peak arena (its rank rewards are PEAK_ARENA_GET_RANK_REWARD, its
+  // fights GET_TOP_ARENA_FIGHTDATAS).
+  static inline std::string PEAK_ARENA_DEFAULT = "toparena.php?do=GetUserInfo";
+  static inline std::string PEAK_ARENA_SAVE_USERE_CARD_GROUP = "toparena.php?do=SaveUserCardGroup";
+  static inline std::string PEAK_ARENA_GET_CARD_BY_GROUPID = "toparena.php?do=GetCardsByGroupId";
+  static inline std::string PEAK_ARENA_CHALLENGE = "toparena.php?do=GetOpponents";
+  static inline std::string PEAK_ARENA_GET_REWARD = "toparena.php?do=GetReward";
+  static inline std::string PEAK_ARENA_GET_EXCHANGE_GOODS = "toparena.php?do=GetExchangeGoods";
+  static inline std::string PEAK_ARENA_BUY_EXCHANGE_GOODS = "toparena.php?do=BuyExchangeGoods";
+  static inline std::string PEAK_ARENA_GET_OPPONENT_INFO = "toparena.php?do=GetOpponentInfo";
+  static inline std::string PEAK_ARENA_GET_ARENA_RANK = "toparena.php?do=GetRanks";
+  static inline std::string PEAK_ARENA_BUY_MATCH_TIMES = "toparena.php?do=BuyMatchTimes";
+  static inline std::string PEAK_ARENA_BUY_TIME = "toparena.php?do=BuyTime";
 
   // Feature switches, set from profile and login answers.
   static bool isShowInvite;

@@ -169,6 +169,7 @@ void WorldState::apply(const std::string& script, const std::string& doValue, co
     if (read(world, "game/mapstage.Explore.json", general)) body = general;
   }
   temple_.apply(script, doValue, params, body);
+  worship_.apply(script, doValue, params, body);
   if (script == "card" && doValue == "SetCardGroup") {
     int id = 0;
     try {

@@ -11,6 +11,7 @@
 #include "support/world/CraftWorldState.h"
 #include "support/world/GuideWorldState.h"
 #include "support/world/TempleWorldState.h"
+#include "support/world/WorshipWorldState.h"
 
 namespace testsupport {
 
@@ -91,6 +92,8 @@ class WorldState {
   GuideWorldState guides_;
   // Selling and the temple.
   TempleWorldState temple_;
+  // Worship's cooldowns, counts and coins.
+  WorshipWorldState worship_;
 };
 
 }  // namespace testsupport

@@ -26,7 +26,9 @@
 #include "card/controller/maze/MazeController.h"
 #include "card/controller/menu/MenuController.h"
 #include "card/controller/muse/MuseController.h"
+#include "card/controller/peakArena/PeakArenaChooseTeamController.h"
 #include "card/controller/pvp/PvpController.h"
+#include "card/controller/pvp/WorshipController.h"
 #include "card/controller/sell/SellController.h"
 #include "card/controller/shop/ShopController.h"
 #include "card/controller/stage/StageController.h"
@@ -369,6 +371,11 @@ void ServiceHooks::install() {
 
   // The arena hub's melee button opens the card tournament.
   arena::ArenaController::hooks().cardTournament = [] { cardFight::CardFightController::getInstance().initAction(); };
+  // Worship, from the lobby's worship button; the peak arena's team screen
+  // behind the deploy screen's peak-arena mode.
+  main::MainView::currentHooks().worship = [] { pvp::WorshipController::getInstance().init(); };
+  peakArena::PeakArenaChooseTeamController::installDeployHooks();
+
   // The team maze's lobby: its way in from the campaign, the chat's lobby
   // packets and invitation links.
   teamMaze::TeamMazeController::installServices();

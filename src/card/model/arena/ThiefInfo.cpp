@@ -6,8 +6,8 @@
 #include "card/controller/arena/ArenaController.h"
 #include "card/controller/fight/FightController.h"
 #include "card/controller/fight/RewardSlideshow.h"
+#include "card/controller/peakArena/PeakArenaRankController.h"
 #include "card/view/dialog/DataLoading.h"
-#include "platform/core/Log.h"
 #include "ria/utils/loader/HttpLoader.h"
 
 namespace card::arena {
@@ -130,8 +130,8 @@ void ThiefInfo::requestArenaRankReward() {
 }
 
 void ThiefInfo::requestPeakArenaRankReward() {
-  post(UrlConfig::PEAK_ARENA_GET_RANK_REWARD, [](const Json&) {
-    platform::Log::debug("arena", "the peak arena's rank rewards came, and the peak arena is not here to show them");
+  post(UrlConfig::PEAK_ARENA_GET_RANK_REWARD, [](const Json& answer) {
+    peakArena::PeakArenaRankController::getInstance().responsePeakArenaRankReward(answer);
   });
 }
 

@@ -66,8 +66,8 @@ class ThiefInfo : public ria::Model<ThiefInfo> {
   void getGveRules();
   void requestGveClearCD();
   void requestArenaRankReward();
-  // The peak arena's rank rewards; nothing in this edition asks for them,
-  // and the peak arena's screens are not here: the answer is only logged.
+  // The peak arena's rank rewards, for its rank screen; nothing in this
+  // edition asks for them.
   void requestPeakArenaRankReward();
 
   // The chat push "thieve": a placeholder thief (600 seconds to flee, 9999

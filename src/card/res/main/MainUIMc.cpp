@@ -48,14 +48,17 @@ MainUIMc::MainUIMc() {
   };
   // Three rows of four between the currency line and the bottom bar, right
   // of the player card and the event list; no two overlap, and the bar's
-  // badges keep the strip above the bar. The third row's last two places
-  // are free.
+  // badges keep the strip above the bar. The third row's third place
+  // is the award box's.
   const Spot buttons[] = {
       {"btn_map", 320, 50, 0x4A7A3A, "MAP"},            {"btn_enhance", 480, 50, 0x7A4A3A, "ENHANCE"},
       {"btn_arena", 640, 50, 0x7A3A5A, "ARENA"},        {"btn_temple", 800, 50, 0x3A5A7A, "TEMPLE"},
       {"btn_action", 320, 185, 0x6A6A2A, "EVENTS"},     {"btn_reward", 480, 185, 0x2A6A6A, "REWARDS"},
       {"btn_worldBoss", 640, 185, 0x5A2A2A, "WORLD BOSS"}, {"btn_thief", 800, 185, 0x4A4A4A, "THIEF"},
       {"btn_dwarfShop", 320, 320, 0x5A3A1A, "EXCHANGE"}, {"btn_dungeons", 480, 320, 0x3A2A5A, "TOWER"},
+      // The last place of the third row: the award box stands in the one
+      // before it.
+      {"btn_worship", 800, 320, 0x6A4A7A, "WORSHIP"},
   };
   for (const Spot& b : buttons) {
     auto* button = addNew<platform::Sprite>();

@@ -1,0 +1,212 @@
+#include <mutex>
+#include <nlohmann/json.hpp>
+
+#include "card/controller/pvp/WorshipController.h"
+#include "card/model/cardGroup/ServerWidgetTest.h"
+#include "card/model/user/UserInfo.h"
+#include "card/util/MainClip.h"
+#include "card/view/pvp/WorshipView.h"
+#include "platform/app/Runtime.h"
+#include "platform/display/TextField.h"
+#include "platform/events/MouseEvent.h"
+#include "ria/utils/loader/HttpLoader.h"
+
+namespace cardwidget_test {
+namespace {
+
+using card::pvp::WorshipController;
+using card::pvp::WorshipView;
+using testsupport::FakeHttpServer;
+
+// Worship against a scripted server: the list's rows and the worship's
+// answer are the test's.
+class WorshipTest : public ServerWidgetTest {
+ protected:
+  void SetUp() override {
+    ServerWidgetTest::SetUp();
+    card::util::MainClip::setSource([this] { return screen; });
+    profile().Coins = 1000;
+    server.answerWith("/worship.php", [this](const FakeHttpServer::Request& r) {
+      std::lock_guard<std::mutex> lock(mutex_);
+      if (r.param("do") == "GetWorshipUsers") return FakeHttpServer::Answer::json(listAnswer);
+      if (r.param("do") == "Worship") return FakeHttpServer::Answer::json(worshipAnswer);
+      return FakeHttpServer::Answer::json(R"({"status":0,"message":"unknown"})");
+    });
+  }
+  void TearDown() override {
+    c().closeAction();
+    card::util::MainClip::setSource(nullptr);
+    ServerWidgetTest::TearDown();
+  }
+  static WorshipController& c() { return WorshipController::getInstance(); }
+  static card::user::UserInfoVo& profile() { return card::user::UserInfo::getInstance().userInfoVo; }
+  void answers(std::string list, std::string worship = "") {
+    std::lock_guard<std::mutex> lock(mutex_);
+    listAnswer = std::move(list);
+    if (!worship.empty()) worshipAnswer = std::move(worship);
+  }
+  size_t sent(const std::string& what) const {
+    size_t n = 0;
+    for (const auto& r : server.requests())
+      if (r.param("do") == what) ++n;
+    return n;
+  }
+  bool idle() { return !card::dialog::DataLoading::isShown() && !ria::HttpLoader::pendingCount(); }
+  WorshipView* open() {
+    const size_t before = sent("GetWorshipUsers");
+    c().init();
+    EXPECT_TRUE(h.runUntil([&] { return sent("GetWorshipUsers") == before + 1 && idle(); }));
+    WorshipView* v = c().mainView();
+    EXPECT_TRUE(v && v->parent() == screen);
+    return v;
+  }
+  // A worship of the slot by a tap on its button, until its list is back.
+  void worship(WorshipView* v, int slot) {
+    const size_t lists = sent("GetWorshipUsers");
+    platform::MouseEvent tap(platform::MouseEvent::CLICK);
+    v->worshipButton(slot)->dispatchEvent(tap);
+    ASSERT_TRUE(h.runUntil([&] { return sent("GetWorshipUsers") == lists + 1 && idle(); }));
+  }
+  std::string text(WorshipView* v, const std::string& name) {
+    platform::TextField* t = v->text(name);
+    return t ? t->text() : "<none>";
+  }
+
+  std::string listAnswer = R"({"status":1,"data":{"WorshipUsers":[
+    {"Type":1,"NickName":"Ysolde","Avatar":0,"Sex":1,"Value":"87","Count":12,"CdTime":0},
+    {"Type":2,"NickName":"Brannoc","Avatar":0,"Sex":0,"Value":"92","Count":30,"CdTime":5},
+    {"Type":4,"NickName":"Stray","Avatar":0,"Sex":0,"Value":"1","Count":1,"CdTime":0}]}})";
+  std::string worshipAnswer = R"({"status":1,"data":{"Coins":500,"JB":10}})";
+
+ private:
+  std::mutex mutex_;
+};
+
+TEST_F(WorshipTest, SlotsFollowTheirTypeWithThePercentInTheFirstAndAStrayTypeIsLeftOut) {
+  WorshipView* v = open();
+  ASSERT_NE(v, nullptr);
+  EXPECT_EQ(text(v, "txt_name1"), "Ysolde");
+  EXPECT_EQ(text(v, "txt_num1"), "87%");
+  EXPECT_EQ(text(v, "txt_num2"), "92") << "only the first category shows a percentage";
+  EXPECT_EQ(text(v, "txt_today1"), "Worshipped 12 times today");
+  EXPECT_EQ(text(v, "txt_desc2"), "Highest level");
+  // No row for slot 3 (Type 4 is no slot): its texts stay empty.
+  EXPECT_EQ(text(v, "txt_name3"), "");
+  EXPECT_EQ(text(v, "txt_num3"), "");
+  EXPECT_TRUE(v->worshipButton(1)->visible());
+  EXPECT_FALSE(v->timeClip(1)->visible());
+
+  // A second list shows one portrait per slot.
+  answers(listAnswer);
+  c().init();
+  ASSERT_TRUE(h.runUntil([&] { return c().mainView() && c().mainView()->parent() == screen && idle(); }));
+  EXPECT_NE(c().mainView(), v) << "every opening makes a fresh screen";
+  c().getPlayerRes(Json::parse(R"({"WorshipUsers":[{"Type":1,"Avatar":0,"Sex":0,"CdTime":0}]})"));
+  auto* holder = dynamic_cast<platform::DisplayObjectContainer*>(c().mainView()->findByName("mc_user1"));
+  ASSERT_NE(holder, nullptr);
+  int portraits = 0;
+  for (int i = 0; i < int(holder->numChildren()); ++i) portraits += holder->getChildAt(i)->name() == "img_portrait";
+  EXPECT_EQ(portraits, 1);
+}
+
+TEST_F(WorshipTest, AFiveSecondCooldownCountsDownOnceASecondAndGivesTheButtonBack) {
+  WorshipView* v = open();
+  ASSERT_NE(v, nullptr);
+  EXPECT_FALSE(v->worshipButton(2)->visible());
+  ASSERT_TRUE(v->timeClip(2)->visible());
+  auto* clip = dynamic_cast<platform::DisplayObjectContainer*>(v->timeClip(2));
+  ASSERT_NE(clip, nullptr);
+  auto* time = dynamic_cast<platform::TextField*>(clip->findByName("txt_time"));
+  ASSERT_NE(time, nullptr);
+  EXPECT_EQ(time->text(), "00:05");
+  auto now = [] { return platform::Runtime::current().now(); };
+  ASSERT_TRUE(h.runUntil([&] { return v->cdTime(2) == 4; }));
+  const double first = now();
+  EXPECT_EQ(time->text(), "00:04");
+  ASSERT_TRUE(h.runUntil([&] { return v->cdTime(2) == 1; }));
+  EXPECT_GE(now() - first, 2900) << "one step a second";
+  EXPECT_FALSE(v->worshipButton(2)->visible());
+  ASSERT_TRUE(h.runUntil([&] { return v->cdTime(2) == 0; }));
+  EXPECT_EQ(time->text(), "00:00");
+  EXPECT_TRUE(v->worshipButton(2)->visible());
+  EXPECT_FALSE(v->timeClip(2)->visible());
+}
+
+TEST_F(WorshipTest, AWorshipAddsItsCoinsAsksTheListAgainAndPlaysTheEffectOfItsMultiplier) {
+  struct Case {
+    int jb;
+    const char* effect;
+  };
+  for (Case k : {Case{1, nullptr}, Case{3, "worship_jb_3"}, Case{10, "worship_jb_10"}}) {
+    SCOPED_TRACE(k.jb);
+    answers(listAnswer, R"({"status":1,"data":{"Coins":500,"JB":)" + std::to_string(k.jb) + "}}");
+    WorshipView* v = open();
+    ASSERT_NE(v, nullptr);
+    const int32_t coins = profile().Coins;
+    worship(v, 1);
+    EXPECT_EQ(server.requests().back().param("do"), "GetWorshipUsers");
+    EXPECT_EQ(profile().Coins, coins + 500);
+    platform::TextField* reward = v->text("txt_reward");
+    ASSERT_NE(reward, nullptr);
+    EXPECT_TRUE(reward->visible());
+    EXPECT_EQ(reward->text(), "You got 500 coins");
+    EXPECT_EQ(v->lastEffect(), k.effect ? k.effect : "");
+  }
+  std::string type;
+  for (const auto& r : server.requests())
+    if (r.param("do") == "Worship") type = r.param("Type");
+  EXPECT_EQ(type, "1");
+}
+
+TEST_F(WorshipTest, TheFloatingRewardRisesAndFadesAndTheNextWorshipRestartsIt) {
+  WorshipView* v = open();
+  ASSERT_NE(v, nullptr);
+  platform::TextField* reward = v->text("txt_reward");
+  v->worshipRes(200, 1);
+  const double top = reward->y();
+  h.advance(400);
+  EXPECT_DOUBLE_EQ(reward->y(), top) << "it waits half a second";
+  h.advance(1600);
+  EXPECT_LT(reward->y(), top);
+  EXPECT_LT(reward->alpha(), 1);
+  v->worshipRes(300, 1);
+  EXPECT_DOUBLE_EQ(reward->y(), top);
+  EXPECT_DOUBLE_EQ(reward->alpha(), 1);
+  EXPECT_EQ(reward->text(), "You got 300 coins");
+  h.advance(3600);
+  EXPECT_NEAR(reward->y(), top - 80, 0.5);
+  EXPECT_NEAR(reward->alpha(), 0, 0.01);
+
+  // The effect leaves when it signals its end.
+  v->worshipRes(300, 3);
+  ASSERT_NE(v->effect(), nullptr);
+  ASSERT_TRUE(h.runUntil([&] { return v->effect() == nullptr; }));
+}
+
+TEST_F(WorshipTest, ARefusedWorshipAddsNoCoinsAndAsksNoList) {
+  answers(listAnswer, R"({"status":0,"message":"Not yet"})");
+  WorshipView* v = open();
+  ASSERT_NE(v, nullptr);
+  const int32_t coins = profile().Coins;
+  const size_t lists = sent("GetWorshipUsers");
+  c().worshipAction(1);
+  ASSERT_TRUE(h.runUntil([&] { return sent("Worship") == 1 && idle(); }));
+  h.runUntil([] { return false; }, 300);
+  EXPECT_EQ(profile().Coins, coins);
+  EXPECT_EQ(sent("GetWorshipUsers"), lists);
+  EXPECT_FALSE(v->text("txt_reward")->visible());
+}
+
+TEST_F(WorshipTest, AListThatComesAfterTheScreenClosedIsDropped) {
+  WorshipView* v = open();
+  ASSERT_NE(v, nullptr);
+  c().closeAction();
+  EXPECT_EQ(c().mainView(), nullptr);
+  c().getPlayerRes(Json::parse(R"({"WorshipUsers":[]})"));
+  c().wprshipRes(10, 3);
+  EXPECT_EQ(c().mainView(), nullptr);
+  EXPECT_EQ(screen->numChildren(), 0);
+}
+
+}  // namespace
+}  // namespace cardwidget_test
