@@ -259,7 +259,8 @@ LegionCreateView::LegionCreateView() {
   for (const char* name : {"txt_name", "txt_slogan"})
     if (platform::TextField* t = Parts::textField(ui_, name)) util::FontUtil::setEmbeddedFons(t, "", LanConfig::FONT_MB);
   maskAbuse(Parts::textField(slogan, "txt_slogan"));
-  setCreateWindow(true);
+  create->setVisible(true);
+  slogan->setVisible(false);
   Parts::onTap(*this, [this](const std::string& name, platform::DisplayObject* o) {
     if (name == "createBtn") return model().reqCreateLegion(inputText(ui_, "txt_name")), true;
     if (name == "btnCANCEL") return setVisible(false), true;
@@ -307,7 +308,8 @@ void LegionCreateView::setCreateWindow(bool creation) {
     LegionView::updatable = false;
     if (model().myLegionInfo.Emblem) setBadge(*model().myLegionInfo.Emblem, textOf(model().myLegionInfo.EmblemLevel));
   }
-  screens().create_.raise(parent() ? parent() : main());
+  // Made and set already: on top of the main display again.
+  if (screens().create_.made()) screens().create_.raise(main());
 }
 
 void LegionCreateView::setBadge(const std::string& emblem, const std::string& level) {
