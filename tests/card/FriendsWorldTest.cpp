@@ -47,7 +47,7 @@ TEST_F(FriendsWorld, TheFriendButtonShowsTheListAndAnAgreedRequestJoinsIt) {
   testsupport::World world({scenario("default")});
   ASSERT_TRUE(world.ok()) << world.error();
   const std::string script =
-      std::string(kToLobby) + "tapname btn_friend\nidle 60000\nwait 500\nexpect FriendMainView\n" + "dump " + dir_ +
+      std::string(kToLobby) + "tapname btn_friend\nwait 500\nexpect SocialView\ntapname friendMc\nidle 60000\nwait 500\nexpect FriendMainView\n" + "dump " + dir_ +
       "/list.json\n" + "tapname btn_notification\nidle 60000\nwait 500\n" + "expect FriendApplyView\ndump " + dir_ +
       "/requests.json\n" +
       "tapname FriendItem\nwait 300\ntapname btn_agree\nidle 60000\nwait 500\nidle 60000\nwait 500\n" +
@@ -103,7 +103,7 @@ TEST_F(FriendsWorld, TheInvitationScreenShowsTheCardAnInvitationEarns) {
   // button, under the energy button until energy mode takes that away.
   testsupport::World world({scenario("default"), scenario("invite")});
   ASSERT_TRUE(world.ok()) << world.error();
-  auto r = run(world, std::string(kToLobby) + "tapname btn_friend\nidle 60000\nwait 500\nexpect FriendMainView\n" +
+  auto r = run(world, std::string(kToLobby) + "tapname btn_friend\nwait 500\nexpect SocialView\ntapname friendMc\nidle 60000\nwait 500\nexpect FriendMainView\n" +
                           "tapname Btn_friendEnergyButton\nidle 60000\nwait 500\n" +
                           "tapname btn_invite\nwaitfor 5000 FriendInviteView\n" + "dump " + dir_ +
                           "/invite.json\nquit\n");

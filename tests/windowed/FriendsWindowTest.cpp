@@ -22,7 +22,7 @@ size_t countOf(const nlohmann::json& n, const std::string& name) {
 }
 
 // A player's run in a window against the local world: from the lobby the
-// bar's friend button opens the friend list, its requests button the
+// bar's friend button opens the social page and its friend button the friend list, its requests button the
 // request waiting there; choosing the row and agreeing brings the list back
 // with the new friend, and the return button leaves for the lobby.
 TEST(FriendsWindow, ClicksGoFromTheLobbyToTheFriendsTheRequestsAnAgreementAndBack) {
@@ -35,7 +35,8 @@ TEST(FriendsWindow, ClicksGoFromTheLobbyToTheFriendsTheRequestsAnAgreementAndBac
       "waitfor 60000 CardMain\n" + client.dumpLine("opened") + "waitfor 60000 logoImg_pushTxt\n" +
       client.dumpLine("logo") + "waitfor 60000 btn_agree\n" + client.dumpLine("terms") + "waitfor 60000 btn_udid\n" +
       client.dumpLine("login") + "waitfor 120000 MainView\n" + client.activitiesLines() + "wait 2000\n" +
-      client.dumpLine("lobby") + "waitfor 60000 FriendMainView\nidle 60000\nwait 1500\n" + client.dumpLine("friends") +
+      client.dumpLine("lobby") + "waitfor 60000 SocialView\nwait 800\n" + client.dumpLine("social") +
+      "waitfor 60000 FriendMainView\nidle 60000\nwait 1500\n" + client.dumpLine("friends") +
       "waitfor 60000 FriendApplyView\nidle 60000\nwait 1500\n" + client.dumpLine("requests") +
       "waitfor 60000 FriendMainView\nidle 60000\nwait 1500\n" + client.dumpLine("agreed") +
       "waitgone 60000 FriendMainView\nwait 500\n" + client.dumpLine("back");
@@ -62,6 +63,9 @@ TEST(FriendsWindow, ClicksGoFromTheLobbyToTheFriendsTheRequestsAnAgreementAndBac
   nlohmann::json lobby = client.waitForDump("lobby", 120000);
   ASSERT_FALSE(lobby.is_null()) << "the login did not reach the lobby" << client.log();
   click(lobby, "btn_friend");
+  nlohmann::json social = client.waitForDump("social");
+  ASSERT_FALSE(social.is_null()) << "the friend button opened no social page" << client.log();
+  click(social, "friendMc");
   nlohmann::json friends = client.waitForDump("friends");
   ASSERT_FALSE(friends.is_null()) << "the friend button opened no friend list" << client.log();
   EXPECT_EQ(countOf(friends, "FriendItem"), 3u);

@@ -32,7 +32,8 @@ TEST(InviteWindow, ClicksGoFromTheFriendListToTheInvitationAndItsCardAndBack) {
   ASSERT_TRUE(world.ok()) << world.error();
   WindowedClient client;
   CARD_START_DISPLAY(client, 1280, 800);
-  const std::string script = client.scriptToLobby() + "waitfor 60000 FriendMainView\nwait 1500\n" +
+  const std::string script = client.scriptToLobby() + "waitfor 60000 SocialView\nwait 800\n" +
+                             client.dumpLine("social") + "waitfor 60000 FriendMainView\nwait 1500\n" +
                              client.dumpLine("friends") + "wait 3000\n" + client.dumpLine("energy") +
                              "waitfor 60000 FriendInviteView\nwait 1500\n" + client.dumpLine("invite") + "wait 1500\n" +
                              client.dumpLine("back");
@@ -45,6 +46,9 @@ TEST(InviteWindow, ClicksGoFromTheFriendListToTheInvitationAndItsCardAndBack) {
   };
 
   click(lobby, "btn_friend");
+  nlohmann::json social = client.waitForDump("social");
+  ASSERT_FALSE(social.is_null()) << "the friend button opened no social page" << client.log();
+  click(social, "friendMc");
   nlohmann::json friends = client.waitForDump("friends");
   ASSERT_FALSE(friends.is_null()) << "the friend button opened no friend list" << client.log();
   click(friends, "Btn_friendEnergyButton");

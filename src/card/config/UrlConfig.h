@@ -313,6 +313,31 @@ class UrlConfig {
   static int isOpenEVO;  // the level from which evolution is offered
   static double SBKasprel;
   static double SBKasprel1;
+  // The legion.
+  static inline std::string GET_LEGIONS = "legion.php?do=GetLegions";
+  static inline std::string LEGION_SEARCH = "legion.php?do=Search";
+  static inline std::string CREATE_LEGION = "legion.php?do=Create";
+  static inline std::string MODIFY_SLOGAN = "legion.php?do=ModifySlogan";
+  static inline std::string APPLY_JOIN_LEGION = "legion.php?do=Apply";
+  static inline std::string APPLICANT_LIST = "legion.php?do=GetApplys";
+  static inline std::string CHECK_APPLY_REQUEST = "legion.php?do=CheckApply";
+  static inline std::string GET_LEGION_MEMBERS = "legion.php?do=GetMembers";
+  static inline std::string MAKEOUT = "legion.php?do=MakeOut";
+  static inline std::string ASSIGNMENT_LEGION = "legion.php?do=Transfer";
+  static inline std::string UPGRADE_DUTY = "legion.php?do=UpgradeDuty";
+  static inline std::string LEGION_RESIGN = "legion.php?do=Resign";
+  static inline std::string EXIT_LEGION = "legion.php?do=Exit";
+  static inline std::string UPGRADE_LEGION_BADGE = "legion.php?do=UpgradeEmblem";
+  static inline std::string MODIFY_LEGION_BADGE = "legion.php?do=ModifyEmblem";
+  static inline std::string GET_LEGION_TECH = "legion.php?do=GetTech";
+  static inline std::string LEGION_DONATE = "legion.php?do=Donate";
+  static inline std::string LEGION_DONATE_ASSETS = "legion.php?do=DonateAssets";
+  static inline std::string GET_LEGION_SETTING = "legion.php?do=GetSetting";
+  static inline std::string HONOR_SHOP = "legion.php?do=HonorShop";
+  static inline std::string BUY_LEGION_GOODS = "legion.php?do=BuyGoods";
+  static inline std::string CLEAN_LEGIONSHOP_BUY_CD = "legion.php?do=CleanBuyCd";
+  static inline std::string LEGION_CONTRIBUTION = "legion.php?do=Contribution";
+  static inline std::string LEGION_SHOP = "legion.php?do=Shop";
 
   // The faction battle's requests; the eleven of the castle map go to the
   // cross-server battle's own server under "crossServerBattle.php" there.

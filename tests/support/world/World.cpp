@@ -16,6 +16,7 @@
 #include "support/world/DuelFriend.h"
 #include "support/world/WorldBanners.h"
 #include "support/world/WorldPictures.h"
+#include "support/world/LegionWorld.h"
 #include "support/world/PvpSeason.h"
 #include "support/world/WorldState.h"
 
@@ -108,7 +109,7 @@ std::string scenarioLine(const nlohmann::json& l, const std::string& ownUid) {
 std::string drawPicture(const std::string& path) { return drawContentPicture(path, PictureHints{}); }
 
 World::World(std::vector<std::string> scenarioDirs)
-    : dirs_(std::move(scenarioDirs)), state_(std::make_unique<WorldState>()), pvp_(std::make_unique<PvpSeason>()) {
+    : dirs_(std::move(scenarioDirs)), state_(std::make_unique<WorldState>()), pvp_(std::make_unique<PvpSeason>()), legion_(std::make_unique<LegionWorld>()) {
   server_ = std::make_unique<httplib::Server>();
   auto handler = [this](const httplib::Request& req, httplib::Response& res) { handle(&req, &res); };
   server_->Get(".*", handler);
@@ -236,6 +237,10 @@ void World::handle(const void* request, void* response) {
         return static_cast<const World*>(w)->readScenario(f, out);
       });
     if (script == "friend" && !seen.source.empty()) body = friendState(doValue, seen.params, std::move(body));
+    if (script == "legion" && !seen.source.empty())
+      legion_->apply(doValue, seen.params, body, this, [](const void* w, const std::string& f, std::string& out) {
+        return static_cast<const World*>(w)->readScenario(f, out);
+      });
     if (script == "pvp" && !seen.source.empty())
       pvp_->apply(doValue, seen.params, body, this, [](const void* w, const std::string& f, std::string& out) {
         return static_cast<const World*>(w)->readScenario(f, out);

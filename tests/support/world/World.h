@@ -14,6 +14,7 @@ namespace testsupport {
 
 class FakeTcpServer;
 class PvpSeason;
+class LegionWorld;
 class WorldState;
 struct PictureHints;
 
@@ -110,6 +111,8 @@ class World {
   std::shared_ptr<const PictureHints> pictureHints_;
   // The war-zone season the player plays here.
   std::unique_ptr<PvpSeason> pvp_;
+  // The legion the player belongs to here, with what the player did to it.
+  std::unique_ptr<LegionWorld> legion_;
   std::thread thread_;
   int port_ = 0;
   int chatPort_ = 0;

@@ -26,6 +26,7 @@
 #include "card/controller/user/AndroidFacebookController.h"
 #include "card/controller/user/PassportController.h"
 #include "card/model/arena/ThiefInfo.h"
+#include "card/model/legion/LegionModel.h"
 #include "card/model/user/UserInfo.h"
 #include "card/resource/Sounds.h"
 #include "card/util/VelmADServiceManager.h"
@@ -306,6 +307,8 @@ void Application::logout() {
     if (auto* thief = lobby->findByName("btn_thief")) thief->setVisible(false);
   }
   arena::ThiefInfo::getInstance().ThievesList.clear();
+  // The next login asks for the legion's settings and the member's legion again.
+  legion::LegionModel::getInstance().forget();
   chat::TeamServerChatController::getInstance().clearChatRecords();
   edition::IosStoreAController::getInstance().logout();
   // Until the next login installs it again, requests the server wants

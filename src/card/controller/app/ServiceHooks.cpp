@@ -17,6 +17,8 @@
 #include "card/controller/fight/RewardSlideshow.h"
 #include "card/controller/fragment/FragmentController.h"
 #include "card/controller/friends/FriendController.h"
+#include "card/controller/legion/LegionController.h"
+#include "card/model/friends/FriendModel.h"
 #include "card/controller/guide/FeatureGuides.h"
 #include "card/controller/guide/GuideRegistry.h"
 #include "card/controller/guide/ScriptedGuides.h"
@@ -288,11 +290,10 @@ void ServiceHooks::install() {
   local::LocalController::screens().showLogin = [](bool autoLogin) { Application::getInstance().showLogin(autoLogin); };
   local::LocalController::screens().showNotice = &showNoticeAboveUpdateScreen;
 
-  // The lobby's friend entrance opens the friend list; leaving to the lobby
-  // tears the friend screens down. A row's duel button goes out over the
+  // Leaving to the lobby tears the friend screens down (the friend entrance
+  // itself is the legion's social page, below). A row's duel button goes out over the
   // home chat's connection, only while it is up; a row's chat button opens
   // the chat window on a private line to that friend.
-  lobby.social = [] { friends::FriendController::getInstance().init(); };
   lobby.closeFriends = [] { friends::FriendController::getInstance().setNullAction(); };
   friends::FriendController::hooks().sendFightInvite = [](const std::string& uid, int16_t sex, int32_t avatar,
                                                           const std::string& nick, const std::string& friendUid,
@@ -363,6 +364,20 @@ void ServiceHooks::install() {
     hub.fragments = [] { shop::ShopController::getInstance().showFragmentAction(); };
     shop::ShopController::currentHooks().showFragment = [] { fragment::FragmentController::getInstance().show(); };
     lobby.temple = [] { muse::MuseController::getInstance().init(); };
+  }
+  // The lobby's friend entrance shows the social page, whose friend button
+  // opens the friend list and whose legion button the legion screen; the
+  // return to the lobby and the friends' private chat hide the page.
+  {
+    lobby.social = [] { legion::LegionController::getInstance().showSocialPage(true); };
+    lobby.hideSocialPage = [] { legion::LegionController::getInstance().showSocialPage(false); };
+    friends::FriendController::hooks().hideSocialPage = [] {
+      legion::LegionController::getInstance().showSocialPage(false);
+    };
+    legion::LegionController::Hooks& legionHooks = legion::LegionController::hooks();
+    legionHooks.openFriends = [] { friends::FriendController::getInstance().init(); };
+    legionHooks.openPurchase = [] { shop::ShopController::getInstance().openPurchaseViewAction(); };
+    legionHooks.applyFriend = [](int64_t uid) { friends::FriendModel::getInstance().apply(uid); };
   }
   // The pending-award box, the achievements and their events.
   installRewardEvents();

@@ -29,8 +29,6 @@ const std::vector<std::pair<std::string, std::string>> kWaiting = {
     {"FightController.battleConnectionHost", "peak war"},
     {"FightView.closeComments", "peak war"},
     {"FightView.readdTopView", "peak war"},
-    {"FriendController.hideSocialPage", "legion"},
-    {"MainController.hideSocialPage", "legion"},
     {"MainController.teamMazeStep", "team maze"},
     {"PeakArenaRankController.replayList", "replays"},
     {"RewardSlideshow.afterLevelBanner", "tutorial"},
