@@ -47,13 +47,16 @@ const std::vector<std::pair<std::string, std::string>> kWaiting = {
     {"FriendController.hideSocialPage", "legion"},
     {"MainController.duelStep", "live duels"},
     {"MainController.hideSocialPage", "legion"},
-    {"MainController.teamMazeStep", "team maze"},
     {"MainView.showInviteList", "live duels"},
     {"MainView.worship", "worship"},
     {"MenuController.fightRecords", "replays"},
     {"RewardSlideshow.afterLevelBanner", "tutorial"},
     {"ShopModel.buySelectedProduct", "shop product list"},
     {"StageController.showTeamMaze", "team maze"},
+    {"TeamMazeMapController.hideTeamRoom", "team-maze lobby"},
+    {"TeamMazeMapController.refreshTowerList", "team-maze lobby"},
+    {"TeamMazeMapController.roomMembers", "team-maze lobby"},
+    {"TeamMazeMapController.sendPacket", "team-maze lobby"},
     {"TeamServerChatController.battleServer", "cross-server battle"},
 };
 
