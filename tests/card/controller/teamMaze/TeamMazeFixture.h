@@ -35,6 +35,8 @@ class TeamMazeTest : public featuretest::FeatureTest {
         std::string(CARD_TEST_DATA_DIR) + "/world/default", std::string(CARD_TEST_DATA_DIR) + "/world/teammaze"});
     ASSERT_TRUE(world->ok()) << world->error();
     card::config::UrlConfig::HTTPROOT = world->url("game/");
+    // The battle records name the default world's cards.
+    loadDefaultStaticData();
     profile({{"Uid", kSelf}, {"NickName", "Rowan"}, {"Cash", 100}, {"Coins", 1000}});
     auto& hooks = TeamMazeMapController::hooks();
     hooks = {};

@@ -176,11 +176,12 @@ TEST_F(TeamMazeTest, TheDrawingPlacesTokensArrowsAndCounters) {
   EXPECT_EQ(map().text("txt_Time"), "00:10");
   EXPECT_TRUE(controller().onTeamMazeMap);
   EXPECT_EQ(main->getChildIndex(&map()) >= 0, true);
+  h.advance(2000);
+  screenshot("teammaze-map.png");
 }
 
-// The layers over the arrows take no taps: a tap on the arrow under a
-// token's picture moves the player.
-TEST_F(TeamMazeTest, ATapOnAnArrowUnderATokenMoves) {
+// A tap on the right arrow moves the player one cell.
+TEST_F(TeamMazeTest, ATapOnAnArrowMoves) {
   drawn(record());
   platform::DisplayObject* right = map().moveEffect()->getChildByName("mc_right");
   const platform::Rectangle r = right->getBounds(&stage());
@@ -216,7 +217,9 @@ TEST_F(TeamMazeTest, AnArrowTapIsAReviveOfferACooldownTipAFightOrAMove) {
   map().tapArrow(2);
   EXPECT_TRUE(dialogShows(card::config::LanConfig::get("该怪物正在进行战斗，请等待战斗结果！")));
   monster(5)->isCount = false;
-  map().tapArrow(2);
+  // A real tap on the middle of the monster's cell: the token over the
+  // right arrow takes no taps, the arrow does.
+  h.tap(65 + 83 * 5 + 41.5, 150 + 41.5);
   ASSERT_TRUE(waitFor([&] { return requests("Battle") == 1; }));
   EXPECT_EQ(world->gameRequests("towerdup", "Battle").back().params.at("siteid"), "5");
   ASSERT_TRUE(waitFor([] { return !card::dialog::DataLoading::isShown(); }));
@@ -309,6 +312,8 @@ TEST_F(TeamMazeTest, AMatesFightCountsDownAndAppliesItsOutcome) {
   EXPECT_EQ(role(kIvy)->countdownShows(), 20);
   EXPECT_TRUE(monster(15)->isCount);
   EXPECT_FALSE(controller().onBattle) << "a relayed fight starts no battle";
+  relayFrom(kIvy, 1, "Taking the warden!");
+  screenshot("teammaze-countdown.png");
   EXPECT_EQ(requests("Battle"), 0u);
   ticks(19);
   EXPECT_NE(monster(15), nullptr);
@@ -342,7 +347,6 @@ TEST_F(TeamMazeTest, AMatesFightCountsDownAndAppliesItsOutcome) {
 }
 
 TEST_F(TeamMazeTest, TheOwnBattlePlaysAndItsOutcomeWaitsForTheWayBack) {
-  loadDefaultStaticData();
   Json rec = record();
   rec["Stance"][0] = 0;
   rec["Stance"][4] = kSelf;
@@ -381,6 +385,7 @@ TEST_F(TeamMazeTest, TheRewardIsAskedOnceAndEndsTheRunForEveryone) {
   EXPECT_EQ(requests("Award"), 1u);
   auto* end = controller().teamMazeEndCount();
   EXPECT_EQ(end->parent(), main);
+  screenshot("teammaze-end.png");
   EXPECT_EQ(packets(TeamMazeMapController::kEndFight), 1u);
   // A second answer shows nothing new and sends no 2027.
   model().requestAwardRes(Json{{"status", 1}, {"data", {{"Score", "C"}}}});
@@ -439,6 +444,7 @@ TEST_F(TeamMazeTest, ThePopupsButtonsAndLines) {
   auto* revive = controller().teamMazeReviveTipsView();
   revive->show(20);
   EXPECT_NE(text(revive, "tipsTxt").find("20"), std::string::npos);
+  screenshot("teammaze-revive.png");
   tapName(revive, "btn_close");
   EXPECT_EQ(revive->parent(), nullptr);
   EXPECT_EQ(requests("Revive"), 0u);
@@ -451,6 +457,7 @@ TEST_F(TeamMazeTest, ThePopupsButtonsAndLines) {
   tapName(&map(), "btn_help");
   auto* intro = map().introView();
   EXPECT_EQ(intro->parent(), main);
+  screenshot("teammaze-rules.png");
   h.tap(10, 10);
   EXPECT_EQ(intro->parent(), nullptr);
   // The end screen's lines in their order.
@@ -519,6 +526,8 @@ TEST_F(TeamMazeTest, ChatBubblesCloseFiveSecondsAfterTheLastLine) {
   EXPECT_DOUBLE_EQ(self->chatOffset(), -45);
   role(kIvy)->showChat("x");
   EXPECT_DOUBLE_EQ(role(kIvy)->chatOffset(), -45);
+  monster(5)->showChat("x");
+  EXPECT_DOUBLE_EQ(monster(5)->chatOffset(), -96.7);
   // Sending: trimmed, relayed as code 1, the input emptied.
   map().chatPanel()->setVisible(true);
   find<platform::TextField>(map().chatPanel(), "txt_chat")->setText("   ");
