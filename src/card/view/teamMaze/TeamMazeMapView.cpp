@@ -324,7 +324,8 @@ void TeamMazeMapView::drawTimeAndStamina() {
   if (controller().onBattle) return;
   auto* stam = dynamic_cast<platform::TextField*>(
       dynamic_cast<platform::Sprite*>(clip_->getChildByName("mc_stam"))->getChildByName("txt_stam"));
-  stam->setHtmlText("<font color = 'red'>" + std::to_string(curStam) + "</font>/" + std::to_string(maxStam));
+  // The current stamina in red; the text layout takes colours as hex only.
+  stam->setHtmlText("<font color='#FF0000'>" + std::to_string(curStam) + "</font>/" + std::to_string(maxStam));
   dynamic_cast<platform::TextField*>(clip_->getChildByName("txt_Time"))
       ->setText(arena::ArenaUI::formToTimeString(costTime));
   if (hasInit && costTime >= totalTime) controller().requestAward();

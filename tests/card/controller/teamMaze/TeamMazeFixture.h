@@ -102,6 +102,13 @@ class TeamMazeTest : public featuretest::FeatureTest {
     controller().mapPacket(TeamMazeMapController::kMazeRelay,
                            Json{{"uid", uid}, {"nickName", "x"}, {"code", code}, {"count", 1}, {"text", text}});
   }
+  // Takes the tips and boxes off the main clip.
+  void closeDialogs() {
+    for (int i = main->numChildren() - 1; i >= 0; --i) {
+      platform::DisplayObject* c = main->getChildAt(i);
+      if (dynamic_cast<card::dialog::InfoView*>(c) || dynamic_cast<card::dialog::TipView*>(c)) main->removeChild(c);
+    }
+  }
   void ticks(int n) {
     for (int i = 0; i < n; ++i) controller().minusCount();
   }

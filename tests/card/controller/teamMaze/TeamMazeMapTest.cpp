@@ -217,6 +217,7 @@ TEST_F(TeamMazeTest, AnArrowTapIsAReviveOfferACooldownTipAFightOrAMove) {
   map().tapArrow(2);
   EXPECT_TRUE(dialogShows(card::config::LanConfig::get("该怪物正在进行战斗，请等待战斗结果！")));
   monster(5)->isCount = false;
+  closeDialogs();
   // A real tap on the middle of the monster's cell: the token over the
   // right arrow takes no taps, the arrow does.
   h.tap(65 + 83 * 5 + 41.5, 150 + 41.5);
@@ -226,7 +227,7 @@ TEST_F(TeamMazeTest, AnArrowTapIsAReviveOfferACooldownTipAFightOrAMove) {
   controller().exitFight();
   drawn(rec);
   role(kSelf)->setIsDie(true);
-  map().tapArrow(1);
+  map().tapArrow(4);  // left of 4 is walled off: down
   ASSERT_TRUE(waitFor([&] { return requests("GetReviveCash") == 1; }));
   ASSERT_TRUE(waitFor([&] { return controller().teamMazeReviveTipsView()->parent() == main; }));
   EXPECT_EQ(controller().teamMazeReviveTipsView()->_cost, 20);
@@ -453,6 +454,7 @@ TEST_F(TeamMazeTest, ThePopupsButtonsAndLines) {
   ASSERT_TRUE(waitFor([&] { return requests("Revive") == 1; }));
   EXPECT_EQ(world->gameRequests("towerdup", "Revive").back().params.at("type"), "2");
   ASSERT_TRUE(waitFor([&] { return relays(4).size() == 1; }));
+  ASSERT_TRUE(waitFor([] { return !card::dialog::DataLoading::isShown(); }));
   // Rules.
   tapName(&map(), "btn_help");
   auto* intro = map().introView();
