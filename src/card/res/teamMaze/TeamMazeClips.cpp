@@ -439,7 +439,9 @@ std::unique_ptr<Sprite> TeamMazeClips::teamMazeEnd() {
   s->graphics().beginFill(0x000000, 0.6);
   s->graphics().drawRect(0, 0, 960, 640);
   s->graphics().endFill();
-  drawFramedPlate(s->graphics(), 600, 460, 20, 0x1C2A44, 0.97, 3, 0xC8A050);
+  auto panel = named("mc_plate", 180, -10);
+  drawFramedPlate(panel->graphics(), 600, 480, 20, 0x1C2A44, 0.97, 3, 0xC8A050);
+  s->addChild(std::move(panel));
   auto banner = [&](const char* name, const char* word, uint32_t colour) {
     auto b = named(name, 300, 20);
     drawFramedPlate(b->graphics(), 360, 70, 30, colour, 1, 3, 0xFFE8A0);

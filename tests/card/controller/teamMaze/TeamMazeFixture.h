@@ -47,6 +47,8 @@ class TeamMazeTest : public featuretest::FeatureTest {
     fights.showRewards = [this](const Json&, const Json& cards, const Json&, const Json&, const Json&, const Json&,
                                 std::function<void()>) { slideshowCards.push_back(cards); };
     card::fight::FightController::setHooks(fights);
+    // The frame loop's call, which ends the map's opening animation.
+    everyFrame([] { TeamMazeMapController::getInstance().update(); });
   }
   void TearDown() override {
     TeamMazeMapController::hooks() = {};
