@@ -63,6 +63,7 @@
 #include "card/view/stage/SelectStageView.h"
 #include "card/view/stage/StageView.h"
 #include "platform/assets/Assets.h"
+#include "card/controller/teamMaze/TeamMazeMapController.h"
 #include "platform/core/Value.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "ria/utils/managers/ShareObjManager.h"
@@ -394,6 +395,15 @@ void ServiceHooks::install() {
   // The team maze's lobby: its way in from the campaign, the chat's lobby
   // packets and invitation links.
   teamMaze::TeamMazeController::installServices();
+
+  // The team maze's map: the lobby's second tick, the deck editor over the
+  // map and the chat window when the map closes.
+  {
+    lobby.teamMazeStep = [] { teamMaze::TeamMazeMapController::getInstance().minusCount(); };
+    auto& maze = teamMaze::TeamMazeMapController::hooks();
+    maze.editDeck = [] { cardGroup::EditMainController::getInstance().callMainViewAction(); };
+    maze.showChat = [] { chat::ChatController::getInstance().showChatAction(); };
+  }
 }
 
 }  // namespace card::app

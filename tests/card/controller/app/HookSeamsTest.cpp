@@ -29,7 +29,6 @@ const std::vector<std::pair<std::string, std::string>> kWaiting = {
     {"FightController.battleConnectionHost", "peak war"},
     {"FightView.closeComments", "peak war"},
     {"FightView.readdTopView", "peak war"},
-    {"MainController.teamMazeStep", "team maze"},
     {"PeakArenaRankController.replayList", "replays"},
     {"RewardSlideshow.afterLevelBanner", "tutorial"},
     {"ShopModel.buySelectedProduct", "shop product list"},
@@ -37,6 +36,10 @@ const std::vector<std::pair<std::string, std::string>> kWaiting = {
     {"TeamMazeController.enterTower", "team maze map"},
     {"TeamMazeController.removeRole", "team maze map"},
     {"TeamMazeController.stateReceive", "team maze map"},
+    {"TeamMazeMapController.hideTeamRoom", "team-maze lobby"},
+    {"TeamMazeMapController.refreshTowerList", "team-maze lobby"},
+    {"TeamMazeMapController.roomMembers", "team-maze lobby"},
+    {"TeamMazeMapController.sendPacket", "team-maze lobby"},
 };
 
 class HookSeamsTest : public worldtest::WorldTest {
