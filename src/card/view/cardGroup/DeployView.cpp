@@ -106,18 +106,9 @@ DeployView::DeployView(DeployDeck& deck) : deck_(deck) {
         false, 0, this);
   }
 
-  auto slide = std::make_unique<util::CardEditSlide>();
-  slide->setName("editSlide");
-  slide->setPosition(0, 359);
-  slide_ = addChild(std::move(slide));
-  slide_->addEventListener(
-      util::SlideEvent::CURRENT_CLICK,
-      [this](platform::Event& e) {
-        if (auto* s = dynamic_cast<util::SlideEvent*>(&e)) toggle(itemOf(s->clickTarget));
-      },
-      false, 0, this);
-  slide_->addEventListener(
-      util::SlideEvent::UPDATE_CURRENT_ITEM, [this](platform::Event&) { updateDeckCardMax(); }, false, 0, this);
+  slide_ = util::CardEditSlide::addTo(
+      *this, this, "editSlide", 359, [this](util::SlideEvent& s) { toggle(itemOf(s.clickTarget)); },
+      [this](util::SlideEvent&) { updateDeckCardMax(); });
 
   auto detail = res::DeckClips::showDetail(_("查看详情"));
   detail->setPosition(0, 300);
@@ -396,9 +387,7 @@ void DeployView::updateDeckCardMax() {
 void DeployView::openPicker(const std::string& sign) {
   util::MenuSlide::raiseOn(*this, menu_, menuOff_, [this](const std::string& s, int value) { choose(s, value); });
   std::vector<Json> options = ItemManager::getInstance().pickerOptions(editType, sign);
-  menu_->sign = sign;
-  menu_->dispose();
-  menu_->setDataProvide(std::move(options), 0);
+  menu_->fill(sign, std::move(options), 0);
   resource::Sounds::playSound(resource::Sounds::ROUND_BUTTON);
 }
 
