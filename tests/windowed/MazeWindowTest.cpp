@@ -27,22 +27,19 @@ TEST(MazeWindow, ClicksGoFromTheMapsMazeEntranceIntoTheMazeAndBack) {
   ASSERT_TRUE(client.start(WindowedClient::setArgs(world.clientSettings()), script, error)) << error << client.log();
   nlohmann::json lobby = client.clickToLobby({0, 0, 1280, 720}, error);
   ASSERT_FALSE(lobby.is_null()) << error << client.log();
-  auto click = [&](const nlohmann::json& tree, const char* name) {
-    ASSERT_TRUE(client.clickName(tree, name, error, "T")) << name << ": " << error;
-  };
 
-  click(lobby, "btn_map");
+  client.click(lobby, "btn_map");
   nlohmann::json map = client.waitForDump("map");
   ASSERT_FALSE(map.is_null()) << "the map button opened no map" << client.log();
-  click(map, "mc_StagePoint6");
+  client.click(map, "mc_StagePoint6");
   nlohmann::json panel = client.waitForDump("panel");
   ASSERT_FALSE(panel.is_null()) << "the maze entrance showed no maze panel" << client.log();
-  click(panel, "btn_explore");
+  client.click(panel, "btn_explore");
   nlohmann::json layer = client.waitForDump("layer");
   ASSERT_FALSE(layer.is_null()) << "EXPLORE opened no maze" << client.log();
   EXPECT_TRUE(WindowedClient::boundsOf(layer, "MazeGame"));
   EXPECT_EQ(world.gameRequests("maze", "Info").size(), 1u);
-  click(layer, "btn_back");
+  client.click(layer, "btn_back");
   nlohmann::json back = client.waitForDump("back");
   ASSERT_FALSE(back.is_null()) << client.log();
   EXPECT_FALSE(WindowedClient::boundsOf(back, "MazeView")) << "BACK left the maze showing";

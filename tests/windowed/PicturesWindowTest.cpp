@@ -117,26 +117,24 @@ TEST(PicturesWindow, TheDeckDeploymentScreenInTheWindowMatchesItsHeadlessScreens
   nlohmann::json opened = client.waitForDump("opened");
   ASSERT_FALSE(opened.is_null()) << client.log();
   ASSERT_EQ(opened["window"], nlohmann::json({960, 640})) << "the window opens at the stage's size";
-  auto click = [&](const nlohmann::json& tree, const char* name) {
-    ASSERT_TRUE(client.clickName(tree, name, error)) << name << ": " << error;
-  };
+  client.setAlign("");
   ASSERT_FALSE(client.waitForDump("logo").is_null()) << client.log();
   ASSERT_TRUE(client.clickStage(480, 320, error)) << error;
   nlohmann::json terms = client.waitForDump("terms");
   ASSERT_FALSE(terms.is_null()) << client.log();
-  click(terms, "btn_agree");
+  client.click(terms, "btn_agree");
   nlohmann::json login = client.waitForDump("login");
   ASSERT_FALSE(login.is_null()) << client.log();
-  click(login, "btn_udid");
+  client.click(login, "btn_udid");
   nlohmann::json activities = client.waitForDump("activities", 40000);
   ASSERT_FALSE(activities.is_null()) << "the login opened no activities panel" << client.log();
-  click(activities, "btn_close");
+  client.click(activities, "btn_close");
   nlohmann::json lobby = client.waitForDump("lobby", 40000);
   ASSERT_FALSE(lobby.is_null()) << client.log();
-  click(lobby, "btn_cardGroup");
+  client.click(lobby, "btn_cardGroup");
   nlohmann::json editor = client.waitForDump("editor");
   ASSERT_FALSE(editor.is_null()) << client.log();
-  click(editor, "btn_deployCard");
+  client.click(editor, "btn_deployCard");
   ASSERT_FALSE(client.waitForDump("deploy").is_null()) << "no deployment screen" << client.log();
   // The pointer leaves the window, so that nothing shows a hover.
   auto rect = client.windowRect();
