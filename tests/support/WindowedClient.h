@@ -32,6 +32,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,15 @@
   } while (0)
 
 namespace testsupport {
+
+// A screen a windowed test runs on: its name in the test's name, its size,
+// and the stage's alignment the start-up picks for it ("T", "L" or "").
+struct WindowScreen {
+  const char* name;
+  int width, height;
+  const char* align;
+};
+inline void PrintTo(const WindowScreen& s, std::ostream* os) { *os << s.name; }
 
 class WindowedClient {
  public:
@@ -147,6 +157,10 @@ class WindowedClient {
   // settle for settleMs, then write the dump name.
   std::string stepLines(const std::string& waitName, const std::string& dumpName, int waitMs = 30000,
                         int settleMs = 800) const;
+  // The folder of a scenario of the local world (tests/fixtures/world).
+  static std::string scenario(const std::string& name) {
+    return std::string(CARD_TEST_DATA_DIR) + "/world/" + name;
+  }
   // "--set NAME=VALUE" arguments for each of these settings.
   static std::vector<std::string> setArgs(const std::vector<std::string>& settings);
   // The window's pixels as the screen shows them.

@@ -11,8 +11,6 @@ using testsupport::WindowedClient;
 
 namespace {
 
-std::string scenario(const std::string& name) { return std::string(CARD_TEST_DATA_DIR) + "/world/" + name; }
-
 // The visible node so named inside the visible node named `within`.
 const nlohmann::json* nodeIn(const nlohmann::json& n, const std::string& within, const std::string& name,
                              bool inside = false) {
@@ -31,7 +29,7 @@ const nlohmann::json* nodeIn(const nlohmann::json& n, const std::string& within,
 // to the events, closed; then the lobby's EVENTS button and its lasting-login
 // button, where a day is claimed.
 TEST(ActivitiesWindow, ClicksGoThroughThePanelsFacesAndClaimsThenTheLobbysButtonsOpenItAgain) {
-  testsupport::World world({scenario("default")});
+  testsupport::World world({WindowedClient::scenario("default")});
   ASSERT_TRUE(world.ok()) << world.error();
   WindowedClient client;
   CARD_START_DISPLAY(client, 1280, 800);

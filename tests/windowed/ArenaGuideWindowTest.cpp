@@ -12,11 +12,7 @@ using testsupport::WindowedClient;
 
 namespace {
 
-struct Screen {
-  const char* name;
-  int width, height;
-  const char* align;  // the stage's alignment the start-up picks for this screen
-};
+using Screen = testsupport::WindowScreen;
 
 // The login's clicks (WindowedClient::clickToLobby) place the stage as on
 // screens wider than it.
@@ -24,10 +20,6 @@ const Screen kScreens[] = {
     {"Wide16x10", 1280, 800, "T"},
     {"Wide16x9", 1366, 768, "T"},
 };
-
-void PrintTo(const Screen& s, std::ostream* os) { *os << s.name; }
-
-std::string scenario(const std::string& name) { return std::string(CARD_TEST_DATA_DIR) + "/world/" + name; }
 
 class ArenaGuideWindow : public ::testing::TestWithParam<Screen> {};
 
@@ -38,7 +30,7 @@ class ArenaGuideWindow : public ::testing::TestWithParam<Screen> {};
 // map's entrance) while the pointer stands on the arena does nothing.
 TEST_P(ArenaGuideWindow, ClicksFollowTheArenaTutorialIntoTheRankedFightList) {
   const Screen& screen = GetParam();
-  testsupport::World world({scenario("default"), scenario("arenaguide")});
+  testsupport::World world({WindowedClient::scenario("default"), WindowedClient::scenario("arenaguide")});
   ASSERT_TRUE(world.ok()) << world.error();
   WindowedClient client;
   CARD_START_DISPLAY(client, screen.width, screen.height);

@@ -10,13 +10,11 @@ using testsupport::WindowedClient;
 
 namespace {
 
-std::string scenario(const std::string& name) { return std::string(CARD_TEST_DATA_DIR) + "/world/" + name; }
-
 // The player of the default world in a window: from the lobby's ARENA
 // button to the hub, its free-fight rivals and back, the ranked rivals,
 // the ranking and its rank rewards, and back step by step to the lobby.
 TEST(ArenaWindow, ClicksGoFromTheLobbyThroughTheArenasListsAndBack) {
-  testsupport::World world({scenario("default")});
+  testsupport::World world({WindowedClient::scenario("default")});
   ASSERT_TRUE(world.ok()) << world.error();
   WindowedClient client;
   CARD_START_DISPLAY(client, 1280, 800);

@@ -14,8 +14,6 @@ using testsupport::WindowedClient;
 
 namespace {
 
-std::string scenario(const std::string& name) { return std::string(CARD_TEST_DATA_DIR) + "/world/" + name; }
-
 // Waits, bounded, until the world has had that many requests of the kind.
 bool waitForRequests(const testsupport::World& world, const std::string& doValue, size_t n, int timeoutMs = 20000) {
   const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
@@ -36,7 +34,7 @@ TEST(BossWindow, ClicksGoFromTheLobbyThroughTheWorldBossScreensAndBack) {
   const std::string variant = client.path("variant");
   std::filesystem::create_directories(variant + "/game");
   std::ofstream(variant + "/game/worldboss.GetStatus.json") << R"({"status":1,"data":{"Status":3}})";
-  testsupport::World world({scenario("default"), scenario("boss"), variant});
+  testsupport::World world({WindowedClient::scenario("default"), WindowedClient::scenario("boss"), variant});
   ASSERT_TRUE(world.ok()) << world.error();
   auto step = [&client](const char* waitName, const char* dumpName) {
     return std::string("waitfor 30000 ") + waitName + "\nidle 10000\nwait 800\n" + client.dumpLine(dumpName);

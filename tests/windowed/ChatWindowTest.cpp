@@ -11,20 +11,12 @@ using testsupport::WindowedClient;
 
 namespace {
 
-struct Screen {
-  const char* name;
-  int width, height;
-  const char* align;  // the stage's alignment the start-up picks for this screen
-};
+using Screen = testsupport::WindowScreen;
 
 const Screen kScreens[] = {
     {"Wide16x10", 1440, 900, "T"},
     {"Exact3x2", 1440, 960, "T"},
 };
-
-void PrintTo(const Screen& s, std::ostream* os) { *os << s.name; }
-
-std::string scenario(const std::string& name) { return std::string(CARD_TEST_DATA_DIR) + "/world/" + name; }
 
 std::string lineArea(const nlohmann::json& n) {
   if (!n.is_object()) return "";
@@ -43,7 +35,7 @@ class ChatWindow : public ::testing::TestWithParam<Screen> {};
 // the back button closes the window.
 TEST_P(ChatWindow, ClicksOpenTheChatSwitchTabsSendALineAndClose) {
   const Screen& screen = GetParam();
-  testsupport::World world({scenario("default")});
+  testsupport::World world({WindowedClient::scenario("default")});
   ASSERT_TRUE(world.ok()) << world.error();
   WindowedClient client;
   CARD_START_DISPLAY(client, screen.width, screen.height);

@@ -10,8 +10,6 @@ using testsupport::WindowedClient;
 
 namespace {
 
-std::string scenario(const std::string& name) { return std::string(CARD_TEST_DATA_DIR) + "/world/" + name; }
-
 // The first visible node of that name, depth first.
 const nlohmann::json* find(const nlohmann::json& n, const std::string& name) {
   if (!n.is_object() || !n.value("visible", false)) return nullptr;
@@ -32,7 +30,7 @@ bool holdsCard(const nlohmann::json& tree, const std::string& view) {
 // its evolution screen with the target and material pickers, the compose
 // screen, the decompose screen with its picker, and back to the lobby.
 TEST(CraftingWindow, ClicksGoFromTheLobbyThroughEvolutionComposeAndDecomposeWithTheirPickersAndBack) {
-  testsupport::World world({scenario("default"), scenario("veteran"), scenario("crafting")});
+  testsupport::World world({WindowedClient::scenario("default"), WindowedClient::scenario("veteran"), WindowedClient::scenario("crafting")});
   ASSERT_TRUE(world.ok()) << world.error();
   WindowedClient client;
   CARD_START_DISPLAY(client, 1280, 800);

@@ -12,13 +12,11 @@ using testsupport::WindowedClient;
 
 namespace {
 
-std::string scenario(const std::string& name) { return std::string(CARD_TEST_DATA_DIR) + "/world/" + name; }
-
 // A player of level 32 (whose sweep is used) in a window against the local world: from the lobby's
 // tower button into the dungeon's progress view, on to the layer list and
 // its anger exchange, back, and to the day's ranking with its rank rewards.
 TEST(DungeonWindow, ClicksGoFromTheLobbyThroughTheTowerDungeonsScreens) {
-  testsupport::World world({scenario("default"), scenario("dungeon")});
+  testsupport::World world({WindowedClient::scenario("default"), WindowedClient::scenario("dungeon")});
   ASSERT_TRUE(world.ok()) << world.error();
   WindowedClient client;
   CARD_START_DISPLAY(client, 1280, 720);

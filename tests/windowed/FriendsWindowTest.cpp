@@ -10,8 +10,6 @@ using testsupport::WindowedClient;
 
 namespace {
 
-std::string scenario(const std::string& name) { return std::string(CARD_TEST_DATA_DIR) + "/world/" + name; }
-
 // Counts the visible objects so named.
 size_t countOf(const nlohmann::json& n, const std::string& name) {
   if (!n.is_object() || !n.value("visible", false)) return 0;
@@ -26,7 +24,7 @@ size_t countOf(const nlohmann::json& n, const std::string& name) {
 // request waiting there; choosing the row and agreeing brings the list back
 // with the new friend, and the return button leaves for the lobby.
 TEST(FriendsWindow, ClicksGoFromTheLobbyToTheFriendsTheRequestsAnAgreementAndBack) {
-  testsupport::World world({scenario("default")});
+  testsupport::World world({WindowedClient::scenario("default")});
   ASSERT_TRUE(world.ok()) << world.error();
   WindowedClient client;
   CARD_START_DISPLAY(client, 960, 640);

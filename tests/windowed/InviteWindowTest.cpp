@@ -10,8 +10,6 @@ using testsupport::WindowedClient;
 
 namespace {
 
-std::string scenario(const std::string& name) { return std::string(CARD_TEST_DATA_DIR) + "/world/" + name; }
-
 // A visible node of that class with that text somewhere below it.
 bool holds(const nlohmann::json& n, const std::string& cls, const std::string& text, bool inside = false) {
   if (!n.is_object() || !n.value("visible", false)) return false;
@@ -28,7 +26,7 @@ bool holds(const nlohmann::json& n, const std::string& cls, const std::string& t
 // invite button, the invitation screen with the card an invitation earns,
 // and its return to the friend list.
 TEST(InviteWindow, ClicksGoFromTheFriendListToTheInvitationAndItsCardAndBack) {
-  testsupport::World world({scenario("default"), scenario("invite")});
+  testsupport::World world({WindowedClient::scenario("default"), WindowedClient::scenario("invite")});
   ASSERT_TRUE(world.ok()) << world.error();
   WindowedClient client;
   CARD_START_DISPLAY(client, 1280, 800);

@@ -9,13 +9,11 @@ using testsupport::WindowedClient;
 
 namespace {
 
-std::string scenario(const std::string& name) { return std::string(CARD_TEST_DATA_DIR) + "/world/" + name; }
-
 // A player who has beaten the first map's boss, in a window against the
 // local world: the lobby's map, the map's maze entrance with its panel,
 // EXPLORE into the maze's first layer, and BACK to the map.
 TEST(MazeWindow, ClicksGoFromTheMapsMazeEntranceIntoTheMazeAndBack) {
-  testsupport::World world({scenario("default"), scenario("maze")});
+  testsupport::World world({WindowedClient::scenario("default"), WindowedClient::scenario("maze")});
   ASSERT_TRUE(world.ok()) << world.error();
   WindowedClient client;
   CARD_START_DISPLAY(client, 1280, 720);

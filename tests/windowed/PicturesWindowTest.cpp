@@ -18,8 +18,6 @@ using testsupport::WindowedClient;
 
 namespace {
 
-std::string scenario(const std::string& name) { return std::string(CARD_TEST_DATA_DIR) + "/world/" + name; }
-
 // The tolerance of the redraw-region tests: a channel may differ by 2.
 constexpr int kTolerance = 2;
 
@@ -80,7 +78,7 @@ TEST(PicturesWindow, TheDeckDeploymentScreenInTheWindowMatchesItsHeadlessScreens
   // The headless screenshot, against a world of its own.
   const std::string shot = client.path("headless-deploy.png");
   {
-    testsupport::World world({scenario("default")});
+    testsupport::World world({WindowedClient::scenario("default")});
     ASSERT_TRUE(world.ok()) << world.error();
     const std::string scriptPath = client.path("headless.script");
     std::ofstream(scriptPath) << headlessScript(shot);
@@ -107,7 +105,7 @@ TEST(PicturesWindow, TheDeckDeploymentScreenInTheWindowMatchesItsHeadlessScreens
   }
 
   // The same steps in a window left at the stage's size, clicked for real.
-  testsupport::World world({scenario("default")});
+  testsupport::World world({WindowedClient::scenario("default")});
   ASSERT_TRUE(world.ok()) << world.error();
   const std::string script = client.scriptToLobby() + "waitfor 60000 EditMainView\nwait 500\n" +
                              client.dumpLine("editor") + "waitfor 60000 DeployView\nwait 3000\n" +

@@ -9,14 +9,12 @@ using testsupport::WindowedClient;
 
 namespace {
 
-std::string scenario(const std::string& name) { return std::string(CARD_TEST_DATA_DIR) + "/world/" + name; }
-
 // A player with nine cards of the season drafted, in a window against the
 // local world: the lobby's war-zone icon, the season's main screen, the last
 // pick of the draft, the deployment saved into a deck, the hall and back to
 // the lobby, all with real clicks.
 TEST(PvpWindow, ClicksGoFromTheLobbyThroughTheDraftAndTheDeploymentToTheHallAndBack) {
-  testsupport::World world({scenario("default"), scenario("pvpdraft")});
+  testsupport::World world({WindowedClient::scenario("default"), WindowedClient::scenario("pvpdraft")});
   ASSERT_TRUE(world.ok()) << world.error();
   WindowedClient client;
   CARD_START_DISPLAY(client, 1280, 720);

@@ -25,8 +25,6 @@ const Flow kFlows[] = {
 
 void PrintTo(const Flow& f, std::ostream* os) { *os << f.name; }
 
-std::string scenario(const std::string& name) { return std::string(CARD_TEST_DATA_DIR) + "/world/" + name; }
-
 class QuickLoginWindow : public ::testing::TestWithParam<Flow> {};
 
 // A newcomer's first run in a window against the local world: a click on
@@ -34,8 +32,8 @@ class QuickLoginWindow : public ::testing::TestWithParam<Flow> {};
 // female choice and "Start", until the lobby shows.
 TEST_P(QuickLoginWindow, ClicksGoFromTheLogoThroughTheQuickLoginToTheLobby) {
   const Flow& flow = GetParam();
-  std::vector<std::string> dirs{scenario("default")};
-  if (flow.newPlayer) dirs.push_back(scenario("newplayer"));
+  std::vector<std::string> dirs{WindowedClient::scenario("default")};
+  if (flow.newPlayer) dirs.push_back(WindowedClient::scenario("newplayer"));
   testsupport::World world(dirs);
   ASSERT_TRUE(world.ok()) << world.error();
   WindowedClient client;

@@ -11,14 +11,12 @@ using testsupport::WindowedClient;
 
 namespace {
 
-std::string scenario(const std::string& name) { return std::string(CARD_TEST_DATA_DIR) + "/world/" + name; }
-
 // In a window against the local world (its events variant, where both
 // event rows stand in the list), with real clicks: the lobby's award box
 // and back, the collection event and back, the point-exchange event with
 // its greeting, its ranking and back to the lobby.
 TEST(RewardsWindow, ClicksOpenTheAwardBoxTheCollectionAndThePointExchangeWithItsRanking) {
-  testsupport::World world({scenario("default"), scenario("events")});
+  testsupport::World world({WindowedClient::scenario("default"), WindowedClient::scenario("events")});
   ASSERT_TRUE(world.ok()) << world.error();
   WindowedClient client;
   CARD_START_DISPLAY(client, 1280, 800);

@@ -12,11 +12,7 @@ using testsupport::WindowedClient;
 
 namespace {
 
-struct Screen {
-  const char* name;
-  int width, height;
-  const char* align;  // the stage's alignment the start-up picks for this screen
-};
+using Screen = testsupport::WindowScreen;
 
 // The login's clicks (WindowedClient::clickToLobby) place the stage as on
 // screens wider than it.
@@ -24,10 +20,6 @@ const Screen kScreens[] = {
     {"Wide16x10", 1280, 800, "T"},
     {"Wide16x9", 1366, 768, "T"},
 };
-
-void PrintTo(const Screen& s, std::ostream* os) { *os << s.name; }
-
-std::string scenario(const std::string& name) { return std::string(CARD_TEST_DATA_DIR) + "/world/" + name; }
 
 std::string param(const testsupport::World::Request& r, const std::string& name) {
   auto it = r.params.find(name);
@@ -43,7 +35,7 @@ class RuneGuideWindow : public ::testing::TestWithParam<Screen> {};
 // the deck's rune to its last line.
 TEST_P(RuneGuideWindow, ClicksFollowTheRuneTutorialToASavedDeckHoldingTheGiftRune) {
   const Screen& screen = GetParam();
-  testsupport::World world({scenario("default"), scenario("runeguide")});
+  testsupport::World world({WindowedClient::scenario("default"), WindowedClient::scenario("runeguide")});
   ASSERT_TRUE(world.ok()) << world.error();
   WindowedClient client;
   CARD_START_DISPLAY(client, screen.width, screen.height);

@@ -12,8 +12,6 @@ using testsupport::WindowedClient;
 
 namespace {
 
-std::string scenario(const std::string& name) { return std::string(CARD_TEST_DATA_DIR) + "/world/" + name; }
-
 // Waits, at most timeoutMs of real time, until the world has had count
 // requests of that script and "do".
 bool waitForRequests(const testsupport::World& world, const char* script, const char* what, size_t count,
@@ -31,7 +29,7 @@ bool waitForRequests(const testsupport::World& world, const char* script, const 
 // sale; back to the lobby, the TEMPLE, a meditation, the exchange with a
 // rune exchanged, and back step by step to the lobby.
 TEST(TempleWindow, ClicksSellACardFromTheHubThenMeditateAndExchangeAtTheTempleAndComeBack) {
-  testsupport::World world({scenario("default"), scenario("veteran"), scenario("temple")});
+  testsupport::World world({WindowedClient::scenario("default"), WindowedClient::scenario("veteran"), WindowedClient::scenario("temple")});
   ASSERT_TRUE(world.ok()) << world.error();
   WindowedClient client;
   CARD_START_DISPLAY(client, 1280, 800);

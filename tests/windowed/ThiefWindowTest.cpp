@@ -12,8 +12,6 @@ using testsupport::WindowedClient;
 
 namespace {
 
-std::string scenario(const std::string& name) { return std::string(CARD_TEST_DATA_DIR) + "/world/" + name; }
-
 const nlohmann::json* find(const nlohmann::json& n, const std::string& name) {
   if (!n.is_object() || !n.value("visible", false)) return nullptr;
   if (n.value("name", "") == name) return &n;
@@ -34,7 +32,7 @@ std::string textIn(const nlohmann::json& tree, const std::string& part, const st
 // boss's detail with its damage ranking and back; then MAP, a stage's
 // EXPLORE and the thief it finds, and back to the lobby.
 TEST(ThiefWindow, ClicksGoFromTheJourneyRowAndAStagesExploreToTheirDetailsAndBack) {
-  testsupport::World world({scenario("default")});
+  testsupport::World world({WindowedClient::scenario("default")});
   ASSERT_TRUE(world.ok()) << world.error();
   WindowedClient client;
   CARD_START_DISPLAY(client, 1280, 800);

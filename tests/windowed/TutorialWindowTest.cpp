@@ -11,20 +11,12 @@ using testsupport::WindowedClient;
 
 namespace {
 
-struct Screen {
-  const char* name;
-  int width, height;
-  const char* align;  // the stage's alignment the start-up picks for this screen
-};
+using Screen = testsupport::WindowScreen;
 
 const Screen kScreens[] = {
     {"Wide16x9", 1280, 720, "T"},
     {"Square4x3", 1024, 768, "L"},
 };
-
-void PrintTo(const Screen& s, std::ostream* os) { *os << s.name; }
-
-std::string scenario(const std::string& name) { return std::string(CARD_TEST_DATA_DIR) + "/world/" + name; }
 
 class TutorialWindow : public ::testing::TestWithParam<Screen> {};
 
@@ -35,7 +27,7 @@ class TutorialWindow : public ::testing::TestWithParam<Screen> {};
 // them) do nothing: had one acted, the next click would have missed.
 TEST_P(TutorialWindow, ClicksFollowTheFirstLessonsPointerIntoTheFirstBattle) {
   const Screen& screen = GetParam();
-  testsupport::World world({scenario("default"), scenario("newplayer"), scenario("tutorial")});
+  testsupport::World world({WindowedClient::scenario("default"), WindowedClient::scenario("newplayer"), WindowedClient::scenario("tutorial")});
   ASSERT_TRUE(world.ok()) << world.error();
   WindowedClient client;
   CARD_START_DISPLAY(client, screen.width, screen.height);
