@@ -184,7 +184,7 @@ bool WindowedClient::clickStage(double stageX, double stageY, std::string& error
     return false;
   }
   platform::Point p = f->stageToWindow(stageX, stageY);
-  return clickAt(*display_, r->x + static_cast<int>(p.x), r->y + static_cast<int>(p.y), error);
+  return testsupport::clickAt(*display_, r->x + static_cast<int>(p.x), r->y + static_cast<int>(p.y), error);
 }
 
 bool WindowedClient::dragStage(double fromX, double fromY, double toX, double toY, std::string& error,
