@@ -23,6 +23,7 @@
 #include "card/view/card/CardPhoto.h"
 #include "card/view/card/ItemManager.h"
 #include "card/view/card/ItemSkillView.h"
+#include "card/view/card/PickMark.h"
 #include "card/view/card/RunePhoto.h"
 #include "card/view/cardGroup/DeployDeck.h"
 #include "card/vo/card/CardVo.h"
@@ -218,23 +219,7 @@ bool DeployView::inDeck(const std::any& record) const {
 }
 
 void DeployView::mark(card::ItemBase* widget, bool on) {
-  if (!widget) return;
-  if (on && !widget->flag) {
-    std::unique_ptr<platform::Bitmap> flag;
-    if (!selectedFlags_.empty()) {
-      flag = std::move(selectedFlags_.back());
-      selectedFlags_.pop_back();
-    } else {
-      flag = std::make_unique<platform::Bitmap>(BitmapResource::getEquippedIdentify());
-      flag->setName("img_equipped");
-    }
-    flag->setPosition(170, 50);
-    widget->flag = widget->addChild(std::move(flag));
-  } else if (!on && widget->flag) {
-    std::unique_ptr<platform::DisplayObject> owned = widget->removeChild(widget->flag);
-    widget->flag = nullptr;
-    selectedFlags_.emplace_back(static_cast<platform::Bitmap*>(owned.release()));
-  }
+  card::PickMark::set(widget, on, "img_equipped", selectedFlags_);
 }
 
 void DeployView::remarkList() {

@@ -21,6 +21,7 @@
 #include "card/util/slide/SlideEvent.h"
 #include "card/view/card/ItemManager.h"
 #include "card/view/card/ItemSkillView.h"
+#include "card/view/card/PickMark.h"
 #include "card/vo/card/CardVo.h"
 #include "card/vo/card/RuneVo.h"
 #include "platform/core/Value.h"
@@ -368,25 +369,7 @@ void SelectView::refill() {
       });
 }
 
-void SelectView::mark(card::ItemBase* widget, bool on) {
-  if (!widget) return;
-  if (on && !widget->flag) {
-    std::unique_ptr<platform::Bitmap> flag;
-    if (!flags_.empty()) {
-      flag = std::move(flags_.back());
-      flags_.pop_back();
-    } else {
-      flag = std::make_unique<platform::Bitmap>(resource::BitmapResource::getEquippedIdentify());
-      flag->setName("img_selected");
-    }
-    flag->setPosition(170, 50);
-    widget->flag = widget->addChild(std::move(flag));
-  } else if (!on && widget->flag) {
-    std::unique_ptr<platform::DisplayObject> owned = widget->removeChild(widget->flag);
-    widget->flag = nullptr;
-    flags_.emplace_back(static_cast<platform::Bitmap*>(owned.release()));
-  }
-}
+void SelectView::mark(card::ItemBase* widget, bool on) { card::PickMark::set(widget, on, "img_selected", flags_); }
 
 card::ItemBase* SelectView::shownWidgetOf(const std::any& record) const {
   for (card::ItemBase* w : shown_)
