@@ -28,8 +28,7 @@ struct ClipParts {
                                    double y, double w, double h, double size, uint32_t colour = 0xFFFFFF,
                                    bool centred = false, bool multiline = false);
   // A named plate of the size with a thin gold rim, taking no mouse.
-  static std::unique_ptr<platform::Sprite> plate(const std::string& name, double w, double h,
-                                                 uint32_t fill = 0x1C2638);
+  static std::unique_ptr<platform::Sprite> plate(const std::string& name, double w, double h, uint32_t fill = 0x1C2638);
 };
 
 }  // namespace card::res

@@ -90,8 +90,8 @@ void Gve_FriendInfoBar::setLevel(int64_t level) {
 }
 
 void Gve_FriendInfoBar::setHeadIcon(int32_t cardId) {
-  InfoBarHead::fit(*head_, resource::ImageFactory::getInstance().getCardBitmapData(cardId, resource::ImageFactory::PHOTO),
-                   place_);
+  InfoBarHead::fit(
+      *head_, resource::ImageFactory::getInstance().getCardBitmapData(cardId, resource::ImageFactory::PHOTO), place_);
 }
 
 void Gve_FriendInfoBar::tapped(platform::MouseEvent& e) {

@@ -2,8 +2,8 @@
 
 #include "card/controller/arena/ArenaController.h"
 #include "card/res/arena/ThiefClips.h"
-#include "card/view/arena/ArenaPanel.h"
 #include "card/util/slide/VerticalAchSlide.h"
+#include "card/view/arena/ArenaPanel.h"
 #include "card/view/arena/ArenaUI.h"
 #include "card/view/arena/Gve_RewardInfoBar.h"
 #include "platform/app/Runtime.h"
