@@ -195,6 +195,8 @@ bool Runtime::runUntil(const std::function<bool()>& pred, double maxRealMs) {
     if (realMonotonicMs() - start > maxRealMs) return pred();
     pollNetwork(2);
     if (isVirtual()) {
+      // An answer that this poll brought may be all that was waited for.
+      if (pred()) return true;
       // While an answer is on its way (a request in flight, a connection
       // being made, bytes still to send or to read) the frames go on but the
       // virtual clock stands still: how long a loopback server takes to
