@@ -193,16 +193,16 @@ bool Runtime::runUntil(const std::function<bool()>& pred, double maxRealMs) {
   double start = realMonotonicMs();
   while (!pred()) {
     if (realMonotonicMs() - start > maxRealMs) return pred();
+    const bool wasBusy = isVirtual() && networkBusy();
     pollNetwork(2);
     if (isVirtual()) {
-      // An answer that this poll brought may be all that was waited for.
-      if (pred()) return true;
       // While an answer is on its way (a request in flight, a connection
-      // being made, bytes still to send or to read) the frames go on but the
-      // virtual clock stands still: how long a loopback server takes to
-      // answer depends on the machine's load, and must not show up as game
-      // time. Time moves on only when nothing is outstanding.
-      if (networkBusy())
+      // being made, bytes still to send or to read), and in the frame right
+      // after it came, the frames go on but the virtual clock stands still:
+      // how long a loopback server takes to answer depends on the machine's
+      // load, and must not show up as game time. Time moves on only when
+      // nothing is outstanding.
+      if (wasBusy || networkBusy())
         runFramePhases();
       else
         advance(frameIntervalMs());
