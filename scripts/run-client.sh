@@ -19,6 +19,9 @@
 #   temple     a level-30 player at the temple (scripts/demo-temple.script)
 #   events     both event rows in the lobby's list (scripts/demo-events.script)
 #   runeguide  a level-6 player before the rune tutorial (scripts/demo-runeguide.script)
+#   faction    the faction battle on, its row in the lobby (scripts/demo-faction.script)
+#   cardfight  a level-20 player at the card tournament (scripts/demo-cardfight.script)
+#   teammaze   a player whose first map's team maze is open (scripts/demo-teammaze.script)
 #
 # Ending this script (SIGTERM, SIGHUP from a closed terminal, Ctrl-C) ends
 # the client and the world; the world also ends with the client, even when
@@ -137,6 +140,9 @@ case "${WORLD_SCENARIO:-}" in
   runeguide) script=scripts/demo-runeguide.script ;;
   events) script=scripts/demo-events.script ;;
   temple) script=scripts/demo-temple.script ;;
+  faction) script=scripts/demo-faction.script ;;
+  cardfight) script=scripts/demo-cardfight.script ;;
+  teammaze) script=scripts/demo-teammaze.script ;;
 esac
 run_client "$bin/card-client" --headless --storage "$demo_storage" --script "$script" "${world_args[@]}" "$@"
 echo "run-client: screenshots written to $(pwd)/screenshots/:"

@@ -228,11 +228,10 @@ TEST_F(CardMainTest, AwayTwelvePointNineSecondsWhileLoggedInShortensTheCountdown
   auto& cross = card::teamServerBattle::TeamServerBattleController::getInstance();
   cross.activity = card::teamServerBattle::TeamServerBattleController::Activity{100};
   auto& faction = card::factionBattle::FactionBattleController::getInstance();
-  faction.mapCountDown = 100;
-  faction.actionCountDown = 5;
-  faction.moveCountDown = 12;
-  faction.fightCountDown = 13;
-  faction.collectCountDown = 0;
+  faction.allMapInfoShowCdTime = 100;
+  faction.actionTime = 5;
+  faction.moveCdTime = 12;
+  faction.collectCdTime = 13;
   card::user::UserInfo::getInstance().isLogin = true;
 
   deactivate();
@@ -240,11 +239,10 @@ TEST_F(CardMainTest, AwayTwelvePointNineSecondsWhileLoggedInShortensTheCountdown
   h.advance(12900);
   activate();
   EXPECT_EQ(cross.activity->countDown, 88);
-  EXPECT_EQ(faction.mapCountDown, 88);
-  EXPECT_EQ(faction.actionCountDown, 0);
-  EXPECT_EQ(faction.moveCountDown, 0);
-  EXPECT_EQ(faction.fightCountDown, 1);
-  EXPECT_EQ(faction.collectCountDown, 0);
+  EXPECT_EQ(faction.allMapInfoShowCdTime, 88);
+  EXPECT_EQ(faction.actionTime, 0);
+  EXPECT_EQ(faction.moveCdTime, 0);
+  EXPECT_EQ(faction.collectCdTime, 1);
   EXPECT_EQ(main()->deactivatedAt(), 0);
   EXPECT_EQ(main()->activatedAt(), 0);
   // The profile is reloaded.

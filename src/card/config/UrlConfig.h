@@ -141,6 +141,14 @@ class UrlConfig {
   static inline std::string DUNGEON_BUY_ANGER = "dungeon.php?do=BuyAnger";
   static inline std::string DUNGEON_GET_AWARD_INFO = "dungeon.php?do=GetAwardInfo";
   static inline std::string DUNGEON_GET_VIDEO = "dungeon.php?do=GetVideo";
+  // The card tournament.
+  static inline std::string CARD_FIGHT_INFO = "cardfight.php?do=GetInfo";
+  static inline std::string CARD_FIGHT_APPLY = "cardfight.php?do=Apply";
+  static inline std::string CARD_FIGHT_CARDREST = "cardfight.php?do=ResetCard";
+  static inline std::string CARD_FIGHT_DEPLOYCARD = "cardfight.php?do=DeployCard";
+  static inline std::string CARD_FIGHT_CARDGROUP = "cardfight.php?do=GetCardGroup";
+  static inline std::string CARD_FIGHT_FIGHTRECORD = "cardfight.php?do=GetFightRecord";
+  static inline std::string CARDFIGHT_GET_RECORD = "cardfight.php?do=GetRecord";
   // The war-zone season.
   static inline std::string PVP_GET_PROGRESS = "pvp.php?do=GetProgress";
   static inline std::string PVP_GET_USERINFO = "pvp.php?do=GetUserInfo";
@@ -282,6 +290,26 @@ class UrlConfig {
   static int isOpenEVO;  // the level from which evolution is offered
   static double SBKasprel;
   static double SBKasprel1;
+
+  // The faction battle's requests; the eleven of the castle map go to the
+  // cross-server battle's own server under "crossServerBattle.php" there.
+  static inline std::string FACTION_BATTLE_GET_STATUS = "forceBattle.php?do=GetStatus";
+  static inline std::string FACTION_BATTLE_GROUP_INFO = "forceBattle.php?do=JoinCamp";
+  static inline std::string FACTION_BATTLE_MAP_DATAS = "forceBattle.php?do=GetMapInfo";
+  static inline std::string FACTION_BATTLE_ATTACK = "forceBattle.php?do=Attack";
+  static inline std::string FACTION_BATTLE_FIGHT = "forceBattle.php?do=Fight";
+  static inline std::string FACTION_BATTLE_TOOLS_INFO = "forceBattle.php?do=GetProps";
+  static inline std::string FACTION_BATTLE_BUY_TOOLS = "forceBattle.php?do=BuyProp";
+  static inline std::string FACTION_BATTLE_ITEMS_INFO = "forceBattle.php?do=GetExchangeShop";
+  static inline std::string FACTION_BATTLE_EXCHANGE_ITEMS = "forceBattle.php?do=Exchange";
+  static inline std::string FACTION_BATTLE_RANK = "forceBattle.php?do=GetRank";
+  static inline std::string FACTION_BATTLE_MY_RANK = "forceBattle.php?do=GetMyRank";
+  static inline std::string FACTION_BATTLE_COLLECT = "forceBattle.php?do=Collect";
+  static inline std::string GET_FACTION_PLAYERS = "forceBattle.php?do=GetCampUsers";
+  static inline std::string FACTION_BATTLE_CLEAR_CD = "forceBattle.php?do=ClearCD";
+  static inline std::string FACTION_BATTLE_GET_BUFF = "forceBattle.php?do=GetBuff";
+  static inline std::string FACTION_BATTLE_GET_CLEAR_TIME_PRICE = "forceBattle.php?do=GetClearCDPrice";
 };
+
 
 }  // namespace card::config

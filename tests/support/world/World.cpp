@@ -1,5 +1,7 @@
 #include "support/world/World.h"
 
+#include "support/world/TeamMazeHall.h"
+
 #include <httplib.h>
 
 #include <algorithm>
@@ -126,10 +128,14 @@ World::World(std::vector<std::string> scenarioDirs)
   chatPort_ = chat_->port();
   if (chatPort_ <= 0) error_ = "no free port on 127.0.0.1 for the chat";
   chat_->setDataHandler([this](int connection, std::string& pending) { return chatReply(connection, pending); });
+  TeamMazeHall::attach(this, [this](int connection, const std::string& bytes) {
+    if (chat_ && chat_->isOpen(connection)) chat_->send(connection, bytes);
+  });
 }
 
 World::~World() {
   chat_.reset();
+  TeamMazeHall::detach(this);
   if (server_) server_->stop();
   if (thread_.joinable()) thread_.join();
 }
@@ -313,6 +319,16 @@ std::string World::chatReply(int connection, std::string& pending) const {
     }
     size_t pos = 0;
     std::string a, b, c;
+    if (TeamMazeHall* hall = id >= 2000 ? TeamMazeHall::of(*this) : nullptr) {
+      std::pair<std::string, std::string> user;
+      {
+        std::lock_guard<std::mutex> lock(mutex_);
+        auto it = chatUsers_.find(connection);
+        if (it != chatUsers_.end()) user = it->second;
+      }
+      replies += hall->handle(connection, user.first, user.second, id, body, table);
+      continue;
+    }
     if (id == 1) {
       replies += frame(2, "");
     } else if (id == 100) {

@@ -7,6 +7,7 @@
 #include "card/controller/action/ActionController.h"
 #include "card/controller/app/Application.h"
 #include "card/controller/arena/ArenaController.h"
+#include "card/controller/cardFight/CardFightController.h"
 #include "card/controller/cardGroup/EditMainController.h"
 #include "card/controller/chat/ChatController.h"
 #include "card/controller/dialog/DialogController.h"
@@ -33,6 +34,7 @@
 #include "card/controller/upgrade/UpgradeController.h"
 #include "card/controller/worldBoss/WorldBossController.h"
 #include "card/model/fight/FightInfo.h"
+#include "card/controller/teamMaze/TeamMazeController.h"
 #include "card/model/arena/ThiefInfo.h"
 #include "card/model/maze/MazeInfo.h"
 #include "card/model/settings/SettingsInfo.h"
@@ -362,6 +364,13 @@ void ServiceHooks::install() {
   }
   // The pending-award box, the achievements and their events.
   installRewardEvents();
+  installFactionBattle();
+
+  // The arena hub's melee button opens the card tournament.
+  arena::ArenaController::hooks().cardTournament = [] { cardFight::CardFightController::getInstance().initAction(); };
+  // The team maze's lobby: its way in from the campaign, the chat's lobby
+  // packets and invitation links.
+  teamMaze::TeamMazeController::installServices();
 }
 
 }  // namespace card::app

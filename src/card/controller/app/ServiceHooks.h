@@ -18,6 +18,8 @@ class ServiceHooks {
   static void installFeatureSeams();
   // The pending-award box, the achievements and the two events' entrances.
   static void installRewardEvents();
+  // The faction battle's lobby row, chats, ranks and shop.
+  static void installFactionBattle();
 };
 
 }  // namespace card::app

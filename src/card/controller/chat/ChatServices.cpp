@@ -41,6 +41,17 @@ void ChatController::installServices() {
   h.factionBanner = [](const Json& entry) {
     factionBattle::FactionBattleController::getInstance().channelDataContainer.push_back(entry);
   };
+  // The faction battle's pushes: its switch, camp and figures, and what
+  // each push changes.
+  h.factionChatOn = [] { return factionBattle::FactionBattleController::getInstance().isChatOn; };
+  h.factionId = [] { return static_cast<int>(factionBattle::FactionBattleController::getInstance().factionId); };
+  h.factionChannelData121 = [](const Json& d) { factionBattle::FactionBattleController::getInstance().updateChannelData_121(d); };
+  h.factionChannelData203 = [](const Json& d) { factionBattle::FactionBattleController::getInstance().updateChannelData_203(d); };
+  h.factionStoneReward = [](int32_t stones) {
+    factionBattle::FactionBattleController::getInstance().showStoneReward(Json::array({Json{{"type", 0}, {"num", stones}}}));
+  };
+  h.factionMilitary = [] { return factionBattle::FactionBattleController::getInstance().military; };
+  h.factionStones = [] { return factionBattle::FactionBattleController::getInstance().stoneNum; };
   h.startBossFight = [] { worldBoss::WorldBossController::getInstance().startFight(); };
   h.bossDied = [] { worldBoss::WorldBossController::getInstance().bossDied(); };
   h.updateBossHp = [](int64_t hp) { worldBoss::WorldBossController::getInstance().updateHp(hp); };
@@ -90,8 +101,8 @@ void ChatController::installServices() {
     if (!markup::isDigits(uid) || uid.size() > 18) return;
     friends::FriendController::getInstance().addFriendAction(std::stoll(uid));
   };
-  ria::standIn(v.teamMazeInvite,
-               [](const std::string&) { platform::Log::debug(kLog, "no team maze to take the invitation"); });
+  // teamMazeInvite is the team maze's own (TeamMazeController::installServices).
+  v.factionId = [] { return static_cast<int>(factionBattle::FactionBattleController::getInstance().factionId); };
   ChatView::setHooks(std::move(v));
 }
 

@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "platform/core/Json.h"
+
 #include "ria/controller/Controller.h"
 
 namespace card::teamServerBattle {
@@ -18,6 +20,13 @@ class TeamServerBattleController : public ria::Controller<TeamServerBattleContro
   };
   // The activity record, none until the server sent one.
   std::optional<Activity> activity;
+
+  // The status record (data.actTeamInfo of the last status answer that
+  // opened the screen, kept whole) and the last match-infos answer; their
+  // readers are TeamServerStatus. The battle-server record lives inside
+  // obj (TeamServerStatus::battleServerRecord).
+  platform::Json obj;
+  platform::Json matchInfos;
 
   // With an activity record, takes the seconds off its countdown, not below 0.
   void plusTimes(int64_t seconds);

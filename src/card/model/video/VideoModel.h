@@ -17,6 +17,13 @@ class VideoModel : public ria::Model<VideoModel> {
   }
   void requestArenaVideoData() {}
   void requestFactionBattleVideoData() {}
+
+  // A recorded battle played back as fight type `type`: posted under the
+  // busy overlay to the record's own address and handed to the battle
+  // screen. Only an http or https address on the game server's host or on a
+  // replay host of the settings is fetched; anything else is refused with a
+  // tip. False when refused.
+  bool requestFightVideo(const std::string& url, int type);
 };
 
 }  // namespace card::video

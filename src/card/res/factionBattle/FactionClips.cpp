@@ -1,0 +1,311 @@
+#include "card/res/factionBattle/FactionClips.h"
+
+#include "card/controller/factionBattle/FactionBattleController.h"
+#include "card/res/FramedPlate.h"
+#include "card/res/StaticText.h"
+#include "card/res/menu/PlainControls.h"
+
+namespace card::factionBattle {
+
+namespace {
+
+constexpr uint32_t kGold = 0xC8A050;
+constexpr uint32_t kRed = 0xC83228;
+constexpr uint32_t kBlue = 0x2F6FD0;
+
+std::unique_ptr<platform::Sprite> named(const char* name) {
+  auto s = std::make_unique<platform::Sprite>();
+  s->setName(name);
+  return s;
+}
+
+void plate(platform::Sprite& parent, double x, double y, double w, double h) {
+  auto* p = parent.addNew<platform::Sprite>();
+  res::drawFramedPlate(p->graphics(), w, h, 22, 0x2A1E14, 0.95, 3, kGold);
+  p->setPosition(x, y);
+  p->setMouseEnabled(false);
+}
+
+// A banner of a camp's colour with a crossed-swords emblem.
+void campBanner(platform::Sprite& parent, const char* name, double x, double y, uint32_t colour) {
+  auto* b = parent.addNew<platform::Sprite>();
+  b->setName(name);
+  b->setPosition(x, y);
+  auto& g = b->graphics();
+  g.beginFill(colour);
+  g.moveTo(0, 0);
+  g.lineTo(60, 0);
+  g.lineTo(60, 70);
+  g.lineTo(30, 56);
+  g.lineTo(0, 70);
+  g.lineTo(0, 0);
+  g.endFill();
+  g.lineStyle(4, 0xF0E0B0);
+  g.moveTo(14, 14);
+  g.lineTo(46, 46);
+  g.moveTo(46, 14);
+  g.lineTo(14, 46);
+  b->setMouseEnabled(false);
+}
+
+void icon(platform::Sprite& parent, const char* name, double x, double y, uint32_t colour, bool gem) {
+  auto* s = parent.addNew<platform::Sprite>();
+  s->setName(name);
+  s->setPosition(x, y);
+  auto& g = s->graphics();
+  g.beginFill(colour);
+  if (gem) {
+    g.moveTo(12, 0);
+    g.lineTo(24, 10);
+    g.lineTo(12, 26);
+    g.lineTo(0, 10);
+    g.lineTo(12, 0);
+  } else {
+    g.drawCircle(12, 12, 12);
+  }
+  g.endFill();
+  s->setMouseEnabled(false);
+}
+
+}  // namespace
+
+std::unique_ptr<platform::Sprite> FactionClips::signUpPanel() {
+  auto p = named("mc_SignUpPanel");
+  plate(*p, 130, 70, 700, 500);
+  campBanner(*p, "mc_red", 220, 120, kRed);
+  campBanner(*p, "mc_blue", 680, 120, kBlue);
+  res::addStaticText(*p, "txt_factionName1", 160, 200, 180, 30, 22);
+  res::addStaticText(*p, "txt_factionName2", 620, 200, 180, 30, 22);
+  res::addStaticText(*p, "txt_tip", 170, 250, 620, 90, 20, true);
+  res::addStaticText(*p, "txt_info", 250, 360, 250, 30, 20);
+  res::addStaticText(*p, "txt_time", 500, 360, 200, 30, 22);
+  res::plainButton(*p, "btn_join", "JOIN", 395, 420, 170, 60);
+  res::plainButton(*p, "btn_detail", "RULES", 170, 490, 150, 54);
+  res::plainButton(*p, "btn_return", "BACK", 640, 490, 150, 54);
+  return p;
+}
+
+std::unique_ptr<platform::Sprite> FactionClips::overPanel() {
+  auto p = named("mc_OverPanel");
+  plate(*p, 130, 70, 700, 500);
+  campBanner(*p, "mc_red", 220, 130, kRed);
+  campBanner(*p, "mc_blue", 680, 130, kBlue);
+  icon(*p, "mc_stone1", 200, 240, 0x7FD0F0, true);
+  icon(*p, "mc_stone2", 660, 240, 0x7FD0F0, true);
+  res::addStaticText(*p, "txt_stone1", 230, 238, 140, 30, 24);
+  res::addStaticText(*p, "txt_stone2", 690, 238, 140, 30, 24);
+  res::addStaticText(*p, "txt_winner", 250, 320, 460, 40, 28);
+  res::plainButton(*p, "btn_rank", "RANK", 220, 410, 150, 56);
+  res::plainButton(*p, "btn_shop", "SHOP", 590, 410, 150, 56);
+  res::plainButton(*p, "btn_detail", "RULES", 170, 490, 150, 54);
+  res::plainButton(*p, "btn_return", "BACK", 640, 490, 150, 54);
+  return p;
+}
+
+std::unique_ptr<platform::Sprite> FactionClips::rulePanel() {
+  auto p = named("mc_RulePanel");
+  auto& g = p->graphics();
+  g.beginFill(0x000000, 0.6);
+  g.drawRect(0, 0, 960, 640);
+  g.endFill();
+  plate(*p, 150, 90, 660, 460);
+  res::addStaticText(*p, "txt_title", 180, 110, 600, 36, 26);
+  res::addStaticText(*p, "txt_detail", 180, 160, 600, 360, 20, true);
+  p->setMouseChildren(false);
+  return p;
+}
+
+std::unique_ptr<platform::Sprite> FactionClips::mapOverlay() {
+  auto p = named("mc_FactionMapView");
+  // The top strip and the button column frame the map area (0..810 by 60..640).
+  auto* strip = p->addNew<platform::Sprite>();
+  strip->graphics().beginFill(0x1E1610, 0.92);
+  strip->graphics().drawRect(0, 0, 960, 60);
+  strip->graphics().drawRect(810, 60, 150, 580);
+  strip->graphics().endFill();
+  strip->setMouseEnabled(false);
+  auto* bar = p->addNew<platform::Sprite>();
+  bar->setName("mc_factionInfoBar");
+  bar->setPosition(300, 14);
+  bar->setMouseChildren(false);
+  bar->setMouseEnabled(false);
+  auto* red = bar->addNew<platform::Sprite>();
+  red->graphics().beginFill(kRed);
+  red->graphics().drawRect(0, 0, 272, 20);
+  red->graphics().endFill();
+  auto* blue = bar->addNew<platform::Sprite>();
+  blue->setName("mc_blueBar");
+  blue->graphics().beginFill(kBlue);
+  blue->graphics().drawRect(0, 0, 272, 20);
+  blue->graphics().endFill();
+  auto* tag = bar->addNew<platform::Sprite>();
+  tag->setName("mc_tag");
+  tag->graphics().beginFill(0xF0E0B0);
+  tag->graphics().drawRect(0, -4, 6, 28);
+  tag->graphics().endFill();
+  icon(*bar, "mc_redTeamIcon", -60, -2, kRed, false);
+  icon(*bar, "mc_blueTeamIcon", 308, -2, kBlue, false);
+  res::addStaticText(*bar, "txt_leftNum", -30, -2, 60, 26, 18);
+  res::addStaticText(*bar, "txt_rightNum", 278, -2, 60, 26, 18);
+  res::addStaticText(*p, "txt_timeDes", 10, 6, 170, 24, 16);
+  res::addStaticText(*p, "txt_actionTime", 10, 30, 170, 26, 18);
+  icon(*p, "mc_fb_zhangong", 720, 16, 0xE8C040, false);
+  icon(*p, "mc_tsb_zhangong", 720, 16, 0x7FD0F0, true);
+  res::addStaticText(*p, "txt_military", 750, 14, 90, 28, 20);
+  res::plainButton(*p, "btn_return", "BACK", 850, 4, 104, 52);
+  // Each camp's player list, beside its end of the stone bar.
+  res::plainButton(*p, "btn_faction1Info", "RED", 184, 6, 54, 48);
+  res::plainButton(*p, "btn_faction2Info", "BLUE", 640, 6, 72, 48);
+  double y = 70;
+  for (auto [name, label] : {std::pair{"btn_collect", "COLLECT"}, {"btn_tools", "TOOLS"}, {"btn_rank", "RANK"},
+                             {"btn_shop", "SHOP"}, {"btn_factionInfo", "PLAYERS"}, {"btn_rule", "RULES"},
+                             {"btn_reward", "REWARDS"}, {"btn_video", "REPLAYS"}}) {
+    res::plainButton(*p, name, label, 820, y, 130, 52);
+    y += 58;
+  }
+  res::plainButton(*p, "btn_location", "ME", 820, 584, 60, 50);
+  res::plainButton(*p, "btn_zoomIn", "FIT", 888, 584, 66, 50);
+  res::plainButton(*p, "btn_zoomOut", "FULL", 888, 584, 66, 50);
+  for (auto [name, y0] : {std::pair{"mc_attackBuff", 66.85}, {"mc_hpBuff", 100.0}, {"mc_allBuff", 134.0}}) {
+    auto* b = p->addNew<platform::Sprite>();
+    b->setName(name);
+    b->setPosition(10, y0);
+    res::drawFramedPlate(b->graphics(), 200, 28, 10, 0x3A2A1C, 0.9, 2, kGold);
+    res::addStaticText(*b, "txt_buffName", 8, 2, 190, 24, 16);
+    b->setMouseEnabled(false);
+    b->setMouseChildren(false);
+  }
+  auto* wait = p->addNew<platform::Sprite>();
+  wait->setName("mc_waiting_tip");
+  wait->setPosition(230, 580);
+  res::drawFramedPlate(wait->graphics(), 350, 40, 12, 0x000000, 0.6, 2, kGold);
+  res::addStaticText(*wait, "txt_tip", 10, 8, 330, 26, 18)->setText("The battle begins after the sign-up.");
+  wait->setMouseEnabled(false);
+  wait->setMouseChildren(false);
+  auto* wait2 = p->addNew<platform::Sprite>();
+  wait2->setName("mc_waiting_tip2");
+  wait2->setPosition(230, 580);
+  res::drawFramedPlate(wait2->graphics(), 350, 40, 12, 0x000000, 0.6, 2, kGold);
+  res::addStaticText(*wait2, "txt_tip", 10, 8, 330, 26, 18)->setText("Waiting for the other server.");
+  wait2->setMouseEnabled(false);
+  wait2->setMouseChildren(false);
+  return p;
+}
+
+std::unique_ptr<platform::Sprite> FactionClips::toolsShop() {
+  auto p = named("mc_ToolsShop");
+  icon(*p, "mc_cash", 600, 30, 0x7FD0F0, true);
+  res::addStaticText(*p, "txt_cash", 630, 28, 120, 30, 22);
+  res::plainButton(*p, "btn_buy", "BUY", 830, 200, 120, 60);
+  res::plainButton(*p, "btn_cost", "TOP UP", 830, 280, 120, 60);
+  res::plainButton(*p, "btn_buff", "BUFFS", 830, 360, 120, 60);
+  res::plainButton(*p, "btn_return", "BACK", 830, 10, 120, 54);
+  return p;
+}
+
+std::unique_ptr<platform::Sprite> FactionClips::mysteryShop() {
+  auto p = named("mc_MysteryShop");
+  res::addStaticText(*p, "txt_stone", 40, 30, 160, 30, 20);
+  res::addStaticText(*p, "txt_stoneNum", 200, 30, 120, 30, 22);
+  res::addStaticText(*p, "txt_timer", 360, 30, 160, 30, 20);
+  res::addStaticText(*p, "txt_info", 40, 100, 740, 50, 18, true);
+  res::plainButton(*p, "btn_return", "BACK", 830, 10, 120, 54);
+  return p;
+}
+
+std::unique_ptr<platform::Sprite> FactionClips::playersView() {
+  auto p = named("mc_FactionPlayersInfoView");
+  res::addStaticText(*p, "txt_factionName", 40, 20, 200, 30, 22);
+  res::addStaticText(*p, "txt_myFactionName", 40, 56, 200, 30, 18);
+  res::addStaticText(*p, "txt_faction1", 560, 120, 150, 30, 18);
+  res::addStaticText(*p, "txt_faction1Num", 720, 120, 80, 30, 18);
+  res::addStaticText(*p, "txt_faction2", 560, 160, 150, 30, 18);
+  res::addStaticText(*p, "txt_faction2Num", 720, 160, 80, 30, 18);
+  res::plainButton(*p, "btn_faction1", "RED", 560, 220, 150, 56);
+  res::plainButton(*p, "btn_faction2", "BLUE", 560, 290, 150, 56);
+  campBanner(*p, "mc_faction1", 720, 220, kRed);
+  campBanner(*p, "mc_faction2", 720, 290, kBlue);
+  icon(*p, "mc_myfaction1", 250, 60, kRed, false);
+  icon(*p, "mc_myfaction2", 250, 60, kBlue, false);
+  res::plainButton(*p, "btn_return", "BACK", 830, 10, 120, 54);
+  return p;
+}
+
+std::unique_ptr<platform::Sprite> FactionClips::notificationBanner() {
+  auto p = named("mc_NotificationBanner");
+  res::drawFramedPlate(p->graphics(), 560, 44, 14, 0x000000, 0.7, 2, kGold);
+  res::addStaticText(*p, "txt_info", 14, 9, 300, 28, 18);
+  res::addStaticText(*p, "txt_info2", 14, 9, 530, 28, 18);
+  icon(*p, "mc_stoneIcon", 330, 10, 0x7FD0F0, true);
+  icon(*p, "mc_stoneIcon2", 330, 10, 0x7FD0F0, true);
+  res::addStaticText(*p, "txt_stone", 360, 9, 80, 28, 18);
+  icon(*p, "mc_achieveIcon", 440, 10, 0xE8C040, false);
+  res::addStaticText(*p, "txt_military", 470, 9, 80, 28, 18);
+  p->setMouseEnabled(false);
+  p->setMouseChildren(false);
+  return p;
+}
+
+std::unique_ptr<platform::Sprite> FactionClips::mapPicture() {
+  auto p = named("bm_map");
+  auto& g = p->graphics();
+  g.beginFill(0x5E7A3A);
+  g.drawRect(0, 0, kMapWidth, kMapHeight);
+  g.endFill();
+  // A river from the north-west corner to the south-east.
+  g.lineStyle(40, 0x3A6FA0, 0.8);
+  g.moveTo(0, 120);
+  g.lineTo(700, 380);
+  g.lineTo(1500, 820);
+  g.lineTo(2272, 1180);
+  // The roads between linked castles.
+  const auto castles = FactionBattleController::castleGraph();
+  g.lineStyle(10, 0xC8B080, 0.9);
+  for (const auto& c : castles)
+    for (const auto& n : c.near) {
+      const auto& o = castles[static_cast<size_t>(std::stoi(n) - 1)];
+      if (std::stoi(n) < std::stoi(c.castleId)) continue;
+      g.moveTo(c.x, c.y - 20);
+      g.lineTo(o.x, o.y - 20);
+    }
+  p->setMouseEnabled(false);
+  return p;
+}
+
+void FactionClips::drawCastle(platform::Graphics& g, int type, int owner) {
+  const uint32_t colour = owner == 1 ? kRed : owner == 2 ? kBlue : 0x8A8A8A;
+  const double w = 60 + 12 * type;
+  const double h = 50 + 10 * type;
+  g.beginFill(0x6A5A48);
+  g.drawRect(0, h * 0.35, w, h * 0.65);
+  g.endFill();
+  const int towers = type == 1 || type == 6 ? 3 : 2;
+  for (int i = 0; i < towers; ++i) {
+    const double tx = towers == 3 ? i * (w - 20) / 2 : i * (w - 20);
+    g.beginFill(0x8A7A60);
+    g.drawRect(tx, h * 0.1, 20, h * 0.9);
+    g.endFill();
+    g.beginFill(colour);
+    g.moveTo(tx + 10, 0);
+    g.lineTo(tx + 24, 8);
+    g.lineTo(tx + 10, 16);
+    g.lineTo(tx + 10, 0);
+    g.endFill();
+  }
+  g.beginFill(0x2A1E14);
+  g.drawRoundRect(w / 2 - 10, h - 26, 20, 26, 10);
+  g.endFill();
+  g.lineStyle(3, colour);
+  g.drawRect(0, h * 0.35, w, h * 0.65);
+}
+
+std::unique_ptr<platform::Sprite> FactionClips::row(const char* name, double w, double h) {
+  auto s = named(name);
+  res::drawFramedPlate(s->graphics(), w, h, 12, 0x3A2A1C, 0.9, 2, 0x8A6A3A);
+  res::addStaticText(*s, "txt_name", 16, 10, w * 0.6, 28, 20);
+  res::addStaticText(*s, "txt_des", 16, h / 2 + 2, w * 0.7, 26, 16);
+  res::addStaticText(*s, "txt_num", w * 0.7, 10, w * 0.28, 28, 20);
+  return s;
+}
+
+}  // namespace card::factionBattle

@@ -1,0 +1,33 @@
+#pragma once
+#include <memory>
+
+#include "platform/display/Sprite.h"
+
+namespace card::factionBattle {
+
+// The faction battle's clips, drawn in code with the child names its
+// screen uses: the sign-up, over and rules panels, the map overlay's frame
+// of buttons and counters, the shop and player-list panels, a castle, the
+// player's marker and the notification banner.
+class FactionClips {
+ public:
+  static std::unique_ptr<platform::Sprite> signUpPanel();
+  static std::unique_ptr<platform::Sprite> overPanel();
+  static std::unique_ptr<platform::Sprite> rulePanel();
+  static std::unique_ptr<platform::Sprite> mapOverlay();
+  static std::unique_ptr<platform::Sprite> toolsShop();
+  static std::unique_ptr<platform::Sprite> mysteryShop();
+  static std::unique_ptr<platform::Sprite> playersView();
+  static std::unique_ptr<platform::Sprite> notificationBanner();
+  // The map picture: land, roads between the linked castles, water.
+  static std::unique_ptr<platform::Sprite> mapPicture();
+  // A castle of a type (1 to 6) and owner (0 none, 1 red, 2 blue): towers
+  // in the owner's colour, bigger for the stronger kinds.
+  static void drawCastle(platform::Graphics& g, int type, int owner);
+  // A row of a list: a plate w by h with a name and a figure.
+  static std::unique_ptr<platform::Sprite> row(const char* name, double w, double h);
+  static constexpr double kMapWidth = 2272;
+  static constexpr double kMapHeight = 1280;
+};
+
+}  // namespace card::factionBattle

@@ -1,0 +1,353 @@
+#include "card/view/factionBattle/FactionBattleMap.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "card/config/LanConfig.h"
+#include "card/controller/factionBattle/FactionBattleController.h"
+#include "card/res/FramedPlate.h"
+#include "card/res/StaticText.h"
+#include "card/res/factionBattle/FactionClips.h"
+#include "card/res/menu/PlainControls.h"
+#include "platform/events/MouseEvent.h"
+
+namespace card::factionBattle {
+
+namespace {
+FactionBattleController& controller() { return FactionBattleController::getInstance(); }
+constexpr double kFullFont = 22;
+constexpr double kFitFont = 40;
+}  // namespace
+
+FactionBattleMap::FactionBattleMap() {
+  setName("map");
+  setPosition(0, kAreaTop);
+  addChild(FactionClips::mapPicture());
+  for (const CastleVo& vo : controller().castleConfig) {
+    Castle c;
+    c.sprite = addNew<platform::Sprite>();
+    c.sprite->setName("castle" + vo.castleId);
+    c.sprite->setPosition(vo.x, vo.y);
+    c.picture = c.sprite->addNew<platform::Sprite>();
+    c.picture->setMouseEnabled(false);
+    c.name = res::addStaticText(*c.sprite, "txt_castleName", -90, 4, 180, 30, kFullFont);
+    c.name->setText(vo.castleName);
+    c.count = res::addStaticText(*c.sprite, "txt_castleInfo", -90, -150, 180, 30, kFullFont);
+    c.count->setVisible(false);
+    c.sprite->setMouseChildren(false);
+    castles_.push_back(c);
+  }
+  arrow_ = addNew<platform::Sprite>();
+  arrow_->setName("mc_Arrow");
+  arrow_->graphics().beginFill(0xF0D040);
+  arrow_->graphics().moveTo(-20, -40);
+  arrow_->graphics().lineTo(20, -40);
+  arrow_->graphics().lineTo(0, 0);
+  arrow_->graphics().lineTo(-20, -40);
+  arrow_->graphics().endFill();
+  arrow_->setVisible(false);
+  arrow_->setMouseEnabled(false);
+  marker_ = addNew<platform::Sprite>();
+  marker_->setName("mc_Player");
+  marker_->setMouseEnabled(false);
+  marker_->setPosition(300, 300);
+  info_ = addNew<platform::Sprite>();
+  info_->setName("mc_mapPointInfo");
+  res::drawFramedPlate(info_->graphics(), 230, 90, 12, 0x000000, 0.75, 2, 0xC8A050);
+  res::addStaticText(*info_, "txt_factionNum", 12, 8, 200, 30, 20);
+  res::addStaticText(*info_, "txt_stoneNum", 12, 44, 200, 30, 20);
+  info_->setVisible(false);
+  info_->setMouseEnabled(false);
+  info_->setMouseChildren(false);
+  attack_ = res::plainButton(*this, "btn_attack", "ATTACK", 0, 0, 150, 56);
+  attack_->setVisible(false);
+
+  addEventListener(platform::MouseEvent::MOUSE_DOWN, [this](platform::Event& e) {
+    auto& m = static_cast<platform::MouseEvent&>(e);
+    pressed(m.stageX, m.stageY);
+  }, false, 0, this);
+  addEventListener(platform::MouseEvent::MOUSE_MOVE, [this](platform::Event& e) {
+    auto& m = static_cast<platform::MouseEvent&>(e);
+    moved(m.stageX, m.stageY);
+  }, false, 0, this);
+  addEventListener(platform::MouseEvent::MOUSE_UP, [this](platform::Event& e) {
+    auto& m = static_cast<platform::MouseEvent&>(e);
+    released(m.stageX, m.stageY);
+  }, false, 0, this);
+  addEventListener(platform::MouseEvent::CLICK, [this](platform::Event& e) {
+    auto& m = static_cast<platform::MouseEvent&>(e);
+    tapped(dynamic_cast<platform::DisplayObject*>(e.target()), m.stageX, m.stageY);
+  }, false, 0, this);
+  updateCastleData();
+}
+
+platform::Sprite* FactionBattleMap::castleSprite(int castleId) const {
+  if (castleId < 1 || castleId > static_cast<int>(castles_.size())) return nullptr;
+  return castles_[static_cast<size_t>(castleId - 1)].sprite;
+}
+
+void FactionBattleMap::drawPicture(Castle& c, int type, int owner) {
+  c.picture->graphics().clear();
+  // Unknown types and owners draw nothing.
+  if (type < 1 || type > 6 || owner < 0 || owner > 2) return;
+  FactionClips::drawCastle(c.picture->graphics(), type, owner);
+  const double w = 60 + 12 * type, h = 50 + 10 * type;
+  c.picture->setPosition(-std::floor(w / 2), -h);
+  // The whole castle with its name takes the taps.
+  auto& hit = c.sprite->graphics();
+  hit.clear();
+  hit.beginFill(0x000000, 0.01);
+  hit.drawRect(-std::floor(w / 2), -h, w, h + 34);
+  hit.endFill();
+}
+
+void FactionBattleMap::updateCastleData() {
+  const auto& config = controller().castleConfig;
+  for (size_t i = 0; i < castles_.size() && i < config.size(); ++i) {
+    Castle& c = castles_[i];
+    const CastleVo& vo = config[i];
+    if (c.owner < 0) {
+      c.owner = vo.castleStatus;
+      drawPicture(c, vo.castleType, c.owner);
+    } else if (vo.castleStatus != c.owner) {
+      const int previous = c.owner;
+      c.owner = vo.castleStatus;
+      if (previous == 1 || previous == 2) {
+        // The previous owner's flag plays first; the new picture follows.
+        if (c.flag && c.flag->parent()) removeChild(c.flag);
+        c.flag = addNew<platform::Sprite>();
+        c.flag->setMouseEnabled(false);
+        auto& g = c.flag->graphics();
+        g.beginFill(0x5A4A3A);
+        g.drawRect(0, 0, 6, 90);
+        g.endFill();
+        g.beginFill(previous == 1 ? 0xC83228 : 0x2F6FD0);
+        g.drawRect(6, 0, 60, 40);
+        g.endFill();
+        c.flag->setPosition(vo.x, vo.y - 90 - 20 - 80);
+        c.flagFrames = kFlagFrames;
+      } else {
+        drawPicture(c, vo.castleType, c.owner);
+      }
+    }
+    if (vo.castlePlayerNum != c.players) {
+      c.players = vo.castlePlayerNum;
+      c.count->setText(config::LanConfig::get("PlayerNum") + " " + std::to_string(c.players));
+    }
+  }
+  if (selected_ > 0) {
+    const CastleVo& vo = config[static_cast<size_t>(selected_ - 1)];
+    if (auto* t = dynamic_cast<platform::TextField*>(info_->getChildByName("txt_factionNum")))
+      t->setText(std::to_string(vo.castlePlayerNum) + "/" + std::to_string(vo.castleMaxPlayerNum));
+    attack_->setVisible(std::to_string(controller().currentMapIdx) != vo.castleId);
+  }
+}
+
+FactionBattleMap::Point FactionBattleMap::markerTarget(int castleId) const {
+  const CastleVo& vo = controller().castleConfig[static_cast<size_t>(castleId - 1)];
+  return {vo.x, vo.y - 50};
+}
+
+void FactionBattleMap::setPlayerPos(int castleId, bool animate) {
+  if (castleId >= 1 && castleId <= static_cast<int>(castles_.size())) {
+    marker_->graphics().clear();
+    const uint32_t colour = controller().factionId == 1 ? 0xC83228 : 0x2F6FD0;
+    auto& g = marker_->graphics();
+    g.beginFill(colour);
+    g.drawCircle(0, -30, 18);
+    g.endFill();
+    g.beginFill(0xF0E0B0);
+    g.drawRect(-4, -12, 8, 12);
+    g.endFill();
+    g.beginFill(0x30C040);
+    g.drawRect(-45, -70, 90 * controller().heroHp, 6);
+    g.endFill();
+    g.beginFill(0xE0A020);
+    g.drawRect(-45, -62, 90 * controller().cardHp, 6);
+    g.endFill();
+    if (animate && (castleId == 1 || castleId == 21)) {
+      walkTo(castleId, 0.2);
+    } else {
+      const Point t = markerTarget(castleId);
+      marker_->setPosition(t.x, t.y);
+      walking_ = false;
+    }
+    selected_ = 0;
+    arrow_->setVisible(false);
+    info_->setVisible(false);
+    attack_->setVisible(false);
+  }
+  if (!fitted()) locationPlayerPos();
+}
+
+void FactionBattleMap::walkTo(int castleId, double easing) {
+  if (castleId < 1 || castleId > static_cast<int>(castles_.size())) return;
+  easing_ = easing;
+  walkTarget_ = markerTarget(castleId);
+  walking_ = true;
+}
+
+void FactionBattleMap::clampPosition(double& x, double& y) const {
+  x = std::clamp(x, kMinX, 0.0);
+  y = std::clamp(y, kMinY, kAreaTop);
+}
+
+void FactionBattleMap::locationPlayerPos() {
+  double x = 405 - marker_->x();
+  double y = 350 - marker_->y();
+  clampPosition(x, y);
+  cameraTarget_ = {x, y};
+  cameraMoving_ = true;
+}
+
+void FactionBattleMap::setFontSize(double size) {
+  for (Castle& c : castles_)
+    for (platform::TextField* t : {c.name, c.count}) {
+      platform::TextFormat f = t->defaultTextFormat();
+      f.size = size;
+      t->setDefaultTextFormat(f);
+      t->setText(t->text());
+      t->setWidth(size * 9);
+      t->setHeight(size + 8);
+      t->setX(-size * 4.5);
+    }
+}
+
+bool FactionBattleMap::zoomIn() {
+  if (moving() || fitted()) return false;
+  dragging_ = false;
+  setScaleX(kFitWidth / FactionClips::kMapWidth);
+  setScaleY(kFitHeight / FactionClips::kMapHeight);
+  setPosition(0, kAreaTop);
+  setFontSize(kFitFont);
+  return true;
+}
+
+bool FactionBattleMap::zoomOut() {
+  if (moving() || !fitted()) return false;
+  dragging_ = false;
+  setScaleX(1);
+  setScaleY(1);
+  setPosition(0, kAreaTop);
+  setFontSize(kFullFont);
+  locationPlayerPos();
+  return true;
+}
+
+void FactionBattleMap::openAllMapPointInfo(bool show) {
+  for (Castle& c : castles_) c.count->setVisible(show);
+}
+
+void FactionBattleMap::update() {
+  for (size_t i = 0; i < castles_.size(); ++i) {
+    Castle& c = castles_[i];
+    if (c.flagFrames > 0 && --c.flagFrames == 0) {
+      if (c.flag && c.flag->parent()) removeChild(c.flag);
+      c.flag = nullptr;
+      const CastleVo& vo = controller().castleConfig[i];
+      drawPicture(c, vo.castleType, c.owner);
+    }
+  }
+  auto step = [this](platform::DisplayObject* o, const Point& t) {
+    const double dx = t.x - o->x(), dy = t.y - o->y();
+    if (std::abs(dx) <= 0.5 && std::abs(dy) <= 0.5) {
+      o->setPosition(t.x, t.y);
+      return true;
+    }
+    o->setPosition(o->x() + dx * easing_, o->y() + dy * easing_);
+    return false;
+  };
+  if (walking_) {
+    if (step(marker_, walkTarget_)) {
+      walking_ = false;
+      cameraMoving_ = false;
+      arrow_->setVisible(false);
+      if (!fitted()) locationPlayerPos();
+    }
+  } else if (cameraMoving_) {
+    if (step(this, cameraTarget_)) cameraMoving_ = false;
+  }
+}
+
+void FactionBattleMap::pressed(double sx, double sy) {
+  if (fitted()) return;
+  press_ = Point{sx, sy};
+  if (sx > 0 && sx < kAreaRight && sy > kAreaTop && sy < kAreaBottom) {
+    dragging_ = true;
+    dragFrom_ = {sx, sy};
+    mapFrom_ = {x(), y()};
+  }
+}
+
+void FactionBattleMap::moved(double sx, double sy) {
+  if (fitted() || !dragging_) return;
+  if (!(sx > 0 && sx < kAreaRight && sy > kAreaTop && sy < kAreaBottom)) {
+    dragging_ = false;
+    return;
+  }
+  double nx = mapFrom_.x + sx - dragFrom_.x, ny = mapFrom_.y + sy - dragFrom_.y;
+  clampPosition(nx, ny);
+  setPosition(nx, ny);
+}
+
+void FactionBattleMap::released(double sx, double sy) {
+  if (fitted()) return;
+  release_ = Point{sx, sy};
+  if (sx > 0 && sx < kAreaRight && sy > kAreaTop && sy < kAreaBottom) dragging_ = false;
+}
+
+void FactionBattleMap::tapped(platform::DisplayObject* target, double sx, double sy) {
+  FactionBattleController& c = controller();
+  if (c.status != FactionBattleController::STATUS_ACTION) return;
+  if (!fitted()) {
+    if (!press_ || !release_) return;
+    if (std::abs(press_->x - release_->x) >= kTapSlop || std::abs(press_->y - release_->y) >= kTapSlop) return;
+  }
+  (void)sx;
+  (void)sy;
+  for (platform::DisplayObject* o = target; o && o != this; o = o->parent())
+    if (o == attack_) {
+      if (selected_ > 0 && attack_->visible()) c.attackCastle(selected_);
+      return;
+    }
+  const CastleVo* own = c.castle(c.currentMapIdx);
+  if (!own) return;
+  for (size_t i = 0; i < castles_.size(); ++i) {
+    bool hit = false;
+    for (platform::DisplayObject* o = target; o && o != this; o = o->parent())
+      if (o == castles_[i].sprite) hit = true;
+    if (!hit) continue;
+    const CastleVo& vo = c.castleConfig[i];
+    const bool inReach = vo.castleId == own->castleId ||
+                         std::find(own->near.begin(), own->near.end(), vo.castleId) != own->near.end();
+    if (!inReach) return;
+    // The other camp's home castle cannot be chosen.
+    if (vo.castleType == 1 && vo.castleStatus != c.factionId) return;
+    select(static_cast<int>(i) + 1);
+    return;
+  }
+}
+
+void FactionBattleMap::select(int castleId) {
+  FactionBattleController& c = controller();
+  const CastleVo& vo = c.castleConfig[static_cast<size_t>(castleId - 1)];
+  selected_ = castleId;
+  platform::Sprite* s = castleSprite(castleId);
+  const double h = s->height();
+  arrow_->setPosition(vo.x, vo.y - h / 2 - 30);
+  arrow_->setVisible(true);
+  double ix = arrow_->x() + 20 + 20;
+  if (fitted() && ix + 230 > 1800) ix = arrow_->x() - 20 - 230 - 20;
+  info_->setPosition(ix, arrow_->y() + 10);
+  if (auto* t = dynamic_cast<platform::TextField*>(info_->getChildByName("txt_factionNum")))
+    t->setText(std::to_string(vo.castlePlayerNum) + "/" + std::to_string(vo.castleMaxPlayerNum));
+  if (auto* t = dynamic_cast<platform::TextField*>(info_->getChildByName("txt_stoneNum")))
+    t->setText(std::to_string(std::max(0, vo.output)));
+  info_->setVisible(true);
+  const bool own = std::to_string(c.currentMapIdx) == vo.castleId;
+  attack_->setPosition(vo.x - 75, vo.y + 40);
+  attack_->setVisible(!own);
+  setChildIndex(attack_, numChildren() - 1);
+}
+
+}  // namespace card::factionBattle

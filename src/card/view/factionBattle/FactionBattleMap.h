@@ -1,0 +1,88 @@
+#pragma once
+#include <optional>
+#include <vector>
+
+#include "platform/display/Sprite.h"
+#include "platform/display/TextField.h"
+
+namespace card::factionBattle {
+
+// The castle map: 21 castles on one 2,272 by 1,280 picture, the player's
+// marker, an arrow and an info panel over the selected castle, and the
+// flag of a castle's previous owner while it changes hands. At full size
+// the player drags it within the map area (0..810 by 60..640); fitted, it
+// shows whole at 822 by 582 from (0, 60). While the battle runs, a tap on a
+// castle within reach selects it, and a tap on its attack button attacks.
+class FactionBattleMap : public platform::Sprite {
+ public:
+  static constexpr double kAreaRight = 810;
+  static constexpr double kAreaTop = 60;
+  static constexpr double kAreaBottom = 640;
+  static constexpr double kFitWidth = 822;
+  static constexpr double kFitHeight = 582;
+  static constexpr double kMinX = -1462;
+  static constexpr double kMinY = -640;
+  static constexpr double kTapSlop = 15;
+  static constexpr int kFlagFrames = 30;
+
+  FactionBattleMap();
+  const char* className() const override { return "FactionBattleMap"; }
+
+  void updateCastleData();
+  void setPlayerPos(int castleId, bool animate);
+  void walkTo(int castleId, double easing = 0.7);
+  void locationPlayerPos();
+  // Each answers whether it acted (neither acts while something moves).
+  bool zoomIn();
+  bool zoomOut();
+  bool fitted() const { return scaleX() < 1; }
+  void openAllMapPointInfo(bool show);
+  void update();
+  bool moving() const { return walking_ || cameraMoving_; }
+  int selected() const { return selected_; }
+  // The castle sprite of an id, for tests and taps.
+  platform::Sprite* castleSprite(int castleId) const;
+  platform::Sprite* attackButton() const { return attack_; }
+  platform::DisplayObject* marker() const { return marker_; }
+
+ private:
+  struct Point {
+    double x, y;
+  };
+  struct Castle {
+    platform::Sprite* sprite = nullptr;
+    platform::Sprite* picture = nullptr;
+    platform::TextField* name = nullptr;
+    platform::TextField* count = nullptr;
+    int owner = -1;
+    int players = -1;
+    int flagFrames = 0;  // > 0 while the previous owner's flag plays
+    platform::Sprite* flag = nullptr;
+  };
+  void pressed(double sx, double sy);
+  void moved(double sx, double sy);
+  void released(double sx, double sy);
+  void tapped(platform::DisplayObject* target, double sx, double sy);
+  void select(int castleId);
+  void drawPicture(Castle& c, int type, int owner);
+  void setFontSize(double size);
+  void clampPosition(double& x, double& y) const;
+  Point markerTarget(int castleId) const;
+
+  std::vector<Castle> castles_;
+  platform::Sprite* marker_ = nullptr;
+  platform::Sprite* arrow_ = nullptr;
+  platform::Sprite* info_ = nullptr;
+  platform::Sprite* attack_ = nullptr;
+  int selected_ = 0;
+  std::optional<Point> press_, release_;
+  bool dragging_ = false;
+  Point dragFrom_{0, 0}, mapFrom_{0, 0};
+  bool walking_ = false;
+  Point walkTarget_{0, 0};
+  bool cameraMoving_ = false;
+  Point cameraTarget_{0, 0};
+  double easing_ = 0.7;
+};
+
+}  // namespace card::factionBattle

@@ -1,0 +1,694 @@
+#include "card/view/factionBattle/FactionBattleView.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "card/config/LanConfig.h"
+#include "card/controller/dialog/DialogController.h"
+#include "card/controller/factionBattle/FactionBattleController.h"
+#include "card/factory/VoFactory.h"
+#include "card/res/StaticText.h"
+#include "card/res/factionBattle/FactionClips.h"
+#include "card/res/menu/PlainControls.h"
+#include "card/util/BitmapClip.h"
+#include "card/view/arena/ArenaUI.h"
+#include "card/view/factionBattle/FactionBattleMap.h"
+#include "platform/core/Value.h"
+#include "platform/events/MouseEvent.h"
+#include "platform/display/TextField.h"
+
+namespace card::factionBattle {
+
+using config::LanConfig;
+using platform::member;
+
+namespace {
+FactionBattleController& controller() { return FactionBattleController::getInstance(); }
+std::string text(const std::string& key) { return LanConfig::get(key); }
+// A text from an answer; a missing one is empty, not "null".
+std::string str(const platform::Json& v) { return v.is_null() ? std::string() : platform::toText(v); }
+bool isButton(const platform::DisplayObject* o) { return o && o->name().rfind("btn_", 0) == 0; }
+constexpr int kWinFrames = 60;
+constexpr const char* kTimeKey = "txt_time";
+}  // namespace
+
+double FactionBattleView::barOffset(int32_t red, int32_t blue) {
+  if (red <= 0 && blue <= 0) return kBarLength / 2;
+  const double total = static_cast<double>(std::max(0, red)) + std::max(0, blue);
+  return (1 - std::max(0, blue) / total) * kBarLength;
+}
+
+FactionBattleView::Notice FactionBattleView::noticeOf(const Json& entry) {
+  Notice n;
+  if (entry.is_string()) {
+    n.line = entry.get<std::string>();
+    n.text = true;
+    return n;
+  }
+  const bool won = platform::toInt32(member(entry, "isWin")) == 1;
+  n.line = LanConfig::replace(text(won ? "youWin" : "youLost"), str(member(entry, "opponentName")));
+  auto signedText = [](const Json& v) {
+    const int32_t x = platform::toInt32(v);
+    return (x > 0 ? "+" : "") + std::to_string(x);
+  };
+  n.stones = signedText(member(entry, "stone"));
+  n.points = signedText(member(entry, "point"));
+  return n;
+}
+
+FactionBattleView::FactionBattleView() {
+  setName("FactionBattleView");
+  auto bg = std::make_unique<platform::Sprite>();
+  bg->setName("UI_BG");
+  res::drawScreenBackground(bg->graphics());
+  background_ = addChild(std::move(bg));
+  signUp_ = addChild(FactionClips::signUpPanel());
+  setText(signUp_, "txt_factionName1", text("castleName1"));
+  setText(signUp_, "txt_factionName2", text("castleName21"));
+  setText(signUp_, "txt_tip", text("signUpTip"));
+  over_ = addChild(FactionClips::overPanel());
+  tools_ = addChild(FactionClips::toolsShop());
+  if (auto* b = child(tools_, "btn_buff")) b->setVisible(false);
+  mystery_ = addChild(FactionClips::mysteryShop());
+  setText(mystery_, "txt_stone", text("exchangeTotalNum"));
+
+  auto overlay = std::make_unique<platform::Sprite>();
+  overlay->setName("factionBattleMapView");
+  overlay_ = addChild(std::move(overlay));
+  map_ = overlay_->addChild(std::make_unique<FactionBattleMap>());
+  win_ = overlay_->addNew<platform::Sprite>();
+  win_->setName("mc_Win");
+  win_->graphics().beginFill(0x000000, 0.65);
+  win_->graphics().drawRect(0, 250, 810, 140);
+  win_->graphics().endFill();
+  res::addStaticText(*win_, "txt_Name", 100, 280, 610, 50, 40);
+  res::addStaticText(*win_, "txt_Corps", 100, 340, 610, 30, 22);
+  win_->setVisible(false);
+  overlayClip_ = overlay_->addChild(FactionClips::mapOverlay());
+  res::addStaticText(*overlayClip_, kTimeKey, 823, 520, 120, 26, 18);
+  for (auto [name, key] : {std::pair{"mc_attackBuff", "faction_buff_Attack"}, {"mc_hpBuff", "faction_buff_Hp"},
+                           {"mc_allBuff", "faction_buff_AH"}})
+    if (auto* b = child(overlayClip_, name)) setText(b, "txt_buffName", text(key));
+  setText(overlayClip_, "txt_timeDes", text("applyTime"));
+  for (const char* name : {"btn_zoomOut", "btn_reward", "btn_video"})
+    if (auto* b = child(overlayClip_, name)) b->setVisible(false);
+  const bool faction = controller().fightType == FactionBattleController::BATTLE_TYPE_FACTION;
+  if (auto* m = child(overlayClip_, "mc_fb_zhangong")) m->setVisible(faction);
+  if (auto* m = child(overlayClip_, "mc_tsb_zhangong")) m->setVisible(!faction);
+  // The stone bar: the blue share shows from the boundary to the right end.
+  if (auto* bar = child(overlayClip_, "mc_factionInfoBar"))
+    if (auto* blue = child(bar, "mc_blueBar")) {
+      barMask_ = blue->addNew<platform::Sprite>();
+      barMask_->graphics().beginFill(0xFFFFFF);
+      barMask_->graphics().drawRect(0, 0, kBarLength, 20);
+      barMask_->graphics().endFill();
+      blue->setMask(barMask_);
+    }
+
+  banner_ = addChild(FactionClips::notificationBanner());
+  banner_->setAlpha(0);
+  banner_->setPosition(static_cast<int>(810 - banner_->width()) >> 1, 80);
+  bannerOffScreen();
+  bannerAlpha_ = 1;
+  rules_ = addChild(FactionClips::rulePanel());
+  setText(rules_, "txt_title", text("ruleTitle"));
+  setText(rules_, "txt_detail", text("rule"));
+  players_ = addChild(FactionClips::playersView());
+  setText(players_, "txt_factionName", text("factionName"));
+  setText(players_, "txt_myFactionName", text("myFactionName"));
+  setText(players_, "txt_faction1", text("Faction1") + text("PlayerNum"));
+  setText(players_, "txt_faction2", text("Faction2") + text("PlayerNum"));
+  for (const char* name : {"mc_faction1", "mc_faction2", "mc_myfaction1", "mc_myfaction2"})
+    if (auto* m = child(players_, name)) m->setVisible(false);
+  closeAll();
+  addEventListener(platform::MouseEvent::CLICK,
+                   [this](platform::Event& e) { tapped(dynamic_cast<platform::DisplayObject*>(e.target())); }, false, 0,
+                   this);
+}
+
+FactionBattleView::~FactionBattleView() = default;
+
+void FactionBattleView::bannerOffScreen() {
+  if (banner_->parent() == this) bannerOff_ = removeChild(banner_);
+}
+
+void FactionBattleView::bannerOnTop() {
+  if (bannerOff_) addChild(std::move(bannerOff_));
+  setChildIndex(banner_, numChildren() - 1);
+}
+
+platform::Sprite* FactionBattleView::child(platform::DisplayObjectContainer* in, const std::string& name) const {
+  return in ? dynamic_cast<platform::Sprite*>(in->getChildByName(name)) : nullptr;
+}
+
+void FactionBattleView::setText(platform::DisplayObjectContainer* in, const std::string& name, const std::string& t) {
+  if (!in) return;
+  if (auto* f = dynamic_cast<platform::TextField*>(in->getChildByName(name))) f->setText(t);
+}
+
+void FactionBattleView::closeAll() {
+  for (platform::Sprite* p : {background_, signUp_, over_, tools_, mystery_, overlay_, players_, rules_})
+    if (p) p->setVisible(false);
+  if (list_) {
+    list_->parent()->removeChild(list_);
+    list_ = nullptr;
+  }
+}
+
+void FactionBattleView::show(platform::Sprite* panel) {
+  background_->setVisible(true);
+  panel->setVisible(true);
+  setChildIndex(background_, 0);
+  setChildIndex(panel, numChildren() - 1);
+}
+
+void FactionBattleView::updateStatus(int state) {
+  previous_ = status_;
+  status_ = state;
+  FactionScreen::updateStatus(state);
+  closeAll();
+  FactionBattleController& c = controller();
+  switch (state) {
+    case UI_BATTLE_SIGN_UP:
+      show(signUp_);
+      if (c.status == FactionBattleController::STATUS_SIGN_UP) setText(signUp_, "txt_info", text("signUpTime"));
+      if (c.status == FactionBattleController::STATUS_ACTION) setText(signUp_, "txt_info", text("overTime2"));
+      break;
+    case UI_BATTLE_VIEW:
+      overlay_->setVisible(true);
+      setChildIndex(overlay_, numChildren() - 1);
+      if (!c.isFullScreen && map_->zoomIn()) {
+        if (auto* b = child(overlayClip_, "btn_location")) b->setVisible(false);
+        if (auto* b = child(overlayClip_, "btn_zoomIn")) b->setVisible(false);
+        if (auto* b = child(overlayClip_, "btn_zoomOut")) b->setVisible(true);
+      }
+      break;
+    case UI_BATTLE_OVER_VIEW:
+      updateOverPanel();
+      show(over_);
+      win_->setVisible(false);
+      winVisible_ = false;
+      break;
+    case UI_TOOLS_SHOP:
+      show(tools_);
+      buildTools();
+      selectedTool_ = -1;
+      updateCash();
+      break;
+    case UI_MYSTERY_SHOP:
+      show(mystery_);
+      buildItems();
+      setText(mystery_, "txt_stoneNum", std::to_string(c.stoneNum));
+      break;
+    case UI_PLAYERS_LIST:
+      show(players_);
+      buildPlayers(pendingPlayers_);
+      break;
+    default:
+      break;
+  }
+}
+
+void FactionBattleView::update() {
+  if (map_) map_->update();
+  if (winFrames_ > 0) --winFrames_;
+  auto& queue = controller().channelDataContainer;
+  if (status_ != UI_BATTLE_VIEW) {
+    bannerOffScreen();
+    bannerAlpha_ = 1;
+    banner_->setAlpha(1);
+    return;
+  }
+  if (bannerAlpha_ == 1) {
+    if (!queue.empty()) {
+      const Json entry = queue.front();
+      queue.erase(queue.begin());
+      const Notice n = noticeOf(entry);
+      const bool faction = controller().fightType == FactionBattleController::BATTLE_TYPE_FACTION;
+      for (const char* name : {"txt_info", "txt_info2", "txt_stone", "txt_military"})
+        if (auto* f = banner_->getChildByName(name)) f->setVisible(false);
+      for (const char* name : {"mc_stoneIcon", "mc_stoneIcon2", "mc_achieveIcon"})
+        if (auto* f = banner_->getChildByName(name)) f->setVisible(false);
+      auto showPart = [this](const char* name) {
+        if (auto* f = banner_->getChildByName(name)) f->setVisible(true);
+      };
+      if (n.text) {
+        setText(banner_, "txt_info2", n.line);
+        showPart("txt_info2");
+      } else {
+        setText(banner_, "txt_info", n.line);
+        setText(banner_, "txt_stone", n.stones);
+        setText(banner_, "txt_military", n.points);
+        showPart("txt_info");
+        showPart("txt_stone");
+        showPart(faction ? "mc_stoneIcon" : "mc_stoneIcon2");
+        if (faction) {
+          showPart("mc_achieveIcon");
+          showPart("txt_military");
+        }
+      }
+      bannerOnTop();
+    }
+    bannerAlpha_ -= kFadeStep;
+  } else if (bannerAlpha_ > 0) {
+    bannerAlpha_ -= kFadeStep;
+  } else {
+    bannerOffScreen();
+    bannerAlpha_ = 1;
+  }
+  banner_->setAlpha(std::max(0.0, bannerAlpha_));
+}
+
+void FactionBattleView::updateCollectTime() {
+  setText(overlayClip_, kTimeKey, arena::ArenaUI::formToTimeString(controller().collectCdTime));
+}
+
+void FactionBattleView::updateFactionBattleTime() {
+  const std::string t = arena::ArenaUI::formToTimeString(controller().actionTime);
+  setText(overlayClip_, "txt_actionTime", t);
+  setText(signUp_, "txt_time", t);
+  setText(mystery_, "txt_timer", t);
+  setText(mystery_, "txt_info", text("factionBattleOver"));
+}
+
+void FactionBattleView::updatePlayerInfo() {}
+
+void FactionBattleView::updateUserMilitary() {
+  const FactionBattleController& c = controller();
+  setText(overlayClip_, "txt_military",
+          std::to_string(c.fightType == FactionBattleController::BATTLE_TYPE_FACTION ? c.military : c.stoneNum));
+}
+
+void FactionBattleView::updateFactionInfoBar() {
+  const FactionBattleController& c = controller();
+  auto* bar = child(overlayClip_, "mc_factionInfoBar");
+  if (!bar) return;
+  setText(bar, "txt_leftNum", std::to_string(c.leftFactionStoneNum));
+  setText(bar, "txt_rightNum", std::to_string(c.rightFactionStoneNum));
+  const double s = barOffset(c.leftFactionStoneNum, c.rightFactionStoneNum);
+  if (barMask_) {
+    barMask_->setX(s);
+    barMask_->setScaleX(std::max(0.0, (kBarLength - s) / kBarLength));
+  }
+  if (auto* tag = child(bar, "mc_tag")) tag->setX(s - (static_cast<int>(tag->width()) >> 1));
+}
+
+void FactionBattleView::updateOverPanel() {
+  const FactionBattleController& c = controller();
+  setText(over_, "txt_stone1", std::to_string(c.leftFactionStoneNum));
+  setText(over_, "txt_stone2", std::to_string(c.rightFactionStoneNum));
+  // The same winner the map's banner names.
+  setText(over_, "txt_winner", text(c.winnerCamp() == 1 ? "castleName1" : "castleName21"));
+}
+
+void FactionBattleView::countMapToolTime() {
+  if (status_ != UI_TOOLS_SHOP || !list_) return;
+  const FactionBattleController& c = controller();
+  for (int i = 0; i < list_->numChildren(); ++i) {
+    auto* row = dynamic_cast<platform::Sprite*>(list_->getChildAt(i));
+    if (!row || row->name() != "tool4") continue;
+    const Json* tool = nullptr;
+    for (const Json& t : c.toolsDatas)
+      if (str(member(t, "PropId")) == "4") tool = &t;
+    if (tool)
+      setText(row, "txt_des",
+              LanConfig::replace(str(member(*tool, "Description")),
+                                 arena::ArenaUI::formToTimeString(c.allMapInfoShowCdTime)));
+  }
+}
+
+void FactionBattleView::updateCash() { setText(tools_, "txt_cash", std::to_string(controller().cash)); }
+
+void FactionBattleView::buildTools() {
+  auto list = std::make_unique<platform::Sprite>();
+  list->setName("toolsList");
+  list->setPosition(10, 100);
+  double y = 0;
+  for (const Json& t : controller().toolsDatas) {
+    const std::string id = str(member(t, "PropId"));
+    auto row = FactionClips::row(("tool" + id).c_str(), 800, 80);
+    row->setY(y);
+    setText(row.get(), "txt_name", str(member(t, "Name")));
+    std::string des = str(member(t, "Description"));
+    if (const size_t bar = des.find('|'); bar != std::string::npos) des = des.substr(0, bar) + "  " + des.substr(bar + 1);
+    if (id == "4") des = LanConfig::replace(des, arena::ArenaUI::formToTimeString(controller().allMapInfoShowCdTime));
+    setText(row.get(), "txt_des", des);
+    setText(row.get(), "txt_num", str(member(t, "Price")));
+    const int index = platform::toInt32(member(t, "PropId")) - 1;
+    if (auto icon = FactionBattleController::getToolsIcon(index)) {
+      (void)icon;  // the rows show the price; the icon is the tools shop's goods row's
+    }
+    row->setMouseChildren(false);
+    list->addChild(std::move(row));
+    y += 80 + 15;
+  }
+  list_ = tools_->addChild(std::move(list));
+}
+
+void FactionBattleView::buildItems() {
+  auto list = std::make_unique<platform::Sprite>();
+  list->setName("itemList");
+  list->setPosition(50, 160);
+  const FactionBattleController& c = controller();
+  double x = 0;
+  const size_t n = c.itemsDatas.size();
+  for (size_t i = 0; i < n; ++i) {
+    const Json& item = c.itemsDatas[i];
+    auto row = FactionClips::row(("item" + std::to_string(i)).c_str(), 160, 300);
+    row->setX(x);
+    setText(row.get(), "txt_name", str(member(item, "stoneNum")));
+    const int32_t num = platform::toInt32(member(item, "Num"));
+    setText(row.get(), "txt_num", num > 1 ? "X" + std::to_string(num) : std::string());
+    const bool open = platform::toInt32(member(item, "isOpen")) == 1;
+    const bool enabled = open && c.stoneNum >= platform::toInt32(member(item, "stoneNum"));
+    setText(row.get(), "txt_des", open ? std::string() : std::string("locked"));
+    auto* b = res::plainButton(*row, "btn_exchange", "EXCHANGE", 10, 230, 140, 56);
+    if (!enabled) util::BitmapClip::setBlackFilters(*b);
+    if (i + 1 < n) {
+      auto* arrow = row->addNew<platform::Sprite>();
+      arrow->setName("mc_arrow");
+      arrow->graphics().beginFill(0xF0D040);
+      arrow->graphics().moveTo(165, 130);
+      arrow->graphics().lineTo(185, 150);
+      arrow->graphics().lineTo(165, 170);
+      arrow->graphics().lineTo(165, 130);
+      arrow->graphics().endFill();
+      arrow->setVisible(open);
+      arrow->setMouseEnabled(false);
+    }
+    list->addChild(std::move(row));
+    x += 160 + 15;
+  }
+  list_ = mystery_->addChild(std::move(list));
+}
+
+void FactionBattleView::buildPlayers(const Json& answer) {
+  if (list_) {
+    list_->parent()->removeChild(list_);
+    list_ = nullptr;
+  }
+  auto list = std::make_unique<platform::Sprite>();
+  list->setName("playerList");
+  list->setPosition(20, 100);
+  double y = 0;
+  const Json& rows = member(member(answer, "data"), "forceUsersInfo");
+  if (rows.is_array())
+    for (const Json& p : rows) {
+      if (y > 520) break;
+      auto row = FactionClips::row("player", 520, 60);
+      row->setY(y);
+      setText(row.get(), "txt_name", str(member(p, "NickName")));
+      setText(row.get(), "txt_num", text("rankFight") + " " + str(member(p, "Point")));
+      setText(row.get(), "txt_des", "LEVEL." + str(member(p, "Level")));
+      row->setMouseChildren(false);
+      list->addChild(std::move(row));
+      y += 60 + 4;
+    }
+  list_ = players_->addChild(std::move(list));
+}
+
+void FactionBattleView::updateMysteryShopItems(const Json& answer) {
+  (void)answer;  // the controller has taken the stones and opened the next item
+  setText(mystery_, "txt_stoneNum", std::to_string(controller().stoneNum));
+  if (status_ == UI_MYSTERY_SHOP) {
+    if (list_) {
+      list_->parent()->removeChild(list_);
+      list_ = nullptr;
+    }
+    buildItems();
+  }
+}
+
+void FactionBattleView::setFactionPlayersInfo(const Json& answer, int camp) {
+  if (auto* b = child(players_, "btn_faction1")) b->setVisible(camp != 1);
+  if (auto* b = child(players_, "btn_faction2")) b->setVisible(camp != 2);
+  if (auto* m = child(players_, "mc_faction1")) m->setVisible(camp == 1);
+  if (auto* m = child(players_, "mc_faction2")) m->setVisible(camp == 2);
+  const int own = controller().factionId;
+  if (auto* m = child(players_, "mc_myfaction1")) m->setVisible(own == 1);
+  if (auto* m = child(players_, "mc_myfaction2")) m->setVisible(own != 1);
+  setText(players_, "txt_faction1Num", str(member(member(answer, "data"), "redCampCnt")));
+  setText(players_, "txt_faction2Num", str(member(member(answer, "data"), "blueCampCnt")));
+  // The list is built when the panel shows (the switch clears the lists).
+  pendingPlayers_ = answer;
+}
+
+void FactionBattleView::setPhaseTitle(const std::string& t) { setText(overlayClip_, "txt_timeDes", t); }
+
+void FactionBattleView::setWaitingTips(bool faction, bool crossServer) {
+  if (auto* m = child(overlayClip_, "mc_waiting_tip")) m->setVisible(faction);
+  if (auto* m = child(overlayClip_, "mc_waiting_tip2")) m->setVisible(crossServer);
+}
+
+void FactionBattleView::setBtnStatus(int status) {
+  for (const char* name : {"btn_factionInfo", "btn_rule", "btn_reward", "btn_video"})
+    if (auto* b = child(overlayClip_, name)) b->setVisible(false);
+  const bool faction = controller().fightType == FactionBattleController::BATTLE_TYPE_FACTION;
+  auto set = [this](const char* name, bool shown) {
+    if (auto* b = child(overlayClip_, name)) b->setVisible(shown);
+  };
+  auto below = [this](const char* name, const char* above) {
+    auto* b = child(overlayClip_, name);
+    auto* a = child(overlayClip_, above);
+    if (b && a) b->setY(a->y() + a->height() + 5);
+  };
+  switch (status) {
+    case FactionBattleController::STATUS_NOT_ACTIVE:
+    case FactionBattleController::STATUS_SIGN_UP:
+      set("btn_rank", false);
+      set("btn_shop", false);
+      set("btn_collect", false);
+      set("btn_tools", true);
+      set("btn_factionInfo", faction);
+      below("btn_factionInfo", "btn_tools");
+      set("btn_rule", true);
+      below("btn_rule", faction ? "btn_factionInfo" : "btn_tools");
+      setText(overlayClip_, kTimeKey, arena::ArenaUI::formToTimeString(controller().collectCdTime));
+      break;
+    case FactionBattleController::STATUS_ACTION:
+      set("btn_rank", true);
+      below("btn_rank", "btn_tools");
+      set("btn_shop", false);
+      set("btn_collect", true);
+      set("btn_tools", true);
+      break;
+    case FactionBattleController::STATUS_FACTION_BATTLE_OVER:
+    case FactionBattleController::STATUS_TEAM_SERVER_BATTLE_OVER:
+      set("btn_rank", true);
+      if (auto* b = child(overlayClip_, "btn_rank")) b->setY(21.5 + 50);
+      set("btn_shop", faction);
+      set("btn_collect", false);
+      set("btn_tools", false);
+      set("btn_reward", !faction);
+      set("btn_video", !faction);
+      break;
+    default:
+      break;
+  }
+}
+
+void FactionBattleView::playResult(const std::string& winnerName) {
+  setText(win_, "txt_Name", winnerName);
+  setText(win_, "txt_Corps", text("factionName"));
+  if (auto* f = dynamic_cast<platform::TextField*>(win_->getChildByName("txt_Name"))) {
+    platform::TextFormat fmt = f->defaultTextFormat();
+    fmt.color = winnerName == text("castleName1") ? 0xFF0000 : 0x447718;
+    f->setDefaultTextFormat(fmt);
+    f->setText(winnerName);
+    f->setX(100);
+  }
+  if (auto* f = win_->getChildByName("txt_Corps")) f->setVisible(false);
+  win_->setVisible(true);
+  winVisible_ = true;
+  winFrames_ = kWinFrames;
+}
+
+void FactionBattleView::setBuffIcon(const std::array<bool, 3>& flags) {
+  double y = 66.85;
+  int i = 0;
+  for (const char* name : {"mc_attackBuff", "mc_hpBuff", "mc_allBuff"}) {
+    auto* b = child(overlayClip_, name);
+    const bool shown = flags[static_cast<size_t>(i++)];
+    if (!b) continue;
+    b->setVisible(shown);
+    if (shown) {
+      b->setY(y);
+      y += b->height() + 5;
+    }
+  }
+}
+
+void FactionBattleView::openAllMapPointInfo() { map_->openAllMapPointInfo(true); }
+void FactionBattleView::closeAllMapPointInfo() { map_->openAllMapPointInfo(false); }
+void FactionBattleView::updateCastleData() { map_->updateCastleData(); }
+void FactionBattleView::setPlayerPos(int castleId, bool animate) { map_->setPlayerPos(castleId, animate); }
+void FactionBattleView::walkPlayerTo(int castleId) { map_->walkTo(castleId); }
+
+void FactionBattleView::dispose() { closeAll(); }
+
+bool FactionBattleView::inside(platform::DisplayObject* target, platform::DisplayObject* panel) const {
+  for (platform::DisplayObject* o = target; o; o = o->parent())
+    if (o == panel) return true;
+  return false;
+}
+
+void FactionBattleView::showRules(bool crossServer) {
+  setText(rules_, "txt_title", text(crossServer ? "teamServerBattleRuleTitle" : "ruleTitle"));
+  setText(rules_, "txt_detail", text(crossServer ? "teamServerBattleRule" : "rule"));
+  rules_->setVisible(true);
+  setChildIndex(rules_, numChildren() - 1);
+}
+
+void FactionBattleView::askToBuy() {
+  if (selectedTool_ < 0) return;
+  const FactionBattleController& c = controller();
+  for (const Json& t : c.toolsDatas) {
+    if (str(member(t, "PropId")) != std::to_string(selectedTool_)) continue;
+    const int id = selectedTool_;
+    dialog::DialogController::getInstance().showInfo(
+        LanConfig::replace(text("buyWarning"), str(member(t, "Price")), str(member(t, "Name"))),
+        std::vector<std::string>{"OK", "CANCEL"}, [id](const std::string& button) {
+          if (button == "OK") controller().buyToolAction(std::to_string(id));
+        });
+    return;
+  }
+}
+
+void FactionBattleView::askToExchange(int index) {
+  const FactionBattleController& c = controller();
+  if (index < 0 || index >= static_cast<int>(c.itemsDatas.size())) return;
+  const Json& item = c.itemsDatas[static_cast<size_t>(index)];
+  const std::string exchangeId = str(member(item, "exchangeId"));
+  // The card's name from the static data; an unknown card has none.
+  const auto card = factory::VoFactory::getInstance().getCardVo(str(member(item, "itemId")));
+  dialog::DialogController::getInstance().showInfo(
+      LanConfig::replace(text("exchangeWarning"), str(member(item, "stoneNum")),
+                         card ? card->CardName : std::string()),
+      std::vector<std::string>{"OK", "CANCEL"}, [exchangeId](const std::string& button) {
+        if (button == "OK") controller().exchangeItemsAction(exchangeId);
+      });
+}
+
+void FactionBattleView::tapped(platform::DisplayObject* target) {
+  platform::DisplayObject* button = nullptr;
+  for (platform::DisplayObject* o = target; o && o != this; o = o->parent())
+    if (isButton(o)) {
+      button = o;
+      break;
+    }
+  FactionBattleController& c = controller();
+  const bool faction = c.fightType == FactionBattleController::BATTLE_TYPE_FACTION;
+  // The winner banner first: until it is put away only buttons work, and
+  // not the map's return.
+  const bool overlayReturn = button && button->name() == "btn_return" && inside(button, overlay_);
+  if (winVisible_ && (!button || overlayReturn)) {
+    if (winFrames_ > 0) return;
+    if (faction) {
+      updateStatus(UI_BATTLE_OVER_VIEW);
+    } else {
+      c.dispose();
+      if (FactionBattleController::hooks().teamServerOverView) FactionBattleController::hooks().teamServerOverView();
+    }
+    return;
+  }
+  if (rules_->visible() && inside(target, rules_)) {
+    rules_->setVisible(false);
+    return;
+  }
+  if (status_ == UI_TOOLS_SHOP && list_ && inside(target, list_) && !button) {
+    for (platform::DisplayObject* o = target; o && o->parent(); o = o->parent())
+      if (o->parent() == list_ && o->name().rfind("tool", 0) == 0) {
+        selectedTool_ = std::stoi(o->name().substr(4));
+        for (int i = 0; i < list_->numChildren(); ++i) list_->getChildAt(i)->setAlpha(0.7);
+        o->setAlpha(1);
+        return;
+      }
+    return;
+  }
+  if (!button) return;
+  // Greyed buttons do nothing.
+  if (!button->filters().empty()) return;
+  const std::string& name = button->name();
+  if (status_ == UI_MYSTERY_SHOP && list_ && inside(button, list_) && name == "btn_exchange") {
+    for (int i = 0; i < list_->numChildren(); ++i)
+      if (inside(button, list_->getChildAt(i))) return askToExchange(i);
+    return;
+  }
+  if (inside(button, signUp_) && signUp_->visible()) {
+    if (name == "btn_join") return callMethod("requestBattleGroupInfo");
+    if (name == "btn_detail") return showRules(false);
+    if (name == "btn_return") {
+      if (rules_->visible()) return rules_->setVisible(false);
+      return c.dispose();
+    }
+    return;
+  }
+  if (inside(button, over_) && over_->visible()) {
+    if (name == "btn_detail") return showRules(false);
+    if (name == "btn_rank") return c.requestFactionRank(1);
+    if (name == "btn_shop") return c.openMysteryShop();
+    if (name == "btn_return") {
+      if (rules_->visible()) return rules_->setVisible(false);
+      return c.dispose();
+    }
+    return;
+  }
+  if (inside(button, tools_) && tools_->visible()) {
+    if (name == "btn_buy") return askToBuy();
+    if (name == "btn_cost") return callMethod("cost");
+    if (name == "btn_return") return updateStatus(UI_BATTLE_VIEW);
+    return;
+  }
+  if (inside(button, mystery_) && mystery_->visible()) {
+    if (name == "btn_return") return updateStatus(previous_);
+    return;
+  }
+  if (inside(button, players_) && players_->visible()) {
+    if (name == "btn_faction1" || name == "btn_faction2") {
+      const int camp = name == "btn_faction1" ? 1 : 2;
+      if (auto* m = child(players_, "mc_faction1")) m->setVisible(camp == 1);
+      if (auto* m = child(players_, "mc_faction2")) m->setVisible(camp == 2);
+      return callMethod("getFactionPlayers", camp);
+    }
+    if (name == "btn_return") {
+      if (auto* m = child(players_, "mc_faction1")) m->setVisible(false);
+      if (auto* m = child(players_, "mc_faction2")) m->setVisible(false);
+      return updateStatus(UI_BATTLE_VIEW);
+    }
+    return;
+  }
+  if (!inside(button, overlayClip_) || !overlay_->visible()) return;
+  auto set = [this](const char* n, bool shown) {
+    if (auto* b = child(overlayClip_, n)) b->setVisible(shown);
+  };
+  if (name == "btn_location") return map_->locationPlayerPos();
+  if (name == "btn_zoomIn") {
+    if (!map_->zoomIn()) return;
+    set("btn_location", false);
+    set("btn_zoomIn", false);
+    set("btn_zoomOut", true);
+    c.isFullScreen = false;
+    return;
+  }
+  if (name == "btn_zoomOut") {
+    if (!map_->zoomOut()) return;
+    set("btn_location", true);
+    set("btn_zoomIn", true);
+    set("btn_zoomOut", false);
+    c.isFullScreen = true;
+    return;
+  }
+  if (name == "btn_collect") return c.requestCollect(c.currentMapIdx);
+  if (name == "btn_rank") return c.requestFactionRank(1);
+  if (name == "btn_shop") return c.openMysteryShop();
+  if (name == "btn_tools") return c.openToolsShop();
+  if (name == "btn_reward") return callMethod("tsbWinAndLoseRewards");
+  if (name == "btn_video") return callMethod("getTeamServerVideos");
+  if (name == "btn_return") return callMethod("exit");
+  if (name == "btn_rule") return showRules(!faction);
+  if (name == "btn_factionInfo") return callMethod("getFactionPlayers", c.factionId);
+  if (name == "btn_faction1Info") return callMethod("getFactionPlayers", 1);
+  if (name == "btn_faction2Info") return callMethod("getFactionPlayers", 2);
+}
+
+}  // namespace card::factionBattle

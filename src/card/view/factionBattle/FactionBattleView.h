@@ -1,0 +1,115 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "card/view/factionBattle/FactionScreen.h"
+
+namespace platform {
+class TextField;
+}
+
+namespace card::factionBattle {
+
+class FactionBattleMap;
+
+// The faction battle's one full screen: the sign-up, map, over, tools
+// shop, mystery shop and player-list panels, one at a time, each tap
+// turned into a controller action. Over the map it shows the notices of
+// the controller's queue one at a time and draws the camps' stone bar.
+class FactionBattleView : public FactionScreen {
+ public:
+  static constexpr double kBarLength = 272;
+  static constexpr double kFadeStep = 0.002;
+
+  FactionBattleView();
+  ~FactionBattleView() override;
+  const char* className() const override { return "FactionBattleView"; }
+
+  void updateStatus(int state) override;
+  int getStatus() const override { return status_; }
+  int previousStatus() const { return previous_; }
+  void update() override;
+  void updateCollectTime() override;
+  void updateFactionBattleTime() override;
+  void updatePlayerInfo() override;
+  void updateUserMilitary() override;
+  void updateFactionInfoBar() override;
+  void updateOverPanel() override;
+  void countMapToolTime() override;
+  void updateCash() override;
+  void setFactionPlayersInfo(const Json& answer, int camp) override;
+  void updateMysteryShopItems(const Json& answer) override;
+  void setPhaseTitle(const std::string& text) override;
+  void setWaitingTips(bool faction, bool crossServer) override;
+  void setBtnStatus(int status) override;
+  void playResult(const std::string& winnerName) override;
+  void setBuffIcon(const std::array<bool, 3>& flags) override;
+  void openAllMapPointInfo() override;
+  void closeAllMapPointInfo() override;
+  void updateCastleData() override;
+  void setPlayerPos(int castleId, bool animate = true) override;
+  void walkPlayerTo(int castleId) override;
+  void dispose() override;
+
+  // The stone bar's boundary from the blue bar's left edge: the middle
+  // when both are 0, else red's share of the bar.
+  static double barOffset(int32_t red, int32_t blue);
+  // One notice of a banner entry: the line, the stones, the points.
+  struct Notice {
+    std::string line;
+    std::string stones;
+    std::string points;
+    bool text = false;
+  };
+  static Notice noticeOf(const Json& entry);
+
+  FactionBattleMap* map() const { return map_; }
+  platform::Sprite* overlay() const { return overlay_; }
+  platform::Sprite* banner() const { return banner_; }
+  int selectedTool() const { return selectedTool_; }
+  bool winnerShowing() const { return winFrames_ > 0 || winVisible_; }
+
+ private:
+  void tapped(platform::DisplayObject* target);
+  bool inside(platform::DisplayObject* target, platform::DisplayObject* panel) const;
+  void show(platform::Sprite* panel);
+  void closeAll();
+  void buildTools();
+  void buildItems();
+  void buildPlayers(const Json& answer);
+  void setText(platform::DisplayObjectContainer* in, const std::string& name, const std::string& text);
+  platform::Sprite* child(platform::DisplayObjectContainer* in, const std::string& name) const;
+  void showRules(bool crossServer);
+  void askToBuy();
+  void askToExchange(int index);
+  void bannerOffScreen();
+  void bannerOnTop();
+
+  int status_ = UI_BATTLE_SIGN_UP;
+  int previous_ = UI_BATTLE_SIGN_UP;
+  platform::Sprite* background_ = nullptr;
+  platform::Sprite* signUp_ = nullptr;
+  platform::Sprite* over_ = nullptr;
+  platform::Sprite* tools_ = nullptr;
+  platform::Sprite* mystery_ = nullptr;
+  platform::Sprite* players_ = nullptr;
+  platform::Sprite* rules_ = nullptr;
+  platform::Sprite* overlay_ = nullptr;
+  platform::Sprite* mapHolder_ = nullptr;
+  FactionBattleMap* map_ = nullptr;
+  platform::Sprite* overlayClip_ = nullptr;
+  platform::Sprite* barMask_ = nullptr;
+  platform::Sprite* banner_ = nullptr;
+  platform::Sprite* win_ = nullptr;
+  platform::Sprite* list_ = nullptr;
+  // The banner while it is off the screen.
+  std::unique_ptr<platform::DisplayObject> bannerOff_;
+  Json pendingPlayers_;
+  int selectedTool_ = -1;
+  int winFrames_ = 0;
+  bool winVisible_ = false;
+  bool bannerOnScreen_ = false;
+  double bannerAlpha_ = 1;
+};
+
+}  // namespace card::factionBattle

@@ -1,0 +1,70 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace testsupport {
+
+class World;
+
+// The chat endpoint's team-maze lobby of the local world: halls by tower,
+// rooms with their players and ready marks, and the relay of the run's
+// packets to the room. It keeps membership only, as a chat server relays
+// it; the scenario's "teammaze" block of chat.json can name scripted mates
+// ({"mates": [{"uid", "name", "level", "proficient"}]}) who join every room
+// a player creates, one per second the client asks, and mark themselves
+// ready.
+class TeamMazeHall {
+ public:
+  // Sends bytes to a connection (another player than the one speaking).
+  using Send = std::function<void(int connection, const std::string& bytes)>;
+
+  explicit TeamMazeHall(Send send) : send_(std::move(send)) {}
+
+  // The hall of a world's chat endpoint, made when the endpoint starts.
+  static void attach(const World* world, Send send);
+  static void detach(const World* world);
+  static TeamMazeHall* of(const World& world);
+
+  // One lobby packet of a connection (user id and nickname of its login);
+  // returns the replies to that connection and sends what others hear.
+  std::string handle(int connection, const std::string& uid, const std::string& name, int id,
+                     const std::string& body, const nlohmann::json& rules);
+  void dropConnection(int connection);
+  // Frames the client sent, by id (tests).
+  int received(int id) const;
+
+ private:
+  struct Member {
+    int connection = -1;  // -1 for a scripted mate
+    std::string uid, name;
+    int sex = 0, avatar = 0, level = 1, prof = 0, ready = 2;
+  };
+  struct Room {
+    int id = 0;
+    int tower = 0;
+    std::string leaderUid, leaderName, legionName;
+    int legionId = 0, cnd = 0;
+    std::vector<Member> members;
+  };
+
+  std::string roomEntry(const Room& r) const;
+  std::string memberEntry(const Member& m, bool leader) const;
+  void toRoom(const Room& r, int id, const std::string& body, int except);
+  void toHall(int tower, int id, const std::string& body, int except);
+  Room* roomOf(int connection);
+  void leave(int connection, bool fromRoom);
+
+  Send send_;
+  mutable std::mutex mutex_;
+  std::map<int, int> hallOf_;  // connection -> tower
+  std::map<int, Room> rooms_;
+  std::map<int, int> received_;
+  int nextRoom_ = 1001;
+};
+
+}  // namespace testsupport
