@@ -184,7 +184,7 @@ bool WindowedClient::clickStage(double stageX, double stageY, std::string& error
     return false;
   }
   platform::Point p = f->stageToWindow(stageX, stageY);
-  return clickAt(*display_, r->x + static_cast<int>(p.x), r->y + static_cast<int>(p.y), error);
+  return testsupport::clickAt(*display_, r->x + static_cast<int>(p.x), r->y + static_cast<int>(p.y), error);
 }
 
 bool WindowedClient::dragStage(double fromX, double fromY, double toX, double toY, std::string& error,
@@ -222,11 +222,11 @@ std::string WindowedClient::log() const {
 
 namespace testsupport {
 
-std::string WindowedClient::scriptToLobby(bool activities) const {
+std::string WindowedClient::scriptToLobby(bool activities, int lobbySettleMs) const {
   return "waitfor 60000 CardMain\n" + dumpLine("opened") + "waitfor 60000 logoImg_pushTxt\n" + dumpLine("logo") +
          "waitfor 60000 btn_agree\n" + dumpLine("terms") + "waitfor 60000 btn_udid\n" + dumpLine("login") +
-         "waitfor 120000 MainView\n" + (activities ? activitiesLines() : std::string()) + "wait 2000\n" +
-         dumpLine("lobby");
+         "waitfor 120000 MainView\n" + (activities ? activitiesLines() : std::string()) + "wait " +
+         std::to_string(lobbySettleMs) + "\n" + dumpLine("lobby");
 }
 
 std::string WindowedClient::activitiesLines() const {
@@ -241,14 +241,14 @@ nlohmann::json WindowedClient::clickToLobby(const Rect& to, std::string& error, 
   if (waitForDump("opened").is_null()) return stopped("the client opened no stage");
   if (!resizeWindow(to)) return stopped("the window did not take its size");
   if (waitForDump("logo").is_null()) return stopped("no logo");
-  if (!clickStage(480, 320, error, "T")) return stopped("the logo");
+  if (!clickStage(480, 320, error, align_)) return stopped("the logo");
   const nlohmann::json terms = waitForDump("terms");
-  if (terms.is_null() || !clickName(terms, "btn_agree", error, "T")) return stopped("the terms");
+  if (terms.is_null() || !clickName(terms, "btn_agree", error, align_)) return stopped("the terms");
   const nlohmann::json login = waitForDump("login");
-  if (login.is_null() || !clickName(login, "btn_udid", error, "T")) return stopped("the login");
+  if (login.is_null() || !clickName(login, "btn_udid", error, align_)) return stopped("the login");
   if (activities) {
     const nlohmann::json panel = waitForDump("activities", 120000);
-    if (panel.is_null() || !clickName(panel, "btn_close", error, "T"))
+    if (panel.is_null() || !clickName(panel, "btn_close", error, align_))
       return stopped("the activities panel after the login");
   }
   nlohmann::json lobby = waitForDump("lobby", 120000);
@@ -264,6 +264,28 @@ bool WindowedClient::clickName(const nlohmann::json& tree, const std::string& na
     return false;
   }
   return clickStage(box->centreX(), box->centreY(), error, align);
+}
+
+void WindowedClient::click(const nlohmann::json& tree, const std::string& name) {
+  std::string error;
+  ASSERT_TRUE(clickName(tree, name, error, align_)) << name << ": " << error;
+}
+
+void WindowedClient::clickAt(double stageX, double stageY) {
+  std::string error;
+  ASSERT_TRUE(clickStage(stageX, stageY, error, align_)) << "at " << stageX << ", " << stageY << ": " << error;
+}
+
+nlohmann::json WindowedClient::next(const std::string& name, const std::string& what, int timeoutMs) {
+  nlohmann::json tree = waitForDump(name, timeoutMs);
+  EXPECT_FALSE(tree.is_null()) << (what.empty() ? "no " + name : what) << log();
+  return tree;
+}
+
+std::string WindowedClient::stepLines(const std::string& waitName, const std::string& dumpName, int waitMs,
+                                      int settleMs) const {
+  return "waitfor " + std::to_string(waitMs) + " " + waitName + "\nwait " + std::to_string(settleMs) + "\n" +
+         dumpLine(dumpName);
 }
 
 std::vector<std::string> WindowedClient::setArgs(const std::vector<std::string>& settings) {

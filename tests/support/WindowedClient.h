@@ -32,6 +32,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,15 @@
   } while (0)
 
 namespace testsupport {
+
+// A screen a windowed test runs on: its name in the test's name, its size,
+// and the stage's alignment the start-up picks for it ("T", "L" or "").
+struct WindowScreen {
+  const char* name;
+  int width, height;
+  const char* align;
+};
+inline void PrintTo(const WindowScreen& s, std::ostream* os) { *os << s.name; }
 
 class WindowedClient {
  public:
@@ -120,17 +130,37 @@ class WindowedClient {
   // dumping "opened", "logo", "terms", "login", "activities" and "lobby" on
   // the way; the steps after them follow. Without activities (a login that
   // starts a tutorial opens no activities panel) the lines go on from the
-  // lobby.
-  std::string scriptToLobby(bool activities = true) const;
+  // lobby. The lobby is dumped lobbySettleMs after it shows.
+  std::string scriptToLobby(bool activities = true, int lobbySettleMs = 2000) const;
   // The script lines after the lobby shows at a login without a tutorial:
   // once the activities panel is over it, the dump "activities", then the
   // wait until a click on its close button (btn_close) has closed it.
   std::string activitiesLines() const;
   // With that script started: sizes the window to `to`, then clicks through
   // the logo, the terms, the quick login and the activities panel's close
-  // button (stage aligned to the top). The lobby's tree, or null with error
-  // saying where it stopped. Without activities no panel is waited for.
+  // button (through align()). The lobby's tree, or null with error saying
+  // where it stopped. Without activities no panel is waited for.
   nlohmann::json clickToLobby(const Rect& to, std::string& error, bool activities = true);
+  // The stage alignment that click(), clickAt() and clickToLobby() go
+  // through ("T" unless a test sets another: "L", or "" for centred).
+  void setAlign(const std::string& align) { align_ = align; }
+  const std::string& align() const { return align_; }
+  // A test's click on the object so named in a dumped tree, or at a stage
+  // point, through align(): a click that cannot be made fails the test.
+  void click(const nlohmann::json& tree, const std::string& name);
+  void clickAt(double stageX, double stageY);
+  // The dump the script writes with dumpLine(name), waited for at most
+  // timeoutMs; a dump that does not come fails the test with what (or "no
+  // NAME") and the client's output, and is null.
+  nlohmann::json next(const std::string& name, const std::string& what = "", int timeoutMs = 90000);
+  // Script lines that wait at most waitMs for an object so named, let it
+  // settle for settleMs, then write the dump name.
+  std::string stepLines(const std::string& waitName, const std::string& dumpName, int waitMs = 30000,
+                        int settleMs = 800) const;
+  // The folder of a scenario of the local world (tests/fixtures/world).
+  static std::string scenario(const std::string& name) {
+    return std::string(CARD_TEST_DATA_DIR) + "/world/" + name;
+  }
   // "--set NAME=VALUE" arguments for each of these settings.
   static std::vector<std::string> setArgs(const std::vector<std::string>& settings);
   // The window's pixels as the screen shows them.
@@ -152,6 +182,7 @@ class WindowedClient {
   std::unique_ptr<VirtualDisplay> display_;
   std::unique_ptr<ChildProcess> client_;
   unsigned long window_ = 0;
+  std::string align_ = "T";
 };
 
 }  // namespace testsupport

@@ -11,8 +11,6 @@ using testsupport::WindowedClient;
 
 namespace {
 
-std::string scenario(const std::string& name) { return std::string(CARD_TEST_DATA_DIR) + "/world/" + name; }
-
 // The visible node so named inside the visible node named `within`.
 const nlohmann::json* nodeIn(const nlohmann::json& n, const std::string& within, const std::string& name,
                              bool inside = false) {
@@ -31,7 +29,7 @@ const nlohmann::json* nodeIn(const nlohmann::json& n, const std::string& within,
 // to the events, closed; then the lobby's EVENTS button and its lasting-login
 // button, where a day is claimed.
 TEST(ActivitiesWindow, ClicksGoThroughThePanelsFacesAndClaimsThenTheLobbysButtonsOpenItAgain) {
-  testsupport::World world({scenario("default")});
+  testsupport::World world({WindowedClient::scenario("default")});
   ASSERT_TRUE(world.ok()) << world.error();
   WindowedClient client;
   CARD_START_DISPLAY(client, 1280, 800);
@@ -55,14 +53,7 @@ TEST(ActivitiesWindow, ClicksGoThroughThePanelsFacesAndClaimsThenTheLobbysButton
       step("waitgone 20000 ActionView", "end", 1000) + "wait 60000\n";
   std::string error;
   ASSERT_TRUE(client.start(WindowedClient::setArgs(world.clientSettings()), script, error)) << error << client.log();
-  auto click = [&](const nlohmann::json& tree, const char* name) {
-    ASSERT_TRUE(client.clickName(tree, name, error)) << name << ": " << error;
-  };
-  auto next = [&](const char* name, int timeoutMs = 30000) {
-    nlohmann::json t = client.waitForDump(name, timeoutMs);
-    EXPECT_FALSE(t.is_null()) << "no " << name << client.log();
-    return t;
-  };
+  client.setAlign("");
   // Clicks through a reward slideshow until the dump that follows it.
   auto throughSlides = [&](const char* after) {
     for (int i = 0; i < 40; ++i) {
@@ -81,41 +72,41 @@ TEST(ActivitiesWindow, ClicksGoThroughThePanelsFacesAndClaimsThenTheLobbysButton
 
   ASSERT_FALSE(client.waitForDump("logo").is_null()) << client.log();
   ASSERT_TRUE(client.clickStage(480, 320, error)) << error;
-  nlohmann::json terms = next("terms");
+  nlohmann::json terms = client.next("terms");
   ASSERT_FALSE(terms.is_null());
-  click(terms, "btn_agree");
-  nlohmann::json login = next("login");
+  client.click(terms, "btn_agree");
+  nlohmann::json login = client.next("login");
   ASSERT_FALSE(login.is_null());
-  click(login, "btn_udid");
+  client.click(login, "btn_udid");
 
   // The login opened the events face: banners, the clock, the claim.
-  nlohmann::json events = next("events", 60000);
+  nlohmann::json events = client.next("events", "", 60000);
   ASSERT_FALSE(events.is_null());
   ASSERT_TRUE(nodeIn(events, "mc_serverTime", "txt_serverTime"));
   EXPECT_EQ(nodeIn(events, "mc_serverTime", "txt_serverTime")->value("text", "").rfind("July 4th, 2016", 0), 0u);
-  click(events, "btn_takeGift");
-  ASSERT_FALSE(next("slides").is_null());
+  client.click(events, "btn_takeGift");
+  ASSERT_FALSE(client.next("slides").is_null());
   nlohmann::json share = throughSlides("share");
   ASSERT_FALSE(share.is_null());
   EXPECT_EQ(askedCount("activity", "GetActivityAward", 1), 1u);
-  click(share, "btn_cancel");
-  nlohmann::json claimed = next("claimed");
+  client.click(share, "btn_cancel");
+  nlohmann::json claimed = client.next("claimed");
   ASSERT_FALSE(claimed.is_null());
   EXPECT_GE(askedCount("activity", "ActivityInfo", 2), 2u) << "the list again after the claim";
 
   // The sign-reward tab and its calendar, closed with a click on it.
-  click(claimed, "btn_reward");
-  nlohmann::json calendar = next("calendar");
+  client.click(claimed, "btn_reward");
+  nlohmann::json calendar = client.next("calendar");
   ASSERT_FALSE(calendar.is_null());
   EXPECT_EQ(askedCount("activity", "GetLoginAward", 1), 1u);
-  click(calendar, "SigninView");
-  nlohmann::json rewards = next("rewards");
+  client.click(calendar, "SigninView");
+  nlohmann::json rewards = client.next("rewards");
   ASSERT_FALSE(rewards.is_null());
   EXPECT_TRUE(WindowedClient::boundsOf(rewards, "mc_RewardPanel"));
 
   // The welfare tab: the level block's claim.
-  click(rewards, "btn_weibo");
-  nlohmann::json welfare = next("welfare");
+  client.click(rewards, "btn_weibo");
+  nlohmann::json welfare = client.next("welfare");
   ASSERT_FALSE(welfare.is_null());
   const nlohmann::json* levelClaim = nodeIn(welfare, "mc_levelReward", "btn_getReward");
   ASSERT_TRUE(levelClaim) << "the reached level row can be claimed";
@@ -123,7 +114,7 @@ TEST(ActivitiesWindow, ClicksGoThroughThePanelsFacesAndClaimsThenTheLobbysButton
   ASSERT_TRUE(client.clickStage(b[0].get<double>() + b[2].get<double>() / 2,
                                 b[1].get<double>() + b[3].get<double>() / 2, error))
       << error;
-  nlohmann::json welfareClaimed = next("welfareClaimed");
+  nlohmann::json welfareClaimed = client.next("welfareClaimed");
   ASSERT_FALSE(welfareClaimed.is_null());
   ASSERT_EQ(askedCount("shop", "GetWelfare", 1), 1u);
   EXPECT_EQ(world.gameRequests("shop", "GetWelfare")[0].params["type"], "2");
@@ -131,37 +122,37 @@ TEST(ActivitiesWindow, ClicksGoThroughThePanelsFacesAndClaimsThenTheLobbysButton
   // The claim's banner waits for a click; then back to the events and the
   // close button.
   ASSERT_TRUE(client.clickStage(480, 320, error)) << error;
-  nlohmann::json bannerGone = next("bannerGone");
+  nlohmann::json bannerGone = client.next("bannerGone");
   ASSERT_FALSE(bannerGone.is_null());
-  click(bannerGone, "btn_announcement");
-  nlohmann::json again = next("eventsAgain");
+  client.click(bannerGone, "btn_announcement");
+  nlohmann::json again = client.next("eventsAgain");
   ASSERT_FALSE(again.is_null());
-  click(again, "btn_close");
-  nlohmann::json lobby = next("lobby");
+  client.click(again, "btn_close");
+  nlohmann::json lobby = client.next("lobby");
   ASSERT_FALSE(lobby.is_null());
 
   // The lobby's EVENTS button opens the panel again.
-  click(lobby, "btn_action");
-  nlohmann::json fromEvents = next("fromEvents");
+  client.click(lobby, "btn_action");
+  nlohmann::json fromEvents = client.next("fromEvents");
   ASSERT_FALSE(fromEvents.is_null());
   EXPECT_TRUE(WindowedClient::boundsOf(fromEvents, "mc_AnnouncementPanel"));
-  click(fromEvents, "btn_close");
-  nlohmann::json lobbyAgain = next("lobbyAgain");
+  client.click(fromEvents, "btn_close");
+  nlohmann::json lobbyAgain = client.next("lobbyAgain");
   ASSERT_FALSE(lobbyAgain.is_null());
 
   // The lasting-login button: a day's claim and its slideshow.
-  click(lobbyAgain, "btn_ls");
-  nlohmann::json lasting = next("lasting");
+  client.click(lobbyAgain, "btn_ls");
+  nlohmann::json lasting = client.next("lasting");
   ASSERT_FALSE(lasting.is_null());
   EXPECT_EQ(askedCount("activity", "LastingLogin", 1), 1u);
-  click(lasting, "btn_receive");
-  ASSERT_FALSE(next("slides2").is_null());
+  client.click(lasting, "btn_receive");
+  ASSERT_FALSE(client.next("slides2").is_null());
   ASSERT_FALSE(throughSlides("received").is_null());
   EXPECT_EQ(askedCount("activity", "ReceiveLastingLogin", 1), 1u);
-  nlohmann::json settled = next("receivedSettled");
+  nlohmann::json settled = client.next("receivedSettled");
   ASSERT_FALSE(settled.is_null());
-  click(settled, "btn_close");
-  EXPECT_FALSE(next("end").is_null());
+  client.click(settled, "btn_close");
+  EXPECT_FALSE(client.next("end").is_null());
 }
 
 }  // namespace

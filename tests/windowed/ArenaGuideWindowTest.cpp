@@ -12,11 +12,7 @@ using testsupport::WindowedClient;
 
 namespace {
 
-struct Screen {
-  const char* name;
-  int width, height;
-  const char* align;  // the stage's alignment the start-up picks for this screen
-};
+using Screen = testsupport::WindowScreen;
 
 // The login's clicks (WindowedClient::clickToLobby) place the stage as on
 // screens wider than it.
@@ -24,10 +20,6 @@ const Screen kScreens[] = {
     {"Wide16x10", 1280, 800, "T"},
     {"Wide16x9", 1366, 768, "T"},
 };
-
-void PrintTo(const Screen& s, std::ostream* os) { *os << s.name; }
-
-std::string scenario(const std::string& name) { return std::string(CARD_TEST_DATA_DIR) + "/world/" + name; }
 
 class ArenaGuideWindow : public ::testing::TestWithParam<Screen> {};
 
@@ -38,7 +30,7 @@ class ArenaGuideWindow : public ::testing::TestWithParam<Screen> {};
 // map's entrance) while the pointer stands on the arena does nothing.
 TEST_P(ArenaGuideWindow, ClicksFollowTheArenaTutorialIntoTheRankedFightList) {
   const Screen& screen = GetParam();
-  testsupport::World world({scenario("default"), scenario("arenaguide")});
+  testsupport::World world({WindowedClient::scenario("default"), WindowedClient::scenario("arenaguide")});
   ASSERT_TRUE(world.ok()) << world.error();
   WindowedClient client;
   CARD_START_DISPLAY(client, screen.width, screen.height);
@@ -51,16 +43,13 @@ TEST_P(ArenaGuideWindow, ClicksFollowTheArenaTutorialIntoTheRankedFightList) {
   ASSERT_TRUE(client.start(WindowedClient::setArgs(world.clientSettings()), script, error)) << error << client.log();
   nlohmann::json lobby = client.clickToLobby({0, 0, screen.width, screen.height}, error, false);
   ASSERT_FALSE(lobby.is_null()) << error << client.log();
-  auto clickAt = [&](double x, double y) { ASSERT_TRUE(client.clickStage(x, y, error, screen.align)) << error; };
-  auto click = [&](const nlohmann::json& tree, const char* name) {
-    ASSERT_TRUE(client.clickName(tree, name, error, screen.align)) << name << ": " << error;
-  };
+  client.setAlign(screen.align);
   auto pause = [](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); };
   // A line is typed, then a click moves it on.
   auto readLines = [&](int n) {
     for (int i = 0; i < n; ++i) {
       pause(2000);
-      clickAt(20, 320);
+      client.clickAt(20, 320);
     }
   };
   EXPECT_TRUE(WindowedClient::boundsOf(lobby, "GuideSprite")) << "the tutorial opens over the lobby";
@@ -69,9 +58,9 @@ TEST_P(ArenaGuideWindow, ClicksFollowTheArenaTutorialIntoTheRankedFightList) {
   nlohmann::json arenaPointer = client.waitForDump("arenaPointer");
   ASSERT_FALSE(arenaPointer.is_null()) << "no pointer after the first lines" << client.log();
   EXPECT_TRUE(WindowedClient::boundsOf(arenaPointer, "mc_GuildInfo"));
-  click(arenaPointer, "btn_map");
+  client.click(arenaPointer, "btn_map");
   pause(1500);
-  click(arenaPointer, "btn_arena");
+  client.click(arenaPointer, "btn_arena");
   nlohmann::json hub = client.waitForDump("hub");
   ASSERT_FALSE(hub.is_null()) << "the arena button opened no hub" << client.log();
   EXPECT_FALSE(WindowedClient::boundsOf(hub, "StageView")) << "the click on the map's entrance did nothing";
@@ -80,10 +69,10 @@ TEST_P(ArenaGuideWindow, ClicksFollowTheArenaTutorialIntoTheRankedFightList) {
   readLines(2);
   nlohmann::json rankPointer = client.waitForDump("rankPointer");
   ASSERT_FALSE(rankPointer.is_null()) << "no pointer at the ranked fights" << client.log();
-  click(rankPointer, "btn_freeFight");
+  client.click(rankPointer, "btn_freeFight");
   pause(1500);
   EXPECT_TRUE(world.gameRequests("arena", "GetCompetitors").empty()) << "the free-fight button did nothing";
-  click(rankPointer, "btn_rankFight");
+  client.click(rankPointer, "btn_rankFight");
   nlohmann::json ranked = client.waitForDump("ranked");
   ASSERT_FALSE(ranked.is_null()) << "the pointed button showed no ranked rivals" << client.log();
   EXPECT_EQ(world.gameRequests("arena", "GetRankCompetitors").size(), 1u);

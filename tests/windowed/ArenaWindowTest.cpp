@@ -10,18 +10,16 @@ using testsupport::WindowedClient;
 
 namespace {
 
-std::string scenario(const std::string& name) { return std::string(CARD_TEST_DATA_DIR) + "/world/" + name; }
-
 // The player of the default world in a window: from the lobby's ARENA
 // button to the hub, its free-fight rivals and back, the ranked rivals,
 // the ranking and its rank rewards, and back step by step to the lobby.
 TEST(ArenaWindow, ClicksGoFromTheLobbyThroughTheArenasListsAndBack) {
-  testsupport::World world({scenario("default")});
+  testsupport::World world({WindowedClient::scenario("default")});
   ASSERT_TRUE(world.ok()) << world.error();
   WindowedClient client;
   CARD_START_DISPLAY(client, 1280, 800);
   auto step = [&client](const char* waitName, const char* dumpName) {
-    return std::string("waitfor 60000 ") + waitName + "\nwait 800\n" + client.dumpLine(dumpName);
+    return client.stepLines(waitName, dumpName, 60000);
   };
   const std::string script = client.scriptToLobby() + step("btn_freeFight", "hub") + step("PlayerInfoBar", "free") +
                              step("btn_rankFight", "hubAgain") + step("mc_rank", "ranked") +
@@ -32,49 +30,41 @@ TEST(ArenaWindow, ClicksGoFromTheLobbyThroughTheArenasListsAndBack) {
   ASSERT_TRUE(client.start(WindowedClient::setArgs(world.clientSettings()), script, error)) << error << client.log();
   nlohmann::json lobby = client.clickToLobby({0, 0, 1280, 800}, error);
   ASSERT_FALSE(lobby.is_null()) << error << client.log();
-  auto click = [&](const nlohmann::json& tree, const char* name) {
-    ASSERT_TRUE(client.clickName(tree, name, error, "T")) << name << ": " << error;
-  };
-  auto next = [&](const char* name, const char* what) {
-    nlohmann::json t = client.waitForDump(name);
-    EXPECT_FALSE(t.is_null()) << what << client.log();
-    return t;
-  };
 
-  click(lobby, "btn_arena");
-  nlohmann::json hub = next("hub", "ARENA opened no hub");
+  client.click(lobby, "btn_arena");
+  nlohmann::json hub = client.next("hub", "ARENA opened no hub");
   ASSERT_FALSE(hub.is_null());
   EXPECT_TRUE(WindowedClient::boundsOf(hub, "btn_rankFight"));
-  click(hub, "btn_freeFight");
-  nlohmann::json free = next("free", "FREE FIGHT showed no rivals");
+  client.click(hub, "btn_freeFight");
+  nlohmann::json free = client.next("free", "FREE FIGHT showed no rivals");
   ASSERT_FALSE(free.is_null());
   EXPECT_TRUE(WindowedClient::boundsOf(free, "btn_fight"));
   EXPECT_EQ(world.gameRequests("arena", "GetCompetitors").size(), 1u);
-  click(free, "btn_return");
-  nlohmann::json hubAgain = next("hubAgain", "RETURN did not lead to the hub");
+  client.click(free, "btn_return");
+  nlohmann::json hubAgain = client.next("hubAgain", "RETURN did not lead to the hub");
   ASSERT_FALSE(hubAgain.is_null());
-  click(hubAgain, "btn_rankFight");
-  nlohmann::json ranked = next("ranked", "RANKED showed no rivals");
+  client.click(hubAgain, "btn_rankFight");
+  nlohmann::json ranked = client.next("ranked", "RANKED showed no rivals");
   ASSERT_FALSE(ranked.is_null());
-  click(ranked, "btn_rank");
-  nlohmann::json ranking = next("ranking", "RANKING showed no ranking");
+  client.click(ranked, "btn_rank");
+  nlohmann::json ranking = client.next("ranking", "RANKING showed no ranking");
   ASSERT_FALSE(ranking.is_null());
   EXPECT_EQ(world.gameRequests("arena", "GetMyRank").size(), 1u);
-  click(ranking, "btn_rankReward");
-  nlohmann::json rewards = next("rewards", "REWARDS showed no rank rewards");
+  client.click(ranking, "btn_rankReward");
+  nlohmann::json rewards = client.next("rewards", "REWARDS showed no rank rewards");
   ASSERT_FALSE(rewards.is_null());
   EXPECT_EQ(world.gameRequests("arena", "GetRankReward").size(), 1u);
-  click(rewards, "btn_return");
-  nlohmann::json rankingAgain = next("rankingAgain", "the rewards' RETURN did not lead to the ranking");
+  client.click(rewards, "btn_return");
+  nlohmann::json rankingAgain = client.next("rankingAgain", "the rewards' RETURN did not lead to the ranking");
   ASSERT_FALSE(rankingAgain.is_null());
-  click(rankingAgain, "btn_return");
-  nlohmann::json rankedAgain = next("rankedAgain", "the ranking's RETURN did not lead to the rivals");
+  client.click(rankingAgain, "btn_return");
+  nlohmann::json rankedAgain = client.next("rankedAgain", "the ranking's RETURN did not lead to the rivals");
   ASSERT_FALSE(rankedAgain.is_null());
-  click(rankedAgain, "btn_return");
-  nlohmann::json hubLast = next("hubLast", "the rivals' RETURN did not lead to the hub");
+  client.click(rankedAgain, "btn_return");
+  nlohmann::json hubLast = client.next("hubLast", "the rivals' RETURN did not lead to the hub");
   ASSERT_FALSE(hubLast.is_null());
-  click(hubLast, "btn_return");
-  nlohmann::json back = next("lobby", "no dump after the last RETURN");
+  client.click(hubLast, "btn_return");
+  nlohmann::json back = client.next("lobby", "no dump after the last RETURN");
   ASSERT_FALSE(back.is_null());
   EXPECT_FALSE(WindowedClient::boundsOf(back, "ArenaView")) << "the arena is closed";
   EXPECT_TRUE(WindowedClient::boundsOf(back, "btn_arena"));

@@ -14,8 +14,6 @@ using testsupport::WindowedClient;
 
 namespace {
 
-std::string scenario(const std::string& name) { return std::string(CARD_TEST_DATA_DIR) + "/world/" + name; }
-
 // Waits, bounded, until the world has had that many requests of the kind.
 bool waitForRequests(const testsupport::World& world, const std::string& doValue, size_t n, int timeoutMs = 20000) {
   const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
@@ -36,7 +34,7 @@ TEST(BossWindow, ClicksGoFromTheLobbyThroughTheWorldBossScreensAndBack) {
   const std::string variant = client.path("variant");
   std::filesystem::create_directories(variant + "/game");
   std::ofstream(variant + "/game/worldboss.GetStatus.json") << R"({"status":1,"data":{"Status":3}})";
-  testsupport::World world({scenario("default"), scenario("boss"), variant});
+  testsupport::World world({WindowedClient::scenario("default"), WindowedClient::scenario("boss"), variant});
   ASSERT_TRUE(world.ok()) << world.error();
   auto step = [&client](const char* waitName, const char* dumpName) {
     return std::string("waitfor 30000 ") + waitName + "\nidle 10000\nwait 800\n" + client.dumpLine(dumpName);
@@ -49,24 +47,16 @@ TEST(BossWindow, ClicksGoFromTheLobbyThroughTheWorldBossScreensAndBack) {
   ASSERT_TRUE(client.start(WindowedClient::setArgs(world.clientSettings()), script, error)) << error << client.log();
   nlohmann::json lobby = client.clickToLobby({0, 0, 1280, 800}, error);
   ASSERT_FALSE(lobby.is_null()) << error << client.log();
-  auto click = [&](const nlohmann::json& tree, const char* name) {
-    ASSERT_TRUE(client.clickName(tree, name, error, "T")) << name << ": " << error;
-  };
-  auto next = [&](const char* name, const char* what, int timeoutMs = 30000) {
-    nlohmann::json t = client.waitForDump(name, timeoutMs);
-    EXPECT_FALSE(t.is_null()) << what << client.log();
-    return t;
-  };
 
   ASSERT_TRUE(WindowedClient::boundsOf(lobby, "btn_worldBoss")) << "the profile names a boss";
-  click(lobby, "btn_worldBoss");
-  nlohmann::json screen = next("screen", "WORLD BOSS opened no screen");
+  client.click(lobby, "btn_worldBoss");
+  nlohmann::json screen = client.next("screen", "WORLD BOSS opened no screen");
   ASSERT_FALSE(screen.is_null());
   EXPECT_TRUE(WindowedClient::boundsOf(screen, "UI_WorldBoss_FightBtn"));
 
   // The line-up: queued under the overlay until the poll, 5 s later, says
   // the player has left the line-up.
-  click(screen, "UI_WorldBoss_FightBtn");
+  client.click(screen, "UI_WorldBoss_FightBtn");
   ASSERT_TRUE(waitForRequests(world, "LineUp", 1)) << client.log();
   ASSERT_TRUE(waitForRequests(world, "GetStatus", 1)) << client.log();
 
@@ -74,35 +64,35 @@ TEST(BossWindow, ClicksGoFromTheLobbyThroughTheWorldBossScreensAndBack) {
   // the overlay's, so the button is pressed again until the panel shows.
   nlohmann::json panel;
   for (int i = 0; i < 5 && panel.is_null(); ++i) {
-    click(screen, "Btn_AutoWorldBoss");
+    client.click(screen, "Btn_AutoWorldBoss");
     panel = client.waitForDump("panel", 4000);
   }
   ASSERT_FALSE(panel.is_null()) << "AUTO ATTACK showed no panel" << client.log();
   EXPECT_EQ(world.gameRequests("worldboss", "Fight").size(), 0u) << "status 3: no battle";
-  click(panel, "btn_attack");
-  nlohmann::json choice = next("choice", "ATTACK showed no choice");
+  client.click(panel, "btn_attack");
+  nlohmann::json choice = client.next("choice", "ATTACK showed no choice");
   ASSERT_FALSE(choice.is_null());
   EXPECT_TRUE(WindowedClient::boundsOf(choice, "btn_5times"));
   // The choice's BACK (the topmost "btn_return"), then the panel's RETURN,
   // which shows the screen again with its data asked anew.
-  click(choice, "btn_return");
-  click(panel, "btn_return");
+  client.click(choice, "btn_return");
+  client.click(panel, "btn_return");
   ASSERT_TRUE(waitForRequests(world, "GetBoss", 3)) << client.log();
   EXPECT_EQ(world.gameRequests("worldboss", "AutoClearCD").size(), 0u) << "nothing was bought";
 
-  click(screen, "UI_WorldBoss_Rank_Btn");
-  nlohmann::json ranking = next("ranking", "HONOUR RANKING showed no ranking");
+  client.click(screen, "UI_WorldBoss_Rank_Btn");
+  nlohmann::json ranking = client.next("ranking", "HONOUR RANKING showed no ranking");
   ASSERT_FALSE(ranking.is_null());
-  click(ranking, "UI_WorldBoss_MyRankBtn");
+  client.click(ranking, "UI_WorldBoss_MyRankBtn");
   ASSERT_TRUE(waitForRequests(world, "GetRanks", 2)) << client.log();
   EXPECT_EQ(world.gameRequests("worldboss", "GetRanks")[1].params["StartRank"], "57");
-  click(ranking, "UI_WorldBoss_RewardBtn");
-  nlohmann::json awards = next("awards", "REWARDS showed no awards");
+  client.click(ranking, "UI_WorldBoss_RewardBtn");
+  nlohmann::json awards = client.next("awards", "REWARDS showed no awards");
   ASSERT_FALSE(awards.is_null());
   // Each RETURN closes the screen on top: the awards, the ranking, the
   // world boss screen.
-  for (int i = 0; i < 3; ++i) click(awards, "btn_returnBtn");
-  nlohmann::json back = next("lobby", "no dump after the last RETURN");
+  for (int i = 0; i < 3; ++i) client.click(awards, "btn_returnBtn");
+  nlohmann::json back = client.next("lobby", "no dump after the last RETURN");
   ASSERT_FALSE(back.is_null());
   for (const char* gone : {"WorldBossRewardView", "MeritoriousView", "WorldBossView"})
     EXPECT_FALSE(WindowedClient::boundsOf(back, gone)) << gone;

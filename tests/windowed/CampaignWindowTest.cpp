@@ -12,20 +12,12 @@ using testsupport::WindowedClient;
 
 namespace {
 
-struct Screen {
-  const char* name;
-  int width, height;
-  const char* align;  // the stage's alignment the start-up picks for this screen
-};
+using Screen = testsupport::WindowScreen;
 
 const Screen kScreens[] = {
     {"Wide16x10", 1280, 800, "T"},
     {"Wide3x2", 1200, 800, "T"},
 };
-
-void PrintTo(const Screen& s, std::ostream* os) { *os << s.name; }
-
-std::string scenario(const std::string& name) { return std::string(CARD_TEST_DATA_DIR) + "/world/" + name; }
 
 const nlohmann::json& childrenOf(const nlohmann::json& n) {
   static const nlohmann::json none = nlohmann::json::array();
@@ -56,16 +48,13 @@ class CampaignWindow : public ::testing::TestWithParam<Screen> {};
 // first clear and the map again with the stage's star.
 TEST_P(CampaignWindow, ClicksGoFromTheLobbyThroughAStageBattleBackToTheMap) {
   const Screen& screen = GetParam();
-  testsupport::World world({scenario("default")});
+  testsupport::World world({WindowedClient::scenario("default")});
   ASSERT_TRUE(world.ok()) << world.error();
   WindowedClient client;
   CARD_START_DISPLAY(client, screen.width, screen.height);
 
   const std::string script =
-      "waitfor 60000 CardMain\n" + client.dumpLine("opened") + "waitfor 60000 logoImg_pushTxt\n" +
-      client.dumpLine("logo") + "waitfor 60000 btn_agree\n" + client.dumpLine("terms") + "waitfor 60000 btn_udid\n" +
-      client.dumpLine("login") + "waitfor 120000 MainView\n" + client.activitiesLines() + "wait 2000\n" +
-      client.dumpLine("lobby") + "waitfor 60000 StageView\nwait 1000\n" + client.dumpLine("map") +
+      client.scriptToLobby() + "waitfor 60000 StageView\nwait 1000\n" + client.dumpLine("map") +
       "waitfor 60000 DialogPanel\n" + client.dumpLine("story") + "waitfor 90000 SelectStageView\n" +
       client.dumpLine("panelShown") + "wait 500\n" + client.dumpLine("panel") + "waitfor 60000 mc_FightMainUI\n" +
       client.dumpLine("battle") + "waitfor 120000 txt_click\nwait 500\n" + client.dumpLine("result") +
@@ -74,32 +63,16 @@ TEST_P(CampaignWindow, ClicksGoFromTheLobbyThroughAStageBattleBackToTheMap) {
   std::vector<std::string> args = WindowedClient::setArgs(world.clientSettings());
   std::string error;
   ASSERT_TRUE(client.start(args, script, error)) << error << client.log();
-  ASSERT_FALSE(client.waitForDump("opened").is_null()) << client.log();
-  ASSERT_TRUE(client.resizeWindow({0, 0, screen.width, screen.height})) << client.log();
 
-  auto click = [&](const nlohmann::json& tree, const char* name) {
-    ASSERT_TRUE(client.clickName(tree, name, error, screen.align)) << name << ": " << error;
-  };
-  auto clickAt = [&](double x, double y) { ASSERT_TRUE(client.clickStage(x, y, error, screen.align)) << error; };
+  client.setAlign(screen.align);
 
-  ASSERT_FALSE(client.waitForDump("logo").is_null()) << client.log();
-  clickAt(480, 320);
-  nlohmann::json terms = client.waitForDump("terms");
-  ASSERT_FALSE(terms.is_null()) << client.log();
-  click(terms, "btn_agree");
-  nlohmann::json login = client.waitForDump("login");
-  ASSERT_FALSE(login.is_null()) << client.log();
-  click(login, "btn_udid");
-  nlohmann::json activities = client.waitForDump("activities", 120000);
-  ASSERT_FALSE(activities.is_null()) << "the login opened no activities panel" << client.log();
-  click(activities, "btn_close");
-  nlohmann::json lobby = client.waitForDump("lobby", 120000);
-  ASSERT_FALSE(lobby.is_null()) << "the login did not reach the lobby" << client.log();
+  nlohmann::json lobby = client.clickToLobby({0, 0, screen.width, screen.height}, error);
+  ASSERT_FALSE(lobby.is_null()) << "the login did not reach the lobby: " << error << client.log();
 
-  click(lobby, "btn_map");
+  client.click(lobby, "btn_map");
   nlohmann::json map = client.waitForDump("map");
   ASSERT_FALSE(map.is_null()) << "the map entrance opened no map" << client.log();
-  click(map, "mc_StagePoint3");
+  client.click(map, "mc_StagePoint3");
   nlohmann::json story = client.waitForDump("story");
   ASSERT_FALSE(story.is_null()) << "the new stage played no story" << client.log();
   // Each click completes the page or turns it, until the story has ended
@@ -109,11 +82,11 @@ TEST_P(CampaignWindow, ClicksGoFromTheLobbyThroughAStageBattleBackToTheMap) {
       << "the story did not open the stage panel: " << error << client.log();
   nlohmann::json panel = client.waitForDump("panel");
   ASSERT_FALSE(panel.is_null()) << client.log();
-  click(panel, "btn_fight");
+  client.click(panel, "btn_fight");
   ASSERT_FALSE(client.waitForDump("battle").is_null()) << "no battle screen" << client.log();
   nlohmann::json result = client.waitForDump("result", 150000);
   ASSERT_FALSE(result.is_null()) << "the battle showed no result" << client.log();
-  click(result, "txt_click");
+  client.click(result, "txt_click");
   ASSERT_FALSE(client.waitForDump("after").is_null()) << "no story after the first clear" << client.log();
   ASSERT_FALSE(client.clickUntilDump(700, 500, "storyDone", error, screen.align).is_null())
       << "the story after the first clear did not end: " << error << client.log();

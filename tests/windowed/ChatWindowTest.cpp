@@ -11,20 +11,12 @@ using testsupport::WindowedClient;
 
 namespace {
 
-struct Screen {
-  const char* name;
-  int width, height;
-  const char* align;  // the stage's alignment the start-up picks for this screen
-};
+using Screen = testsupport::WindowScreen;
 
 const Screen kScreens[] = {
     {"Wide16x10", 1440, 900, "T"},
     {"Exact3x2", 1440, 960, "T"},
 };
-
-void PrintTo(const Screen& s, std::ostream* os) { *os << s.name; }
-
-std::string scenario(const std::string& name) { return std::string(CARD_TEST_DATA_DIR) + "/world/" + name; }
 
 std::string lineArea(const nlohmann::json& n) {
   if (!n.is_object()) return "";
@@ -43,59 +35,40 @@ class ChatWindow : public ::testing::TestWithParam<Screen> {};
 // the back button closes the window.
 TEST_P(ChatWindow, ClicksOpenTheChatSwitchTabsSendALineAndClose) {
   const Screen& screen = GetParam();
-  testsupport::World world({scenario("default")});
+  testsupport::World world({WindowedClient::scenario("default")});
   ASSERT_TRUE(world.ok()) << world.error();
   WindowedClient client;
   CARD_START_DISPLAY(client, screen.width, screen.height);
 
   const std::string script =
-      "waitfor 60000 CardMain\n" + client.dumpLine("opened") + "waitfor 60000 logoImg_pushTxt\n" +
-      client.dumpLine("logo") + "waitfor 60000 btn_agree\n" + client.dumpLine("terms") + "waitfor 60000 btn_udid\n" +
-      client.dumpLine("login") + "waitfor 120000 MainView\n" + client.activitiesLines() + "wait 3000\n" +
-      client.dumpLine("lobby") + "waitfor 60000 ChatView\nwait 500\n" + client.dumpLine("chat") +
+      client.scriptToLobby(true, 3000) + "waitfor 60000 ChatView\nwait 500\n" + client.dumpLine("chat") +
       "waitfortext 60000 txt_message Owls, gather at the gate.\nwait 500\n" + client.dumpLine("legion") +
       "waitfortext 60000 txt_message hello owls\nwait 500\n" + client.dumpLine("sent") +
       "waitgone 60000 ChatView\nwait 500\n" + client.dumpLine("closed");
   std::string error;
   ASSERT_TRUE(client.start(WindowedClient::setArgs(world.clientSettings()), script, error)) << error << client.log();
-  ASSERT_FALSE(client.waitForDump("opened").is_null()) << client.log();
-  ASSERT_TRUE(client.resizeWindow({0, 0, screen.width, screen.height})) << client.log();
-  auto click = [&](const nlohmann::json& tree, const char* name) {
-    ASSERT_TRUE(client.clickName(tree, name, error, screen.align)) << name << ": " << error;
-  };
-  ASSERT_FALSE(client.waitForDump("logo").is_null()) << client.log();
-  ASSERT_TRUE(client.clickStage(480, 320, error, screen.align)) << error;
-  nlohmann::json terms = client.waitForDump("terms");
-  ASSERT_FALSE(terms.is_null()) << client.log();
-  click(terms, "btn_agree");
-  nlohmann::json login = client.waitForDump("login");
-  ASSERT_FALSE(login.is_null()) << client.log();
-  click(login, "btn_udid");
-  nlohmann::json activities = client.waitForDump("activities", 40000);
-  ASSERT_FALSE(activities.is_null()) << "the login opened no activities panel" << client.log();
-  click(activities, "btn_close");
-
-  nlohmann::json lobby = client.waitForDump("lobby", 120000);
-  ASSERT_FALSE(lobby.is_null()) << "the login did not reach the lobby" << client.log();
-  click(lobby, "chatTip");
+  client.setAlign(screen.align);
+  nlohmann::json lobby = client.clickToLobby({0, 0, screen.width, screen.height}, error);
+  ASSERT_FALSE(lobby.is_null()) << "the login did not reach the lobby: " << error << client.log();
+  client.click(lobby, "chatTip");
   nlohmann::json chat = client.waitForDump("chat");
   ASSERT_FALSE(chat.is_null()) << "the chat icon opened no window" << client.log();
   EXPECT_NE(lineArea(chat).find("Anyone up for a duel?"), std::string::npos) << lineArea(chat);
-  click(chat, "btn_gh");
+  client.click(chat, "btn_gh");
 
   nlohmann::json legion = client.waitForDump("legion");
   ASSERT_FALSE(legion.is_null()) << client.log();
   EXPECT_NE(lineArea(legion).find("Owls, gather at the gate."), std::string::npos) << lineArea(legion);
   EXPECT_EQ(lineArea(legion).find("Anyone up for a duel?"), std::string::npos) << "world lines are not on the legion tab";
-  click(legion, "txt_send");
+  client.click(legion, "txt_send");
   ASSERT_TRUE(testsupport::typeText(client.display(), "hello owls", error)) << error;
-  click(legion, "btn_send");
+  client.click(legion, "btn_send");
 
   nlohmann::json sent = client.waitForDump("sent");
   ASSERT_FALSE(sent.is_null()) << client.log();
   EXPECT_NE(lineArea(sent).find("Rowan: hello owls"), std::string::npos) << "the server relays the line back\n"
                                                                         << lineArea(sent);
-  click(sent, "btn_back");
+  client.click(sent, "btn_back");
   nlohmann::json closed = client.waitForDump("closed");
   ASSERT_FALSE(closed.is_null()) << client.log();
   EXPECT_FALSE(WindowedClient::boundsOf(closed, "ChatView")) << "back closes the window";

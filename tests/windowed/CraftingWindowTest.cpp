@@ -10,8 +10,6 @@ using testsupport::WindowedClient;
 
 namespace {
 
-std::string scenario(const std::string& name) { return std::string(CARD_TEST_DATA_DIR) + "/world/" + name; }
-
 // The first visible node of that name, depth first.
 const nlohmann::json* find(const nlohmann::json& n, const std::string& name) {
   if (!n.is_object() || !n.value("visible", false)) return nullptr;
@@ -32,7 +30,7 @@ bool holdsCard(const nlohmann::json& tree, const std::string& view) {
 // its evolution screen with the target and material pickers, the compose
 // screen, the decompose screen with its picker, and back to the lobby.
 TEST(CraftingWindow, ClicksGoFromTheLobbyThroughEvolutionComposeAndDecomposeWithTheirPickersAndBack) {
-  testsupport::World world({scenario("default"), scenario("veteran"), scenario("crafting")});
+  testsupport::World world({WindowedClient::scenario("default"), WindowedClient::scenario("veteran"), WindowedClient::scenario("crafting")});
   ASSERT_TRUE(world.ok()) << world.error();
   WindowedClient client;
   CARD_START_DISPLAY(client, 1280, 800);
@@ -55,76 +53,68 @@ TEST(CraftingWindow, ClicksGoFromTheLobbyThroughEvolutionComposeAndDecomposeWith
   ASSERT_TRUE(client.start(WindowedClient::setArgs(world.clientSettings()), script, error)) << error << client.log();
   nlohmann::json lobby = client.clickToLobby({0, 0, 1280, 800}, error);
   ASSERT_FALSE(lobby.is_null()) << error << client.log();
-  auto click = [&](const nlohmann::json& tree, const char* name) {
-    ASSERT_TRUE(client.clickName(tree, name, error, "T")) << name << ": " << error;
-  };
-  auto next = [&](const char* name, const char* what) {
-    nlohmann::json t = client.waitForDump(name);
-    EXPECT_FALSE(t.is_null()) << what << client.log();
-    return t;
-  };
 
-  click(lobby, "btn_enhance");
-  nlohmann::json hub = next("hub", "ENHANCE opened no hub");
+  client.click(lobby, "btn_enhance");
+  nlohmann::json hub = client.next("hub", "ENHANCE opened no hub");
   ASSERT_FALSE(hub.is_null());
-  click(hub, "btn_cardEvo");
-  nlohmann::json evolution = next("evolution", "EVOLVE opened no evolution screen");
+  client.click(hub, "btn_cardEvo");
+  nlohmann::json evolution = client.next("evolution", "EVOLVE opened no evolution screen");
   ASSERT_FALSE(evolution.is_null());
   EXPECT_EQ(world.gameRequests("evolution", "GetColor").size(), 1u);
-  click(evolution, "btn_choiceTarget");
-  nlohmann::json targets = next("targets", "the target button opened no picker");
+  client.click(evolution, "btn_choiceTarget");
+  nlohmann::json targets = client.next("targets", "the target button opened no picker");
   ASSERT_FALSE(targets.is_null());
   ASSERT_TRUE(client.clickStage(120, 420, error, "T")) << error;  // the front card
-  nlohmann::json chosen = next("chosen", "the tap chose no card");
+  nlohmann::json chosen = client.next("chosen", "the tap chose no card");
   ASSERT_FALSE(chosen.is_null());
-  click(chosen, "btn_confirmButton");
-  nlohmann::json withTarget = next("withTarget", "no screen after the confirm");
+  client.click(chosen, "btn_confirmButton");
+  nlohmann::json withTarget = client.next("withTarget", "no screen after the confirm");
   ASSERT_FALSE(withTarget.is_null());
   EXPECT_FALSE(WindowedClient::boundsOf(withTarget, "SelectView")) << "the picker went";
   EXPECT_TRUE(holdsCard(withTarget, "EvolutionMainView")) << "the target shows";
-  click(withTarget, "btn_choiceStuff");
-  nlohmann::json materials = next("materials", "the material button opened no picker");
+  client.click(withTarget, "btn_choiceStuff");
+  nlohmann::json materials = client.next("materials", "the material button opened no picker");
   ASSERT_FALSE(materials.is_null());
-  click(materials, "btn_confirmButton");
-  nlohmann::json withoutMaterial = next("withoutMaterial", "no screen after the material picker");
+  client.click(materials, "btn_confirmButton");
+  nlohmann::json withoutMaterial = client.next("withoutMaterial", "no screen after the material picker");
   ASSERT_FALSE(withoutMaterial.is_null());
   EXPECT_FALSE(WindowedClient::boundsOf(withoutMaterial, "SelectView"));
   EXPECT_TRUE(world.gameRequests("evolution", "GetCoins").empty()) << "no material, no price";
-  click(withoutMaterial, "btn_returnBtn");
-  nlohmann::json hubAgain = next("hubAgain", "RETURN did not lead to the hub");
+  client.click(withoutMaterial, "btn_returnBtn");
+  nlohmann::json hubAgain = client.next("hubAgain", "RETURN did not lead to the hub");
   ASSERT_FALSE(hubAgain.is_null());
   EXPECT_FALSE(WindowedClient::boundsOf(hubAgain, "EvolutionMainView"));
 
-  click(hubAgain, "btn_compose");
-  nlohmann::json compose = next("compose", "COMPOSE opened no compose screen");
+  client.click(hubAgain, "btn_compose");
+  nlohmann::json compose = client.next("compose", "COMPOSE opened no compose screen");
   ASSERT_FALSE(compose.is_null());
   EXPECT_TRUE(WindowedClient::boundsOf(compose, "ComposeItem"));
-  click(compose, "btn_returnBtn");
-  nlohmann::json hubThird = next("hubThird", "the compose screen's RETURN did not lead to the hub");
+  client.click(compose, "btn_returnBtn");
+  nlohmann::json hubThird = client.next("hubThird", "the compose screen's RETURN did not lead to the hub");
   ASSERT_FALSE(hubThird.is_null());
   EXPECT_FALSE(WindowedClient::boundsOf(hubThird, "ComposeMainView"));
 
-  click(hubThird, "btn_decompose");
-  nlohmann::json decompose = next("decompose", "DECOMPOSE opened no decompose screen");
+  client.click(hubThird, "btn_decompose");
+  nlohmann::json decompose = client.next("decompose", "DECOMPOSE opened no decompose screen");
   ASSERT_FALSE(decompose.is_null());
-  click(decompose, "btn_choiceCard");
-  nlohmann::json decomposable = next("decomposable", "the card button opened no picker");
+  client.click(decompose, "btn_choiceCard");
+  nlohmann::json decomposable = client.next("decomposable", "the card button opened no picker");
   ASSERT_FALSE(decomposable.is_null());
   ASSERT_TRUE(client.clickStage(120, 420, error, "T")) << error;
-  nlohmann::json decomposeChosen = next("decomposeChosen", "the tap chose no card");
+  nlohmann::json decomposeChosen = client.next("decomposeChosen", "the tap chose no card");
   ASSERT_FALSE(decomposeChosen.is_null());
-  click(decomposeChosen, "btn_confirmButton");
-  nlohmann::json withCard = next("withCard", "no decompose screen after the confirm");
+  client.click(decomposeChosen, "btn_confirmButton");
+  nlohmann::json withCard = client.next("withCard", "no decompose screen after the confirm");
   ASSERT_FALSE(withCard.is_null());
   EXPECT_FALSE(WindowedClient::boundsOf(withCard, "SelectView"));
   EXPECT_TRUE(holdsCard(withCard, "DecomposeMainView")) << "the chosen card shows";
   EXPECT_TRUE(world.gameRequests("cardchip", "Decompose").empty()) << "nothing decomposed without the button";
-  click(withCard, "btn_returnBtn");
-  nlohmann::json hubLast = next("hubLast", "the decompose screen's RETURN did not lead to the hub");
+  client.click(withCard, "btn_returnBtn");
+  nlohmann::json hubLast = client.next("hubLast", "the decompose screen's RETURN did not lead to the hub");
   ASSERT_FALSE(hubLast.is_null());
   EXPECT_FALSE(WindowedClient::boundsOf(hubLast, "DecomposeMainView"));
-  click(hubLast, "btn_returnBtn");
-  nlohmann::json back = next("lobbyAgain", "the hub's RETURN did not lead to the lobby");
+  client.click(hubLast, "btn_returnBtn");
+  nlohmann::json back = client.next("lobbyAgain", "the hub's RETURN did not lead to the lobby");
   ASSERT_FALSE(back.is_null());
   EXPECT_FALSE(WindowedClient::boundsOf(back, "NewUpgradeMainView"));
   EXPECT_TRUE(WindowedClient::boundsOf(back, "btn_enhance"));

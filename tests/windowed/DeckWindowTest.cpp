@@ -10,20 +10,12 @@ using testsupport::WindowedClient;
 
 namespace {
 
-struct Screen {
-  const char* name;
-  int width, height;
-  const char* align;  // the stage's alignment the start-up picks for this screen
-};
+using Screen = testsupport::WindowScreen;
 
 const Screen kScreens[] = {
     {"Wide16x9", 1280, 720, "T"},
     {"Exact3x2", 1440, 960, "T"},
 };
-
-void PrintTo(const Screen& s, std::ostream* os) { *os << s.name; }
-
-std::string scenario(const std::string& name) { return std::string(CARD_TEST_DATA_DIR) + "/world/" + name; }
 
 std::string param(const testsupport::World::Request& r, const std::string& name) {
   auto it = r.params.find(name);
@@ -38,16 +30,13 @@ class DeckWindow : public ::testing::TestWithParam<Screen> {};
 // enhancement screen, and back.
 TEST_P(DeckWindow, ClicksGoFromTheLobbyThroughTheDeckEditorDeploymentAndSaveToTheEnhancementScreen) {
   const Screen& screen = GetParam();
-  testsupport::World world({scenario("default")});
+  testsupport::World world({WindowedClient::scenario("default")});
   ASSERT_TRUE(world.ok()) << world.error();
   WindowedClient client;
   CARD_START_DISPLAY(client, screen.width, screen.height);
 
   const std::string script =
-      "waitfor 60000 CardMain\n" + client.dumpLine("opened") + "waitfor 60000 logoImg_pushTxt\n" +
-      client.dumpLine("logo") + "waitfor 60000 btn_agree\n" + client.dumpLine("terms") + "waitfor 60000 btn_udid\n" +
-      client.dumpLine("login") + "waitfor 120000 MainView\n" + client.activitiesLines() + "wait 2000\n" +
-      client.dumpLine("lobby") + "waitfor 60000 EditMainView\nwait 500\n" + client.dumpLine("editor") +
+      client.scriptToLobby() + "waitfor 60000 EditMainView\nwait 500\n" + client.dumpLine("editor") +
       "waitfor 60000 DeployView\nwait 1500\n" + client.dumpLine("deploy") + "waitfor 60000 img_equipped\nwait 300\n" +
       client.dumpLine("placed") + "waitfor 60000 EditMainView\nwait 500\n" + client.dumpLine("saved") +
       "waitgone 60000 EditMainView\nwait 500\n" + client.dumpLine("back") +
@@ -56,51 +45,35 @@ TEST_P(DeckWindow, ClicksGoFromTheLobbyThroughTheDeckEditorDeploymentAndSaveToTh
   std::vector<std::string> args = WindowedClient::setArgs(world.clientSettings());
   std::string error;
   ASSERT_TRUE(client.start(args, script, error)) << error << client.log();
-  ASSERT_FALSE(client.waitForDump("opened").is_null()) << client.log();
-  ASSERT_TRUE(client.resizeWindow({0, 0, screen.width, screen.height})) << client.log();
 
-  auto click = [&](const nlohmann::json& tree, const char* name) {
-    ASSERT_TRUE(client.clickName(tree, name, error, screen.align)) << name << ": " << error;
-  };
-  ASSERT_FALSE(client.waitForDump("logo").is_null()) << client.log();
-  ASSERT_TRUE(client.clickStage(480, 320, error, screen.align)) << error;
-  nlohmann::json terms = client.waitForDump("terms");
-  ASSERT_FALSE(terms.is_null()) << client.log();
-  click(terms, "btn_agree");
-  nlohmann::json login = client.waitForDump("login");
-  ASSERT_FALSE(login.is_null()) << client.log();
-  click(login, "btn_udid");
-  nlohmann::json activities = client.waitForDump("activities", 40000);
-  ASSERT_FALSE(activities.is_null()) << "the login opened no activities panel" << client.log();
-  click(activities, "btn_close");
-
-  nlohmann::json lobby = client.waitForDump("lobby", 120000);
-  ASSERT_FALSE(lobby.is_null()) << "the login did not reach the lobby" << client.log();
-  click(lobby, "btn_cardGroup");
+  client.setAlign(screen.align);
+  nlohmann::json lobby = client.clickToLobby({0, 0, screen.width, screen.height}, error);
+  ASSERT_FALSE(lobby.is_null()) << "the login did not reach the lobby: " << error << client.log();
+  client.click(lobby, "btn_cardGroup");
   nlohmann::json editor = client.waitForDump("editor");
   ASSERT_FALSE(editor.is_null()) << "the deck button opened no editor" << client.log();
-  click(editor, "btn_deployCard");
+  client.click(editor, "btn_deployCard");
   nlohmann::json deploy = client.waitForDump("deploy");
   ASSERT_FALSE(deploy.is_null()) << "no deployment screen" << client.log();
   // The carousel's front card, enlarged at the left.
   ASSERT_TRUE(client.clickStage(120, 420, error, screen.align)) << error;
   nlohmann::json placed = client.waitForDump("placed");
   ASSERT_FALSE(placed.is_null()) << "the tap placed no card" << client.log();
-  click(placed, "btn_saveEditButton");
+  client.click(placed, "btn_saveEditButton");
   nlohmann::json saved = client.waitForDump("saved");
   ASSERT_FALSE(saved.is_null()) << "the save did not bring the editor back" << client.log();
   ASSERT_TRUE(testsupport::eventually([&] { return world.gameRequests("card", "SetCardGroup").size() == 1; }));
   auto saves = world.gameRequests("card", "SetCardGroup");
   EXPECT_EQ(param(saves[0], "Cards"), "101_102_103_113");
-  click(saved, "btn_return");
+  client.click(saved, "btn_return");
   nlohmann::json back = client.waitForDump("back");
   ASSERT_FALSE(back.is_null()) << client.log();
   EXPECT_FALSE(WindowedClient::boundsOf(back, "EditMainView")) << "the editor left";
 
-  click(back, "btn_enhance");
+  client.click(back, "btn_enhance");
   nlohmann::json hub = client.waitForDump("hub");
   ASSERT_FALSE(hub.is_null()) << "the enhance entrance opened no hub" << client.log();
-  click(hub, "btn_cardStreng");
+  client.click(hub, "btn_cardStreng");
   nlohmann::json streng = client.waitForDump("streng");
   ASSERT_FALSE(streng.is_null()) << "no enhancement screen" << client.log();
   EXPECT_TRUE(WindowedClient::boundsOf(streng, "btn_selectedStreng"));

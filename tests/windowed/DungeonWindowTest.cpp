@@ -12,13 +12,11 @@ using testsupport::WindowedClient;
 
 namespace {
 
-std::string scenario(const std::string& name) { return std::string(CARD_TEST_DATA_DIR) + "/world/" + name; }
-
 // A player of level 32 (whose sweep is used) in a window against the local world: from the lobby's
 // tower button into the dungeon's progress view, on to the layer list and
 // its anger exchange, back, and to the day's ranking with its rank rewards.
 TEST(DungeonWindow, ClicksGoFromTheLobbyThroughTheTowerDungeonsScreens) {
-  testsupport::World world({scenario("default"), scenario("dungeon")});
+  testsupport::World world({WindowedClient::scenario("default"), WindowedClient::scenario("dungeon")});
   ASSERT_TRUE(world.ok()) << world.error();
   WindowedClient client;
   CARD_START_DISPLAY(client, 1280, 720);
@@ -34,35 +32,32 @@ TEST(DungeonWindow, ClicksGoFromTheLobbyThroughTheTowerDungeonsScreens) {
   ASSERT_TRUE(client.start(WindowedClient::setArgs(world.clientSettings()), script, error)) << error << client.log();
   nlohmann::json lobby = client.clickToLobby({0, 0, 1280, 720}, error);
   ASSERT_FALSE(lobby.is_null()) << error << client.log();
-  auto click = [&](const nlohmann::json& tree, const char* name) {
-    ASSERT_TRUE(client.clickName(tree, name, error, "T")) << name << ": " << error;
-  };
 
-  click(lobby, "btn_dungeons");
+  client.click(lobby, "btn_dungeons");
   nlohmann::json progress = client.waitForDump("progress");
   ASSERT_FALSE(progress.is_null()) << "the tower button opened no dungeon" << client.log();
   EXPECT_TRUE(WindowedClient::boundsOf(progress, "mc_DungeonFloorMap"));
   EXPECT_FALSE(WindowedClient::boundsOf(progress, "btn_wipeOut")) << "this player's sweep is used";
-  click(progress, "btn_continue");
+  client.click(progress, "btn_continue");
   nlohmann::json layers = client.waitForDump("layers");
   ASSERT_FALSE(layers.is_null()) << "Continue opened no layer list" << client.log();
   EXPECT_TRUE(WindowedClient::boundsOf(layers, "mc_dungeonFightItem"));
-  click(layers, "btn_anger");
+  client.click(layers, "btn_anger");
   nlohmann::json anger = client.waitForDump("anger");
   ASSERT_FALSE(anger.is_null()) << "the anger button opened no exchange" << client.log();
   EXPECT_TRUE(WindowedClient::boundsOf(anger, "mc_anger0"));
-  click(anger, "btn_returnBtn");
+  client.click(anger, "btn_returnBtn");
   nlohmann::json layers2 = client.waitForDump("layers2");
   ASSERT_FALSE(layers2.is_null()) << "the exchange's return did not close it" << client.log();
-  click(layers2, "btn_returnBtn");
+  client.click(layers2, "btn_returnBtn");
   nlohmann::json back = client.waitForDump("back");
   ASSERT_FALSE(back.is_null()) << "the layer list's return did not lead back" << client.log();
   EXPECT_FALSE(WindowedClient::boundsOf(back, "StageSelectView"));
-  click(back, "btn_todayRank");
+  client.click(back, "btn_todayRank");
   nlohmann::json daily = client.waitForDump("daily");
   ASSERT_FALSE(daily.is_null()) << "no ranking" << client.log();
   EXPECT_TRUE(WindowedClient::boundsOf(daily, "mc_dungeonRankItem"));
-  click(daily, "btn_rankReward");
+  client.click(daily, "btn_rankReward");
   nlohmann::json rewards = client.waitForDump("rewards");
   ASSERT_FALSE(rewards.is_null()) << "no rank rewards" << client.log();
   EXPECT_TRUE(WindowedClient::boundsOf(rewards, "mc_dungeonAwardItem"));

@@ -10,8 +10,6 @@ using testsupport::WindowedClient;
 
 namespace {
 
-std::string scenario(const std::string& name) { return std::string(CARD_TEST_DATA_DIR) + "/world/" + name; }
-
 // A visible node of that class with that text somewhere below it.
 bool holds(const nlohmann::json& n, const std::string& cls, const std::string& text, bool inside = false) {
   if (!n.is_object() || !n.value("visible", false)) return false;
@@ -28,7 +26,7 @@ bool holds(const nlohmann::json& n, const std::string& cls, const std::string& t
 // invite button, the invitation screen with the card an invitation earns,
 // and its return to the friend list.
 TEST(InviteWindow, ClicksGoFromTheFriendListToTheInvitationAndItsCardAndBack) {
-  testsupport::World world({scenario("default"), scenario("invite")});
+  testsupport::World world({WindowedClient::scenario("default"), WindowedClient::scenario("invite")});
   ASSERT_TRUE(world.ok()) << world.error();
   WindowedClient client;
   CARD_START_DISPLAY(client, 1280, 800);
@@ -41,25 +39,22 @@ TEST(InviteWindow, ClicksGoFromTheFriendListToTheInvitationAndItsCardAndBack) {
   ASSERT_TRUE(client.start(WindowedClient::setArgs(world.clientSettings()), script, error)) << error << client.log();
   nlohmann::json lobby = client.clickToLobby({0, 0, 1280, 800}, error);
   ASSERT_FALSE(lobby.is_null()) << error << client.log();
-  auto click = [&](const nlohmann::json& tree, const char* name) {
-    ASSERT_TRUE(client.clickName(tree, name, error, "T")) << name << ": " << error;
-  };
 
-  click(lobby, "btn_friend");
+  client.click(lobby, "btn_friend");
   nlohmann::json social = client.waitForDump("social");
   ASSERT_FALSE(social.is_null()) << "the friend button opened no social page" << client.log();
-  click(social, "friendMc");
+  client.click(social, "friendMc");
   nlohmann::json friends = client.waitForDump("friends");
   ASSERT_FALSE(friends.is_null()) << "the friend button opened no friend list" << client.log();
-  click(friends, "Btn_friendEnergyButton");
+  client.click(friends, "Btn_friendEnergyButton");
   nlohmann::json energy = client.waitForDump("energy");
   ASSERT_FALSE(energy.is_null()) << client.log();
   EXPECT_FALSE(WindowedClient::boundsOf(energy, "Btn_friendEnergyButton")) << "energy mode hides the energy button";
-  click(energy, "btn_invite");
+  client.click(energy, "btn_invite");
   nlohmann::json invite = client.waitForDump("invite");
   ASSERT_FALSE(invite.is_null()) << "the invite button opened no invitation screen" << client.log();
   EXPECT_TRUE(holds(invite, "CardMiddle", "Herald of Friends")) << "the card an invitation earns";
-  click(invite, "btn_returnBtn");
+  client.click(invite, "btn_returnBtn");
   nlohmann::json back = client.waitForDump("back");
   ASSERT_FALSE(back.is_null()) << client.log();
   EXPECT_FALSE(WindowedClient::boundsOf(back, "FriendInviteView")) << "the return button left the invitation";

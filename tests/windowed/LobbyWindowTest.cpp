@@ -10,20 +10,12 @@ using testsupport::WindowedClient;
 
 namespace {
 
-struct Screen {
-  const char* name;
-  int width, height;
-  const char* align;  // the stage's alignment the start-up picks for this screen
-};
+using Screen = testsupport::WindowScreen;
 
 const Screen kScreens[] = {
     {"Wide16x9", 1280, 720, "T"},
     {"Square4x3", 1024, 768, "L"},
 };
-
-void PrintTo(const Screen& s, std::ostream* os) { *os << s.name; }
-
-std::string scenario(const std::string& name) { return std::string(CARD_TEST_DATA_DIR) + "/world/" + name; }
 
 class LobbyWindow : public ::testing::TestWithParam<Screen> {};
 
@@ -33,53 +25,34 @@ class LobbyWindow : public ::testing::TestWithParam<Screen> {};
 // opens the menu, and its logout, once confirmed, ends on the login screen.
 TEST_P(LobbyWindow, ClicksGoFromTheLogoToTheLobbyItsEnergyQuestionTheMenuAndBackToTheLogin) {
   const Screen& screen = GetParam();
-  testsupport::World world({scenario("default")});
+  testsupport::World world({WindowedClient::scenario("default")});
   ASSERT_TRUE(world.ok()) << world.error();
   WindowedClient client;
   CARD_START_DISPLAY(client, screen.width, screen.height);
 
   const std::string script =
-      "waitfor 60000 CardMain\n" + client.dumpLine("opened") + "waitfor 60000 logoImg_pushTxt\n" +
-      client.dumpLine("logo") + "waitfor 60000 btn_agree\n" + client.dumpLine("terms") + "waitfor 60000 btn_udid\n" +
-      client.dumpLine("login") + "waitfor 120000 MainView\n" + client.activitiesLines() + "wait 2000\n" +
-      client.dumpLine("lobby") + "waitfor 60000 InfoView\n" + client.dumpLine("energy") + "waitfor 60000 MenuView\n" +
+      client.scriptToLobby() + "waitfor 60000 InfoView\n" + client.dumpLine("energy") + "waitfor 60000 MenuView\n" +
       client.dumpLine("menu") + "waitfor 60000 InfoView\n" + client.dumpLine("logout") +
       "waitfor 60000 mc_northEnLoginPanel\n" + client.dumpLine("again");
   std::vector<std::string> args = WindowedClient::setArgs(world.clientSettings());
   std::string error;
   ASSERT_TRUE(client.start(args, script, error)) << error << client.log();
-  ASSERT_FALSE(client.waitForDump("opened").is_null()) << client.log();
-  ASSERT_TRUE(client.resizeWindow({0, 0, screen.width, screen.height})) << client.log();
 
-  auto click = [&](const nlohmann::json& tree, const char* name) {
-    ASSERT_TRUE(client.clickName(tree, name, error, screen.align)) << error;
-  };
-  ASSERT_FALSE(client.waitForDump("logo").is_null()) << client.log();
-  ASSERT_TRUE(client.clickStage(480, 320, error, screen.align)) << error;
-  nlohmann::json terms = client.waitForDump("terms");
-  ASSERT_FALSE(terms.is_null()) << client.log();
-  click(terms, "btn_agree");
-  nlohmann::json login = client.waitForDump("login");
-  ASSERT_FALSE(login.is_null()) << client.log();
-  click(login, "btn_udid");
-  nlohmann::json activities = client.waitForDump("activities", 40000);
-  ASSERT_FALSE(activities.is_null()) << "the login opened no activities panel" << client.log();
-  click(activities, "btn_close");
-
-  nlohmann::json lobby = client.waitForDump("lobby", 120000);
-  ASSERT_FALSE(lobby.is_null()) << "the login did not reach the lobby" << client.log();
+  client.setAlign(screen.align);
+  nlohmann::json lobby = client.clickToLobby({0, 0, screen.width, screen.height}, error);
+  ASSERT_FALSE(lobby.is_null()) << "the login did not reach the lobby: " << error << client.log();
   EXPECT_TRUE(WindowedClient::boundsOf(lobby, "mc_Action_PVP")) << "the profile's war-zone entrance";
-  click(lobby, "btn_addNum");
+  client.click(lobby, "btn_addNum");
   nlohmann::json energy = client.waitForDump("energy");
   ASSERT_FALSE(energy.is_null()) << "the energy button asked nothing" << client.log();
-  click(energy, "CANCEL");
-  click(lobby, "btn_menu");
+  client.click(energy, "CANCEL");
+  client.click(lobby, "btn_menu");
   nlohmann::json menu = client.waitForDump("menu");
   ASSERT_FALSE(menu.is_null()) << "the menu button opened no menu" << client.log();
-  click(menu, "btn_out");
+  client.click(menu, "btn_out");
   nlohmann::json logout = client.waitForDump("logout");
   ASSERT_FALSE(logout.is_null()) << "logout asked nothing" << client.log();
-  click(logout, "OK");
+  client.click(logout, "OK");
   nlohmann::json again = client.waitForDump("again");
   ASSERT_FALSE(again.is_null()) << "logout did not return to the login screen" << client.log();
   EXPECT_FALSE(WindowedClient::boundsOf(again, "MenuView"));

@@ -9,13 +9,11 @@ using testsupport::WindowedClient;
 
 namespace {
 
-std::string scenario(const std::string& name) { return std::string(CARD_TEST_DATA_DIR) + "/world/" + name; }
-
 // A player who has beaten the first map's boss, in a window against the
 // local world: the lobby's map, the map's maze entrance with its panel,
 // EXPLORE into the maze's first layer, and BACK to the map.
 TEST(MazeWindow, ClicksGoFromTheMapsMazeEntranceIntoTheMazeAndBack) {
-  testsupport::World world({scenario("default"), scenario("maze")});
+  testsupport::World world({WindowedClient::scenario("default"), WindowedClient::scenario("maze")});
   ASSERT_TRUE(world.ok()) << world.error();
   WindowedClient client;
   CARD_START_DISPLAY(client, 1280, 720);
@@ -27,22 +25,19 @@ TEST(MazeWindow, ClicksGoFromTheMapsMazeEntranceIntoTheMazeAndBack) {
   ASSERT_TRUE(client.start(WindowedClient::setArgs(world.clientSettings()), script, error)) << error << client.log();
   nlohmann::json lobby = client.clickToLobby({0, 0, 1280, 720}, error);
   ASSERT_FALSE(lobby.is_null()) << error << client.log();
-  auto click = [&](const nlohmann::json& tree, const char* name) {
-    ASSERT_TRUE(client.clickName(tree, name, error, "T")) << name << ": " << error;
-  };
 
-  click(lobby, "btn_map");
+  client.click(lobby, "btn_map");
   nlohmann::json map = client.waitForDump("map");
   ASSERT_FALSE(map.is_null()) << "the map button opened no map" << client.log();
-  click(map, "mc_StagePoint6");
+  client.click(map, "mc_StagePoint6");
   nlohmann::json panel = client.waitForDump("panel");
   ASSERT_FALSE(panel.is_null()) << "the maze entrance showed no maze panel" << client.log();
-  click(panel, "btn_explore");
+  client.click(panel, "btn_explore");
   nlohmann::json layer = client.waitForDump("layer");
   ASSERT_FALSE(layer.is_null()) << "EXPLORE opened no maze" << client.log();
   EXPECT_TRUE(WindowedClient::boundsOf(layer, "MazeGame"));
   EXPECT_EQ(world.gameRequests("maze", "Info").size(), 1u);
-  click(layer, "btn_back");
+  client.click(layer, "btn_back");
   nlohmann::json back = client.waitForDump("back");
   ASSERT_FALSE(back.is_null()) << client.log();
   EXPECT_FALSE(WindowedClient::boundsOf(back, "MazeView")) << "BACK left the maze showing";

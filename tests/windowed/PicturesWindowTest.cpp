@@ -18,8 +18,6 @@ using testsupport::WindowedClient;
 
 namespace {
 
-std::string scenario(const std::string& name) { return std::string(CARD_TEST_DATA_DIR) + "/world/" + name; }
-
 // The tolerance of the redraw-region tests: a channel may differ by 2.
 constexpr int kTolerance = 2;
 
@@ -80,7 +78,7 @@ TEST(PicturesWindow, TheDeckDeploymentScreenInTheWindowMatchesItsHeadlessScreens
   // The headless screenshot, against a world of its own.
   const std::string shot = client.path("headless-deploy.png");
   {
-    testsupport::World world({scenario("default")});
+    testsupport::World world({WindowedClient::scenario("default")});
     ASSERT_TRUE(world.ok()) << world.error();
     const std::string scriptPath = client.path("headless.script");
     std::ofstream(scriptPath) << headlessScript(shot);
@@ -107,7 +105,7 @@ TEST(PicturesWindow, TheDeckDeploymentScreenInTheWindowMatchesItsHeadlessScreens
   }
 
   // The same steps in a window left at the stage's size, clicked for real.
-  testsupport::World world({scenario("default")});
+  testsupport::World world({WindowedClient::scenario("default")});
   ASSERT_TRUE(world.ok()) << world.error();
   const std::string script = client.scriptToLobby() + "waitfor 60000 EditMainView\nwait 500\n" +
                              client.dumpLine("editor") + "waitfor 60000 DeployView\nwait 3000\n" +
@@ -117,26 +115,24 @@ TEST(PicturesWindow, TheDeckDeploymentScreenInTheWindowMatchesItsHeadlessScreens
   nlohmann::json opened = client.waitForDump("opened");
   ASSERT_FALSE(opened.is_null()) << client.log();
   ASSERT_EQ(opened["window"], nlohmann::json({960, 640})) << "the window opens at the stage's size";
-  auto click = [&](const nlohmann::json& tree, const char* name) {
-    ASSERT_TRUE(client.clickName(tree, name, error)) << name << ": " << error;
-  };
+  client.setAlign("");
   ASSERT_FALSE(client.waitForDump("logo").is_null()) << client.log();
   ASSERT_TRUE(client.clickStage(480, 320, error)) << error;
   nlohmann::json terms = client.waitForDump("terms");
   ASSERT_FALSE(terms.is_null()) << client.log();
-  click(terms, "btn_agree");
+  client.click(terms, "btn_agree");
   nlohmann::json login = client.waitForDump("login");
   ASSERT_FALSE(login.is_null()) << client.log();
-  click(login, "btn_udid");
+  client.click(login, "btn_udid");
   nlohmann::json activities = client.waitForDump("activities", 40000);
   ASSERT_FALSE(activities.is_null()) << "the login opened no activities panel" << client.log();
-  click(activities, "btn_close");
+  client.click(activities, "btn_close");
   nlohmann::json lobby = client.waitForDump("lobby", 40000);
   ASSERT_FALSE(lobby.is_null()) << client.log();
-  click(lobby, "btn_cardGroup");
+  client.click(lobby, "btn_cardGroup");
   nlohmann::json editor = client.waitForDump("editor");
   ASSERT_FALSE(editor.is_null()) << client.log();
-  click(editor, "btn_deployCard");
+  client.click(editor, "btn_deployCard");
   ASSERT_FALSE(client.waitForDump("deploy").is_null()) << "no deployment screen" << client.log();
   // The pointer leaves the window, so that nothing shows a hover.
   auto rect = client.windowRect();

@@ -9,14 +9,12 @@ using testsupport::WindowedClient;
 
 namespace {
 
-std::string scenario(const std::string& name) { return std::string(CARD_TEST_DATA_DIR) + "/world/" + name; }
-
 // A player with nine cards of the season drafted, in a window against the
 // local world: the lobby's war-zone icon, the season's main screen, the last
 // pick of the draft, the deployment saved into a deck, the hall and back to
 // the lobby, all with real clicks.
 TEST(PvpWindow, ClicksGoFromTheLobbyThroughTheDraftAndTheDeploymentToTheHallAndBack) {
-  testsupport::World world({scenario("default"), scenario("pvpdraft")});
+  testsupport::World world({WindowedClient::scenario("default"), WindowedClient::scenario("pvpdraft")});
   ASSERT_TRUE(world.ok()) << world.error();
   WindowedClient client;
   CARD_START_DISPLAY(client, 1280, 720);
@@ -35,38 +33,35 @@ TEST(PvpWindow, ClicksGoFromTheLobbyThroughTheDraftAndTheDeploymentToTheHallAndB
   ASSERT_TRUE(client.start(WindowedClient::setArgs(world.clientSettings()), script, error)) << error << client.log();
   nlohmann::json lobby = client.clickToLobby({0, 0, 1280, 720}, error);
   ASSERT_FALSE(lobby.is_null()) << error << client.log();
-  auto click = [&](const nlohmann::json& tree, const char* name) {
-    ASSERT_TRUE(client.clickName(tree, name, error, "T")) << name << ": " << error;
-  };
 
-  click(lobby, "mc_Action_PVP");
+  client.click(lobby, "mc_Action_PVP");
   nlohmann::json main = client.waitForDump("main");
   ASSERT_FALSE(main.is_null()) << "the war-zone icon opened nothing" << client.log();
   EXPECT_TRUE(WindowedClient::boundsOf(main, "txt_time"));
-  click(main, "btn_create");
+  client.click(main, "btn_create");
   nlohmann::json draft = client.waitForDump("draft");
   ASSERT_FALSE(draft.is_null()) << "create opened no draft" << client.log();
   EXPECT_FALSE(WindowedClient::boundsOf(draft, "PvpGameRuleView")) << "no rules on a later visit";
-  click(draft, "btn_card0");
+  client.click(draft, "btn_card0");
   nlohmann::json drafted = client.waitForDump("drafted");
   ASSERT_FALSE(drafted.is_null()) << "the tenth pick did not complete the draft" << client.log();
   ASSERT_EQ(world.gameRequests("pvp", "SelectCard").size(), 1u);
   EXPECT_EQ(world.gameRequests("pvp", "SelectCard")[0].params.at("CardId"), "12");
-  click(drafted, "btn_next");
+  client.click(drafted, "btn_next");
   nlohmann::json deploy = client.waitForDump("deploy");
   ASSERT_FALSE(deploy.is_null()) << "next opened no deployment" << client.log();
   // The tip over the deployment goes with a tap; then the deck is saved.
-  if (WindowedClient::boundsOf(deploy, "TipView")) click(deploy, "TipView");
+  if (WindowedClient::boundsOf(deploy, "TipView")) client.click(deploy, "TipView");
   nlohmann::json tipGone = client.waitForDump("tipGone");
   ASSERT_FALSE(tipGone.is_null()) << "the tip over the deployment stayed" << client.log();
-  click(tipGone, "btn_save");
+  client.click(tipGone, "btn_save");
   nlohmann::json hall = client.waitForDump("hall");
   ASSERT_FALSE(hall.is_null()) << "the save opened no hall" << client.log();
   ASSERT_EQ(world.gameRequests("pvp", "SaveCardGroup").size(), 1u);
   EXPECT_EQ(world.gameRequests("pvp", "SaveCardGroup")[0].params.at("UserCardIds"),
             "9001_9002_9003_9004_9005_9006_9007_9008_9009_9010");
   EXPECT_TRUE(WindowedClient::boundsOf(hall, "btn_enterRace"));
-  click(hall, "btn_return");
+  client.click(hall, "btn_return");
   bool backInLobby = false;
   for (int i = 0; i < 12 && !backInLobby; ++i) {
     nlohmann::json back = client.waitForDump("back" + std::to_string(i));

@@ -25,8 +25,6 @@ const Flow kFlows[] = {
 
 void PrintTo(const Flow& f, std::ostream* os) { *os << f.name; }
 
-std::string scenario(const std::string& name) { return std::string(CARD_TEST_DATA_DIR) + "/world/" + name; }
-
 class QuickLoginWindow : public ::testing::TestWithParam<Flow> {};
 
 // A newcomer's first run in a window against the local world: a click on
@@ -34,8 +32,8 @@ class QuickLoginWindow : public ::testing::TestWithParam<Flow> {};
 // female choice and "Start", until the lobby shows.
 TEST_P(QuickLoginWindow, ClicksGoFromTheLogoThroughTheQuickLoginToTheLobby) {
   const Flow& flow = GetParam();
-  std::vector<std::string> dirs{scenario("default")};
-  if (flow.newPlayer) dirs.push_back(scenario("newplayer"));
+  std::vector<std::string> dirs{WindowedClient::scenario("default")};
+  if (flow.newPlayer) dirs.push_back(WindowedClient::scenario("newplayer"));
   testsupport::World world(dirs);
   ASSERT_TRUE(world.ok()) << world.error();
   WindowedClient client;
@@ -54,26 +52,24 @@ TEST_P(QuickLoginWindow, ClicksGoFromTheLogoThroughTheQuickLoginToTheLobby) {
   ASSERT_FALSE(client.waitForDump("opened").is_null()) << client.log();
   ASSERT_TRUE(client.resizeWindow({0, 0, flow.width, flow.height})) << client.log();
 
-  auto click = [&](const nlohmann::json& tree, const char* name) {
-    ASSERT_TRUE(client.clickName(tree, name, error, flow.align)) << error;
-  };
+  client.setAlign(flow.align);
   nlohmann::json logo = client.waitForDump("logo");
   ASSERT_FALSE(logo.is_null()) << client.log();
   ASSERT_TRUE(client.clickStage(480, 320, error, flow.align)) << error;
   nlohmann::json terms = client.waitForDump("terms");
   ASSERT_FALSE(terms.is_null()) << "the click on the logo did not reach the game" << client.log();
-  click(terms, "btn_agree");
+  client.click(terms, "btn_agree");
   nlohmann::json login = client.waitForDump("login");
   ASSERT_FALSE(login.is_null()) << "the click on agree did not reach the login" << client.log();
-  click(login, "btn_udid");
+  client.click(login, "btn_udid");
 
   if (flow.newPlayer) {
     nlohmann::json role = client.waitForDump("role");
     ASSERT_FALSE(role.is_null()) << "the quick login did not reach role creation" << client.log();
-    click(role, "mc_nv");
-    click(role, "txt_nickName");
+    client.click(role, "mc_nv");
+    client.click(role, "txt_nickName");
     ASSERT_TRUE(testsupport::typeText(client.display(), "Ailine", error)) << error;
-    click(role, "btn_start");
+    client.click(role, "btn_start");
   }
   nlohmann::json lobby = client.waitForDump("lobby", 120000);
   ASSERT_FALSE(lobby.is_null()) << "the login did not reach the lobby" << client.log();

@@ -11,14 +11,12 @@ using testsupport::WindowedClient;
 
 namespace {
 
-std::string scenario(const std::string& name) { return std::string(CARD_TEST_DATA_DIR) + "/world/" + name; }
-
 // In a window against the local world (its events variant, where both
 // event rows stand in the list), with real clicks: the lobby's award box
 // and back, the collection event and back, the point-exchange event with
 // its greeting, its ranking and back to the lobby.
 TEST(RewardsWindow, ClicksOpenTheAwardBoxTheCollectionAndThePointExchangeWithItsRanking) {
-  testsupport::World world({scenario("default"), scenario("events")});
+  testsupport::World world({WindowedClient::scenario("default"), WindowedClient::scenario("events")});
   ASSERT_TRUE(world.ok()) << world.error();
   WindowedClient client;
   CARD_START_DISPLAY(client, 1280, 800);
@@ -32,25 +30,22 @@ TEST(RewardsWindow, ClicksOpenTheAwardBoxTheCollectionAndThePointExchangeWithIts
   ASSERT_TRUE(client.start(WindowedClient::setArgs(world.clientSettings()), script, error)) << error << client.log();
   nlohmann::json lobby = client.clickToLobby({0, 0, 1280, 800}, error);
   ASSERT_FALSE(lobby.is_null()) << error << client.log();
-  auto click = [&](const nlohmann::json& tree, const char* name) {
-    ASSERT_TRUE(client.clickName(tree, name, error, "T")) << name << ": " << error;
-  };
 
-  click(lobby, "mc_Salary");
+  client.click(lobby, "mc_Salary");
   nlohmann::json box = client.waitForDump("box");
   ASSERT_FALSE(box.is_null()) << "the award box opened nothing" << client.log();
   EXPECT_EQ(world.gameRequests("user", "GetUserSalary").size(), 1u);
-  click(box, "btn_back");
+  client.click(box, "btn_back");
   std::this_thread::sleep_for(std::chrono::milliseconds(800));
 
-  click(lobby, "mc_Action_COLLECT");
+  client.click(lobby, "mc_Action_COLLECT");
   nlohmann::json collect = client.waitForDump("collect");
   ASSERT_FALSE(collect.is_null()) << "the collection icon opened nothing" << client.log();
   EXPECT_GE(world.gameRequests("collect", "GetCardInfo").size(), 1u);
-  click(collect, "btn_close");
+  client.click(collect, "btn_close");
   std::this_thread::sleep_for(std::chrono::milliseconds(800));
 
-  click(lobby, "mc_Action_DWARF_SHOP");
+  client.click(lobby, "mc_Action_DWARF_SHOP");
   nlohmann::json greeting = client.waitForDump("greeting");
   ASSERT_FALSE(greeting.is_null()) << "the point-exchange icon opened nothing" << client.log();
   // Each click moves the master's lines on, until the still picture stays.
@@ -60,13 +55,13 @@ TEST(RewardsWindow, ClicksOpenTheAwardBoxTheCollectionAndThePointExchangeWithIts
     panel = client.waitForDump("panel", 1500);
   }
   ASSERT_FALSE(panel.is_null()) << "the greeting did not end" << client.log();
-  click(panel, "btn_rank");
+  client.click(panel, "btn_rank");
   nlohmann::json ranks = client.waitForDump("ranks");
   ASSERT_FALSE(ranks.is_null()) << "the rank button opened no ranking" << client.log();
   EXPECT_EQ(world.gameRequests("dwarfshop", "GetRanks").size(), 1u);
-  click(ranks, "btn_return");
+  client.click(ranks, "btn_return");
   std::this_thread::sleep_for(std::chrono::milliseconds(800));
-  click(panel, "btn_close");
+  client.click(panel, "btn_close");
   bool backInLobby = false;
   for (int i = 0; i < 12 && !backInLobby; ++i) {
     nlohmann::json back = client.waitForDump("back" + std::to_string(i));

@@ -12,11 +12,7 @@ using testsupport::WindowedClient;
 
 namespace {
 
-struct Screen {
-  const char* name;
-  int width, height;
-  const char* align;  // the stage's alignment the start-up picks for this screen
-};
+using Screen = testsupport::WindowScreen;
 
 // The login's clicks (WindowedClient::clickToLobby) place the stage as on
 // screens wider than it.
@@ -24,10 +20,6 @@ const Screen kScreens[] = {
     {"Wide16x10", 1280, 800, "T"},
     {"Wide16x9", 1366, 768, "T"},
 };
-
-void PrintTo(const Screen& s, std::ostream* os) { *os << s.name; }
-
-std::string scenario(const std::string& name) { return std::string(CARD_TEST_DATA_DIR) + "/world/" + name; }
 
 std::string param(const testsupport::World::Request& r, const std::string& name) {
   auto it = r.params.find(name);
@@ -43,7 +35,7 @@ class RuneGuideWindow : public ::testing::TestWithParam<Screen> {};
 // the deck's rune to its last line.
 TEST_P(RuneGuideWindow, ClicksFollowTheRuneTutorialToASavedDeckHoldingTheGiftRune) {
   const Screen& screen = GetParam();
-  testsupport::World world({scenario("default"), scenario("runeguide")});
+  testsupport::World world({WindowedClient::scenario("default"), WindowedClient::scenario("runeguide")});
   ASSERT_TRUE(world.ok()) << world.error();
   WindowedClient client;
   CARD_START_DISPLAY(client, screen.width, screen.height);
@@ -59,39 +51,36 @@ TEST_P(RuneGuideWindow, ClicksFollowTheRuneTutorialToASavedDeckHoldingTheGiftRun
   nlohmann::json lobby = client.clickToLobby({0, 0, screen.width, screen.height}, error, false);
   ASSERT_FALSE(lobby.is_null()) << error << client.log();
   EXPECT_TRUE(WindowedClient::boundsOf(lobby, "RuneGuideView")) << "the tutorial opens over the lobby";
-  auto clickAt = [&](double x, double y) { ASSERT_TRUE(client.clickStage(x, y, error, screen.align)) << error; };
-  auto click = [&](const nlohmann::json& tree, const char* name) {
-    ASSERT_TRUE(client.clickName(tree, name, error, screen.align)) << name << ": " << error;
-  };
+  client.setAlign(screen.align);
   auto pause = [](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); };
   // Each line is typed, then a click beside every control moves it on.
   auto readLines = [&](int n) {
     for (int i = 0; i < n; ++i) {
       pause(2000);
-      clickAt(20, 320);
+      client.clickAt(20, 320);
     }
   };
 
   // Four lines, then the banner with the gift rune, which a click sends on.
   readLines(4);
   pause(2500);
-  clickAt(20, 320);
+  client.clickAt(20, 320);
   nlohmann::json entrance = client.waitForDump("entrance");
   ASSERT_FALSE(entrance.is_null()) << "no pointer after the lines and the banner" << client.log();
-  click(entrance, "btn_cardGroup");
+  client.click(entrance, "btn_cardGroup");
   nlohmann::json editor = client.waitForDump("editor");
   ASSERT_FALSE(editor.is_null()) << "the deck entrance opened no deck screen" << client.log();
-  click(editor, "btn_deployRune");
+  client.click(editor, "btn_deployRune");
   nlohmann::json runes = client.waitForDump("runes");
   ASSERT_FALSE(runes.is_null()) << "no rune list" << client.log();
   // The gift rune stands in front of the list, enlarged at the left.
   ASSERT_TRUE(WindowedClient::boundsOf(runes, "mc_runeStep8"));
   auto front = WindowedClient::boundsOf(runes, "mc_ring");
   ASSERT_TRUE(front);
-  clickAt(front->centreX(), front->centreY());
+  client.clickAt(front->centreX(), front->centreY());
   nlohmann::json placed = client.waitForDump("placed");
   ASSERT_FALSE(placed.is_null()) << "the click placed no rune" << client.log();
-  click(placed, "btn_saveEditButton");
+  client.click(placed, "btn_saveEditButton");
   // The deck saved, two lines on the stage.
   readLines(2);
   nlohmann::json deckRune = client.waitForDump("deckRune");
@@ -99,7 +88,7 @@ TEST_P(RuneGuideWindow, ClicksFollowTheRuneTutorialToASavedDeckHoldingTheGiftRun
   auto saves = world.gameRequests("card", "SetCardGroup");
   ASSERT_EQ(saves.size(), 1u);
   EXPECT_EQ(param(saves[0], "Runes"), "901") << "the gift rune is in the saved deck";
-  click(deckRune, "magicFigure0");
+  client.click(deckRune, "magicFigure0");
   readLines(1);
   nlohmann::json end = client.waitForDump("end");
   ASSERT_FALSE(end.is_null()) << client.log();

@@ -12,20 +12,12 @@ using testsupport::WindowedClient;
 
 namespace {
 
-struct Screen {
-  const char* name;
-  int width, height;
-  const char* align;  // the stage's alignment the start-up picks for this screen
-};
+using Screen = testsupport::WindowScreen;
 
 const Screen kScreens[] = {
     {"Wide16x10", 1280, 800, "T"},
     {"Square3x2", 1200, 800, "T"},
 };
-
-void PrintTo(const Screen& s, std::ostream* os) { *os << s.name; }
-
-std::string scenario(const std::string& name) { return std::string(CARD_TEST_DATA_DIR) + "/world/" + name; }
 
 class SettingsWindow : public ::testing::TestWithParam<Screen> {};
 
@@ -33,62 +25,44 @@ class SettingsWindow : public ::testing::TestWithParam<Screen> {};
 // settings screen, a switch, the avatar grid and back, then the tickets.
 TEST_P(SettingsWindow, ClicksOpenTheSettingsToggleASwitchShowTheAvatarGridAndThenTheTickets) {
   const Screen& screen = GetParam();
-  testsupport::World world({scenario("default")});
+  testsupport::World world({WindowedClient::scenario("default")});
   ASSERT_TRUE(world.ok()) << world.error();
   WindowedClient client;
   CARD_START_DISPLAY(client, screen.width, screen.height);
 
   const std::string script =
-      "waitfor 60000 CardMain\n" + client.dumpLine("opened") + "waitfor 60000 logoImg_pushTxt\n" +
-      client.dumpLine("logo") + "waitfor 60000 btn_agree\n" + client.dumpLine("terms") + "waitfor 60000 btn_udid\n" +
-      client.dumpLine("login") + "waitfor 120000 MainView\n" + client.activitiesLines() + "wait 2000\n" +
-      client.dumpLine("lobby") + "waitfor 60000 MenuView\n" + client.dumpLine("menu") +
+      client.scriptToLobby() + "waitfor 60000 MenuView\n" + client.dumpLine("menu") +
       "waitfor 60000 SettingsView\nwait 300\n" + client.dumpLine("settings") +
       "waitfor 60000 headIconGrid\nwait 500\n" + client.dumpLine("grid") + "waitgone 60000 headIconGrid\nwait 500\n" +
       client.dumpLine("settings2") + "waitgone 60000 SettingsView\nwait 500\n" + client.dumpLine("menu2") +
       "waitfor 90000 MailListView\nwait 500\n" + client.dumpLine("tickets");
   std::string error;
   ASSERT_TRUE(client.start(WindowedClient::setArgs(world.clientSettings()), script, error)) << error << client.log();
-  ASSERT_FALSE(client.waitForDump("opened").is_null()) << client.log();
-  ASSERT_TRUE(client.resizeWindow({0, 0, screen.width, screen.height})) << client.log();
 
-  auto click = [&](const nlohmann::json& tree, const char* name) {
-    ASSERT_TRUE(client.clickName(tree, name, error, screen.align)) << name << ": " << error;
-  };
-  ASSERT_FALSE(client.waitForDump("logo").is_null()) << client.log();
-  ASSERT_TRUE(client.clickStage(480, 320, error, screen.align)) << error;
-  nlohmann::json terms = client.waitForDump("terms");
-  ASSERT_FALSE(terms.is_null()) << client.log();
-  click(terms, "btn_agree");
-  nlohmann::json login = client.waitForDump("login");
-  ASSERT_FALSE(login.is_null()) << client.log();
-  click(login, "btn_udid");
-  nlohmann::json activities = client.waitForDump("activities", 120000);
-  ASSERT_FALSE(activities.is_null()) << "the login opened no activities panel" << client.log();
-  click(activities, "btn_close");
-  nlohmann::json lobby = client.waitForDump("lobby", 120000);
-  ASSERT_FALSE(lobby.is_null()) << "the login did not reach the lobby" << client.log();
-  click(lobby, "btn_menu");
+  client.setAlign(screen.align);
+  nlohmann::json lobby = client.clickToLobby({0, 0, screen.width, screen.height}, error);
+  ASSERT_FALSE(lobby.is_null()) << "the login did not reach the lobby: " << error << client.log();
+  client.click(lobby, "btn_menu");
   nlohmann::json menu = client.waitForDump("menu");
   ASSERT_FALSE(menu.is_null()) << "the menu button opened no menu" << client.log();
-  click(menu, "btn_setting");
+  client.click(menu, "btn_setting");
   nlohmann::json settings = client.waitForDump("settings");
   ASSERT_FALSE(settings.is_null()) << "the settings entry opened nothing" << client.log();
   EXPECT_TRUE(WindowedClient::boundsOf(settings, "mc_musicOpen"));
-  click(settings, "mc_autoFightOpen");
-  click(settings, "btn_editHeadIcon");
+  client.click(settings, "mc_autoFightOpen");
+  client.click(settings, "btn_editHeadIcon");
   nlohmann::json grid = client.waitForDump("grid");
   ASSERT_FALSE(grid.is_null()) << "the avatar grid did not open" << client.log();
   EXPECT_TRUE(WindowedClient::boundsOf(grid, "HeadIconBar")) << "the grid has its rows";
-  click(grid, "btn_Return");
+  client.click(grid, "btn_Return");
   nlohmann::json settings2 = client.waitForDump("settings2");
   ASSERT_FALSE(settings2.is_null()) << "the grid's return did not close it" << client.log();
   EXPECT_TRUE(testsupport::eventually([&] { return world.gameRequests("user", "EditAvatar").size() == 1; }))
       << "back from the grid sends the avatar";
-  click(settings2, "btn_Return");
+  client.click(settings2, "btn_Return");
   nlohmann::json menu2 = client.waitForDump("menu2");
   ASSERT_FALSE(menu2.is_null()) << "the settings' return did not close them" << client.log();
-  click(menu2, "btn_appeal");
+  client.click(menu2, "btn_appeal");
   nlohmann::json tickets = client.waitForDump("tickets");
   ASSERT_FALSE(tickets.is_null()) << "the tickets entry opened nothing" << client.log();
   EXPECT_TRUE(WindowedClient::boundsOf(tickets, "appeal_mailItemUI")) << "the world's tickets are listed";

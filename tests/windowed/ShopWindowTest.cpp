@@ -12,20 +12,12 @@ using testsupport::WindowedClient;
 
 namespace {
 
-struct Screen {
-  const char* name;
-  int width, height;
-  const char* align;  // the stage's alignment the start-up picks for this screen
-};
+using Screen = testsupport::WindowScreen;
 
 const Screen kScreens[] = {
     {"Wide16x9", 1280, 720, "T"},
     {"Square4x3", 1024, 768, "L"},
 };
-
-void PrintTo(const Screen& s, std::ostream* os) { *os << s.name; }
-
-std::string scenario(const std::string& name) { return std::string(CARD_TEST_DATA_DIR) + "/world/" + name; }
 
 class ShopWindow : public ::testing::TestWithParam<Screen> {};
 
@@ -35,16 +27,13 @@ class ShopWindow : public ::testing::TestWithParam<Screen> {};
 // tab and card window, and back to a freshly listed shop.
 TEST_P(ShopWindow, ClicksBuyAPackRevealItListItAndOpenTheRechargeScreen) {
   const Screen& screen = GetParam();
-  testsupport::World world({scenario("default")});
+  testsupport::World world({WindowedClient::scenario("default")});
   ASSERT_TRUE(world.ok()) << world.error();
   WindowedClient client;
   CARD_START_DISPLAY(client, screen.width, screen.height);
 
   const std::string script =
-      "waitfor 60000 CardMain\n" + client.dumpLine("opened") + "waitfor 60000 logoImg_pushTxt\n" +
-      client.dumpLine("logo") + "waitfor 60000 btn_agree\n" + client.dumpLine("terms") + "waitfor 60000 btn_udid\n" +
-      client.dumpLine("login") + "waitfor 120000 MainView\n" + client.activitiesLines() + "wait 2000\n" +
-      client.dumpLine("lobby") + "waitfor 60000 goods_1\nwait 1000\n" + client.dumpLine("shop") +
+      client.scriptToLobby() + "waitfor 60000 goods_1\nwait 1000\n" + client.dumpLine("shop") +
       "waitfor 60000 ItemSkillView\nwait 300\n" + client.dumpLine("reveal") + "waitfor 90000 ShopResultView\n" +
       client.dumpLine("result") + "waitgone 60000 ShareView\nwait 300\n" + client.dumpLine("shared") +
       "waitgone 60000 ShopResultView\nwait 300\n" + client.dumpLine("shop2") +
@@ -55,35 +44,20 @@ TEST_P(ShopWindow, ClicksBuyAPackRevealItListItAndOpenTheRechargeScreen) {
   std::vector<std::string> args = WindowedClient::setArgs(world.clientSettings());
   std::string error;
   ASSERT_TRUE(client.start(args, script, error)) << error << client.log();
-  ASSERT_FALSE(client.waitForDump("opened").is_null()) << client.log();
-  ASSERT_TRUE(client.resizeWindow({0, 0, screen.width, screen.height})) << client.log();
-  auto click = [&](const nlohmann::json& tree, const char* name) {
-    ASSERT_TRUE(client.clickName(tree, name, error, screen.align)) << name << ": " << error;
-  };
+  client.setAlign(screen.align);
   auto pause = [](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); };
 
-  ASSERT_FALSE(client.waitForDump("logo").is_null()) << client.log();
-  ASSERT_TRUE(client.clickStage(480, 320, error, screen.align)) << error;
-  nlohmann::json terms = client.waitForDump("terms");
-  ASSERT_FALSE(terms.is_null()) << client.log();
-  click(terms, "btn_agree");
-  nlohmann::json login = client.waitForDump("login");
-  ASSERT_FALSE(login.is_null()) << client.log();
-  click(login, "btn_udid");
-  nlohmann::json activities = client.waitForDump("activities", 120000);
-  ASSERT_FALSE(activities.is_null()) << "the login opened no activities panel" << client.log();
-  click(activities, "btn_close");
-  nlohmann::json lobby = client.waitForDump("lobby", 120000);
-  ASSERT_FALSE(lobby.is_null()) << "the login did not reach the lobby" << client.log();
-  click(lobby, "btn_mall");
+  nlohmann::json lobby = client.clickToLobby({0, 0, screen.width, screen.height}, error);
+  ASSERT_FALSE(lobby.is_null()) << "the login did not reach the lobby: " << error << client.log();
+  client.click(lobby, "btn_mall");
 
   nlohmann::json shop = client.waitForDump("shop");
   ASSERT_FALSE(shop.is_null()) << "the shop button opened no shop" << client.log();
   for (const char* row : {"goods_1", "goods_2", "goods_3", "btn_buy", "btn_recharge"})
     EXPECT_TRUE(WindowedClient::boundsOf(shop, row)) << row;
-  click(shop, "goods_1");
+  client.click(shop, "goods_1");
   pause(300);
-  click(shop, "btn_buy");
+  client.click(shop, "btn_buy");
 
   nlohmann::json reveal = client.waitForDump("reveal");
   ASSERT_FALSE(reveal.is_null()) << "buying revealed nothing" << client.log();
@@ -97,33 +71,33 @@ TEST_P(ShopWindow, ClicksBuyAPackRevealItListItAndOpenTheRechargeScreen) {
   EXPECT_EQ(world.gameRequests("shop", "Buy").size(), 1u);
   // The pack's cards of four stars or more are offered for sharing first.
   EXPECT_TRUE(WindowedClient::boundsOf(result, "ShareView"));
-  click(result, "btn_cancel");
+  client.click(result, "btn_cancel");
   nlohmann::json shared = client.waitForDump("shared");
   ASSERT_FALSE(shared.is_null()) << "the share offer stayed" << client.log();
-  click(shared, "btn_returnBtn");
+  client.click(shared, "btn_returnBtn");
   nlohmann::json shop2 = client.waitForDump("shop2");
   ASSERT_FALSE(shop2.is_null()) << "the list's return did not close it" << client.log();
-  click(shop2, "btn_recharge");
+  client.click(shop2, "btn_recharge");
 
   nlohmann::json recharge = client.waitForDump("recharge");
   ASSERT_FALSE(recharge.is_null()) << "the recharge button opened nothing" << client.log();
   for (const char* tab : {"btn_google", "btn_myCard", "btn_yibao"})
     EXPECT_TRUE(WindowedClient::boundsOf(recharge, tab)) << tab;
   EXPECT_TRUE(WindowedClient::boundsOf(recharge, "product_gem_60")) << "the first channel's products";
-  click(recharge, "btn_myCard");
+  client.click(recharge, "btn_myCard");
   nlohmann::json myCardTab = client.waitForDump("mycardTab");
   ASSERT_FALSE(myCardTab.is_null()) << "the MyCard tab showed no products" << client.log();
-  click(myCardTab, "product_mycard_150");
+  client.click(myCardTab, "product_mycard_150");
   pause(300);
-  click(myCardTab, "btn_recharge");
+  client.click(myCardTab, "btn_recharge");
   nlohmann::json myCard = client.waitForDump("mycard");
   ASSERT_FALSE(myCard.is_null()) << "buying on MyCard opened no card window" << client.log();
   EXPECT_TRUE(WindowedClient::boundsOf(myCard, "txt_passNum"));
-  click(myCard, "btn_cancel");
+  client.click(myCard, "btn_cancel");
   nlohmann::json myCardTab2 = client.waitForDump("mycardTab2");
   ASSERT_FALSE(myCardTab2.is_null()) << "cancel did not close the card window" << client.log();
   const size_t lists = world.gameRequests("shop", "GetGoods").size();
-  click(myCardTab2, "btn_returnBtn");
+  client.click(myCardTab2, "btn_returnBtn");
   EXPECT_TRUE(testsupport::eventually([&] { return world.gameRequests("shop", "GetGoods").size() > lists; }))
       << "leaving the recharge screen lists the goods";
   EXPECT_EQ(client.stopClient(), 0) << client.log();

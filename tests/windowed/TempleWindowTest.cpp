@@ -12,8 +12,6 @@ using testsupport::WindowedClient;
 
 namespace {
 
-std::string scenario(const std::string& name) { return std::string(CARD_TEST_DATA_DIR) + "/world/" + name; }
-
 // Waits, at most timeoutMs of real time, until the world has had count
 // requests of that script and "do".
 bool waitForRequests(const testsupport::World& world, const char* script, const char* what, size_t count,
@@ -31,12 +29,12 @@ bool waitForRequests(const testsupport::World& world, const char* script, const 
 // sale; back to the lobby, the TEMPLE, a meditation, the exchange with a
 // rune exchanged, and back step by step to the lobby.
 TEST(TempleWindow, ClicksSellACardFromTheHubThenMeditateAndExchangeAtTheTempleAndComeBack) {
-  testsupport::World world({scenario("default"), scenario("veteran"), scenario("temple")});
+  testsupport::World world({WindowedClient::scenario("default"), WindowedClient::scenario("veteran"), WindowedClient::scenario("temple")});
   ASSERT_TRUE(world.ok()) << world.error();
   WindowedClient client;
   CARD_START_DISPLAY(client, 1280, 800);
   auto step = [&client](const char* waitName, const char* dumpName) {
-    return std::string("waitfor 20000 ") + waitName + "\nwait 800\n" + client.dumpLine(dumpName);
+    return client.stepLines(waitName, dumpName, 20000);
   };
   const std::string script =
       client.scriptToLobby() + step("NewUpgradeMainView", "hub") + step("SellView", "sell") +
@@ -49,80 +47,72 @@ TEST(TempleWindow, ClicksSellACardFromTheHubThenMeditateAndExchangeAtTheTempleAn
   ASSERT_TRUE(client.start(WindowedClient::setArgs(world.clientSettings()), script, error)) << error << client.log();
   nlohmann::json lobby = client.clickToLobby({0, 0, 1280, 800}, error);
   ASSERT_FALSE(lobby.is_null()) << error << client.log();
-  auto click = [&](const nlohmann::json& tree, const char* name) {
-    ASSERT_TRUE(client.clickName(tree, name, error, "T")) << name << ": " << error;
-  };
-  auto next = [&](const char* name, const char* what) {
-    nlohmann::json t = client.waitForDump(name);
-    EXPECT_FALSE(t.is_null()) << what << client.log();
-    return t;
-  };
 
-  click(lobby, "btn_enhance");
-  nlohmann::json hub = next("hub", "ENHANCE opened no hub");
+  client.click(lobby, "btn_enhance");
+  nlohmann::json hub = client.next("hub", "ENHANCE opened no hub");
   ASSERT_FALSE(hub.is_null());
-  click(hub, "btn_sell");
-  nlohmann::json sell = next("sell", "Sell opened no sell screen");
+  client.click(hub, "btn_sell");
+  nlohmann::json sell = client.next("sell", "Sell opened no sell screen");
   ASSERT_FALSE(sell.is_null());
   EXPECT_FALSE(WindowedClient::boundsOf(sell, "NewUpgradeMainView")) << "the sell screen takes the hub's place";
-  click(sell, "btn_slectedCard");
-  nlohmann::json picker = next("picker", "the card button opened no picker");
+  client.click(sell, "btn_slectedCard");
+  nlohmann::json picker = client.next("picker", "the card button opened no picker");
   ASSERT_FALSE(picker.is_null());
   // The carousel's front card.
   ASSERT_TRUE(client.clickStage(120, 420, error, "T")) << error;
-  nlohmann::json marked = next("marked", "the tap marked no card");
+  nlohmann::json marked = client.next("marked", "the tap marked no card");
   ASSERT_FALSE(marked.is_null());
-  click(marked, "btn_confirmButton");
-  nlohmann::json chosen = next("chosen", "the confirmed card is not in the sale list");
+  client.click(marked, "btn_confirmButton");
+  nlohmann::json chosen = client.next("chosen", "the confirmed card is not in the sale list");
   ASSERT_FALSE(chosen.is_null());
   ASSERT_TRUE(waitForRequests(world, "card", "GetSaleCoins", 1)) << "no price asked";
   // The sell button waits for the price of the choice; a player taps again.
   bool sold = false;
   for (int attempt = 0; attempt < 4 && !sold; ++attempt) {
-    click(chosen, "btn_sellButton");
+    client.click(chosen, "btn_sellButton");
     sold = waitForRequests(world, "card", "SellItems", 1, 5000);
   }
   ASSERT_TRUE(sold) << "no sale" << client.log();
   std::this_thread::sleep_for(std::chrono::milliseconds(500));
   EXPECT_EQ(world.gameRequests("card", "SellItems").size(), 1u) << "one sale";
   EXPECT_EQ(world.gameRequests("card", "SellItems")[0].params["Cards"], "119");
-  click(chosen, "btn_returnBtn");
-  nlohmann::json hubAgain = next("hubAgain", "the sell screen's RETURN did not lead to the hub");
+  client.click(chosen, "btn_returnBtn");
+  nlohmann::json hubAgain = client.next("hubAgain", "the sell screen's RETURN did not lead to the hub");
   ASSERT_FALSE(hubAgain.is_null());
-  click(hubAgain, "btn_returnBtn");
-  nlohmann::json lobbyAgain = next("lobbyAgain", "no dump after the hub's RETURN");
+  client.click(hubAgain, "btn_returnBtn");
+  nlohmann::json lobbyAgain = client.next("lobbyAgain", "no dump after the hub's RETURN");
   ASSERT_FALSE(lobbyAgain.is_null());
   EXPECT_FALSE(WindowedClient::boundsOf(lobbyAgain, "NewUpgradeMainView")) << "the hub is closed";
 
-  click(lobbyAgain, "btn_temple");
-  nlohmann::json temple = next("temple", "TEMPLE opened no board");
+  client.click(lobbyAgain, "btn_temple");
+  nlohmann::json temple = client.next("temple", "TEMPLE opened no board");
   ASSERT_FALSE(temple.is_null());
   EXPECT_TRUE(WindowedClient::boundsOf(temple, "photo_npc2"));
-  click(temple, "btn_muse");
-  nlohmann::json meditated = next("meditated", "the meditation opened no further master");
+  client.click(temple, "btn_muse");
+  nlohmann::json meditated = client.next("meditated", "the meditation opened no further master");
   ASSERT_FALSE(meditated.is_null());
   ASSERT_EQ(world.gameRequests("muse", "Muse").size(), 1u);
   EXPECT_EQ(world.gameRequests("muse", "Muse")[0].params["NpcId"], "2");
-  click(meditated, "btn_exchange");
-  nlohmann::json exchange = next("exchange", "EXCHANGE opened no exchange");
+  client.click(meditated, "btn_exchange");
+  nlohmann::json exchange = client.next("exchange", "EXCHANGE opened no exchange");
   ASSERT_FALSE(exchange.is_null());
   // The first entry, beside its picture.
   ASSERT_TRUE(client.clickStage(400, 120, error, "T")) << error;
-  nlohmann::json selected = next("selected", "the tap selected no entry");
+  nlohmann::json selected = client.next("selected", "the tap selected no entry");
   ASSERT_FALSE(selected.is_null());
-  click(selected, "btn_exchange");
-  nlohmann::json tip = next("tip", "the exchange showed no tip");
+  client.click(selected, "btn_exchange");
+  nlohmann::json tip = client.next("tip", "the exchange showed no tip");
   ASSERT_FALSE(tip.is_null());
   ASSERT_EQ(world.gameRequests("muse", "Exchange").size(), 1u);
   EXPECT_EQ(world.gameRequests("muse", "Exchange")[0].params["RuneId"], "12");
-  click(tip, "TipView");
-  click(selected, "btn_returnBtn");
-  nlohmann::json board = next("board", "no dump after the exchange's RETURN");
+  client.click(tip, "TipView");
+  client.click(selected, "btn_returnBtn");
+  nlohmann::json board = client.next("board", "no dump after the exchange's RETURN");
   ASSERT_FALSE(board.is_null());
   EXPECT_FALSE(WindowedClient::boundsOf(board, "ExchangeView")) << "the exchange is closed";
   EXPECT_TRUE(WindowedClient::boundsOf(board, "MuseView"));
-  click(board, "btn_returnBtn");
-  nlohmann::json back = next("lobby", "no dump after the board's RETURN");
+  client.click(board, "btn_returnBtn");
+  nlohmann::json back = client.next("lobby", "no dump after the board's RETURN");
   ASSERT_FALSE(back.is_null());
   EXPECT_FALSE(WindowedClient::boundsOf(back, "MuseView")) << "the temple is closed";
   EXPECT_TRUE(WindowedClient::boundsOf(back, "btn_temple"));

@@ -12,8 +12,6 @@ using testsupport::WindowedClient;
 
 namespace {
 
-std::string scenario(const std::string& name) { return std::string(CARD_TEST_DATA_DIR) + "/world/" + name; }
-
 const nlohmann::json* find(const nlohmann::json& n, const std::string& name) {
   if (!n.is_object() || !n.value("visible", false)) return nullptr;
   if (n.value("name", "") == name) return &n;
@@ -34,12 +32,12 @@ std::string textIn(const nlohmann::json& tree, const std::string& part, const st
 // boss's detail with its damage ranking and back; then MAP, a stage's
 // EXPLORE and the thief it finds, and back to the lobby.
 TEST(ThiefWindow, ClicksGoFromTheJourneyRowAndAStagesExploreToTheirDetailsAndBack) {
-  testsupport::World world({scenario("default")});
+  testsupport::World world({WindowedClient::scenario("default")});
   ASSERT_TRUE(world.ok()) << world.error();
   WindowedClient client;
   CARD_START_DISPLAY(client, 1280, 800);
   auto step = [&client](const char* waitName, const char* dumpName) {
-    return std::string("waitfor 30000 ") + waitName + "\nwait 800\n" + client.dumpLine(dumpName);
+    return client.stepLines(waitName, dumpName, 30000);
   };
   // Each step waits for what the click before it brings on screen: the
   // journey row is made only once the list scrolls to it, the map's bottom
@@ -53,49 +51,41 @@ TEST(ThiefWindow, ClicksGoFromTheJourneyRowAndAStagesExploreToTheirDetailsAndBac
   ASSERT_TRUE(client.start(WindowedClient::setArgs(world.clientSettings()), script, error)) << error << client.log();
   nlohmann::json lobby = client.clickToLobby({0, 0, 1280, 800}, error);
   ASSERT_FALSE(lobby.is_null()) << error << client.log();
-  auto click = [&](const nlohmann::json& tree, const char* name) {
-    ASSERT_TRUE(client.clickName(tree, name, error, "T")) << name << ": " << error;
-  };
-  auto next = [&](const char* name, const char* what) {
-    nlohmann::json t = client.waitForDump(name, 60000);
-    EXPECT_FALSE(t.is_null()) << what << client.log();
-    return t;
-  };
   auto pause = [](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); };
 
   // The event list holds three rows in view; a drag up brings the fourth.
   ASSERT_TRUE(client.dragStage(130, 440, 130, 220, error, "T")) << error;
-  nlohmann::json row = next("row", "the drag did not bring the journey row");
+  nlohmann::json row = client.next("row", "the drag did not bring the journey row");
   ASSERT_FALSE(row.is_null());
   // The list scrolls a clipping window over rows placed once: the dumped
   // row keeps its unscrolled place, so the click goes where the scrolled
   // row shows once the list has settled at its end.
   ASSERT_TRUE(WindowedClient::boundsOf(row, "mc_Action_GVE"));
   ASSERT_TRUE(client.clickStage(130, 450, error, "T")) << error;
-  nlohmann::json bosses = next("bosses", "the journey row opened no boss list");
+  nlohmann::json bosses = client.next("bosses", "the journey row opened no boss list");
   ASSERT_FALSE(bosses.is_null());
   EXPECT_EQ(textIn(bosses, "Gve_PlayerPointStatus", "txt_curPoint"), "1240");
   EXPECT_EQ(textIn(bosses, "ThiefInfoBar", "txt_type"), "Ashen Colossus");
   EXPECT_EQ(world.gameRequests("journey", "GetJourneyList").size(), 1u);
-  click(bosses, "btn_watch");
-  nlohmann::json boss = next("boss", "WATCH showed no boss detail");
+  client.click(bosses, "btn_watch");
+  nlohmann::json boss = client.next("boss", "WATCH showed no boss detail");
   ASSERT_FALSE(boss.is_null());
   EXPECT_EQ(textIn(boss, "mc_gve_rankInfo", "txt_rank"), "Current MVP:");
   EXPECT_TRUE(WindowedClient::boundsOf(boss, "Gve_BtnRule"));
-  click(boss, "btn_return");
-  nlohmann::json again = next("bossesAgain", "the detail's RETURN did not lead to the list");
+  client.click(boss, "btn_return");
+  nlohmann::json again = client.next("bossesAgain", "the detail's RETURN did not lead to the list");
   ASSERT_FALSE(again.is_null());
-  click(again, "btn_return");
+  client.click(again, "btn_return");
   pause(1500);
 
-  click(lobby, "btn_map");
-  nlohmann::json map = next("map", "MAP opened no map");
+  client.click(lobby, "btn_map");
+  nlohmann::json map = client.next("map", "MAP opened no map");
   ASSERT_FALSE(map.is_null());
-  click(map, "mc_StagePoint1");
-  nlohmann::json panel = next("panel", "the stage point opened no panel");
+  client.click(map, "mc_StagePoint1");
+  nlohmann::json panel = client.next("panel", "the stage point opened no panel");
   ASSERT_FALSE(panel.is_null());
-  click(panel, "btn_find");
-  nlohmann::json found = next("found", "EXPLORE found no thief");
+  client.click(panel, "btn_find");
+  nlohmann::json found = client.next("found", "EXPLORE found no thief");
   ASSERT_FALSE(found.is_null());
   EXPECT_EQ(textIn(found, "mc_ThiefDetailBar", "txt_name"), "Elite thief");
   EXPECT_EQ(world.gameRequests("mapstage", "Explore").size(), 1u);
@@ -105,13 +95,13 @@ TEST(ThiefWindow, ClicksGoFromTheJourneyRowAndAStagesExploreToTheirDetailsAndBac
   pause(1000);
   ASSERT_TRUE(client.clickStage(480, 320, error, "T")) << error;
   pause(1500);
-  click(found, "btn_return");
+  client.click(found, "btn_return");
   pause(1500);
   // The stage's panel is still open over the map: BACK closes it, then the map.
-  click(map, "btn_back");
+  client.click(map, "btn_back");
   pause(1500);
-  click(map, "btn_back");
-  nlohmann::json back = next("lobbyAgain", "no lobby after the map's BACK");
+  client.click(map, "btn_back");
+  nlohmann::json back = client.next("lobbyAgain", "no lobby after the map's BACK");
   ASSERT_FALSE(back.is_null());
   EXPECT_FALSE(WindowedClient::boundsOf(back, "ArenaView")) << "the arena is closed";
   EXPECT_FALSE(WindowedClient::boundsOf(back, "StageView")) << "and the map";

@@ -11,20 +11,12 @@ using testsupport::WindowedClient;
 
 namespace {
 
-struct Screen {
-  const char* name;
-  int width, height;
-  const char* align;  // the stage's alignment the start-up picks for this screen
-};
+using Screen = testsupport::WindowScreen;
 
 const Screen kScreens[] = {
     {"Wide16x9", 1280, 720, "T"},
     {"Square4x3", 1024, 768, "L"},
 };
-
-void PrintTo(const Screen& s, std::ostream* os) { *os << s.name; }
-
-std::string scenario(const std::string& name) { return std::string(CARD_TEST_DATA_DIR) + "/world/" + name; }
 
 class TutorialWindow : public ::testing::TestWithParam<Screen> {};
 
@@ -35,7 +27,7 @@ class TutorialWindow : public ::testing::TestWithParam<Screen> {};
 // them) do nothing: had one acted, the next click would have missed.
 TEST_P(TutorialWindow, ClicksFollowTheFirstLessonsPointerIntoTheFirstBattle) {
   const Screen& screen = GetParam();
-  testsupport::World world({scenario("default"), scenario("newplayer"), scenario("tutorial")});
+  testsupport::World world({WindowedClient::scenario("default"), WindowedClient::scenario("newplayer"), WindowedClient::scenario("tutorial")});
   ASSERT_TRUE(world.ok()) << world.error();
   WindowedClient client;
   CARD_START_DISPLAY(client, screen.width, screen.height);
@@ -54,10 +46,7 @@ TEST_P(TutorialWindow, ClicksFollowTheFirstLessonsPointerIntoTheFirstBattle) {
   ASSERT_FALSE(client.waitForDump("opened").is_null()) << client.log();
   ASSERT_TRUE(client.resizeWindow({0, 0, screen.width, screen.height})) << client.log();
 
-  auto click = [&](const nlohmann::json& tree, const char* name) {
-    ASSERT_TRUE(client.clickName(tree, name, error, screen.align)) << name << ": " << error;
-  };
-  auto clickAt = [&](double x, double y) { ASSERT_TRUE(client.clickStage(x, y, error, screen.align)) << error; };
+  client.setAlign(screen.align);
   // The finger's ring lies at the centre of the control it points at.
   auto pointsAt = [](const nlohmann::json& tree, const char* name) {
     auto finger = WindowedClient::boundsOf(tree, "anim_guideFinger");
@@ -67,16 +56,16 @@ TEST_P(TutorialWindow, ClicksFollowTheFirstLessonsPointerIntoTheFirstBattle) {
   };
 
   ASSERT_FALSE(client.waitForDump("logo").is_null()) << client.log();
-  clickAt(480, 320);
+  client.clickAt(480, 320);
   nlohmann::json terms = client.waitForDump("terms");
   ASSERT_FALSE(terms.is_null()) << client.log();
-  click(terms, "btn_agree");
+  client.click(terms, "btn_agree");
   nlohmann::json login = client.waitForDump("login");
   ASSERT_FALSE(login.is_null()) << client.log();
-  click(login, "btn_udid");
+  client.click(login, "btn_udid");
   nlohmann::json role = client.waitForDump("role");
   ASSERT_FALSE(role.is_null()) << client.log();
-  click(role, "btn_start");
+  client.click(role, "btn_start");
 
   nlohmann::json dialogue = client.waitForDump("dialogue", 60000);
   ASSERT_FALSE(dialogue.is_null()) << "the first lesson showed no line" << client.log();
@@ -86,17 +75,17 @@ TEST_P(TutorialWindow, ClicksFollowTheFirstLessonsPointerIntoTheFirstBattle) {
   ASSERT_FALSE(point.is_null()) << "the line did not lead to the pointer: " << error << client.log();
   EXPECT_TRUE(pointsAt(point, "mc_StagePoint1"));
   // Outside the stage point: an empty spot and the map's back button.
-  clickAt(20, 20);
-  click(point, "btn_back");
-  click(point, "mc_StagePoint1");
+  client.clickAt(20, 20);
+  client.click(point, "btn_back");
+  client.click(point, "mc_StagePoint1");
   nlohmann::json story = client.waitForDump("story");
   ASSERT_FALSE(story.is_null()) << "the click on the pointed stage opened no story" << client.log();
   nlohmann::json panel = client.clickUntilDump(480, 150, "panel", error, screen.align);
   ASSERT_FALSE(panel.is_null()) << "the story did not open the stage panel: " << error << client.log();
   EXPECT_TRUE(pointsAt(panel, "btn_fight")) << "the pointer waited for the panel";
-  clickAt(480, 150);
-  click(panel, "btn_back");
-  click(panel, "btn_fight");
+  client.clickAt(480, 150);
+  client.click(panel, "btn_back");
+  client.click(panel, "btn_fight");
   nlohmann::json battle = client.waitForDump("battle");
   ASSERT_FALSE(battle.is_null()) << "the pointed fight button started no battle" << client.log();
   EXPECT_FALSE(WindowedClient::boundsOf(battle, "mc_guideSheet")) << "the battle ends the lesson";

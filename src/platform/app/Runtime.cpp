@@ -193,9 +193,19 @@ bool Runtime::runUntil(const std::function<bool()>& pred, double maxRealMs) {
   double start = realMonotonicMs();
   while (!pred()) {
     if (realMonotonicMs() - start > maxRealMs) return pred();
+    const bool wasBusy = isVirtual() && networkBusy();
     pollNetwork(2);
     if (isVirtual()) {
-      advance(frameIntervalMs());
+      // While an answer is on its way (a request in flight, a connection
+      // being made, bytes still to send or to read), and in the frame right
+      // after it came, the frames go on but the virtual clock stands still:
+      // how long a loopback server takes to answer depends on the machine's
+      // load, and must not show up as game time. Time moves on only when
+      // nothing is outstanding.
+      if (wasBusy || networkBusy())
+        runFramePhases();
+      else
+        advance(frameIntervalMs());
     } else {
       runFramePhases();
       std::this_thread::sleep_for(std::chrono::milliseconds(1));

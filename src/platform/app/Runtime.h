@@ -98,8 +98,11 @@ class Runtime {
   // (without waiting) between them.
   void advance(double ms);
   // Runs frames until pred() holds or maxRealMs of real time passed, waiting
-  // a little on the network between frames; on a virtual clock each frame
-  // moves time forward by one frame interval. Returns pred().
+  // a little on the network between frames. On a virtual clock each frame
+  // moves time forward by one frame interval, except while the network is
+  // busy (networkBusy()): then frames run at the current time, so that the
+  // virtual time a wait takes does not depend on how fast a loopback server
+  // answers. Returns pred().
   bool runUntil(const std::function<bool()>& pred, double maxRealMs);
 
   // The memory collector hint; there is no collector here, so it is counted.

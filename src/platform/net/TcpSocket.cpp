@@ -89,7 +89,11 @@ void TcpSocket::connect(const std::string& host, int port, int timeoutMs) {
 bool TcpSocket::busy() const {
   if (!deferred_.empty()) return true;
   if (state_ == State::Resolving || state_ == State::Connecting) return true;
-  return state_ == State::Connected && sendQueue_.size() > sent_;
+  if (state_ != State::Connected) return false;
+  if (sendQueue_.size() > sent_) return true;
+  // Bytes the peer sent that the next poll will read.
+  pollfd p{fd_, POLLIN, 0};
+  return ::poll(&p, 1, 0) > 0 && (p.revents & POLLIN);
 }
 
 bool TcpSocket::emit(Event& e) {

@@ -71,7 +71,8 @@ class TcpSocket : public EventDispatcher, public NetworkPoller {
   uint32_t readUnsignedInt();
 
   void poll(double maxWaitMs) override;
-  // True while a connection attempt runs or flushed bytes wait to go out.
+  // True while a connection attempt runs, flushed bytes wait to go out or
+  // the peer's bytes wait to be read.
   bool busy() const override;
 
  private:

@@ -11,6 +11,8 @@
 #include "platform/app/Runtime.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/net/HttpClient.h"
+#include "platform/events/TimerEvent.h"
+#include "platform/time/Timer.h"
 #include "support/FakeHttpServer.h"
 #include "support/FakeTcpServer.h"
 #include "support/Fixtures.h"
@@ -66,7 +68,8 @@ TEST_F(HttpClientTest, PostFormArrivesInTheNetworkPhaseWithEverythingRecorded) {
   EXPECT_TRUE(rt->networkBusy());
   ASSERT_TRUE(rt->runUntil([&] { return called; }, 30000));
   EXPECT_FALSE(client->busy());
-  EXPECT_GT(rt->now(), 0) << "frames ran on the virtual clock while waiting";
+  EXPECT_GT(rt->frameCount(), 0u) << "frames ran while waiting";
+  EXPECT_EQ(rt->now(), 0) << "the virtual clock stood still while the answer was on its way";
 
   EXPECT_EQ(got->result, HttpResult::Ok);
   EXPECT_EQ(got->status, 200);
@@ -239,6 +242,25 @@ TEST_F(HttpClientTest, IdleTimeOutCountsSilenceNotTotalTime) {
   ASSERT_TRUE(got);
   EXPECT_EQ(got->result, HttpResult::Ok);
   EXPECT_EQ(got->body.size(), big.size());
+}
+
+// However long a loopback server takes, the wait for its answer costs no
+// virtual time: a timer due in 100 ms has not fired when an answer 400 ms
+// of real time late comes in; once nothing is in flight time moves again.
+TEST_F(HttpClientTest, WaitingForAnAnswerCostsNoVirtualTime) {
+  server.answer("/late", Answer::delayed(400));
+  bool fired = false;
+  Timer timer(100, 1);
+  timer.addEventListener(TimerEvent::TIMER, [&](Event&) { fired = true; });
+  timer.start();
+  auto got = fetch(HttpRequest::get(server.url("/late")), 30000);
+  ASSERT_TRUE(got);
+  EXPECT_EQ(got->result, HttpResult::Ok);
+  EXPECT_EQ(rt->now(), 0);
+  EXPECT_FALSE(fired);
+  ASSERT_TRUE(rt->runUntil([&] { return fired; }, 30000));
+  EXPECT_GE(rt->now(), 100);
+  EXPECT_LT(rt->now(), 100 + 2 * rt->frameIntervalMs());
 }
 
 TEST_F(HttpClientTest, CancelledRequestsAreNeverAnswered) {

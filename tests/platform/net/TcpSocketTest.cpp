@@ -84,6 +84,24 @@ TEST_F(TcpSocketTest, RoundTripWithLittleEndianHelpers) {
   EXPECT_FALSE(socket->busy()) << "connected and idle is not busy";
 }
 
+TEST_F(TcpSocketTest, BytesWaitingToBeReadKeepTheSocketBusy) {
+  listen(*socket);
+  socket->connect("127.0.0.1", server.port());
+  ASSERT_TRUE(runUntilHeard("connect"));
+  ASSERT_TRUE(server.waitForConnections(1, 30000));
+  EXPECT_FALSE(socket->busy());
+  server.send(0, "answer");
+  // No poll has read them yet.
+  bool busy = false;
+  for (const double end = realMonotonicMs() + 30000; !busy && realMonotonicMs() < end;) {
+    busy = socket->busy();
+    if (!busy) usleep(1000);
+  }
+  EXPECT_TRUE(busy) << "bytes still to read keep the socket busy";
+  ASSERT_TRUE(rt->runUntil([&] { return socket->bytesAvailable() >= 6; }, 30000));
+  EXPECT_FALSE(socket->busy()) << "once read, the socket is idle again";
+}
+
 TEST_F(TcpSocketTest, NamesAreResolvedWithoutBlocking) {
   server.sendOnConnect("hello");
   listen(*socket);

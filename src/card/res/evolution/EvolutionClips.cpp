@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "card/res/ClipParts.h"
 #include "card/res/FramedPlate.h"
 #include "card/res/card/CardClips.h"
 #include "card/res/cardGroup/DeckClips.h"
@@ -11,34 +12,13 @@ namespace card::res {
 
 namespace {
 
-constexpr uint32_t kGold = 0xC8A050;
-
-template <class T>
-T* put(platform::DisplayObjectContainer& parent, std::unique_ptr<T> child, double x, double y) {
-  child->setPosition(x, y);
-  return parent.addChild(std::move(child));
-}
-
-platform::TextField* text(platform::DisplayObjectContainer& parent, const std::string& name, double x, double y,
-                          double w, double h, double size, uint32_t colour = 0xFFFFFF, bool multiline = false) {
-  auto* t = parent.addChild(CardClips::text(name, x, y, w, h, size, colour));
-  t->setMultiline(multiline);
-  t->setWordWrap(multiline);
-  return t;
-}
+constexpr uint32_t kGold = ClipParts::kGold;
+using Parts = ClipParts;
 
 // A caption that belongs to the drawing.
 void caption(platform::DisplayObjectContainer& parent, const std::string& name, const std::string& words, double x,
              double y, double w, double size = 18) {
-  text(parent, name, x, y, w, size + 10, size, 0xE8D8A8)->setText(words);
-}
-
-std::unique_ptr<platform::Sprite> plate(const std::string& name, double w, double h, uint32_t fill = 0x1C2638) {
-  auto s = std::make_unique<platform::Sprite>();
-  s->setName(name);
-  drawFramedPlate(s->graphics(), w, h, 14, fill, 0.95, 2, kGold);
-  s->setMouseEnabled(false);
-  return s;
+  Parts::text(parent, name, x, y, w, size + 10, size, 0xE8D8A8)->setText(words);
 }
 
 // A dashed frame where a chosen card will stand, with a plus in its middle.
@@ -150,25 +130,25 @@ std::unique_ptr<platform::MovieClip> EvolutionClips::tab(const std::string& name
 std::unique_ptr<platform::Sprite> EvolutionClips::evoMainUI() {
   auto ui = std::make_unique<platform::Sprite>();
   ui->setName("mc_evoMainUI");
-  put(*ui, tab("mc_evoTable", 170, 48), 170, 12);
-  put(*ui, tab("mc_rushTable", 170, 48), 352, 12);
-  put(*ui, title("mc_evoTitle", "Evolution", 0x7A3A8A), 600, 12);
-  put(*ui, title("mc_rushTitle", "Skill re-roll", 0x2A6A8A), 600, 12);
+  Parts::put(*ui, tab("mc_evoTable", 170, 48), 170, 12);
+  Parts::put(*ui, tab("mc_rushTable", 170, 48), 352, 12);
+  Parts::put(*ui, title("mc_evoTitle", "Evolution", 0x7A3A8A), 600, 12);
+  Parts::put(*ui, title("mc_rushTitle", "Skill re-roll", 0x2A6A8A), 600, 12);
 
-  put(*ui, plate("mc_cardsPanel", 560, 520), 20, 76);
-  put(*ui, seat("mc_targetSeat"), kTargetX, kTargetY);
-  put(*ui, seat("mc_stuffSeat"), kStuffX, kStuffY);
-  put(*ui, arrow("mc_plus", 0xC8A050), 282, 262);
+  Parts::put(*ui, Parts::plate("mc_cardsPanel", 560, 520), 20, 76);
+  Parts::put(*ui, seat("mc_targetSeat"), kTargetX, kTargetY);
+  Parts::put(*ui, seat("mc_stuffSeat"), kStuffX, kStuffY);
+  Parts::put(*ui, arrow("mc_plus", 0xC8A050), 282, 262);
   caption(*ui, "lbl_target", "Card", kTargetX, 88, 225);
   caption(*ui, "lbl_stuff", "Material", kStuffX, 88, 225);
-  put(*ui, DeckClips::pressButton("btn_choiceTarget", "", 225, 52), kTargetX, 512);
-  put(*ui, DeckClips::pressButton("btn_choiceStuff", "", 225, 52), kStuffX, 512);
+  Parts::put(*ui, DeckClips::pressButton("btn_choiceTarget", "", 225, 52), kTargetX, 512);
+  Parts::put(*ui, DeckClips::pressButton("btn_choiceStuff", "", 225, 52), kStuffX, 512);
 
-  put(*ui, plate("mc_infoPanel", 340, 430), 600, 76);
+  Parts::put(*ui, Parts::plate("mc_infoPanel", 340, 430), 600, 76);
   caption(*ui, "lbl_skill", "Evolved skills", 616, 90, 300);
-  text(*ui, "txt_skill", 616, 118, 308, 66, 20, 0x60E0FF, true);
+  Parts::text(*ui, "txt_skill", 616, 118, 308, 66, 20, 0x60E0FF, false, true);
   caption(*ui, "lbl_rushTimes", "Re-rolls", 616, 200, 150);
-  text(*ui, "txt_rushTimes", 780, 198, 140, 30, 22, 0xFFFFFF);
+  Parts::text(*ui, "txt_rushTimes", 780, 198, 140, 30, 22, 0xFFFFFF);
   caption(*ui, "lbl_needGold", "Coins", 616, 250, 150);
   // A coin beside the price.
   auto coin = std::make_unique<platform::Sprite>();
@@ -180,45 +160,45 @@ std::unique_ptr<platform::Sprite> EvolutionClips::evoMainUI() {
   coin->graphics().lineStyle(2, 0xFFF0A0);
   coin->graphics().drawCircle(12, 12, 6);
   coin->setMouseEnabled(false);
-  put(*ui, std::move(coin), 748, 252);
-  text(*ui, "txt_needGold", 780, 248, 140, 30, 22, 0xFFCC33);
+  Parts::put(*ui, std::move(coin), 748, 252);
+  Parts::text(*ui, "txt_needGold", 780, 248, 140, 30, 22, 0xFFCC33);
   caption(*ui, "lbl_skillLv", "Skill level", 616, 300, 150);
-  text(*ui, "txt_skillLv", 616, 328, 308, 60, 20, 0xFFFFFF, true);
+  Parts::text(*ui, "txt_skillLv", 616, 328, 308, 60, 20, 0xFFFFFF, false, true);
 
-  put(*ui, DeckClips::pressButton("btn_preview", "PREVIEW", 150, 56), 606, 540);
-  put(*ui, DeckClips::pressButton("btn_evo", "EVOLVE", 150, 56), 784, 540);
-  put(*ui, DeckClips::pressButton("btn_rush", "RE-ROLL", 150, 56), 784, 540);
-  put(*ui, DeckClips::pressButton("btn_choiceSkill", "PICK SKILL", 150, 56), 784, 540);
+  Parts::put(*ui, DeckClips::pressButton("btn_preview", "PREVIEW", 150, 56), 606, 540);
+  Parts::put(*ui, DeckClips::pressButton("btn_evo", "EVOLVE", 150, 56), 784, 540);
+  Parts::put(*ui, DeckClips::pressButton("btn_rush", "RE-ROLL", 150, 56), 784, 540);
+  Parts::put(*ui, DeckClips::pressButton("btn_choiceSkill", "PICK SKILL", 150, 56), 784, 540);
   return ui;
 }
 
 std::unique_ptr<platform::Sprite> EvolutionClips::evoResultUI() {
   auto ui = std::make_unique<platform::Sprite>();
   ui->setName("evo_mcResultUI");
-  put(*ui, plate("mc_resultPanel", 880, 540), 40, 76);
-  text(*ui, "txt_previewTips", 300, 84, 620, 30, 20, 0xFFE070);
+  Parts::put(*ui, Parts::plate("mc_resultPanel", 880, 540), 40, 76);
+  Parts::text(*ui, "txt_previewTips", 300, 84, 620, 30, 20, 0xFFE070);
   caption(*ui, "lbl_oldSkill", "Skills before", 330, 126, 260);
-  text(*ui, "txt_oldSkill", 330, 154, 260, 90, 20, 0xC0C8D0, true);
-  put(*ui, arrow("mc_skillArrow", 0x60E0FF), 600, 178);
+  Parts::text(*ui, "txt_oldSkill", 330, 154, 260, 90, 20, 0xC0C8D0, false, true);
+  Parts::put(*ui, arrow("mc_skillArrow", 0x60E0FF), 600, 178);
   caption(*ui, "lbl_newSkill", "Skills after", 660, 126, 260);
-  text(*ui, "txt_newSkill", 660, 154, 250, 90, 20, 0x60E0FF, true);
+  Parts::text(*ui, "txt_newSkill", 660, 154, 250, 90, 20, 0x60E0FF, false, true);
   caption(*ui, "lbl_washTimes", "Re-rolls", 330, 262, 160);
-  text(*ui, "txt_washTimes", 500, 260, 120, 30, 22);
+  Parts::text(*ui, "txt_washTimes", 500, 260, 120, 30, 22);
   caption(*ui, "lbl_maxSkill", "Skill level", 330, 306, 160);
-  text(*ui, "txt_maxSkill", 500, 304, 400, 30, 22);
+  Parts::text(*ui, "txt_maxSkill", 500, 304, 400, 30, 22);
   caption(*ui, "lbl_levelCap", "Level cap", 330, 354, 160);
-  text(*ui, "txt_oldLv", 500, 350, 60, 34, 26);
-  put(*ui, arrow("mc_levelArrow", 0xC8A050), 560, 350);
-  text(*ui, "txt_maxLv", 620, 350, 80, 34, 26, 0x40D060);
-  text(*ui, "txt_level", 330, 420, 200, 34, 26);
+  Parts::text(*ui, "txt_oldLv", 500, 350, 60, 34, 26);
+  Parts::put(*ui, arrow("mc_levelArrow", 0xC8A050), 560, 350);
+  Parts::text(*ui, "txt_maxLv", 620, 350, 80, 34, 26, 0x40D060);
+  Parts::text(*ui, "txt_level", 330, 420, 200, 34, 26);
   auto frame = std::make_unique<platform::Sprite>();
   frame->setName("mc_expFrame");
   frame->graphics().lineStyle(2, kGold);
   frame->graphics().drawRect(-2, -2, 184, 27);
   frame->setMouseEnabled(false);
-  put(*ui, std::move(frame), 330, 470);
-  put(*ui, DeckClips::expBar(), 330, 470);
-  text(*ui, "txt_exp", 524, 468, 160, 28, 20);
+  Parts::put(*ui, std::move(frame), 330, 470);
+  Parts::put(*ui, DeckClips::expBar(), 330, 470);
+  Parts::text(*ui, "txt_exp", 524, 468, 160, 28, 20);
   return ui;
 }
 

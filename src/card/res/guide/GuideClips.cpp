@@ -7,6 +7,7 @@
 
 #include "card/res/FramedPlate.h"
 #include "card/res/StaticText.h"
+#include "card/res/guide/GuideDrawing.h"
 #include "platform/display/TextField.h"
 #include "platform/events/Event.h"
 
@@ -14,18 +15,7 @@ namespace card::res {
 
 namespace {
 
-constexpr uint32_t kGold = 0xC8A050;
-constexpr uint32_t kNight = 0x141C28;
-constexpr uint32_t kSkin = 0xFFE2BE;
-constexpr uint32_t kInk = 0x5A3418;
-constexpr double kPi = 3.14159265358979;
-
-template <class T>
-T* quiet(T* o) {
-  o->setMouseEnabled(false);
-  if constexpr (std::is_base_of_v<platform::DisplayObjectContainer, T>) o->setMouseChildren(false);
-  return o;
-}
+using namespace guideDrawing;
 
 // A hand pointing down whose fingertip is at (x, y).
 void drawHand(platform::Graphics& g, double x, double y) {
@@ -59,27 +49,6 @@ void drawStar(platform::Graphics& g, double cx, double cy, double r, uint32_t fi
   g.endFill();
 }
 
-platform::TextField* centredText(platform::DisplayObjectContainer& parent, const std::string& name, double x, double y,
-                                 double w, double h, double size, uint32_t colour, bool multiline = false) {
-  platform::TextField* t = addStaticText(parent, name, x, y, w, h, size, multiline);
-  platform::TextFormat f("_sans", size, colour);
-  f.align = platform::TextFormatAlign::Center;
-  t->setDefaultTextFormat(f);
-  return t;
-}
-
-// A clip that loops over n frames and calls pose with the phase 0..1.
-std::unique_ptr<platform::MovieClip> looping(const std::string& name, int frames,
-                                             std::function<void(platform::MovieClip&, double)> pose) {
-  auto clip = std::make_unique<platform::MovieClip>(frames);
-  clip->setName(name);
-  quiet(clip.get());
-  platform::MovieClip* raw = clip.get();
-  clip->setFrameHandler([raw, frames, pose](int frame) { pose(*raw, static_cast<double>(frame - 1) / frames); });
-  pose(*raw, 0);
-  return clip;
-}
-
 }  // namespace
 
 std::unique_ptr<platform::Sprite> GuideClips::guildInfo() {
@@ -95,10 +64,7 @@ std::unique_ptr<platform::Sprite> GuideClips::guildInfo() {
   bg->graphics().lineTo(60, kInfoHeight + 22);
   bg->graphics().lineTo(78, kInfoHeight - 2);
   bg->graphics().endFill();
-  platform::TextField* text = addStaticText(*box, "txt_guildInfo", 20, 16, kInfoWidth - 40, 145, 22, true);
-  platform::TextFormat f("_sans", 22, 0xFFFFFF);
-  f.align = platform::TextFormatAlign::Center;
-  text->setDefaultTextFormat(f);
+  centredText(*box, "txt_guildInfo", 20, 16, kInfoWidth - 40, 145, 22, 0xFFFFFF, true);
   return box;
 }
 

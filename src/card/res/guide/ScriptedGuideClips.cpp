@@ -5,24 +5,14 @@
 
 #include "card/res/FramedPlate.h"
 #include "card/res/StaticText.h"
+#include "card/res/guide/GuideDrawing.h"
 #include "platform/display/TextField.h"
 
 namespace card::res {
 
 namespace {
 
-constexpr uint32_t kGold = 0xC8A050;
-constexpr uint32_t kNight = 0x141C28;
-constexpr uint32_t kSkin = 0xFFE2BE;
-constexpr uint32_t kInk = 0x5A3418;
-constexpr double kPi = 3.14159265358979;
-
-template <class T>
-T* quiet(T* o) {
-  o->setMouseEnabled(false);
-  if constexpr (std::is_base_of_v<platform::DisplayObjectContainer, T>) o->setMouseChildren(false);
-  return o;
-}
+using namespace guideDrawing;
 
 // A downward arrow whose tip is at (x, y).
 void drawArrowDown(platform::Graphics& g, double x, double y) {
@@ -40,11 +30,7 @@ void drawArrowDown(platform::Graphics& g, double x, double y) {
 }
 
 platform::TextField* infoText(platform::Sprite& box, double x, double y, double w, double h) {
-  platform::TextField* t = addStaticText(box, "txt_info", x, y, w, h, 22, true);
-  platform::TextFormat f("_sans", 22, 0xFFFFFF);
-  f.align = platform::TextFormatAlign::Center;
-  t->setDefaultTextFormat(f);
-  return t;
+  return centredText(box, "txt_info", x, y, w, h, 22, 0xFFFFFF, true);
 }
 
 }  // namespace
@@ -87,13 +73,8 @@ std::unique_ptr<platform::Sprite> ScriptedGuideClips::fieldInfo(const std::strin
 }
 
 std::unique_ptr<platform::MovieClip> ScriptedGuideClips::fingerClick() {
-  constexpr int kFrames = 30;
-  auto clip = std::make_unique<platform::MovieClip>(kFrames);
-  clip->setName("mc_FingerClick");
-  quiet(clip.get());
-  platform::MovieClip* raw = clip.get();
-  auto pose = [raw](double phase) {
-    platform::Graphics& g = raw->graphics();
+  return looping("mc_FingerClick", 30, [](platform::MovieClip& clip, double phase) {
+    platform::Graphics& g = clip.graphics();
     g.clear();
     const double c = kFingerBox / 2;
     // The empty box keeps the clip's size steady while the hand moves.
@@ -110,10 +91,7 @@ std::unique_ptr<platform::MovieClip> ScriptedGuideClips::fingerClick() {
     g.drawRoundRect(x - 8, y - 2, 16, 30, 14);
     g.drawRoundRect(x - 14, y + 20, 32, 18, 12);
     g.endFill();
-  };
-  clip->setFrameHandler([pose](int frame) { pose(static_cast<double>(frame - 1) / kFrames); });
-  pose(0);
-  return clip;
+  });
 }
 
 std::unique_ptr<platform::Sprite> ScriptedGuideClips::cardShowSkill() {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "card/res/ClipParts.h"
 #include "card/res/FramedPlate.h"
 #include "card/res/card/CardClips.h"
 #include "card/res/cardGroup/DeckClips.h"
@@ -12,30 +13,8 @@ namespace card::res {
 
 namespace {
 
-constexpr uint32_t kGold = 0xC8A050;
-
-template <class T>
-T* put(platform::DisplayObjectContainer& parent, std::unique_ptr<T> child, double x, double y) {
-  child->setPosition(x, y);
-  return parent.addChild(std::move(child));
-}
-
-platform::TextField* text(platform::DisplayObjectContainer& parent, const std::string& name, double x, double y,
-                          double w, double h, double size, uint32_t colour = 0xFFFFFF, bool centred = false,
-                          bool multiline = false) {
-  auto* t = parent.addChild(CardClips::text(name, x, y, w, h, size, colour, centred));
-  t->setMultiline(multiline);
-  t->setWordWrap(multiline);
-  return t;
-}
-
-std::unique_ptr<platform::Sprite> plate(const std::string& name, double w, double h, uint32_t fill = 0x1C2638) {
-  auto s = std::make_unique<platform::Sprite>();
-  s->setName(name);
-  drawFramedPlate(s->graphics(), w, h, 14, fill, 0.95, 2, kGold);
-  s->setMouseEnabled(false);
-  return s;
-}
+constexpr uint32_t kGold = ClipParts::kGold;
+using Parts = ClipParts;
 
 void starShape(platform::Graphics& g, double cx, double cy, double r, uint32_t colour) {
   g.beginFill(colour, 1);
@@ -120,20 +99,20 @@ std::unique_ptr<platform::Sprite> pageButton(const std::string& name, bool right
 std::unique_ptr<platform::Sprite> TreatingClips::composeMainView() {
   auto ui = std::make_unique<platform::Sprite>();
   ui->setName("mc_composeMainView");
-  put(*ui, plate("mc_listPanel", 730, 462), 115, 66);
+  Parts::put(*ui, Parts::plate("mc_listPanel", 730, 462), 115, 66);
   auto container = std::make_unique<platform::Sprite>();
   container->setName("mc_itemContainer");
-  put(*ui, std::move(container), 130, 81);
+  Parts::put(*ui, std::move(container), 130, 81);
 
   // The coins, top right.
-  put(*ui, coin("mc_goldIcon"), 740, 22);
-  text(*ui, "txt_gold", 770, 18, 170, 32, 24, 0xFFCC33);
+  Parts::put(*ui, coin("mc_goldIcon"), 740, 22);
+  Parts::text(*ui, "txt_gold", 770, 18, 170, 32, 24, 0xFFCC33);
 
   // The usable universal cards of colour 3, 4 and 5.
-  text(*ui, "txt_universal", 140, 18, 230, 32, 18, 0xE8D8A8);
+  Parts::text(*ui, "txt_universal", 140, 18, 230, 32, 18, 0xE8D8A8);
   for (int c = 3; c <= 5; ++c) {
-    put(*ui, universalBadge(c), 380 + (c - 3) * 110, 10);
-    text(*ui, "txt_superNum" + std::to_string(c), 418 + (c - 3) * 110, 20, 60, 32, 24);
+    Parts::put(*ui, universalBadge(c), 380 + (c - 3) * 110, 10);
+    Parts::text(*ui, "txt_superNum" + std::to_string(c), 418 + (c - 3) * 110, 20, 60, 32, 24);
   }
 
   // The universal switch.
@@ -141,18 +120,18 @@ std::unique_ptr<platform::Sprite> TreatingClips::composeMainView() {
   frame->setName("mc_gouFrame");
   drawFramedPlate(frame->graphics(), 44, 44, 8, 0x0C1018, 1, 2, kGold);
   frame->setButtonMode(true);
-  put(*ui, std::move(frame), 130, 560);
-  auto* gou = put(*ui, tick("mc_gou", 44), 130, 560);
+  Parts::put(*ui, std::move(frame), 130, 560);
+  auto* gou = Parts::put(*ui, tick("mc_gou", 44), 130, 560);
   gou->setVisible(false);
-  text(*ui, "lbl_useUniversal", 182, 566, 240, 30, 18, 0xE8D8A8)->setText("Use universal cards");
+  Parts::text(*ui, "lbl_useUniversal", 182, 566, 240, 30, 18, 0xE8D8A8)->setText("Use universal cards");
 
-  put(*ui, pageButton("btn_leftPage", false), 420, 556);
-  text(*ui, "txt_page", 470, 564, 80, 32, 22, 0xFFFFFF, true);
-  put(*ui, pageButton("btn_rightPage", true), 552, 556);
+  Parts::put(*ui, pageButton("btn_leftPage", false), 420, 556);
+  Parts::text(*ui, "txt_page", 470, 564, 80, 32, 22, 0xFFFFFF, true);
+  Parts::put(*ui, pageButton("btn_rightPage", true), 552, 556);
 
-  put(*ui, coin("mc_costIcon"), 616, 568);
-  text(*ui, "txt_cost", 644, 564, 110, 32, 22, 0xFFCC33);
-  put(*ui, DeckClips::pressButton("btn_compose", "COMPOSE", 150, 56), 780, 552);
+  Parts::put(*ui, coin("mc_costIcon"), 616, 568);
+  Parts::text(*ui, "txt_cost", 644, 564, 110, 32, 22, 0xFFCC33);
+  Parts::put(*ui, DeckClips::pressButton("btn_compose", "COMPOSE", 150, 56), 780, 552);
   return ui;
 }
 
@@ -168,8 +147,8 @@ std::unique_ptr<platform::Sprite> TreatingClips::composeItem() {
   slot->graphics().drawRoundRect(0, 0, 114, 114, 10);
   slot->graphics().endFill();
   slot->setMouseEnabled(false);
-  put(*cell, std::move(slot), 3, 3);
-  text(*cell, "txt_name", 126, 10, 200, 28, 20);
+  Parts::put(*cell, std::move(slot), 3, 3);
+  Parts::text(*cell, "txt_name", 126, 10, 200, 28, 20);
   auto universal = std::make_unique<platform::Sprite>();
   universal->setName("mc_levelIcon");
   universal->graphics().lineStyle(2, kGold);
@@ -177,9 +156,9 @@ std::unique_ptr<platform::Sprite> TreatingClips::composeItem() {
   universal->graphics().drawRoundRect(0, 0, 22, 30, 4);
   universal->graphics().endFill();
   universal->setMouseEnabled(false);
-  put(*cell, std::move(universal), 126, 46);
-  text(*cell, "txt_level", 154, 46, 60, 28, 20, 0xFFE080);
-  text(*cell, "txt_progress", 126, 82, 120, 28, 20, 0x60E0FF);
+  Parts::put(*cell, std::move(universal), 126, 46);
+  Parts::text(*cell, "txt_level", 154, 46, 60, 28, 20, 0xFFE080);
+  Parts::text(*cell, "txt_progress", 126, 82, 120, 28, 20, 0x60E0FF);
   // The compose sign: an anvil with a spark.
   auto sign = std::make_unique<platform::Sprite>();
   sign->setName("mc_compose");
@@ -191,8 +170,8 @@ std::unique_ptr<platform::Sprite> TreatingClips::composeItem() {
   sign->addChild(CardClips::text("txt_sign", 26, 4, 54, 24, 15, 0x0C2010))->setText("READY");
   sign->setMouseEnabled(false);
   sign->setMouseChildren(false);
-  put(*cell, std::move(sign), 254, 80);
-  auto* t = put(*cell, tick("mc_gou", 40), 292, 10);
+  Parts::put(*cell, std::move(sign), 254, 80);
+  auto* t = Parts::put(*cell, tick("mc_gou", 40), 292, 10);
   t->setVisible(false);
   for (int i = 0; i < cell->numChildren(); ++i)
     if (auto* part = dynamic_cast<platform::InteractiveObject*>(cell->getChildAt(i))) part->setMouseEnabled(false);
@@ -202,7 +181,7 @@ std::unique_ptr<platform::Sprite> TreatingClips::composeItem() {
 std::unique_ptr<platform::Sprite> TreatingClips::decomposeMainUI() {
   auto ui = std::make_unique<platform::Sprite>();
   ui->setName("mc_decomposeMainUI");
-  put(*ui, plate("mc_panel", 800, 560), 80, 66);
+  Parts::put(*ui, Parts::plate("mc_panel", 800, 560), 80, 66);
   auto seat = std::make_unique<platform::Sprite>();
   seat->setName("mc_cardSeat");
   seat->graphics().beginFill(0x0C1018, 0.8);
@@ -211,20 +190,20 @@ std::unique_ptr<platform::Sprite> TreatingClips::decomposeMainUI() {
   seat->graphics().lineStyle(2, 0x6A7888);
   seat->graphics().drawRoundRect(1, 1, 223, 320, 16);
   seat->setMouseEnabled(false);
-  put(*ui, std::move(seat), kDecomposeCardX, kDecomposeCardY);
-  text(*ui, "txt_desc", 120, 450, 720, 70, 20, 0xE8D8A8, true, true);
-  put(*ui, DeckClips::pressButton("btn_choiceCard", "", 220, 56), 250, 540);
-  put(*ui, DeckClips::pressButton("btn_decompose", "DECOMPOSE", 220, 56), 500, 540);
+  Parts::put(*ui, std::move(seat), kDecomposeCardX, kDecomposeCardY);
+  Parts::text(*ui, "txt_desc", 120, 450, 720, 70, 20, 0xE8D8A8, true, true);
+  Parts::put(*ui, DeckClips::pressButton("btn_choiceCard", "", 220, 56), 250, 540);
+  Parts::put(*ui, DeckClips::pressButton("btn_decompose", "DECOMPOSE", 220, 56), 500, 540);
   return ui;
 }
 
 std::unique_ptr<platform::Sprite> TreatingClips::decomposeResultUI() {
   auto ui = std::make_unique<platform::Sprite>();
   ui->setName("mc_decomposeResultUI");
-  put(*ui, plate("mc_panel", 880, 560), 40, 66);
-  text(*ui, "txt_tips", 140, 22, 700, 30, 22, 0xFFE070, true);
+  Parts::put(*ui, Parts::plate("mc_panel", 880, 560), 40, 66);
+  Parts::text(*ui, "txt_tips", 140, 22, 700, 30, 22, 0xFFE070, true);
   for (int i = 0; i < 3; ++i)
-    text(*ui, "txt_chips" + std::to_string(i), kSlotX[i], kSlotY, kSlotWidth + 10, 60, 20, 0xFFFFFF, true, true);
+    Parts::text(*ui, "txt_chips" + std::to_string(i), kSlotX[i], kSlotY, kSlotWidth + 10, 60, 20, 0xFFFFFF, true, true);
   return ui;
 }
 

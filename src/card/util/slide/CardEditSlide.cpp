@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 #include "card/res/FramedPlate.h"
 #include "card/util/slide/SlideEvent.h"
+#include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Stage.h"
 #include "ria/utils/HookRegistry.h"
 
@@ -51,6 +53,26 @@ using ListedHooks = CardEditSlide::Backs;
     [] { CardEditSlide::setBacks({}); });
 
 }  // namespace
+
+CardEditSlide* CardEditSlide::addTo(platform::DisplayObjectContainer& owner, const void* tag, const std::string& name,
+                                    double y, Handler onTap, Handler onFront) {
+  auto made = std::make_unique<CardEditSlide>();
+  made->setName(name);
+  made->setPosition(0, y);
+  CardEditSlide* slide = owner.addChild(std::move(made));
+  const std::pair<const char*, Handler*> handlers[] = {{SlideEvent::CURRENT_CLICK, &onTap},
+                                                       {SlideEvent::UPDATE_CURRENT_ITEM, &onFront}};
+  for (const auto& [type, handler] : handlers) {
+    if (!*handler) continue;
+    slide->addEventListener(
+        type,
+        [fn = std::move(*handler)](Event& e) {
+          if (auto* s = dynamic_cast<SlideEvent*>(&e)) fn(*s);
+        },
+        false, 0, tag);
+  }
+  return slide;
+}
 
 void CardEditSlide::setBacks(Backs b) {
   Backs d = drawnBacks();

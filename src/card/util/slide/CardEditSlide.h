@@ -1,13 +1,20 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "card/util/slide/AchSlide.h"
 #include "card/util/slide/StageInput.h"
 #include "platform/display/Sprite.h"
 
+namespace platform {
+class DisplayObjectContainer;
+}  // namespace platform
+
 namespace card::util {
+
+class SlideEvent;
 
 // The card carousel of the pickers (deck deploy, enhancement, selling, PvP
 // decks): one front card, enlarged and raised at x 20, smaller cards on both
@@ -51,6 +58,14 @@ class CardEditSlide : public platform::Sprite {
   CardEditSlide();
   ~CardEditSlide() override;
   const char* className() const override { return "CardEditSlide"; }
+
+  // A picker's carousel: made, named, put at (0, y) on owner, a tap on it
+  // (CURRENT_CLICK) handed to onTap and a new front card
+  // (UPDATE_CURRENT_ITEM) to onFront; either may be empty. The listeners
+  // carry tag, so that the owner's removeListenersOf(tag) drops them.
+  using Handler = std::function<void(SlideEvent&)>;
+  static CardEditSlide* addTo(platform::DisplayObjectContainer& owner, const void* tag, const std::string& name,
+                              double y, Handler onTap, Handler onFront = {});
 
   std::vector<Card> currentCards;
   double speed = 0;

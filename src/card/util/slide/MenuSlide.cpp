@@ -92,6 +92,18 @@ void MenuSlide::lowerFrom(platform::DisplayObjectContainer& owner, MenuSlide*& s
   shown = nullptr;
 }
 
+void MenuSlide::fill(const std::string& wheelSign, std::vector<Json> options, int index) {
+  sign = wheelSign;
+  dispose();
+  setDataProvide(std::move(options), index);
+}
+
+int MenuSlide::indexOf(const std::vector<Json>& options, int value) {
+  for (size_t i = 0; i < options.size(); ++i)
+    if (platform::toInt32(platform::member(options[i], "value")) == value) return static_cast<int>(i);
+  return 0;
+}
+
 void MenuSlide::setDataProvide(std::vector<Json> options, int index, const void*,
                                std::optional<platform::TextFormat> format) {
   format_ = format.value_or(defaultRowFormat());

@@ -44,6 +44,10 @@ class MenuSlide : public platform::Sprite {
   // goes to choose with the wheel's sign.
   static MenuSlide* raiseOn(platform::DisplayObjectContainer& owner, MenuSlide*& shown,
                             std::unique_ptr<MenuSlide>& spare, std::function<void(const std::string&, int)> choose);
+  // Fills the wheel with sign's options, the one at index under the bar.
+  void fill(const std::string& sign, std::vector<platform::Json> options, int index);
+  // Where the option of that value stands among options; 0 when none has it.
+  static int indexOf(const std::vector<platform::Json>& options, int value);
   // The shown wheel taken off its owner and kept, emptied, in spare (its own
   // tap may still be being dispatched); nothing when none is shown.
   static void lowerFrom(platform::DisplayObjectContainer& owner, MenuSlide*& shown, std::unique_ptr<MenuSlide>& spare);

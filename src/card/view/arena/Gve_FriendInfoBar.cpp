@@ -12,6 +12,7 @@
 #include "card/resource/ImageFactory.h"
 #include "card/util/ExtraTools.h"
 #include "card/view/arena/Gve_RankPlayerInfoBar.h"
+#include "card/view/arena/InfoBarHead.h"
 #include "platform/core/Value.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
@@ -34,9 +35,7 @@ Gve_FriendInfoBar::Gve_FriendInfoBar() {
   clip_ = addChild(res::ThiefClips::friendInfoBar());
   place_ = clip_->getChildByName("mc_headIcon");
   receive_ = clip_->getChildByName("btn_receive");
-  auto head = std::make_unique<platform::Bitmap>();
-  head->setSmoothing(true);
-  head_ = clip_->addChildAt(std::move(head), clip_->getChildIndex(place_));
+  head_ = InfoBarHead::add(*clip_, clip_->getChildIndex(place_));
   update(nullptr);
   setCacheAsBitmap(true);
   // The row is the target of every tap on it, so that the list finds the
@@ -91,14 +90,8 @@ void Gve_FriendInfoBar::setLevel(int64_t level) {
 }
 
 void Gve_FriendInfoBar::setHeadIcon(int32_t cardId) {
-  auto picture = resource::ImageFactory::getInstance().getCardBitmapData(cardId, resource::ImageFactory::PHOTO);
-  head_->setBitmapData(picture);
-  if (!picture || picture->width() <= 0 || !place_) return;
-  const double side = std::min(place_->width(), place_->height());
-  const double scale = side / std::max(picture->width(), picture->height());
-  head_->setScale(scale);
-  head_->setPosition(place_->x() + std::floor((place_->width() - picture->width() * scale) / 2),
-                     place_->y() + std::floor((place_->height() - picture->height() * scale) / 2));
+  InfoBarHead::fit(
+      *head_, resource::ImageFactory::getInstance().getCardBitmapData(cardId, resource::ImageFactory::PHOTO), place_);
 }
 
 void Gve_FriendInfoBar::tapped(platform::MouseEvent& e) {

@@ -12,6 +12,7 @@
 #include "card/resource/ImageFactory.h"
 #include "card/util/ExtraTools.h"
 #include "card/util/FontUtil.h"
+#include "card/view/arena/InfoBarHead.h"
 #include "card/view/arena/ThiefInfoBar.h"
 #include "platform/core/Value.h"
 #include "platform/display/Bitmap.h"
@@ -35,12 +36,8 @@ Gve_RankPlayerInfoBar::Gve_RankPlayerInfoBar() {
   clip_ = addChild(res::ThiefClips::rankPlayerInfoBar());
   place_ = clip_->getChildByName("mc_headIcon");
   const int under = clip_->getChildIndex(place_);
-  auto head = std::make_unique<platform::Bitmap>();
-  head->setSmoothing(true);
-  head_ = clip_->addChildAt(std::move(head), under);
-  auto badge = std::make_unique<platform::Bitmap>();
-  badge->setSmoothing(true);
-  badge_ = clip_->addChildAt(std::move(badge), under + 1);
+  head_ = InfoBarHead::add(*clip_, under);
+  badge_ = InfoBarHead::add(*clip_, under + 1);
   if (platform::TextField* t = field("txt_rankTitle")) {
     const std::string title = lan("rank");
     t->setText(title);
@@ -115,14 +112,7 @@ void Gve_RankPlayerInfoBar::setLegionLeaderName(const std::string& name) {
 }
 
 void Gve_RankPlayerInfoBar::centre(platform::Bitmap* b, const std::shared_ptr<platform::BitmapData>& picture) {
-  b->setBitmapData(picture);
-  if (!picture || picture->width() <= 0 || !place_) return;
-  // The picture fills its ring, centred on it.
-  const double side = std::min(place_->width(), place_->height());
-  const double scale = side / std::max(picture->width(), picture->height());
-  b->setScale(scale);
-  b->setPosition(place_->x() + std::floor((place_->width() - picture->width() * scale) / 2),
-                 place_->y() + std::floor((place_->height() - picture->height() * scale) / 2));
+  InfoBarHead::fit(*b, picture, place_);
 }
 
 void Gve_RankPlayerInfoBar::setHeadIcon(int32_t cardId) {

@@ -6,6 +6,7 @@
 #include "card/util/ExtraTools.h"
 #include "card/util/slide/HorizontalAchSlide.h"
 #include "card/util/slide/SlideEvent.h"
+#include "card/view/arena/ArenaPanel.h"
 #include "card/view/arena/ArenaUI.h"
 #include "card/view/arena/CardIconFrame.h"
 #include "card/view/card/ItemSkillView.h"
@@ -15,14 +16,6 @@
 #include "platform/events/MouseEvent.h"
 
 namespace card::arena {
-
-namespace {
-void releaseFrame(std::unique_ptr<platform::DisplayObject> frame) {
-  if (auto* f = dynamic_cast<CardIconFrame*>(frame.get())) f->dispose();
-  if (auto* rt = platform::Runtime::currentOrNull())
-    rt->releaseLater(std::shared_ptr<platform::DisplayObject>(std::move(frame)));
-}
-}  // namespace
 
 Gve_RuleInfoPanel::Gve_RuleInfoPanel() {
   setName("Gve_RuleInfoPanel");
@@ -37,15 +30,7 @@ Gve_RuleInfoPanel::~Gve_RuleInfoPanel() {
 
 void Gve_RuleInfoPanel::show(platform::DisplayObjectContainer* container) {
   dispose();
-  addEventListener(
-      platform::MouseEvent::CLICK,
-      [this](platform::Event& e) {
-        for (auto* o = dynamic_cast<platform::DisplayObject*>(e.target()); o && o != this; o = o->parent())
-          if (o->name() == "btn_close") return hide();
-      },
-      false, 0, this);
-  if (container) container->addChild(this);
-  setVisible(true);
+  ArenaPanel::open(*this, container, [this] { hide(); });
   auto list = std::make_unique<util::HorizontalAchSlide>(kListWidth, kListHeight);
   list->setName("ruleCardList");
   list->setPosition((960 - kListWidth) / 2, kListY);
@@ -80,7 +65,7 @@ void Gve_RuleInfoPanel::setItems(const std::vector<std::optional<std::string>>& 
           frame->setVisible(false);
         return frame;
       },
-      releaseFrame, std::max(1, all), 0);
+      ArenaPanel::release<CardIconFrame>, std::max(1, all), 0);
 }
 
 void Gve_RuleInfoPanel::cardTapped(platform::Event& e) {
@@ -101,8 +86,7 @@ void Gve_RuleInfoPanel::update() {
 
 void Gve_RuleInfoPanel::hide() {
   dispose();
-  setVisible(false);
-  if (platform::DisplayObjectContainer* home = home_.get(); home && parent() != home) home->addChild(this);
+  ArenaPanel::putBack(*this, home_.get());
   if (ArenaUI* ui = ArenaController::getInstance().arenaUI(); ui && ui->verticalAchSlide) ui->onSlideStop();
 }
 

@@ -3,20 +3,13 @@
 #include "card/controller/arena/ArenaController.h"
 #include "card/res/arena/ThiefClips.h"
 #include "card/util/slide/VerticalAchSlide.h"
+#include "card/view/arena/ArenaPanel.h"
 #include "card/view/arena/ArenaUI.h"
 #include "card/view/arena/Gve_RewardInfoBar.h"
 #include "platform/app/Runtime.h"
 #include "platform/events/MouseEvent.h"
 
 namespace card::arena {
-
-namespace {
-void releaseRow(std::unique_ptr<platform::DisplayObject> row) {
-  if (auto* r = dynamic_cast<Gve_RewardInfoBar*>(row.get())) r->dispose();
-  if (auto* rt = platform::Runtime::currentOrNull())
-    rt->releaseLater(std::shared_ptr<platform::DisplayObject>(std::move(row)));
-}
-}  // namespace
 
 PointExchangePanel::PointExchangePanel() {
   setName("PointExchangePanel");
@@ -28,15 +21,7 @@ PointExchangePanel::~PointExchangePanel() = default;
 
 void PointExchangePanel::show(platform::DisplayObjectContainer* container) {
   dispose();
-  addEventListener(
-      platform::MouseEvent::CLICK,
-      [this](platform::Event& e) {
-        for (auto* o = dynamic_cast<platform::DisplayObject*>(e.target()); o && o != this; o = o->parent())
-          if (o->name() == "btn_close") return hide();
-      },
-      false, 0, this);
-  if (container) container->addChild(this);
-  setVisible(true);
+  ArenaPanel::open(*this, container, [this] { hide(); });
   auto list = std::make_unique<util::VerticalAchSlide>(kListWidth, kListHeight);
   list->setName("pointRewardList");
   list->setPosition(kListX, kListY);
@@ -59,7 +44,7 @@ void PointExchangePanel::setItems(const std::vector<GveRewardItem>& items) {
           row->setVisible(false);
         return row;
       },
-      releaseRow, std::max(1, all), 0);
+      ArenaPanel::release<Gve_RewardInfoBar>, std::max(1, all), 0);
 }
 
 void PointExchangePanel::update() {
@@ -68,8 +53,7 @@ void PointExchangePanel::update() {
 
 void PointExchangePanel::hide() {
   dispose();
-  setVisible(false);
-  if (platform::DisplayObjectContainer* home = home_.get(); home && parent() != home) home->addChild(this);
+  ArenaPanel::putBack(*this, home_.get());
   if (ArenaUI* ui = ArenaController::getInstance().arenaUI()) ui->onSlideStop();
 }
 

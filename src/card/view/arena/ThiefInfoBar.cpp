@@ -13,6 +13,7 @@
 #include "card/util/ExtraTools.h"
 #include "card/util/FontUtil.h"
 #include "card/view/arena/ArenaUI.h"
+#include "card/view/arena/InfoBarHead.h"
 #include "card/vo/arena/ThievesVo.h"
 #include "platform/core/Value.h"
 #include "platform/display/Bitmap.h"
@@ -51,9 +52,7 @@ ThiefInfoBar::ThiefInfoBar() {
   clip_ = addChild(res::ThiefClips::thiefInfoBar());
   headPlace_ = clip_->getChildByName("mc_headIcon");
   receive_ = clip_->getChildByName("btn_receive");
-  auto head = std::make_unique<platform::Bitmap>();
-  head->setSmoothing(true);
-  head_ = clip_->addChildAt(std::move(head), clip_->getChildIndex(headPlace_));
+  head_ = InfoBarHead::add(*clip_, clip_->getChildIndex(headPlace_));
   for (const char* name : kTexts)
     if (platform::TextField* t = field(name)) {
       t->setMouseEnabled(false);
@@ -200,14 +199,7 @@ int32_t ThiefInfoBar::headCardId(const std::string& avatar, int32_t sex) {
 }
 
 void ThiefInfoBar::setHeadIcon(std::shared_ptr<platform::BitmapData> picture) {
-  head_->setBitmapData(picture);
-  if (!picture || picture->width() <= 0 || !headPlace_) return;
-  // The photo fills the ring, centred on it.
-  const double side = std::min(headPlace_->width(), headPlace_->height());
-  const double scale = side / std::max(picture->width(), picture->height());
-  head_->setScale(scale);
-  head_->setPosition(headPlace_->x() + std::floor((headPlace_->width() - picture->width() * scale) / 2),
-                     headPlace_->y() + std::floor((headPlace_->height() - picture->height() * scale) / 2));
+  InfoBarHead::fit(*head_, picture, headPlace_);
 }
 
 void ThiefInfoBar::tapped(platform::MouseEvent& e) {

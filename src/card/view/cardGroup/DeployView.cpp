@@ -23,6 +23,7 @@
 #include "card/view/card/CardPhoto.h"
 #include "card/view/card/ItemManager.h"
 #include "card/view/card/ItemSkillView.h"
+#include "card/view/card/PickMark.h"
 #include "card/view/card/RunePhoto.h"
 #include "card/view/cardGroup/DeployDeck.h"
 #include "card/vo/card/CardVo.h"
@@ -106,18 +107,9 @@ DeployView::DeployView(DeployDeck& deck) : deck_(deck) {
         false, 0, this);
   }
 
-  auto slide = std::make_unique<util::CardEditSlide>();
-  slide->setName("editSlide");
-  slide->setPosition(0, 359);
-  slide_ = addChild(std::move(slide));
-  slide_->addEventListener(
-      util::SlideEvent::CURRENT_CLICK,
-      [this](platform::Event& e) {
-        if (auto* s = dynamic_cast<util::SlideEvent*>(&e)) toggle(itemOf(s->clickTarget));
-      },
-      false, 0, this);
-  slide_->addEventListener(
-      util::SlideEvent::UPDATE_CURRENT_ITEM, [this](platform::Event&) { updateDeckCardMax(); }, false, 0, this);
+  slide_ = util::CardEditSlide::addTo(
+      *this, this, "editSlide", 359, [this](util::SlideEvent& s) { toggle(itemOf(s.clickTarget)); },
+      [this](util::SlideEvent&) { updateDeckCardMax(); });
 
   auto detail = res::DeckClips::showDetail(_("查看详情"));
   detail->setPosition(0, 300);
@@ -227,23 +219,7 @@ bool DeployView::inDeck(const std::any& record) const {
 }
 
 void DeployView::mark(card::ItemBase* widget, bool on) {
-  if (!widget) return;
-  if (on && !widget->flag) {
-    std::unique_ptr<platform::Bitmap> flag;
-    if (!selectedFlags_.empty()) {
-      flag = std::move(selectedFlags_.back());
-      selectedFlags_.pop_back();
-    } else {
-      flag = std::make_unique<platform::Bitmap>(BitmapResource::getEquippedIdentify());
-      flag->setName("img_equipped");
-    }
-    flag->setPosition(170, 50);
-    widget->flag = widget->addChild(std::move(flag));
-  } else if (!on && widget->flag) {
-    std::unique_ptr<platform::DisplayObject> owned = widget->removeChild(widget->flag);
-    widget->flag = nullptr;
-    selectedFlags_.emplace_back(static_cast<platform::Bitmap*>(owned.release()));
-  }
+  card::PickMark::set(widget, on, "img_equipped", selectedFlags_);
 }
 
 void DeployView::remarkList() {
@@ -396,9 +372,7 @@ void DeployView::updateDeckCardMax() {
 void DeployView::openPicker(const std::string& sign) {
   util::MenuSlide::raiseOn(*this, menu_, menuOff_, [this](const std::string& s, int value) { choose(s, value); });
   std::vector<Json> options = ItemManager::getInstance().pickerOptions(editType, sign);
-  menu_->sign = sign;
-  menu_->dispose();
-  menu_->setDataProvide(std::move(options), 0);
+  menu_->fill(sign, std::move(options), 0);
   resource::Sounds::playSound(resource::Sounds::ROUND_BUTTON);
 }
 

@@ -247,9 +247,7 @@ void PvpCardGroupView::openDeckMenu() {
     rows.push_back(Json{{"label", _(kLabels[k])}, {"value", k}});
     if (k < static_cast<int>(ids.size()) && ids[size_t(k)] == currentGroupId_) start = k;
   }
-  menu_->sign = "group";
-  menu_->dispose();
-  menu_->setDataProvide(std::move(rows), start);
+  menu_->fill("group", std::move(rows), start);
 }
 
 void PvpCardGroupView::chooseDeck(int row) {

@@ -55,19 +55,12 @@ PvpDeployCard::PvpDeployCard() {
   for (const char* b : {"btn_classfyColor", "btn_classfyRace", "btn_sort"})
     res::DeckClips::pressable(Parts::find<platform::MovieClip>(ui_, b));
 
-  auto slide = std::make_unique<util::CardEditSlide>();
-  slide->setName("mc_cardList");
-  slide->setPosition(0, 359);
-  slide_ = addChild(std::move(slide));
-  slide_->addEventListener(
-      util::SlideEvent::CURRENT_CLICK,
-      [this](platform::Event& e) {
-        auto* s = dynamic_cast<util::SlideEvent*>(&e);
-        if (card::ItemBase* item = s ? Parts::itemOf(s->clickTarget) : nullptr) toggle(item->getData());
+  slide_ = util::CardEditSlide::addTo(
+      *this, this, "mc_cardList", 359,
+      [this](util::SlideEvent& s) {
+        if (card::ItemBase* item = Parts::itemOf(s.clickTarget)) toggle(item->getData());
       },
-      false, 0, this);
-  slide_->addEventListener(
-      util::SlideEvent::UPDATE_CURRENT_ITEM, [this](platform::Event&) { updateSkillGlow(); }, false, 0, this);
+      [this](util::SlideEvent&) { updateSkillGlow(); });
 
   auto detail = res::DeckClips::showDetail(_("查看详情"));
   detail->setPosition(0, 300);
@@ -394,12 +387,8 @@ void PvpDeployCard::save() {
 void PvpDeployCard::openMenu(const std::string& sign) {
   util::MenuSlide::raiseOn(*this, menu_, menuOff_, [this](const std::string& s, int value) { choose(s, value); });
   std::vector<Json> options = ItemManager::getInstance().pickerOptions(listType_, sign);
-  int index = 0;
-  for (size_t i = 0; i < options.size(); ++i)
-    if (platform::toInt32(options[i]["value"]) == setting(listType_, sign)) index = static_cast<int>(i);
-  menu_->sign = sign;
-  menu_->dispose();
-  menu_->setDataProvide(std::move(options), index);
+  const int index = util::MenuSlide::indexOf(options, setting(listType_, sign));
+  menu_->fill(sign, std::move(options), index);
   resource::Sounds::playSound(resource::Sounds::ROUND_BUTTON);
 }
 

@@ -19,18 +19,10 @@ PvpRuneViewer::PvpRuneViewer() {
   addChild(PvpClips::background());
   auto* ui = addChild(PvpClips::runeViewer());
   Parts::fit(ui, "txt_title", _("pvpUsableRunes"));
-  auto slide = std::make_unique<util::CardEditSlide>();
-  slide->setName("mc_runeList");
-  slide->setPosition(0, 300);
-  slide_ = addChild(std::move(slide));
-  slide_->addEventListener(
-      util::SlideEvent::CURRENT_CLICK,
-      [this](platform::Event& e) {
-        auto* s = dynamic_cast<util::SlideEvent*>(&e);
-        for (platform::DisplayObject* o = s ? s->clickTarget : nullptr; o; o = o->parent())
-          if (auto* item = dynamic_cast<card::ItemBase*>(o)) return Parts::showDetail(item->getData(), this);
-      },
-      false, 0, this);
+  slide_ = util::CardEditSlide::addTo(*this, this, "mc_runeList", 300, [this](util::SlideEvent& s) {
+    for (platform::DisplayObject* o = s.clickTarget; o; o = o->parent())
+      if (auto* item = dynamic_cast<card::ItemBase*>(o)) return Parts::showDetail(item->getData(), this);
+  });
   addChild(PvpClips::returnButton());
   Parts::onTap(*this, [this](const std::string& name, platform::DisplayObject*) {
     if (name != "btn_returnBtn") return false;

@@ -21,6 +21,7 @@
 #include "card/util/slide/SlideEvent.h"
 #include "card/view/card/ItemManager.h"
 #include "card/view/card/ItemSkillView.h"
+#include "card/view/card/PickMark.h"
 #include "card/vo/card/CardVo.h"
 #include "card/vo/card/RuneVo.h"
 #include "platform/core/Value.h"
@@ -100,32 +101,16 @@ SelectView::SelectView() : selecteds(std::make_shared<std::vector<std::any>>()) 
   };
   const char* pickers[][2] = {{"btn_sort", "sort"}, {"btn_classfyColor", "color"}, {"btn_classfyRace", "prop"}};
   for (auto& p : pickers) {
-    auto* b = dynamic_cast<platform::MovieClip*>(ui_->getChildByName(p[0]));
-    b->addEventListener(platform::MouseEvent::MOUSE_DOWN, [b](platform::Event&) { b->gotoAndStop(2); });
-    for (const char* up : {platform::MouseEvent::MOUSE_UP, platform::MouseEvent::MOUSE_OUT})
-      b->addEventListener(up, [b](platform::Event&) { b->gotoAndStop(1); });
+    auto* b = res::DeckClips::pressable(dynamic_cast<platform::MovieClip*>(ui_->getChildByName(p[0])));
     const std::string sign = p[1];
     on(b, [this, sign] { openPicker(sign); });
   }
   on(ui_->getChildByName("btn_selectAllItem"), [this] { selectAll(); });
   on(ui_->getChildByName("btn_showGroupItem"), [this] { toggleShowGroup(); });
 
-  auto slide = std::make_unique<util::CardEditSlide>();
-  slide->setName("editSlide");
-  slide->setPosition(0, 359);
-  slide_ = addChild(std::move(slide));
-  slide_->addEventListener(
-      util::SlideEvent::CURRENT_CLICK,
-      [this](platform::Event& e) {
-        if (auto* s = dynamic_cast<util::SlideEvent*>(&e)) tap(itemOf(s->clickTarget));
-      },
-      false, 0, this);
-  slide_->addEventListener(
-      util::SlideEvent::UPDATE_CURRENT_ITEM,
-      [this](platform::Event& e) {
-        if (auto* s = dynamic_cast<util::SlideEvent*>(&e)) showFront(s->clickValue);
-      },
-      false, 0, this);
+  slide_ = util::CardEditSlide::addTo(
+      *this, this, "editSlide", 359, [this](util::SlideEvent& s) { tap(itemOf(s.clickTarget)); },
+      [this](util::SlideEvent& s) { showFront(s.clickValue); });
 
   auto confirm = res::DeckClips::pressButton("btn_confirmButton", "OK", 120, 56);
   confirm->setPosition(830, 260);
@@ -384,25 +369,7 @@ void SelectView::refill() {
       });
 }
 
-void SelectView::mark(card::ItemBase* widget, bool on) {
-  if (!widget) return;
-  if (on && !widget->flag) {
-    std::unique_ptr<platform::Bitmap> flag;
-    if (!flags_.empty()) {
-      flag = std::move(flags_.back());
-      flags_.pop_back();
-    } else {
-      flag = std::make_unique<platform::Bitmap>(resource::BitmapResource::getEquippedIdentify());
-      flag->setName("img_selected");
-    }
-    flag->setPosition(170, 50);
-    widget->flag = widget->addChild(std::move(flag));
-  } else if (!on && widget->flag) {
-    std::unique_ptr<platform::DisplayObject> owned = widget->removeChild(widget->flag);
-    widget->flag = nullptr;
-    flags_.emplace_back(static_cast<platform::Bitmap*>(owned.release()));
-  }
-}
+void SelectView::mark(card::ItemBase* widget, bool on) { card::PickMark::set(widget, on, "img_selected", flags_); }
 
 card::ItemBase* SelectView::shownWidgetOf(const std::any& record) const {
   for (card::ItemBase* w : shown_)
@@ -494,12 +461,8 @@ void SelectView::openPicker(const std::string& sign) {
     options = items.pickerOptions(cards ? ItemManager::CARD : ItemManager::RUNE, sign);
     current = cards ? cardSiftProp : runeSiftProp;
   }
-  int index = 0;
-  for (size_t i = 0; i < options.size(); ++i)
-    if (platform::toInt32(options[i]["value"]) == current) index = int(i);
-  menu_->sign = sign;
-  menu_->dispose();
-  menu_->setDataProvide(std::move(options), index);
+  const int index = util::MenuSlide::indexOf(options, current);
+  menu_->fill(sign, std::move(options), index);
 }
 
 void SelectView::choose(const std::string& sign, int value) {
