@@ -27,7 +27,7 @@ TEST_F(DuelWorld, ADuelWithTheScriptedFriendEndsInAResultAndReplaysFromTheFightR
   const std::string script =
       std::string(kToLobby) +
       // The friend list's duel button: the friend accepts, the battle starts.
-      "tapname btn_friend\nidle 60000\nwait 500\nexpect FriendMainView\n"
+      "tapname btn_friend\nidle 60000\nwait 500\nexpect SocialView\ntapname friendMc\nidle 60000\nwait 500\nexpect FriendMainView\n"
       "tapname Btn_InviteFight\nidle 60000\nwaitfor 30000 mc_DealTimeLoading\n" +
       dump("turn") +
       // The own turn: the end button sends the (empty) choice.

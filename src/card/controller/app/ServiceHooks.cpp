@@ -29,6 +29,9 @@
 #include "card/controller/menu/MenuController.h"
 #include "card/controller/muse/MuseController.h"
 #include "card/controller/peakArena/PeakArenaChooseTeamController.h"
+#include "card/controller/peakArena/PeakArenaRankController.h"
+#include "card/controller/video/VideoController.h"
+#include "card/model/video/VideoModel.h"
 #include "card/controller/pvp/PvpController.h"
 #include "card/controller/pvp/WorshipController.h"
 #include "card/controller/sell/SellController.h"
@@ -403,6 +406,15 @@ void ServiceHooks::install() {
     auto& maze = teamMaze::TeamMazeMapController::hooks();
     maze.editDeck = [] { cardGroup::EditMainController::getInstance().callMainViewAction(); };
     maze.showChat = [] { chat::ChatController::getInstance().showChatAction(); };
+  }
+
+  // The peak arena's rank screen asks the replays for its record list, and
+  // the list puts the rank screen back once it is up.
+  {
+    peakArena::PeakArenaRankController::hooks().replayList = [] {
+      video::VideoModel::getInstance().requestPeakArenaVideoData();
+    };
+    video::VideoController::hooks().peakArenaRank = [] { peakArena::PeakArenaRankController::getInstance().show(); };
   }
 }
 

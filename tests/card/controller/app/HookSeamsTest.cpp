@@ -29,7 +29,6 @@ const std::vector<std::pair<std::string, std::string>> kWaiting = {
     {"FightController.battleConnectionHost", "peak war"},
     {"FightView.closeComments", "peak war"},
     {"FightView.readdTopView", "peak war"},
-    {"PeakArenaRankController.replayList", "replays"},
     {"RewardSlideshow.afterLevelBanner", "tutorial"},
     {"ShopModel.buySelectedProduct", "shop product list"},
     {"TeamMazeController.createTower", "team maze map"},

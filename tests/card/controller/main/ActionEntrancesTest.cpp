@@ -29,10 +29,9 @@ TEST_F(ActionEntrancesTest, TheWarZoneAndJourneyRowsOpenTheirFeaturesAndRowsNoFe
   EXPECT_TRUE(ActionEntrances::has(MainView::ACTION_GVE));
   EXPECT_TRUE(ActionEntrances::has(MainView::ACTION_DWARF_SHOP));
   EXPECT_TRUE(ActionEntrances::has(MainView::ACTION_COLLECT));
-  for (int row : {MainView::ACTION_FACTION_BATTLE, MainView::ACTION_TEAM_SERVER_BATTLE}) {
-    EXPECT_FALSE(ActionEntrances::has(row)) << row;
-    EXPECT_FALSE(ActionEntrances::open(row)) << row;
-  }
+  EXPECT_TRUE(ActionEntrances::has(MainView::ACTION_FACTION_BATTLE));
+  EXPECT_FALSE(ActionEntrances::has(MainView::ACTION_TEAM_SERVER_BATTLE));
+  EXPECT_FALSE(ActionEntrances::open(MainView::ACTION_TEAM_SERVER_BATTLE));
   MainView::currentHooks().actionEntrance(MainView::ACTION_PVP);
   ASSERT_TRUE(h.runUntil([&] { return !server.requestsTo("/game/pvp.php").empty(); }));
   EXPECT_EQ(server.requestsTo("/game/pvp.php")[0].param("do"), "GetProgress");

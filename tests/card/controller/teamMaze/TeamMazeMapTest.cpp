@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "TeamMazeFixture.h"
+#include "TeamMazeMapFixture.h"
 #include "card/model/fight/FightInfo.h"
 #include "card/model/teamMaze/MazeRecord.h"
 #include "card/view/teamMaze/TeamGrid.h"
@@ -13,14 +13,14 @@
 #include "card/view/teamMaze/TeamMazeReviveTipsView.h"
 #include "platform/display/MovieClip.h"
 
-namespace teammazetest {
+namespace teammazemaptest {
 namespace {
 
 using card::teamMaze::MazeRecord;
 using card::teamMaze::TeamGrid;
 
 // Each map request goes to its "do" with exactly its form fields.
-TEST_F(TeamMazeTest, EveryRequestCarriesItsFields) {
+TEST_F(TeamMazeMapTest, EveryRequestCarriesItsFields) {
   map().initTowerTeam(3, 9, 77);
   using P = std::map<std::string, std::string>;
   const struct {
@@ -60,7 +60,7 @@ TEST_F(TeamMazeTest, EveryRequestCarriesItsFields) {
   EXPECT_EQ(sent.front().second, (Json{{"towerId", 3}, {"phpTeamID", 77}}));
 }
 
-TEST_F(TeamMazeTest, WithoutARoomListTheEntryNamesThePlayerAlone) {
+TEST_F(TeamMazeMapTest, WithoutARoomListTheEntryNamesThePlayerAlone) {
   TeamMazeMapController::hooks().roomMembers = nullptr;
   model().enterTower(1, 1);
   ASSERT_TRUE(waitFor([&] { return requests("InTower") == 1; }));
@@ -97,7 +97,7 @@ TEST(TeamMazeRecord, ReadsAreBoundedAndForgiving) {
 }
 
 // Walls cut the links between their two cells; the outer edges have none.
-TEST_F(TeamMazeTest, WallsCutLinksAndARedrawRestoresThem) {
+TEST_F(TeamMazeMapTest, WallsCutLinksAndARedrawRestoresThem) {
   Json rec = record();
   rec["WallRows"] = Json::array();
   rec["WallCols"] = Json::array();
@@ -141,7 +141,7 @@ TEST_F(TeamMazeTest, WallsCutLinksAndARedrawRestoresThem) {
   for (TeamGrid* t : g) EXPECT_GE(t->picture(), 1);
 }
 
-TEST_F(TeamMazeTest, TheDrawingPlacesTokensArrowsAndCounters) {
+TEST_F(TeamMazeMapTest, TheDrawingPlacesTokensArrowsAndCounters) {
   drawn(record());
   ASSERT_EQ(map().roleVect.size(), 3u);
   ASSERT_EQ(map().bossVect.size(), 5u);
@@ -181,7 +181,7 @@ TEST_F(TeamMazeTest, TheDrawingPlacesTokensArrowsAndCounters) {
 }
 
 // A tap on the right arrow moves the player one cell.
-TEST_F(TeamMazeTest, ATapOnAnArrowMoves) {
+TEST_F(TeamMazeMapTest, ATapOnAnArrowMoves) {
   drawn(record());
   platform::DisplayObject* right = map().moveEffect()->getChildByName("mc_right");
   const platform::Rectangle r = right->getBounds(&stage());
@@ -203,7 +203,7 @@ TEST_F(TeamMazeTest, ATapOnAnArrowMoves) {
 }
 
 // What a tap on an arrow sends, by the player's state and the target.
-TEST_F(TeamMazeTest, AnArrowTapIsAReviveOfferACooldownTipAFightOrAMove) {
+TEST_F(TeamMazeMapTest, AnArrowTapIsAReviveOfferACooldownTipAFightOrAMove) {
   Json rec = record();
   rec["Stance"][0] = 0;
   rec["Stance"][4] = kSelf;  // right of 4 is the monster on 5
@@ -239,7 +239,7 @@ TEST_F(TeamMazeTest, AnArrowTapIsAReviveOfferACooldownTipAFightOrAMove) {
   EXPECT_EQ(requests("Move"), 0u);
 }
 
-TEST_F(TeamMazeTest, ChestsCreditOnlyTheOwnShareAndOnlyFromTheOwnAnswer) {
+TEST_F(TeamMazeMapTest, ChestsCreditOnlyTheOwnShareAndOnlyFromTheOwnAnswer) {
   drawn(record());
   const Json chest = {{"status", 1},
                       {"data",
@@ -275,7 +275,7 @@ TEST_F(TeamMazeTest, ChestsCreditOnlyTheOwnShareAndOnlyFromTheOwnAnswer) {
   EXPECT_EQ(monster(2), nullptr);
 }
 
-TEST_F(TeamMazeTest, RelaysActOnlyFromMatesOnTheMap) {
+TEST_F(TeamMazeMapTest, RelaysActOnlyFromMatesOnTheMap) {
   const Json move = {{"status", 1}, {"data", {{"Stance", Json::array({0, 0, 0, kIvy})}, {"IsEvent", false}}}};
   // No map yet: dropped.
   relayFrom(kIvy, 2, move.dump());
@@ -299,7 +299,7 @@ TEST_F(TeamMazeTest, RelaysActOnlyFromMatesOnTheMap) {
 }
 
 // A mate's fight: both tokens count down, the outcome waits for the end.
-TEST_F(TeamMazeTest, AMatesFightCountsDownAndAppliesItsOutcome) {
+TEST_F(TeamMazeMapTest, AMatesFightCountsDownAndAppliesItsOutcome) {
   drawn(record());
   auto fight = [](const char* uid, int cell, int cd, bool die, int newSite, Json event) {
     return Json{{"status", 1},
@@ -347,7 +347,7 @@ TEST_F(TeamMazeTest, AMatesFightCountsDownAndAppliesItsOutcome) {
   EXPECT_FALSE(role(kIvy)->buffShown());
 }
 
-TEST_F(TeamMazeTest, TheOwnBattlePlaysAndItsOutcomeWaitsForTheWayBack) {
+TEST_F(TeamMazeMapTest, TheOwnBattlePlaysAndItsOutcomeWaitsForTheWayBack) {
   Json rec = record();
   rec["Stance"][0] = 0;
   rec["Stance"][4] = kSelf;
@@ -375,7 +375,7 @@ TEST_F(TeamMazeTest, TheOwnBattlePlaysAndItsOutcomeWaitsForTheWayBack) {
   ASSERT_TRUE(waitFor([&] { return requests("Award") == 1; }));
 }
 
-TEST_F(TeamMazeTest, TheRewardIsAskedOnceAndEndsTheRunForEveryone) {
+TEST_F(TeamMazeMapTest, TheRewardIsAskedOnceAndEndsTheRunForEveryone) {
   Json rec = record();
   rec["Grids"] = Json::array();
   for (int i = 0; i < 50; ++i) rec["Grids"].push_back(i == 2 ? 3 : 1);
@@ -404,7 +404,7 @@ TEST_F(TeamMazeTest, TheRewardIsAskedOnceAndEndsTheRunForEveryone) {
   EXPECT_EQ(map().costTime, t);
 }
 
-TEST_F(TeamMazeTest, StatusTwoAsksForTheRewardAndARefusedRewardCanBeAskedAgain) {
+TEST_F(TeamMazeMapTest, StatusTwoAsksForTheRewardAndARefusedRewardCanBeAskedAgain) {
   drawn(record());
   model().doMoveRes(Json{{"status", 2}, {"message", "The run is over."}});
   EXPECT_TRUE(dialogShows("The run is over."));
@@ -423,7 +423,7 @@ TEST_F(TeamMazeTest, StatusTwoAsksForTheRewardAndARefusedRewardCanBeAskedAgain) 
   ASSERT_TRUE(waitFor([&] { return requests("Award") == 3; }));
 }
 
-TEST_F(TeamMazeTest, ReviveAnswersByStatus) {
+TEST_F(TeamMazeMapTest, ReviveAnswersByStatus) {
   drawn(record());
   auto& u = card::user::UserInfo::getInstance().userInfoVo;
   role(kSelf)->setIsDie(true);
@@ -440,7 +440,7 @@ TEST_F(TeamMazeTest, ReviveAnswersByStatus) {
   ASSERT_TRUE(waitFor([&] { return requests("RecoverSta") == 1; }));
 }
 
-TEST_F(TeamMazeTest, ThePopupsButtonsAndLines) {
+TEST_F(TeamMazeMapTest, ThePopupsButtonsAndLines) {
   drawn(record());
   auto* revive = controller().teamMazeReviveTipsView();
   revive->show(20);
@@ -491,7 +491,7 @@ TEST_F(TeamMazeTest, ThePopupsButtonsAndLines) {
   }
 }
 
-TEST_F(TeamMazeTest, TheTickCountsTimeAndStaminaAndMateLeavesAndQuit) {
+TEST_F(TeamMazeMapTest, TheTickCountsTimeAndStaminaAndMateLeavesAndQuit) {
   drawn(record());
   ticks(8);
   EXPECT_EQ(map().text("txt_stam"), "10/10");
@@ -514,7 +514,7 @@ TEST_F(TeamMazeTest, TheTickCountsTimeAndStaminaAndMateLeavesAndQuit) {
   EXPECT_EQ(sent.back().second, (Json{{"roomId", 9}}));
 }
 
-TEST_F(TeamMazeTest, ChatBubblesCloseFiveSecondsAfterTheLastLine) {
+TEST_F(TeamMazeMapTest, ChatBubblesCloseFiveSecondsAfterTheLastLine) {
   drawn(record());
   TeamRole* self = role(kSelf);
   self->showChat("one");
@@ -542,7 +542,7 @@ TEST_F(TeamMazeTest, ChatBubblesCloseFiveSecondsAfterTheLastLine) {
   EXPECT_EQ(text(map().chatPanel(), "txt_chat"), "");
 }
 
-TEST_F(TeamMazeTest, DelaysDueAfterTheMapClosedDoNothing) {
+TEST_F(TeamMazeMapTest, DelaysDueAfterTheMapClosedDoNothing) {
   drawn(record());
   monster(5)->DropBuff(7);
   EXPECT_EQ(monster(5)->picture(), 12);
@@ -555,4 +555,4 @@ TEST_F(TeamMazeTest, DelaysDueAfterTheMapClosedDoNothing) {
 }
 
 }  // namespace
-}  // namespace teammazetest
+}  // namespace teammazemaptest

@@ -13,7 +13,7 @@
 #include "card/view/teamMaze/TeamRole.h"
 #include "support/world/World.h"
 
-namespace teammazetest {
+namespace teammazemaptest {
 
 using Json = platform::Json;
 using card::teamMaze::TeamMazeMapController;
@@ -27,7 +27,7 @@ constexpr const char* kBram = "500125";
 
 // The team-maze map against the local world's "teammaze" answers, with the
 // lobby's packets recorded and the room of three members.
-class TeamMazeTest : public featuretest::FeatureTest {
+class TeamMazeMapTest : public featuretest::FeatureTest {
  protected:
   void SetUp() override {
     FeatureTest::SetUp();
@@ -120,4 +120,4 @@ class TeamMazeTest : public featuretest::FeatureTest {
   std::vector<Json> slideshowCards;
 };
 
-}  // namespace teammazetest
+}  // namespace teammazemaptest
