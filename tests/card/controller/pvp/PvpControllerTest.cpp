@@ -96,7 +96,7 @@ TEST_F(PvpControllerTest, AfterABattleTheOpponentsComeBackAndAfterARevengeTheRev
     c().fightOver(card::fight::FightInfo::FIGHT_TYPE_PVP);
     ASSERT_TRUE(waitFor([&] {
       return server.requestsTo("/game/user.php").size() == k.profiles && sent("GetPlayers").size() == k.players &&
-             !card::dialog::DataLoading::isShown();
+             sent("GetRevengeList").size() == k.revengeLists && !card::dialog::DataLoading::isShown();
     }));
     h.advance(100);
     EXPECT_EQ(sent("GetRevengeList").size(), k.revengeLists);
