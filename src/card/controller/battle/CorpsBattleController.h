@@ -59,6 +59,8 @@ class CorpsBattleController : public ria::Controller<CorpsBattleController> {
   static void setHooks(Hooks hooks);
   static Hooks& hooks();
   static const ria::ActionTable<CorpsBattleController>& actions();
+  // Start-up wiring: the arena hub's legion button, the back key.
+  static void installServices();
   // The hooks or their defaults.
   static bool playVideo(const std::string& url, int type);
   static void moveChat(platform::DisplayObjectContainer* into, double y);

@@ -133,8 +133,8 @@ TEST_F(CorpsTest, LineUpPushesAddAndRemoveOnlyInTheLineUpAndLowerTheCountOnce) {
 // whose rounds name fighters that are not there.
 Json battle() {
   Json b = Json::object();
-  b["AttackLegion"] = legion(1, "Red", fighters(100, 2));
-  b["DefendLegion"] = legion(2, "Blue", fighters(200, 2));
+  b["AttackLegion"] = CorpsTest::legion(1, "Red", CorpsTest::fighters(100, 2));
+  b["DefendLegion"] = CorpsTest::legion(2, "Blue", CorpsTest::fighters(200, 2));
   b["Battle1"] = Json::array({
       Json{{"atk", {101, 1000, 3000}}, {"def", {201, 1000, 3000}}, {"Opp", 1}},
       Json{{"atk", {101, 800, 0}}, {"def", {201, 0, 100}}, {"Opp", 2}},
