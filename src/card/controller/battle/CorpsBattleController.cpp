@@ -397,7 +397,9 @@ void CorpsBattleController::showCorpsBattleView() {
     for (int i = 0; i < 5; ++i) raceIcon[static_cast<size_t>(i)] = CorpsRacePictures::make(i);
 }
 
-void CorpsBattleController::hideCorpsBattleView(const Json&) {
+void CorpsBattleController::hideCorpsBattleView(const Json&) { hideCorpsBattleView(); }
+
+void CorpsBattleController::hideCorpsBattleView() {
   restore();
   raceIcon = {};
   if (CorpsBattleView* v = view()) {

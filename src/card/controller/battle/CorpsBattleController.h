@@ -112,7 +112,9 @@ class CorpsBattleController : public ria::Controller<CorpsBattleController> {
   void updateRoundItemCount(const std::string& reason);
   void update();
   void showCorpsBattleView();
-  void hideCorpsBattleView(const Json& answer = nullptr);
+  void hideCorpsBattleView();
+  // The exit answer, whatever it holds, closes the screen.
+  void hideCorpsBattleView(const Json& answer);
   void exitAction(int kind);
   void dispose();
 

@@ -177,7 +177,7 @@ CorpsBattleMap::CorpsBattleMap() {
     // An uneven eight-sided patch around the icon point.
     for (int i = 0; i <= 8; ++i) {
       const double a = (i % 8) * M_PI / 4 + 0.3 * k;
-      const double r = 150 + 28 * std::sin(k * 1.7 + i * 2.3);
+      const double r = 185 + 30 * std::sin(k * 1.7 + i * 2.3);
       const double x = c.x + r * std::cos(a), y = c.y + r * 0.8 * std::sin(a);
       if (i == 0)
         s.moveTo(x, y);
@@ -385,7 +385,7 @@ void CorpsBattleMap::tapTerritory(int k, const Point& at) {
   const int32_t id = k + 1;
   platform::DisplayObject* watch = p.corpsMapIcon->watchButton();
   if (watch->visible()) {
-    const platform::Rectangle b = watch->getBounds(nullptr);
+    const platform::Rectangle b = watch->getBounds(watch->stage());
     if (at.x >= b.x && at.y >= b.y && at.x < b.x + b.width && at.y < b.y + b.height) {
       controller().selectedMapId = id;
       CorpsBattleModel::getInstance().requestCorpsBattleVideosByMapId(id);

@@ -15,7 +15,7 @@ struct FightUserItem {
   int32_t Uid = 0;
   std::string NickName;
   int32_t Avatar = 0;
-  platform::Json Level, Sex;  // as sent; stored, not shown
+  std::string Level, Sex;  // as sent (as text); stored, not shown
   int32_t HP = 0;
   int32_t CARDHP = 0;
   static const ria::FieldTable<FightUserItem>& fields();

@@ -181,7 +181,7 @@ TEST_F(CorpsTest, TheReplayStepsEveryLaneToTheBannerAwaitingOnlyEventsThatStart)
   answer("ExitFight", ok(Json::object()));
   auto tapExit = [&] {
     auto* b = c().view()->battlePanel()->getChildByName("btn_exitBattle");
-    const auto r = b->getBounds(nullptr);
+    const auto r = b->getBounds(&stage());
     h.tap(r.x + r.width / 2, r.y + r.height / 2);
   };
   tapExit();

@@ -62,8 +62,12 @@ class CorpsTest : public featuretest::FeatureTest {
     FeatureTest::TearDown();
   }
   static CorpsBattleController& c() { return CorpsBattleController::getInstance(); }
+
+ public:
   static Json ok(Json data) { return Json{{"status", 1}, {"data", std::move(data)}}; }
   static Json failed() { return Json{{"status", 0}, {"message", "not now"}}; }
+
+ protected:
   void answer(const std::string& d, const Json& a) {
     std::lock_guard<std::mutex> lock(mutex_);
     answers_[d] = a;
@@ -78,6 +82,8 @@ class CorpsTest : public featuretest::FeatureTest {
     return waitFor([&] { return sent(d).size() >= n; });
   }
 
+
+ public:
   static Json fighter(int uid, const std::string& nick, int avatar = 0, int hp = 1000, int cards = 3000) {
     return Json{{"Uid", uid}, {"NickName", nick}, {"Avatar", avatar}, {"Level", 30},
                 {"Sex", 0},   {"HP", hp},         {"CARDHP", cards}};
@@ -102,6 +108,7 @@ class CorpsTest : public featuretest::FeatureTest {
   static Json mapAnswer(Json info, Json uinfo = Json{{"LegionId", 7}, {"IsBaoming", 0}, {"Duty", 1}, {"MapId", 0}}) {
     return ok(Json{{"info", std::move(info)}, {"uinfo", std::move(uinfo)}, {"next", Json::array()}});
   }
+ protected:
   // Opens the map through its request.
   void openMap(const Json& answerJson) {
     answer("GetMapInfo", answerJson);

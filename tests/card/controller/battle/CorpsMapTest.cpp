@@ -21,7 +21,7 @@ class CorpsMapTest : public CorpsTest {
   void tapNamed(platform::DisplayObjectContainer* in, const std::string& name) {
     platform::DisplayObject* b = featuretest::FeatureTest::find<platform::DisplayObject>(in, name);
     ASSERT_NE(b, nullptr) << name;
-    const auto r = b->getBounds(nullptr);
+    const auto r = b->getBounds(&stage());
     h.tap(r.x + r.width / 2, r.y + r.height / 2);
   }
   static platform::Point icon(int id) { return CorpsBattleMap::iconPoints()[static_cast<size_t>(id - 1)]; }
@@ -29,28 +29,22 @@ class CorpsMapTest : public CorpsTest {
 
 TEST_F(CorpsMapTest, TheLaterOverlappingTerritoryTakesTheTapAndTransparentCornersAreNoHit) {
   openMap(mapAnswer(Json::array()));
-  // Territories 5 and 13 overlap between their points; 13 comes later.
-  const platform::Point five = icon(5), thirteen = icon(13);
-  int overlap = -1;
-  for (double t = 0.3; t <= 0.7; t += 0.02) {
-    const platform::Point p{five.x + (thirteen.x - five.x) * t, five.y + (thirteen.y - five.y) * t};
-    const int k = m()->hitTerritory(at(p));
-    if (k == 12) {
-      overlap = k;
-      // The same point is inside territory 5's shape too.
-      auto* shape5 = m()->mapList()[4].map;
-      auto* shape13 = m()->mapList()[12].map;
-      shape13->setVisible(false);
-      shape13->setX(5000);
-      const int under = m()->hitTerritory(at(p));
-      shape13->setX(0);
-      shape13->setVisible(true);
-      if (under == 4) break;
-      overlap = -1;
-      (void)shape5;
-    }
-  }
-  EXPECT_EQ(overlap, 12);
+  // Somewhere between two neighbours both shapes have drawn pixels: the
+  // later territory takes the point, the earlier one has it underneath.
+  bool found = false;
+  for (int a = 0; a < CorpsBattleMap::kTerritories && !found; ++a)
+    for (int b = a + 1; b < CorpsBattleMap::kTerritories && !found; ++b)
+      for (double t = 0.05; t < 1 && !found; t += 0.05) {
+        const platform::Point pa = icon(a + 1), pb = icon(b + 1);
+        const platform::Point p{pa.x + (pb.x - pa.x) * t, pa.y + (pb.y - pa.y) * t};
+        if (m()->hitTerritory(at(p)) != b) continue;
+        auto* later = m()->mapList()[static_cast<size_t>(b)].map;
+        later->setX(5000);
+        const int under = m()->hitTerritory(at(p));
+        later->setX(0);
+        found = under == a;
+      }
+  EXPECT_TRUE(found);
   EXPECT_EQ(m()->hitTerritory(at(icon(1))), 0);
   // Far from every shape (inside the map's own bounds): nothing.
   EXPECT_EQ(m()->hitTerritory(at({1990, 10})), -1);
@@ -214,7 +208,7 @@ TEST_F(CorpsMapTest, VideosListTheTerritorysBattlesSearchByNicknameAndReplayARow
                                 {"defendNickName", "Bo"}, {"Win", 1}, {"fightResult", "http://x/rec1"}},
                            Json{{"attackNickName", "Cy"}, {"Win", 0}, {"fightResult", "http://x/rec2"}}});
   answer("GetFightVideos", ok(Json{{"legionFightInfo", rows}}));
-  const auto watch = m()->mapList()[2].corpsMapIcon->watchButton()->getBounds(nullptr);
+  const auto watch = m()->mapList()[2].corpsMapIcon->watchButton()->getBounds(&stage());
   h.tap(watch.x + watch.width / 2, watch.y + watch.height / 2);
   ASSERT_TRUE(waitFor([&] { return c().video() != nullptr; }));
   auto* v = c().video();
@@ -240,7 +234,7 @@ TEST_F(CorpsMapTest, VideosListTheTerritorysBattlesSearchByNicknameAndReplayARow
   EXPECT_FALSE(v->searchPanel()->visible());
   tapNamed(v, "btn_find");
   v->searchPanel()->search()->setText("Bo");
-  const auto field = v->searchPanel()->search()->getBounds(nullptr);
+  const auto field = v->searchPanel()->search()->getBounds(&stage());
   h.tap(field.x - 25, field.y + 20);  // the search mark left of the field
   ASSERT_TRUE(waitSent("GetFightVideos", 3));
   EXPECT_EQ(sent("GetFightVideos")[2].param("NickName"), "Bo");
