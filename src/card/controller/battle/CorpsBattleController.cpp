@@ -202,7 +202,7 @@ void CorpsBattleController::hideCorpsBattleMapView() {
   if (!m) return;
   previousPoint = MapPlace{m->x(), m->y(), m->scaleX(), m->scaleY()};
   m->dispose();
-  if (m->parent()) m->parent()->removeChild(m);
+  if (m->parent()) discard(m->parent()->removeChild(m));
   map_.reset();
 }
 
@@ -275,7 +275,12 @@ void CorpsBattleController::updateRoundItemCount(const std::string&) {
   ScrollInfoController::getInstance().showCorpsFightInfo();
 }
 
+void CorpsBattleController::discard(std::unique_ptr<platform::DisplayObject> part) {
+  if (part) discarded_.push_back(std::move(part));
+}
+
 void CorpsBattleController::update() {
+  discarded_.clear();
   const int64_t t = now();
   const bool tick = t - millisTime >= 1000;
   if (tick) millisTime = t;
@@ -405,7 +410,7 @@ void CorpsBattleController::hideCorpsBattleView() {
   if (CorpsBattleView* v = view()) {
     moveChat(nullptr, 0);
     v->dispose();
-    if (v->parent()) v->parent()->removeChild(v);
+    if (v->parent()) discard(v->parent()->removeChild(v));
     view_.reset();
     state = STATE_WAIT;
     model().requestCorpsBattleMapData();
@@ -470,7 +475,7 @@ void CorpsBattleController::responseCorpsBattleVideo(const Json& answer) {
 void CorpsBattleController::hideCorpsBattleVideo() {
   if (CorpsBattleVideo* v = video()) {
     v->dispose();
-    if (v->parent()) v->parent()->removeChild(v);
+    if (v->parent()) discard(v->parent()->removeChild(v));
     video_.reset();
   }
   restore();

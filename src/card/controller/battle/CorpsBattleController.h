@@ -131,6 +131,10 @@ class CorpsBattleController : public ria::Controller<CorpsBattleController> {
   // The back key: true when an open corps screen took it.
   bool backKey();
 
+  // A screen part taken off: kept until the next frame, since the tap that
+  // closed it may still be travelling up from one of its buttons.
+  void discard(std::unique_ptr<platform::DisplayObject> part);
+
   // The race figures a fighter of that race shows (shared by all).
   std::shared_ptr<platform::BitmapData> racePicture(int race) const;
 
@@ -145,6 +149,7 @@ class CorpsBattleController : public ria::Controller<CorpsBattleController> {
   platform::WeakRef<CorpsBattleView> view_;
   platform::WeakRef<CorpsBattleVideo> video_;
   std::vector<std::unique_ptr<platform::DisplayObject>> container_;
+  std::vector<std::unique_ptr<platform::DisplayObject>> discarded_;
 };
 
 }  // namespace card::battle

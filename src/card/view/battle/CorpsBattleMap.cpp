@@ -21,6 +21,7 @@
 #include "platform/display/BitmapData.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Filters.h"
+#include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
 #include "platform/events/MouseEvent.h"
 
@@ -385,7 +386,7 @@ void CorpsBattleMap::tapTerritory(int k, const Point& at) {
   const int32_t id = k + 1;
   platform::DisplayObject* watch = p.corpsMapIcon->watchButton();
   if (watch->visible()) {
-    const platform::Rectangle b = watch->getBounds(watch->stage());
+    const platform::Rectangle b = watch->getBounds(static_cast<const platform::DisplayObject*>(watch->stage()));
     if (at.x >= b.x && at.y >= b.y && at.x < b.x + b.width && at.y < b.y + b.height) {
       controller().selectedMapId = id;
       CorpsBattleModel::getInstance().requestCorpsBattleVideosByMapId(id);
@@ -426,7 +427,7 @@ void CorpsBattleMap::update() {
 
 void CorpsBattleMap::dispose() {
   for (const auto& o : parentParts_)
-    if (o && o->parent()) o->parent()->removeChild(o.get());
+    if (o && o->parent()) controller().discard(o->parent()->removeChild(o.get()));
   parentParts_.clear();
   pending_.clear();
   sign_ = nullptr;

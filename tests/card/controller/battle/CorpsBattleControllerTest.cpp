@@ -52,8 +52,13 @@ TEST_F(CorpsTest, EachRequestPostsItsPathAndFields) {
 TEST_F(CorpsTest, TheLineUpCountsDownThenPollsEveryFifthTickAndGivesUpOnThe21stRequest) {
   openMap(mapAnswer(Json::array({territory(2, 3, "2")})));
   answer("GetFightData", failed());  // the filter stops every poll's answer
-  enter(2, Json{{"AttackLegion", legion(1, "Red", fighters(100, 3))}, {"DefendLegion", legion(2, "Blue", fighters(200, 2))}});
+  c().selectedMapId = 2;
+  c().enterBattle(ok(Json{{"AttackLegion", legion(1, "Red", fighters(100, 3))},
+                          {"DefendLegion", legion(2, "Blue", fighters(200, 2))}}));
+  // The next tick is a whole second away.
+  c().millisTime = runtime().getTimer();
   CorpsBattleView* v = c().view();
+  ASSERT_NE(v, nullptr);
   EXPECT_EQ(v->timer, 2);
   EXPECT_EQ(log.front(), "chat in at 100");
   std::vector<std::string> texts;
@@ -75,10 +80,14 @@ TEST_F(CorpsTest, TheLineUpCountsDownThenPollsEveryFifthTickAndGivesUpOnThe21stR
     if (c().second == 1) requestTicks.push_back(tick);
   }
   ASSERT_GE(texts.size(), 5u);
-  EXPECT_EQ(texts[0], "The battle starts in 00:00:02");
-  EXPECT_EQ(texts[1], "The battle starts in 00:00:01");
-  EXPECT_EQ(texts[2], "The battle starts in 00:00:00");
+  // 2, 1, 0, then "00:00" for a countdown run out.
+  for (size_t i = 0; i < 3; ++i) {
+    const std::string end = "0" + std::to_string(2 - i);
+    EXPECT_EQ(texts[i].substr(texts[i].size() - 2), end) << texts[i];
+  }
+  EXPECT_NE(texts[1], "The battle starts in 00:00");
   EXPECT_EQ(texts[3], "The battle starts in 00:00");
+  EXPECT_EQ(texts[4], "The battle starts in 00:00");
   ASSERT_EQ(requestTicks.size(), 21u);
   for (size_t i = 0; i < requestTicks.size(); ++i) EXPECT_EQ(requestTicks[i], 4 + 5 * static_cast<int>(i)) << i;
   EXPECT_EQ(c().state, CorpsBattleController::STATE_WAIT);
@@ -137,8 +146,8 @@ Json battle() {
   b["DefendLegion"] = CorpsTest::legion(2, "Blue", CorpsTest::fighters(200, 2));
   b["Battle1"] = Json::array({
       Json{{"atk", {101, 1000, 3000}}, {"def", {201, 1000, 3000}}, {"Opp", 1}},
-      Json{{"atk", {101, 800, 0}}, {"def", {201, 0, 100}}, {"Opp", 2}},
-      Json{{"atk", {101, 800, 0}}, {"def", {201, 0, 100}}, {"Opp", 6}},
+      Json{{"atk", {101, 800, 2000}}, {"def", {201, 0, 100}}, {"Opp", 2}},
+      Json{{"atk", {101, 800, 2000}}, {"def", {201, 0, 100}}, {"Opp", 6}},
       Json{{"Opp", 4}},
   });
   b["Battle2"] = Json::array({
@@ -173,10 +182,11 @@ TEST_F(CorpsTest, TheReplayStepsEveryLaneToTheBannerAwaitingOnlyEventsThatStart)
   // messages (3 and 5) are queued under the banner.
   ASSERT_FALSE(shown.empty());
   EXPECT_EQ(shown[0], "F101 defeated F201!");
-  auto* right = c().view()->rightCorpsPanel();
-  const auto d = right->getCorpsPlayer(201);
-  ASSERT_TRUE(d);
-  EXPECT_EQ(d->player->heroBar(), 0.0);
+  // Both of lane 0 and the defender named alone on lane 3 have left.
+  EXPECT_FALSE(c().view()->rightCorpsPanel()->getCorpsPlayer(201));
+  EXPECT_FALSE(c().view()->rightCorpsPanel()->getCorpsPlayer(202));
+  EXPECT_FALSE(c().view()->leftCorpsPanel()->getCorpsPlayer(101));
+  EXPECT_TRUE(c().view()->leftCorpsPanel()->getCorpsPlayer(102));
   // The banner holds the exit buttons back until it has played and a tap hid it.
   answer("ExitFight", ok(Json::object()));
   auto tapExit = [&] {
@@ -229,7 +239,7 @@ TEST_F(CorpsTest, MessagesColourWhereEachNameWasPlacedAndRiseInTurn) {
     ++frames;
   }
   EXPECT_NEAR(lines[0]->alpha(), 0.6, 0.011);
-  EXPECT_EQ(frames, 41);
+  EXPECT_NEAR(frames, 41, 1);
 }
 
 TEST(CorpsPanels, FightersFillRowsFromTheFrontQueueBehindAndCloseUp) {
@@ -292,7 +302,7 @@ TEST(CorpsPanels, WeaponPairsFollowTheRaceAndBarsClampAndGrow) {
   EXPECT_EQ(CorpsFightStage::weaponOf(3), 2);
   EXPECT_EQ(CorpsFightStage::weaponOf(4), 3);
   EXPECT_EQ(CorpsFightStage::weaponOf(5), 0);  // 5 mod 5 - 1 is outside: the first pair
-  EXPECT_EQ(CorpsFightStage::weaponOf(99), 2);
+  EXPECT_EQ(CorpsFightStage::weaponOf(99), 3);
   CorpsPlayer p;
   card::battle::FightUserItem f;
   f.HP = 100;

@@ -123,6 +123,14 @@ class CorpsTest : public featuretest::FeatureTest {
     ASSERT_TRUE(waitFor([&] { return c().view() != nullptr && c().state == CorpsBattleController::STATE_LINE_UP; }));
   }
 
+  // Takes every message box and tip off the main clip.
+  void closeDialogs() {
+    for (int i = main->numChildren() - 1; i >= 0; --i) {
+      platform::DisplayObject* o = main->getChildAt(i);
+      if (dynamic_cast<card::dialog::InfoView*>(o) || dynamic_cast<card::dialog::TipView*>(o)) main->removeChild(o);
+    }
+  }
+
   FakeHttpServer server;
   std::vector<std::string> log;
 

@@ -46,8 +46,11 @@ TEST_F(CorpsMapTest, TheLaterOverlappingTerritoryTakesTheTapAndTransparentCorner
       }
   EXPECT_TRUE(found);
   EXPECT_EQ(m()->hitTerritory(at(icon(1))), 0);
-  // Far from every shape (inside the map's own bounds): nothing.
-  EXPECT_EQ(m()->hitTerritory(at({1990, 10})), -1);
+  // A corner of territory 1's bounds, outside its drawn patch: nothing.
+  auto* first = m()->mapList()[0].map;
+  const auto b = first->getBounds(first);
+  EXPECT_EQ(m()->hitTerritory(first->localToGlobal({b.x + 2, b.y + 2})), -1);
+  EXPECT_EQ(m()->hitTerritory(at({1990, 1290})), -1);
 }
 
 TEST_F(CorpsMapTest, ShortPressesAreTapsLongerOnesDragWithinBoundsAndZoomsResetTheOrigin) {
@@ -60,9 +63,10 @@ TEST_F(CorpsMapTest, ShortPressesAreTapsLongerOnesDragWithinBoundsAndZoomsResetT
   stage().mouseMove(p.x + 10, p.y - 10);
   stage().mouseUp(p.x + 10, p.y - 10);
   EXPECT_TRUE(waitFor([&] { return dialogShows("The battle for this territory is being fought."); }));
+  closeDialogs();
   // The first map sits at the origin, so a drag right and down stays there;
   // a drag left goes no further than the map's shown width allows.
-  for (const auto& [dx, dy, ex, ey] : {std::tuple{200.0, 150.0, 0.0, 0.0}, std::tuple{-900.0, -900.0, -40.0, -10.0}}) {
+  for (const auto& [dx, dy, ex, ey] : {std::tuple{200.0, 150.0, 0.0, 0.0}, std::tuple{-300.0, -250.0, -40.0, -10.0}}) {
     m()->setPosition(0, 0);
     stage().mouseDown(400, 300);
     stage().mouseMove(400 + dx, 300 + dy);
@@ -107,10 +111,11 @@ TEST_F(CorpsMapTest, TapsByStatusGiveTheirMessagesOrRequests) {
       {territory(1, 1), uinfo, "do:GetSignList"},
       {territory(1, 2, "20:00", {{"AttackLegion", {{"Name", "Red"}, {"Coins", 100}}}, {"DefendLegion", {{"Name", "Blue"}, {"Coins", 90}}}}),
        uinfo, "Battle at 20:00: Red (bid 100) against Blue (bid 90)."},
-      {territory(1, 3, "30", {{"IsJoin", 1}}), uinfo, "do:JoinFight"},
       {territory(1, 5), uinfo, "This territory is not open for sign-up now."},
       {territory(1, 6), uinfo, "This territory is not open for sign-up now."},
+      {territory(1, 3, "30", {{"IsJoin", 1}}), uinfo, "do:JoinFight"},
   };
+  answer("JoinFight", failed());  // the join is only looked for
   for (const Case& k : cases) {
     SCOPED_TRACE(k.seen);
     server.clearRequests();
@@ -149,8 +154,10 @@ TEST_F(CorpsMapTest, ALegionHeadSignsUpThroughTheListAndTheBidPopupWhichStopDrag
     m()->pricePopup().input()->setText(bad);
     tapNamed(&m()->pricePopup(), "btn_sign");
     EXPECT_TRUE(m()->pricePopup().showing()) << bad;
+    EXPECT_TRUE(dialogShows("Please enter a whole number of coins above 0.")) << bad;
+    closeDialogs();
   }
-  EXPECT_TRUE(dialogShows("Please enter a whole number of coins above 0."));
+  EXPECT_TRUE(sent("Sign").empty());
   m()->pricePopup().input()->setText(" 12000 coins");
   answer("Sign", ok(Json::object()));
   tapNamed(&m()->pricePopup(), "btn_sign");

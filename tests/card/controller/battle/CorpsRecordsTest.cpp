@@ -109,7 +109,9 @@ TEST(CorpsRecords, LineUpPushesNeedAnObjectWithANumericUid) {
     SCOPED_TRACE(c.push.dump());
     const auto p = CorpsSignPush::from(c.push);
     ASSERT_EQ(p.has_value(), c.taken);
-    if (p) EXPECT_EQ(p->attack, c.attack);
+    if (p) {
+      EXPECT_EQ(p->attack, c.attack);
+    }
   }
   EXPECT_EQ(CorpsSignPush::from(cases[0].push)->NickName, "<b>x</b>");
 }
