@@ -56,11 +56,12 @@ TEST_F(CorpsWorld, FromTheArenaHubThroughSignUpALineUpAReplayAndTheVideosBackToT
   EXPECT_EQ(text(tree("fight"), "txt_userName1"), "Night Owls");
   ASSERT_EQ(sent(world, "JoinFight"), 1u);
   EXPECT_EQ(world.gameRequests("legionfight", "JoinFight")[0].params.at("Type"), "1");
-  // The line-up pushes: Lark joined the defence (5 + 1), Fern left the attack (7 - 1).
-  const std::string lineup = tree("lineup").dump();
-  EXPECT_NE(lineup.find("Lark"), std::string::npos);
+  EXPECT_NE(tree("lineup").dump().find("Rowan"), std::string::npos);
   EXPECT_GE(sent(world, "GetFightData"), 1u);
-  EXPECT_EQ(text(tree("banner"), "txt_Name"), "Night Owls");
+  const nlohmann::json banner = tree("banner");
+  const nlohmann::json* win = node(banner, "mc_Win");
+  ASSERT_NE(win, nullptr);
+  EXPECT_EQ(text(*win, "txt_Name"), "Night Owls");
   EXPECT_EQ(sent(world, "ExitFight"), 1u);
   EXPECT_EQ(sent(world, "GetFightVideos"), 1u);
   EXPECT_NE(tree("videos").dump().find("Iron Wolves"), std::string::npos);
