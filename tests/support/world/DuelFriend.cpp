@@ -40,6 +40,19 @@ int16_t readI16(const std::string& body, size_t pos) {
 }
 }  // namespace
 
+std::string DuelFriend::battleIdOf(const std::string& body) {
+  size_t pos = 0;
+  std::string uid, nick, friendUid;
+  if (!readString(body, pos, uid) || !readString(body, pos, nick)) return {};
+  pos += 6;
+  if (!readString(body, pos, friendUid)) return {};
+  return "duel-" + friendUid;
+}
+
+std::string DuelFriend::battleState(const std::string& battleId, int status) {
+  return F::frame(1007, F::str(battleId) + F::i16(static_cast<int16_t>(status)));
+}
+
 std::string DuelFriend::reply(int id, const std::string& body, const std::string& ownUid, bool& handled) {
   handled = true;
   size_t pos = 0;
