@@ -79,11 +79,11 @@ TEST_F(DuelWorld, ADuelWhoseChatIsCutComesBackToTheSameBoardAndPlaysOn) {
       std::string(kToLobby) +
       "tapname btn_friend\nidle 60000\nwait 500\nexpect SocialView\ntapname friendMc\nidle 60000\nwait 500\n"
       "expect FriendMainView\ntapname Btn_InviteFight\n"
-      // The cut: the player's offline mark, then the failed confirmation's tip.
+      // The cut: the player's offline mark, gone again with the reconnect.
       "waitfor 60000 mc_Disconnection\n" +
       dump("dropped") +
-      "waitfor 30000 TipView\ntapname TipView\nwaitgone 5000 TipView\n"
-      // Reconnected and restored: both playbacks confirmed, the own turn.
+      "waitgone 60000 mc_Disconnection\n"
+      // Restored: both playbacks confirmed, the own turn.
       "waitfor 60000 mc_timeBar\nwait 500\n" +
       dump("restored") +
       "tapname btn_end\nidle 60000\nwaitfor 60000 mc_FightResult\n" + dump("result") +

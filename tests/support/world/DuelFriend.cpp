@@ -49,6 +49,15 @@ std::string DuelFriend::battleIdOf(const std::string& body) {
   return "duel-" + friendUid;
 }
 
+int DuelFriend::turnOf(const std::string& body) {
+  size_t pos = 0;
+  std::string uid;
+  if (!readString(body, pos, uid) || pos + 4 > body.size()) return -1;
+  uint32_t v = 0;
+  for (int i = 0; i < 4; ++i) v |= static_cast<uint32_t>(static_cast<uint8_t>(body[pos + i])) << (8 * i);
+  return static_cast<int32_t>(v);
+}
+
 std::string DuelFriend::battleState(const std::string& battleId, int status) {
   return F::frame(1007, F::str(battleId) + F::i16(static_cast<int16_t>(status)));
 }

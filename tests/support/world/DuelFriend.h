@@ -18,6 +18,8 @@ class DuelFriend {
   // The battle an invitation (1001's body) starts; empty for a body that
   // holds no invitation.
   static std::string battleIdOf(const std::string& inviteBody);
+  // The turn a playback confirmation (1008's body) names; -1 when unreadable.
+  static int turnOf(const std::string& confirmationBody);
   // The relay's battle state frame (1007).
   static std::string battleState(const std::string& battleId, int status);
 };

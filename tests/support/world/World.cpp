@@ -333,10 +333,15 @@ std::string World::chatReply(int connection, std::string& pending) const {
       if (id == 1001) duelBattle_ = worldtest::DuelFriend::battleIdOf(body);
       if (id == 1008 && duelDrop_ == 0 && !duelBattle_.empty()) {
         duelDrop_ = 1;
+        duelCutTurn_ = worldtest::DuelFriend::turnOf(body);
         pending.clear();
         chat_->closeConnection(connection);
         return replies;
       }
+      // After the cut only the restored battle's confirmations are answered:
+      // it starts with the turn before the one cut at, while the screen the
+      // cut left behind goes on asking for that turn until it is replaced.
+      if (id == 1008 && duelDrop_ > 0 && worldtest::DuelFriend::turnOf(body) == duelCutTurn_) continue;
     }
     if (id >= 1000 && id < 1100) {
       // The duel relay's scripted friend.

@@ -132,6 +132,8 @@ class World {
   // chat login, 2 once announced.
   mutable std::string duelBattle_;
   mutable int duelDrop_ = 0;
+  // The turn of the playback confirmation the cut came at.
+  mutable int duelCutTurn_ = -1;
 };
 
 // A picture for a content-server path without a scenario's hints

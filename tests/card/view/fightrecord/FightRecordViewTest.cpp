@@ -79,7 +79,8 @@ TEST_F(FightRecordViewTest, RowsFollowTheFingerWithinTheirBoundsExceptUnderThePi
   EXPECT_LT(view->rowsTop(), top);
   EXPECT_NEAR(view->rowsTop(), 640 - rowsHeight, 1);
   // Pulled far down: back under the own row.
-  drag(480, 300, 630);
+  drag(480, 100, 630);
+  drag(480, 100, 630);
   EXPECT_NEAR(view->rowsTop(), top, 1);
 
   // The picker is open: dragging moves the picker, never the rows.
