@@ -37,14 +37,18 @@ TEST_F(TeamMazeMapWorld, TheLeaderStartsWalksFightsTheLastMonsterAndTheEndLeadsB
       // back from the room, whose entry draws the map.
       "tapname btnStart\nidle 60000\nwaitfor 20000 TeamMazeMapView\nidle 60000\nwait 3000\n" + dump("map") +
       // A step left; Bo answers with a step of his own and a chat line.
-      "tapname mc_left\nidle 60000\nwaitfortext 20000 txt_chat On my way to the rat.\n" + dump("left") +
+      "tapname mc_left\nidle 60000\nwaitfor 20000 mc_chat\n" + dump("left") +
+      // His bubble closes before the next step.
+      "waitgone 20000 mc_chat\n" +
       // Back to the right; Cy steps too.
-      "tapname mc_right\nidle 60000\nwaitfortext 20000 txt_chat Right behind you.\n" + dump("back") +
+      "tapname mc_right\nidle 60000\nwaitfor 20000 mc_chat\n" + dump("back") +
       // The monster on the right: a battle of the team maze.
       "tapname mc_right\nidle 60000\nwaitfor 60000 mc_FightResult\n" + dump("fight") +
       "tapname mc_FightResult\nidle 60000\nwaitfor 20000 TeamMazeMapView\nwait 300\n" + dump("after") +
       // The monster's countdown runs out: none is left, so the reward.
       "waitfor 20000 TeamMazeEndCount\nidle 60000\nwait 500\n" + dump("end") +
+      // The reward's card comes up over it first.
+      "waitfor 20000 AwardPopUp\ntap 480 320\nwaitgone 5000 AwardPopUp\n" +
       "tap 480 320\nidle 60000\nwaitgone 5000 TeamMazeEndCount\nwaitfor 20000 TeamMazeMainView\nwait 500\n" +
       dump("towers") +
       "tapname btn_return\nwaitgone 5000 TeamMazeMainView\n"
@@ -78,6 +82,7 @@ TEST_F(TeamMazeMapWorld, TheLeaderStartsWalksFightsTheLastMonsterAndTheEndLeadsB
   EXPECT_GE(hall->received(2025), 2);
   // Bo's relayed chat line stands in his bubble.
   EXPECT_NE(tree("left").dump().find("On my way to the rat."), std::string::npos);
+  EXPECT_NE(tree("back").dump().find("Right behind you."), std::string::npos);
 
   const auto battles = world.gameRequests("towerdup", "Battle");
   ASSERT_EQ(battles.size(), 1u);
@@ -88,6 +93,7 @@ TEST_F(TeamMazeMapWorld, TheLeaderStartsWalksFightsTheLastMonsterAndTheEndLeadsB
 
   nlohmann::json end = tree("end");
   EXPECT_TRUE(shown(end, "TeamMazeEndCount"));
+  EXPECT_TRUE(shown(end, "AwardPopUp")) << "the reward's cards in the slideshow";
   nlohmann::json towers = tree("towers");
   EXPECT_FALSE(shown(towers, "TeamMazeMapView"));
   // The tower list was asked again as the map closed.

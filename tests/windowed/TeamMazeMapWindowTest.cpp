@@ -32,8 +32,8 @@ TEST(TeamMazeMapWindow, ClicksGoFromTheTeamRoomIntoTheMapThroughABattleToTheEndA
       "waitfor 60000 TeamMazeMapView\nwaitfor 60000 btn_refresh\nwait 500\n" + client.dumpLine("maze") +
       "waitfor 60000 mc_TeamMazeIntro\nwait 500\n" + client.dumpLine("rules") +
       "waitgone 60000 mc_TeamMazeIntro\nwait 500\n" + client.dumpLine("closed") +
-      "waitfortext 60000 txt_chat On my way to the rat.\nwait 800\n" + client.dumpLine("left") +
-      "waitfortext 60000 txt_chat Right behind you.\nwait 800\n" + client.dumpLine("back") +
+      "waitfor 60000 mc_chat\nwait 800\n" + client.dumpLine("left") + "waitgone 60000 mc_chat\nwait 300\n" +
+      client.dumpLine("quiet") + "waitfor 60000 mc_chat\nwait 800\n" + client.dumpLine("back") +
       "waitfor 60000 mc_FightResult\nwait 800\n" + client.dumpLine("result") +
       "waitfor 60000 TeamMazeEndCount\nwait 800\n" + client.dumpLine("end") +
       "waitgone 60000 TeamMazeMapView\nwaitfor 60000 TeamMazeMainView\nwait 800\n" + client.dumpLine("towersAgain") +
@@ -73,10 +73,13 @@ TEST(TeamMazeMapWindow, ClicksGoFromTheTeamRoomIntoTheMapThroughABattleToTheEndA
   click(closed, "mc_left");
   nlohmann::json left = next("left", "the step left was not answered by the mate");
   EXPECT_EQ(world.gameRequests("towerdup", "Move").size(), 1u);
-  click(left, "mc_right");
+  EXPECT_NE(left.dump().find("On my way to the rat."), std::string::npos);
+  // Bo's bubble closes, then the step back.
+  click(next("quiet", "the mate's bubble did not close"), "mc_right");
   // Back next to the monster: the right arrow is now the monster's.
   nlohmann::json back = next("back", "the step back was not answered by the mate");
   EXPECT_EQ(world.gameRequests("towerdup", "Move").size(), 2u);
+  EXPECT_NE(back.dump().find("Right behind you."), std::string::npos);
   click(back, "mc_right");
   nlohmann::json result = next("result", "the monster gave no battle");
   ASSERT_EQ(world.gameRequests("towerdup", "Battle").size(), 1u);
