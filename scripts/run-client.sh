@@ -24,6 +24,7 @@
 #   cardfight  a level-20 player at the card tournament (scripts/demo-cardfight.script)
 #   teammaze   a player whose first map's team maze is open (scripts/demo-teammaze.script)
 #   corps      the corps battle's territories and a line-up (scripts/demo-corps.script)
+#   teammazemap the team maze's run on a small map with two mates (scripts/demo-teammazemap.script)
 #
 # Ending this script (SIGTERM, SIGHUP from a closed terminal, Ctrl-C) ends
 # the client and the world; the world also ends with the client, even when
@@ -88,6 +89,9 @@ if [ -z "$own_servers" ] && [ -x "$bin/card-world" ]; then
   if [ "${WORLD_SCENARIO:-}" = crafting ] || [ "${WORLD_SCENARIO:-}" = temple ]; then
     scenarios+=(--scenario tests/fixtures/world/veteran)
   fi
+  if [ "${WORLD_SCENARIO:-}" = teammazemap ]; then
+    scenarios+=(--scenario tests/fixtures/world/teammaze)
+  fi
   if [ -n "${WORLD_SCENARIO:-}" ]; then
     scenarios+=(--scenario "tests/fixtures/world/$WORLD_SCENARIO")
   fi
@@ -147,6 +151,7 @@ case "${WORLD_SCENARIO:-}" in
   duel) script=scripts/demo-duel.script ;;
   teammaze) script=scripts/demo-teammaze.script ;;
   corps) script=scripts/demo-corps.script ;;
+  teammazemap) script=scripts/demo-teammazemap.script ;;
 esac
 run_client "$bin/card-client" --headless --storage "$demo_storage" --script "$script" "${world_args[@]}" "$@"
 echo "run-client: screenshots written to $(pwd)/screenshots/:"

@@ -10,7 +10,8 @@ namespace {
 
 // The real program, headless, against the local world: from the lobby to
 // the campaign map, its team-maze stage, the tower choice, a tower's hall,
-// a new room that two scripted mates join ready, the start, and back.
+// a new room that two scripted mates join ready, the start into the run's
+// map, giving the run up, and back.
 class TeamMazeWorld : public testsupport::WorldRun {
  protected:
   TeamMazeWorld() : WorldRun("teammaze-world") {}
@@ -35,17 +36,18 @@ TEST_F(TeamMazeWorld, AStageOfTypeFourLeadsThroughTheTowersAndTheHallIntoARoomTh
       "tapname mc_StagePoint7\nidle 60000\nwaitfor 20000 TeamMazeMainView\nwait 300\n" + dump("towers") +
       "tapname mc_Tower0\nwaitfor 20000 JoinTeamView\nwait 300\n" + dump("hall") +
       "tapname btn_create\nwait 300\ntapname btn_noCnd\nwaitfor 20000 TeamPrepareView\nwait 500\n" + dump("room") +
-      "tapname btnStart\nidle 60000\nwait 500\n" +
-      // Dissolving goes back into the hall, whose close shows the towers.
-      "tapname btn_Dissolve\nwait 300\ntapname OK\nwaitfor 20000 JoinTeamView\nwait 300\n" + dump("back") +
-      "tapname btn_close\nwaitgone 5000 JoinTeamView\ntapname btn_return\nwaitgone 5000 TeamMazeMainView\n"
+      "tapname btnStart\nidle 60000\nwaitfor 20000 TeamMazeMapView\nidle 60000\nwait 500\n" +
+      // Giving the run up (QUIT, OK) closes the map onto the towers.
+      "tapname btn_return\nwait 300\ntapname OK\nidle 60000\nwaitgone 20000 TeamMazeMapView\n"
+      "waitfor 20000 TeamMazeMainView\nwait 300\n" + dump("back") +
+      "tapname btn_return\nwaitgone 5000 TeamMazeMainView\n"
       "tapname btn_back\nidle 60000\nwait 1000\nexpect MainView\nquit\n";
   auto r = run(world, script);
   ASSERT_EQ(r.exitCode, 0) << r.output;
 
   nlohmann::json towers = tree("towers");
   EXPECT_EQ(text(towers, "txt_openTime"), "10:00 - 11:00  14:00 - 15:00  20:00 - 21:00  ");
-  ASSERT_EQ(world.gameRequests("towerdup", "Show").size(), 1u);
+  ASSERT_EQ(world.gameRequests("towerdup", "Show").size(), 2u);
   EXPECT_EQ(world.gameRequests("towerdup", "Show")[0].params.at("MapStageId"), "1");
 
   nlohmann::json hall = tree("hall");
@@ -62,10 +64,13 @@ TEST_F(TeamMazeWorld, AStageOfTypeFourLeadsThroughTheTowersAndTheHallIntoARoomTh
   ASSERT_EQ(world.gameRequests("towerdup", "GetTeamId").size(), 1u);
   EXPECT_EQ(world.gameRequests("towerdup", "GetTeamId")[0].params.at("did"), "1");
 
-  EXPECT_EQ(testsupport::TeamMazeHall::of(world)->received(2000), 2);
+  // The start opened the run: the quit went to the game server and, as
+  // 2029, to the room; the tower list was asked again.
+  EXPECT_EQ(world.gameRequests("towerdup", "Quit").size(), 1u);
+  EXPECT_EQ(testsupport::TeamMazeHall::of(world)->received(2000), 1);
   EXPECT_EQ(testsupport::TeamMazeHall::of(world)->received(2009), 1);
-  EXPECT_EQ(testsupport::TeamMazeHall::of(world)->received(2015), 1);
-  EXPECT_EQ(testsupport::TeamMazeHall::of(world)->received(2007), 1);
+  EXPECT_EQ(testsupport::TeamMazeHall::of(world)->received(2023), 1);
+  EXPECT_EQ(testsupport::TeamMazeHall::of(world)->received(2029), 1);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 
 namespace testsupport {
@@ -280,6 +281,7 @@ std::string TeamMazeHall::handle(int connection, const std::string& uid, const s
       Room* r = roomOf(connection);
       if (!in.ok || !r) break;
       toRoom(*r, 2026, str(uid) + str(name) + i16(code) + i32(count) + str(text), connection);
+      if (code == 2) walkMate(connection, rules);
       break;
     }
     case 2027:
@@ -301,6 +303,113 @@ std::string TeamMazeHall::handle(int connection, const std::string& uid, const s
       break;
   }
   return out;
+}
+
+namespace {
+
+constexpr int kCells = 50;
+
+std::vector<std::string> uidsAt(const nlohmann::json& stance, int cell) {
+  std::vector<std::string> out;
+  if (!stance.is_array() || cell < 0 || cell >= static_cast<int>(stance.size()) || !stance[cell].is_string())
+    return out;
+  const std::string all = stance[cell].get<std::string>();
+  size_t from = 0;
+  while (from <= all.size()) {
+    const size_t to = std::min(all.find('_', from), all.size());
+    if (to > from) out.push_back(all.substr(from, to - from));
+    from = to + 1;
+  }
+  return out;
+}
+
+void setUids(nlohmann::json& stance, int cell, const std::vector<std::string>& uids) {
+  std::string joined;
+  for (const std::string& u : uids) joined += (joined.empty() ? "" : "_") + u;
+  stance[cell] = joined.empty() ? nlohmann::json(0) : nlohmann::json(joined);
+}
+
+// Takes uid off every cell and puts it on cell.
+void moveTo(nlohmann::json& stance, const std::string& uid, int cell) {
+  if (!stance.is_array() || uid.empty() || cell < 0 || cell >= kCells) return;
+  while (stance.size() < static_cast<size_t>(kCells)) stance.push_back(0);
+  for (int i = 0; i < kCells; ++i) {
+    std::vector<std::string> at = uidsAt(stance, i);
+    auto it = std::find(at.begin(), at.end(), uid);
+    if (it == at.end()) continue;
+    at.erase(it);
+    setUids(stance, i, at);
+  }
+  std::vector<std::string> at = uidsAt(stance, cell);
+  at.push_back(uid);
+  setUids(stance, cell, at);
+}
+
+int number(const std::map<std::string, std::string>& params, const char* name) {
+  auto it = params.find(name);
+  return it == params.end() ? -1 : std::atoi(it->second.c_str());
+}
+
+}  // namespace
+
+void TeamMazeHall::mapAnswer(const std::string& doValue, const std::map<std::string, std::string>& params,
+                             std::string& body) {
+  nlohmann::json answer = nlohmann::json::parse(body, nullptr, false);
+  if (!answer.is_object() || !answer["data"].is_object()) return;
+  nlohmann::json& data = answer["data"];
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (doValue == "InTower") {
+    if (!stance_.is_array()) {
+      stance_ = data["Stance"];
+      cleared_.clear();
+      walked_ = 0;
+    }
+    data["Stance"] = stance_;
+    for (int cell : cleared_)
+      if (data["Grids"].is_array() && cell < static_cast<int>(data["Grids"].size())) data["Grids"][cell] = 1;
+  } else if (doValue == "Move") {
+    if (!stance_.is_array()) return;
+    const int from = number(params, "cseat");
+    const std::vector<std::string> there = uidsAt(stance_, from);
+    if (!there.empty()) moveTo(stance_, there.front(), number(params, "nseat"));
+    data["Stance"] = stance_;
+  } else if (doValue == "Battle") {
+    const int site = number(params, "siteid");
+    nlohmann::json& ext = data["ExtData"];
+    if (!ext.is_object() || site < 0 || site >= kCells) return;
+    ext["NpcSite"] = site;
+    ext["NewSite"] = site;
+    if (stance_.is_array() && ext["Uid"].is_string() && !ext.value("IsDie", false)) {
+      moveTo(stance_, ext["Uid"].get<std::string>(), site);
+      cleared_.push_back(site);
+    }
+  } else if (doValue == "Quit" || doValue == "Award") {
+    stance_ = nlohmann::json();
+    cleared_.clear();
+    walked_ = 0;
+  } else {
+    return;
+  }
+  body = answer.dump();
+}
+
+void TeamMazeHall::walkMate(int connection, const nlohmann::json& rules) {
+  static const nlohmann::json none;
+  const nlohmann::json& block = rules.is_object() && rules.contains("teammaze") ? rules["teammaze"] : none;
+  const nlohmann::json& walks = block.is_object() && block.contains("walks") ? block["walks"] : none;
+  if (!walks.is_array() || walked_ >= walks.size() || !stance_.is_array()) return;
+  const nlohmann::json& walk = walks[walked_++];
+  if (!walk.is_object()) return;
+  const std::string uid = walk.value("uid", "");
+  std::string name = uid;
+  if (block.contains("mates") && block["mates"].is_array())
+    for (const auto& m : block["mates"])
+      if (m.is_object() && m.value("uid", "") == uid) name = m.value("name", uid);
+  moveTo(stance_, uid, walk.value("to", -1));
+  const nlohmann::json move = {{"status", 1}, {"data", {{"Stance", stance_}, {"IsEvent", false}}}};
+  send_(connection, frame(2026, str(uid) + str(name) + i16(2) + i32(1) + str(move.dump())));
+  if (walk.contains("say") && walk["say"].is_string())
+    send_(connection, frame(2026, str(uid) + str(name) + i16(1) + i32(1) + str(walk["say"].get<std::string>())));
 }
 
 }  // namespace testsupport

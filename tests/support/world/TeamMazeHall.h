@@ -18,6 +18,12 @@ class World;
 // ({"mates": [{"uid", "name", "level", "proficient"}]}) who join every room
 // a player creates, one per second the client asks, and mark themselves
 // ready.
+//
+// It also keeps the run of the map ("towerdup.php"): who stands where and
+// which monsters are beaten, so that the scenario's fixed answers follow the
+// player's moves and battles. When the player relays a move, the next of the
+// block's scripted "walks" ({"uid", "to", "say"}) answers it: that mate
+// steps onto "to" and relays the move (and "say" as a chat line).
 class TeamMazeHall {
  public:
   // Sends bytes to a connection (another player than the one speaking).
@@ -35,6 +41,10 @@ class TeamMazeHall {
   std::string handle(int connection, const std::string& uid, const std::string& name, int id,
                      const std::string& body, const nlohmann::json& rules);
   void dropConnection(int connection);
+  // Brings a map answer of the scenario in line with the run: InTower
+  // starts it (or shows it as it stands), Move moves the player from
+  // "cseat" to "nseat", Battle fights the monster on "siteid".
+  void mapAnswer(const std::string& doValue, const std::map<std::string, std::string>& params, std::string& body);
   // Frames the client sent, by id (tests).
   int received(int id) const;
 
@@ -65,6 +75,11 @@ class TeamMazeHall {
   std::map<int, Room> rooms_;
   std::map<int, int> received_;
   int nextRoom_ = 1001;
+  // The run: the stance by cell, the beaten monsters, the walks taken.
+  nlohmann::json stance_;
+  std::vector<int> cleared_;
+  size_t walked_ = 0;
+  void walkMate(int connection, const nlohmann::json& rules);
 };
 
 }  // namespace testsupport

@@ -237,6 +237,8 @@ void World::handle(const void* request, void* response) {
         return static_cast<const World*>(w)->readScenario(f, out);
       });
     if (script == "friend" && !seen.source.empty()) body = friendState(doValue, seen.params, std::move(body));
+    if (script == "towerdup" && !seen.source.empty())
+      if (TeamMazeHall* hall = TeamMazeHall::of(*this)) hall->mapAnswer(doValue, seen.params, body);
     if (script == "legion" && !seen.source.empty())
       legion_->apply(doValue, seen.params, body, this, [](const void* w, const std::string& f, std::string& out) {
         return static_cast<const World*>(w)->readScenario(f, out);

@@ -49,6 +49,8 @@ class TeamMazeController : public ria::Controller<TeamMazeController> {
   // Start-up: the campaign's way in, the chat's packets, loss and
   // invitation links, and the lobby hub's screens.
   static void installServices();
+  // The seams between the lobby and the map of a run, both ways.
+  static void installMapServices();
 
   TeamMazeController();
   ~TeamMazeController() override;

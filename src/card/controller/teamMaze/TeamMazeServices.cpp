@@ -2,9 +2,15 @@
 #include "card/controller/main/MainController.h"
 #include "card/controller/stage/StageController.h"
 #include "card/controller/teamMaze/TeamMazeController.h"
+#include "card/controller/teamMaze/TeamMazeMapController.h"
+#include "card/model/teamMaze/TeamMazeMapModel.h"
 #include "card/model/teamMaze/TeamMazeModel.h"
 #include "card/view/chat/ChatView.h"
+#include "card/view/teamMaze/JoinTeamView.h"
 #include "card/view/teamMaze/TeamMazeMainView.h"
+#include "card/view/teamMaze/TeamMazeMapView.h"
+#include "card/view/teamMaze/TeamPrepareView.h"
+#include "platform/core/Value.h"
 
 namespace card::teamMaze {
 
@@ -30,6 +36,70 @@ void TeamMazeController::installServices() {
     TeamMazeController::getInstance().getChatInvite(payload);
   };
   hooks().showUIAction = [](int entrance) { main::MainController::getInstance().showUIAction(entrance); };
+  installMapServices();
+}
+
+// The lobby and the map of a run meet here: the leader's start and packet
+// 2024 open the map, the room's relays reach it, and the map's own packets
+// go out on the lobby's connection.
+void TeamMazeController::installMapServices() {
+  Hooks& lobbyHooks = hooks();
+  lobbyHooks.createTower = [](int32_t tower, int32_t room, int32_t tid) {
+    TeamMazeMapController& map = TeamMazeMapController::getInstance();
+    if (TeamMazeMapView* v = map.teamMazeMapView()) v->initTowerTeam(tower, room, tid);
+    TeamMazeMapModel::getInstance().createTower(tid, tower);
+  };
+  lobbyHooks.enterTower = [](int32_t tower, int32_t room, int32_t tid) {
+    TeamMazeMapController::getInstance().mapPacket(TeamMazeMapController::kRunStarts,
+                                                   platform::Json{{"towerId", tower}, {"phpTeamID", tid}, {"roomId", room}});
+  };
+  lobbyHooks.stateReceive = [](const std::string& uid, const std::string& name, int32_t code, int32_t count,
+                               const std::string& text) {
+    TeamMazeMapController::getInstance().mapPacket(
+        TeamMazeMapController::kMazeRelay,
+        platform::Json{{"uid", uid}, {"nickName", name}, {"code", code}, {"count", count}, {"text", text}});
+  };
+  lobbyHooks.removeRole = [](const std::string& uid) {
+    TeamMazeMapController::getInstance().mapPacket(TeamMazeMapController::kMateLeft, platform::Json{{"uid", uid}});
+  };
+
+  TeamMazeMapController::Hooks& mapHooks = TeamMazeMapController::hooks();
+  mapHooks.sendPacket = [](int16_t id, const platform::Json& fields) {
+    TeamMazeModel& m = TeamMazeModel::getInstance();
+    const auto number = [&fields](const char* name) { return platform::toInt32(platform::member(fields, name)); };
+    switch (id) {
+      case TeamMazeMapController::kStartFight:
+        return m.startFight(number("towerId"), number("phpTeamID"));
+      case TeamMazeMapController::kEndFight:
+        return m.endFight(number("towerId"), number("phpTeamID"));
+      case TeamMazeMapController::kMazeState:
+        return m.mazeState(number("code"), number("count"), platform::toText(platform::member(fields, "text")));
+      case TeamMazeMapController::kExitFight:
+        return m.exitFight(number("roomId"));
+      default:
+        return;
+    }
+  };
+  // Leader first, as the room lists them.
+  mapHooks.roomMembers = [] {
+    std::vector<std::string> uids;
+    const std::vector<PrepareVo>& room = TeamMazeController::getInstance().teamPrepareView().prepareVec;
+    for (const PrepareVo& p : room)
+      if (p.IsLeader == 1) uids.push_back(p.Uid);
+    for (const PrepareVo& p : room)
+      if (p.IsLeader != 1) uids.push_back(p.Uid);
+    return uids;
+  };
+  // The hall and the room go when the map is drawn: the run has left them.
+  mapHooks.hideTeamRoom = [] {
+    TeamMazeController& c = TeamMazeController::getInstance();
+    c.teamPrepareView().hide();
+    if (c.joinTeamView().isShow) c.joinTeamView().hide();
+  };
+  mapHooks.refreshTowerList = [] {
+    TeamMazeModel& m = TeamMazeModel::getInstance();
+    if (m.curStageVo) m.showMazeList(*m.curStageVo);
+  };
 }
 
 }  // namespace card::teamMaze

@@ -29,14 +29,6 @@ const std::vector<std::pair<std::string, std::string>> kWaiting = {
     {"FightView.readdTopView", "peak war"},
     {"RewardSlideshow.afterLevelBanner", "tutorial"},
     {"ShopModel.buySelectedProduct", "shop product list"},
-    {"TeamMazeController.createTower", "team maze map"},
-    {"TeamMazeController.enterTower", "team maze map"},
-    {"TeamMazeController.removeRole", "team maze map"},
-    {"TeamMazeController.stateReceive", "team maze map"},
-    {"TeamMazeMapController.hideTeamRoom", "team-maze lobby"},
-    {"TeamMazeMapController.refreshTowerList", "team-maze lobby"},
-    {"TeamMazeMapController.roomMembers", "team-maze lobby"},
-    {"TeamMazeMapController.sendPacket", "team-maze lobby"},
 };
 
 class HookSeamsTest : public worldtest::WorldTest {

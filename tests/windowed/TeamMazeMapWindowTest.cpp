@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/WindowedClient.h"
+#include "support/world/TeamMazeHall.h"
+#include "support/world/World.h"
+
+using testsupport::WindowedClient;
+
+namespace {
+
+// The run of the team maze in a window against the local world: MAP, the
+// team-maze stage, the first tower, a new room that the world's two mates
+// join ready, START into the map, RULES and its close, a step left (Bo
+// answers with a step and a chat line), a step back (Cy answers), the
+// monster on the right, the battle's result back to the map, the reward's
+// card and the end screen once the last monster is gone, then RETURN from
+// the towers and BACK to the lobby.
+TEST(TeamMazeMapWindow, ClicksGoFromTheTeamRoomIntoTheMapThroughABattleToTheEndAndBack) {
+  testsupport::World world(
+      {WindowedClient::scenario("default"), WindowedClient::scenario("teammaze"), WindowedClient::scenario("teammazemap")});
+  ASSERT_TRUE(world.ok()) << world.error();
+  WindowedClient client;
+  CARD_START_DISPLAY(client, 1280, 720);
+  const std::string script =
+      client.scriptToLobby() + "waitfor 60000 StageView\nwait 1000\n" + client.dumpLine("map") +
+      "waitfor 60000 TeamMazeMainView\nwait 800\n" + client.dumpLine("towers") +
+      "waitfor 60000 JoinTeamView\nwait 800\n" + client.dumpLine("hall") +
+      "waitfor 60000 mc_CreateTeamTips\nwait 500\n" + client.dumpLine("condition") +
+      "waitfor 60000 TeamPrepareView\nwait 1200\n" + client.dumpLine("room") +
+      // The map, once its opening animation has given way to REFRESH.
+      "waitfor 60000 TeamMazeMapView\nwaitfor 60000 btn_refresh\nwait 500\n" + client.dumpLine("maze") +
+      "waitfor 60000 mc_TeamMazeIntro\nwait 500\n" + client.dumpLine("rules") +
+      "waitgone 60000 mc_TeamMazeIntro\nwait 500\n" + client.dumpLine("closed") +
+      "waitfor 60000 mc_chat\nwait 800\n" + client.dumpLine("left") + "waitgone 60000 mc_chat\nwait 300\n" +
+      client.dumpLine("quiet") + "waitfor 60000 mc_chat\nwait 800\n" + client.dumpLine("back") +
+      "waitfor 60000 mc_FightResult\nwait 800\n" + client.dumpLine("result") +
+      "waitfor 60000 TeamMazeEndCount\nwaitfor 60000 AwardPopUp\nwait 800\n" + client.dumpLine("card") +
+      "waitgone 60000 AwardPopUp\nwait 800\n" + client.dumpLine("end") +
+      "waitgone 60000 TeamMazeMapView\nwaitfor 60000 TeamMazeMainView\nwait 800\n" + client.dumpLine("towersAgain") +
+      "waitgone 60000 TeamMazeMainView\nwait 800\n" + client.dumpLine("mapAgain") +
+      "waitgone 60000 StageView\nwait 1000\n" + client.dumpLine("lobbyAgain");
+  std::string error;
+  ASSERT_TRUE(client.start(WindowedClient::setArgs(world.clientSettings()), script, error)) << error << client.log();
+  nlohmann::json lobby = client.clickToLobby({0, 0, 1280, 720}, error);
+  ASSERT_FALSE(lobby.is_null()) << error << client.log();
+  client.click(lobby, "btn_map");
+  client.click(client.next("map", "the map button opened no map"), "mc_StagePoint7");
+  client.click(client.next("towers", "the team-maze stage showed no towers"), "mc_Tower0");
+  client.click(client.next("hall", "the first tower opened no hall"), "btn_create");
+  client.click(client.next("condition", "CREATE asked nothing"), "btn_noCnd");
+  nlohmann::json room = client.next("room", "CREATE opened no room");
+  ASSERT_TRUE(WindowedClient::boundsOf(room, "btnStart")) << "both mates are ready";
+  client.click(room, "btnStart");
+
+  nlohmann::json maze = client.next("maze", "START opened no map");
+  EXPECT_FALSE(WindowedClient::boundsOf(maze, "TeamPrepareView")) << "the room hides under the map";
+  EXPECT_TRUE(WindowedClient::boundsOf(maze, "mc_left"));
+  EXPECT_TRUE(WindowedClient::boundsOf(maze, "mc_right"));
+  client.click(maze, "btn_help");
+  nlohmann::json rules = client.next("rules", "RULES showed nothing");
+  // The rules close with a tap anywhere on them.
+  client.click(rules, "mc_TeamMazeIntro");
+  nlohmann::json closed = client.next("closed", "the rules did not close");
+  client.click(closed, "mc_left");
+  nlohmann::json left = client.next("left", "the step left was not answered by the mate");
+  EXPECT_EQ(world.gameRequests("towerdup", "Move").size(), 1u);
+  EXPECT_NE(left.dump().find("On my way to the rat."), std::string::npos);
+  // Bo's bubble closes, then the step back.
+  client.click(client.next("quiet", "the mate's bubble did not close"), "mc_right");
+  // Back next to the monster: the right arrow is now the monster's.
+  nlohmann::json back = client.next("back", "the step back was not answered by the mate");
+  EXPECT_EQ(world.gameRequests("towerdup", "Move").size(), 2u);
+  EXPECT_NE(back.dump().find("Right behind you."), std::string::npos);
+  client.click(back, "mc_right");
+  nlohmann::json result = client.next("result", "the monster gave no battle");
+  ASSERT_EQ(world.gameRequests("towerdup", "Battle").size(), 1u);
+  EXPECT_EQ(world.gameRequests("towerdup", "Battle")[0].params.at("siteid"), "4");
+  client.click(result, "mc_FightResult");
+  // The reward's card comes up over the end screen; a click closes it.
+  client.click(client.next("card", "the last monster's fall showed no reward"), "AwardPopUp");
+  nlohmann::json end = client.next("end", "the reward's card did not close");
+  EXPECT_EQ(world.gameRequests("towerdup", "Award").size(), 1u);
+  client.click(end, "TeamMazeEndCount");
+  nlohmann::json towersAgain = client.next("towersAgain", "the end screen did not close the map");
+  EXPECT_EQ(testsupport::TeamMazeHall::of(world)->received(2027), 1);
+  client.click(towersAgain, "btn_return");
+  client.click(client.next("mapAgain", "RETURN did not close the towers"), "btn_back");
+  nlohmann::json lobbyAgain = client.next("lobbyAgain", "BACK did not leave the map");
+  EXPECT_TRUE(WindowedClient::boundsOf(lobbyAgain, "MainView"));
+}
+
+}  // namespace
