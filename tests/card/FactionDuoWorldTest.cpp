@@ -53,9 +53,12 @@ class FactionDuoWorld : public testsupport::WorldRun {
         if (const json* found = anyNode(c, name)) return found;
     return nullptr;
   }
-  static double xOf(const json& t, const std::string& name) {
-    const json* n = anyNode(t, name);
-    return n ? n->value("x", 0.0) : -1;
+  // The left edge on the stage of the castle map.
+  static double mapLeft(const json& t) {
+    const json* overlay = anyNode(t, "factionBattleMapView");
+    const json* n = overlay ? anyNode(*overlay, "map") : nullptr;
+    if (!n || !n->contains("bounds") || !(*n)["bounds"].is_array()) return 1e9;
+    return (*n)["bounds"][0].get<double>();
   }
 };
 
@@ -73,16 +76,16 @@ TEST_F(FactionDuoWorld, ARedFightPlaysAfterOneRepeatAndComesBackWhileEachSeesThe
   const std::string red =
       std::string(kToLobby) + "tapname mc_Action_FACTION_BATTLE\nidle 3000\nwaitfor 30000 mc_SignUpPanel\n" +
       "tapname btn_join\nidle 3000\nwaitfor 30000 mc_FactionMapView\nwait 500\n" + dumpAs("red", "fitted") +
-      "tapname btn_zoomOut\nwait 1000\n" + dumpAs("red", "full") + "drag 600 300 760 200 400\nwait 800\n" +
+      "tapname btn_zoomOut\nwait 1000\n" + dumpAs("red", "full") + "drag 760 300 700 300 400\nwait 800\n" +
       dumpAs("red", "dragged") + "tapname castle2\nwait 300\ntapname btn_attack\nidle 3000\n" +
       "waitfor 120000 mc_FightResult\nwait 500\n" + dumpAs("red", "fight") +
-      "tapname mc_FightResult\nidle 5000\nwaitfor 60000 InfoView\nwait 500\n" + dumpAs("red", "back") +
-      "tapname OK\nwait 500\nwaitfortext 86400000 txt_rightNum 395\nwait 300\n" + dumpAs("red", "seen") +
+      "tapname mc_FightResult\nidle 5000\nwaitfor 60000 TipView\nwait 500\n" + dumpAs("red", "back") +
+      "tapname TipView\nwaitgone 10000 TipView\nwaitfortext 86400000 txt_rightNum 395\nwait 300\n" + dumpAs("red", "seen") +
       "tapname btn_return\nwaitfor 30000 MainView\nwait 500\nquit\n";
   const std::string blue =
       std::string(kToLobby) + "tapname mc_Action_FACTION_BATTLE\nidle 3000\nwaitfor 30000 mc_FactionMapView\n" +
       "wait 500\n" + dumpAs("blue", "map") + "waitfortext 86400000 txt_leftNum 450\nwait 300\n" +
-      dumpAs("blue", "seen") + "tapname btn_zoomOut\nwait 1000\ntapname castle20\nwait 300\n" +
+      dumpAs("blue", "seen") + "tapname castle20\nwait 300\n" +
       "tapname btn_attack\nidle 3000\nwaitfortext 60000 txt_rightNum 395\nwait 300\n" + dumpAs("blue", "moved") +
       "tapname btn_return\nwaitfor 30000 MainView\nwait 500\nquit\n";
   auto redRun = start("red", world.clientSettings(), red);
@@ -96,7 +99,7 @@ TEST_F(FactionDuoWorld, ARedFightPlaysAfterOneRepeatAndComesBackWhileEachSeesThe
   EXPECT_EQ(world.gameRequests("forceBattle", "JoinCamp").size(), 2u) << "the sign-up, then the way back";
   EXPECT_NE(node(treeOf("red", "fitted"), "btn_zoomOut"), nullptr);
   EXPECT_NE(node(treeOf("red", "full"), "btn_zoomIn"), nullptr);
-  EXPECT_GT(xOf(treeOf("red", "dragged"), "map"), xOf(treeOf("red", "full"), "map")) << "the drag moved the map";
+  EXPECT_LT(mapLeft(treeOf("red", "dragged")), mapLeft(treeOf("red", "full")) - 30) << "the drag moved the map";
   // The attack turned into a fight, held back once and asked again for the
   // castle attacked.
   const auto attacks = world.gameRequests("forceBattle", "Attack");

@@ -22,6 +22,16 @@ bool factionSent(const testsupport::World& world, const std::string& doValue, si
   return false;
 }
 
+// The first node so named, depth first.
+const nlohmann::json* firstNode(const nlohmann::json& n, const std::string& name) {
+  if (!n.is_object()) return nullptr;
+  if (n.value("name", "") == name) return &n;
+  if (auto it = n.find("children"); it != n.end())
+    for (const auto& c : *it)
+      if (const nlohmann::json* found = firstNode(c, name)) return found;
+  return nullptr;
+}
+
 // The faction battle while it is fought, in a window against the local
 // world, with real clicks: the lobby's faction row, the sign-up's JOIN, the
 // castle map fitted and at full size, a castle next to the player's and its
@@ -95,7 +105,8 @@ TEST(FactionWindow, ClicksGoFromTheOverPanelThroughTheMysteryShopAndTheRanksBack
   const std::string script =
       client.scriptToLobby() + client.stepLines("mc_OverPanel", "over", 60000) +
       client.stepLines("mc_MysteryShop", "shop", 60000) + client.stepLines("InfoView", "ask", 60000, 500) +
-      "waitgone 60000 InfoView\nwaitfortext 60000 txt_stoneNum 4\nwait 800\n" + client.dumpLine("exchanged") +
+      "waitgone 60000 InfoView\nwaitfor 60000 TipView\nwaitfortext 60000 txt_stoneNum 4\nwait 800\n" +
+      client.dumpLine("exchanged") + "waitgone 60000 TipView\nwait 800\n" + client.dumpLine("shopAgain") +
       "waitgone 60000 mc_MysteryShop\nwait 800\n" + client.dumpLine("overAgain") +
       client.stepLines("ArenaUI", "ranks", 60000) + "waitgone 60000 ArenaUI\nwait 800\n" + client.dumpLine("overLast") +
       "waitgone 60000 FactionBattleView\nwait 1200\n" + client.dumpLine("lobbyAgain");
@@ -110,7 +121,10 @@ TEST(FactionWindow, ClicksGoFromTheOverPanelThroughTheMysteryShopAndTheRanksBack
   client.click(over, "btn_shop");
   nlohmann::json shop = client.next("shop", "SHOP opened no mystery shop");
   ASSERT_FALSE(shop.is_null());
-  client.click(shop, "btn_exchange");
+  // The first item of the chain is the open one.
+  const nlohmann::json* first = firstNode(shop, "ExchangeItemBanner");
+  ASSERT_NE(first, nullptr) << "the mystery shop shows no items";
+  client.click(*first, "btn_exchange");
   nlohmann::json ask = client.next("ask", "EXCHANGE asked nothing");
   ASSERT_FALSE(ask.is_null());
   client.click(ask, "OK");
@@ -118,7 +132,11 @@ TEST(FactionWindow, ClicksGoFromTheOverPanelThroughTheMysteryShopAndTheRanksBack
   ASSERT_FALSE(exchanged.is_null());
   ASSERT_TRUE(factionSent(world, "Exchange", 1));
   EXPECT_EQ(world.gameRequests("forceBattle", "Exchange")[0].params.at("ExchangeId"), "1");
-  client.click(exchanged, "btn_return");
+  // The exchange's tip goes with a tap.
+  client.click(exchanged, "TipView");
+  nlohmann::json shopAgain = client.next("shopAgain", "the exchange's tip stayed");
+  ASSERT_FALSE(shopAgain.is_null());
+  client.click(shopAgain, "btn_return");
   nlohmann::json overAgain = client.next("overAgain", "BACK left the mystery shop open");
   ASSERT_FALSE(overAgain.is_null());
   client.click(overAgain, "btn_rank");

@@ -452,6 +452,10 @@ std::vector<World::Request> World::requests() const {
   return requests_;
 }
 
+std::vector<World::Request> World::gameRequests(const std::string& script, const std::string& doValue) const {
+  return gameRequests(script, doValue, 1);
+}
+
 std::vector<World::Request> World::gameRequests(const std::string& script, const std::string& doValue,
                                                int player) const {
   std::vector<Request> out;

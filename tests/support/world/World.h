@@ -95,7 +95,8 @@ class World {
   std::vector<Request> requests() const;
   // Requests to that game script and "do" value ("login", "PassportLogin"),
   // of the first player or the second (player 2).
-  std::vector<Request> gameRequests(const std::string& script, const std::string& doValue, int player = 1) const;
+  std::vector<Request> gameRequests(const std::string& script, const std::string& doValue) const;
+  std::vector<Request> gameRequests(const std::string& script, const std::string& doValue, int player) const;
   // Passport calls of that service.
   std::vector<Request> passportCalls(const std::string& service) const;
   // Bytes every chat connection sent, in connection order.

@@ -434,7 +434,7 @@ void FactionBattleView::itemTapped(platform::DisplayObject* target) {
   for (platform::DisplayObject* o = target; o && !row; o = o->parent()) {
     if (!button && isButton(o)) button = o;
     row = dynamic_cast<ExchangeItemBanner*>(o);
-    if (!row && o->parent() && o->parent()->name() == "itemPic") onPicture = true;
+    if (!row && (o->name() == "itemPic" || (o->parent() && o->parent()->name() == "itemPic"))) onPicture = true;
   }
   if (!row) return;
   if (onPicture && row->cardVo) {

@@ -279,15 +279,12 @@ TEST_F(FactionViewTest, TheToolsShopsRowsSelectByTapNotByDragAndBuyTheSelectedOn
 TEST_F(FactionViewTest, TheMarkerShowsTheMoveCooldownAndATapOnItOffersToClearIt) {
   openMapAsRed();
   FactionBattleMap* map = view()->map();
-  EXPECT_FALSE(map->cdTime()->visible());
-  answer("Attack", ok(Json{{"code", 1}, {"moveCD", 30}, {"userHpRatio", 0.5}, {"cardHpRatio", 0.25}}));
-  controller().attackCastle(3);
+  // The map data's move cool-down, counted down on the marker.
   ASSERT_TRUE(until([&] { return map->cdTime()->visible(); }));
   const std::string shown = text(map->cdTime(), "txt_cdTime");
   EXPECT_EQ(shown, card::arena::ArenaUI::formToTimeString(controller().moveCdTime));
   EXPECT_DOUBLE_EQ(find<platform::DisplayObject>(map, "mc_heroHp")->scaleX(), 0.5);
-  EXPECT_DOUBLE_EQ(find<platform::DisplayObject>(map, "mc_cardHp")->scaleX(), 0.25);
-  ASSERT_TRUE(until([&] { return !map->moving(); }));
+  EXPECT_DOUBLE_EQ(find<platform::DisplayObject>(map, "mc_cardHp")->scaleX(), 0.75);
   answer("GetClearCDPrice", ok(Json{{"Cash", 12}}));
   const auto r = map->cdTime()->getBounds(&stage());
   h.tap(r.x + r.width / 2, r.y + r.height / 2);
@@ -296,6 +293,11 @@ TEST_F(FactionViewTest, TheMarkerShowsTheMoveCooldownAndATapOnItOffersToClearIt)
   tapName(main, "OK");
   ASSERT_TRUE(until([&] { return controller().moveCdTime == 0; }));
   EXPECT_TRUE(until([&] { return !map->cdTime()->visible(); }));
+  // A move brings the next cool-down and the bars of the answer.
+  answer("Attack", ok(Json{{"code", 1}, {"moveCD", 30}, {"userHpRatio", 0.5}, {"cardHpRatio", 0.25}}));
+  controller().attackCastle(3);
+  ASSERT_TRUE(until([&] { return map->cdTime()->visible(); }));
+  EXPECT_DOUBLE_EQ(find<platform::DisplayObject>(map, "mc_cardHp")->scaleX(), 0.25);
 }
 
 }  // namespace
