@@ -27,6 +27,7 @@ namespace {
 constexpr const char* kGamePrefix = "/game/";
 // The second player of a two-client run (secondPlayerSettings()).
 constexpr const char* kGame2Prefix = "/game2/";
+constexpr const char* kPassport2Prefix = "/pass2/";
 constexpr const char* kPassportPath = "/pass/pp/httpService.do";
 constexpr const char* kPicturePrefix = "/game/public/swf/";
 constexpr const char* kWebPrefix = "/web/";
@@ -163,6 +164,8 @@ std::vector<std::string> World::clientSettings() const {
 std::vector<std::string> World::secondPlayerSettings() const {
   std::vector<std::string> out = clientSettings();
   out[0] = "http_root=" + url("game2/");
+  out[2] = "passport_root=" + url("pass2/");
+  out[3] = "pay_passport_root=" + url("pass2/");
   return out;
 }
 
@@ -198,14 +201,20 @@ void World::handle(const void* request, void* response) {
   std::string type = "application/json";
   // The second player's game requests are answered as the first's, from
   // "game2/<file>" where the scenario has one.
-  const bool second = req.path.rfind(kGame2Prefix, 0) == 0;
-  const std::string path = second ? std::string(kGamePrefix) + req.path.substr(std::string(kGame2Prefix).size()) : req.path;
+  // (Its passport names the game server under /game2/ too.)
+  const bool secondPass = req.path.rfind(kPassport2Prefix, 0) == 0;
+  const bool second = secondPass || req.path.rfind(kGame2Prefix, 0) == 0;
+  const std::string path =
+      secondPass ? "/pass/" + req.path.substr(std::string(kPassport2Prefix).size())
+      : second   ? std::string(kGamePrefix) + req.path.substr(std::string(kGame2Prefix).size())
+                 : req.path;
   const std::string player = second ? "2/" : "";
   if (path == kPassportPath) {
     auto call = nlohmann::json::parse(req.body, nullptr, false);
     if (call.is_object() && call["serviceName"].is_string()) seen.service = call["serviceName"].get<std::string>();
     if (safeName(seen.service) && readScenario("passport/" + seen.service + ".json", body))
       seen.source = "passport/" + seen.service + ".json";
+    if (secondPass) replaceAll(body, url("game/"), url("game2/"));
   } else if (path.rfind(kPicturePrefix, 0) == 0) {
     body = drawContentPicture(path.substr(std::string(kPicturePrefix).size()), *pictureHints_);
     type = "image/png";

@@ -89,7 +89,8 @@ class World {
   std::vector<std::string> clientSettings() const;
   // The same for a second player in this world: its game requests go under
   // /game2/, are answered from "game2/" files first, and the pushes after
-  // them are named "2/<script>.<do>" in chat.json.
+  // them are named "2/<script>.<do>" in chat.json; its passport calls go
+  // under /pass2/, whose answers name the game server under /game2/.
   std::vector<std::string> secondPlayerSettings() const;
 
   std::vector<Request> requests() const;

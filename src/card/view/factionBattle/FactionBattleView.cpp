@@ -441,7 +441,9 @@ void FactionBattleView::itemTapped(platform::DisplayObject* target) {
     // The card's detail over everything; the list waits for it.
     card::ItemSkillView& popup = card::ItemSkillView::getInstance();
     popup.setItemVo(std::any(row->cardVo));
-    if (platform::DisplayObjectContainer* main = app::Application::getInstance().mainMc())
+    // On the container the screen itself goes to.
+    const auto& layer = FactionBattleController::hooks().mainLayer;
+    if (platform::DisplayObjectContainer* main = layer ? layer() : app::Application::getInstance().mainMc())
       card::ItemSkillView::addTo(*main);
     itemList_->setPause(true);
     return;

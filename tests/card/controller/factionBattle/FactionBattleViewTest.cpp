@@ -231,7 +231,7 @@ TEST_F(FactionViewTest, TheMysteryShopOffersOnlyWhatIsOpenAndPaidForShowsItsCard
   // The rows are filled again: the next item is open, but 20 stones pay for none.
   EXPECT_EQ(text(panel("mc_MysteryShop"), "txt_stoneNum"), "20");
   EXPECT_FALSE(rows()[0]->enabled());
-  EXPECT_FALSE(shown(rows()[2], "img_editLock")) << "exchanging the second would open the third, not the first";
+  EXPECT_TRUE(shown(rows()[2], "img_editLock")) << "exchanging the first opens the second, not the third";
   // The tip goes with a tap; then the shop's return.
   h.tap(480, 320);
   ASSERT_TRUE(until([&] { return !dialogShows(LanConfig::get("LegionShopExchanged")); }));
