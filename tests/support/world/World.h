@@ -139,6 +139,13 @@ class World {
   std::map<std::string, int> answered_;
   // How many times each game request has been served (for ".nth<n>" files).
   std::map<std::string, int> served_;
+  // The scripted friend's cut connection ("duelDrop" in chat.json): the duel
+  // it started, and 0 before the cut, 1 with the restore due at the next
+  // chat login, 2 once announced.
+  mutable std::string duelBattle_;
+  mutable int duelDrop_ = 0;
+  // The turn of the playback confirmation the cut came at.
+  mutable int duelCutTurn_ = -1;
 };
 
 // A picture for a content-server path without a scenario's hints
