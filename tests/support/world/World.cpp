@@ -25,6 +25,9 @@ namespace testsupport {
 namespace {
 
 constexpr const char* kGamePrefix = "/game/";
+// The second player of a two-client run (secondPlayerSettings()).
+constexpr const char* kGame2Prefix = "/game2/";
+constexpr const char* kPassport2Prefix = "/pass2/";
 constexpr const char* kPassportPath = "/pass/pp/httpService.do";
 constexpr const char* kPicturePrefix = "/game/public/swf/";
 constexpr const char* kWebPrefix = "/web/";
@@ -158,6 +161,14 @@ std::vector<std::string> World::clientSettings() const {
           "chat_port=" + std::to_string(chatPort_)};
 }
 
+std::vector<std::string> World::secondPlayerSettings() const {
+  std::vector<std::string> out = clientSettings();
+  out[0] = "http_root=" + url("game2/");
+  out[2] = "passport_root=" + url("pass2/");
+  out[3] = "pay_passport_root=" + url("pass2/");
+  return out;
+}
+
 std::string World::fill(std::string text) const {
   replaceAll(text, "{{ROOT}}", url());
   replaceAll(text, "{{CHAT_PORT}}", std::to_string(chatPort_));
@@ -188,12 +199,22 @@ void World::handle(const void* request, void* response) {
 
   std::string body;
   std::string type = "application/json";
-  const std::string& path = req.path;
+  // The second player's game requests are answered as the first's, from
+  // "game2/<file>" where the scenario has one.
+  // (Its passport names the game server under /game2/ too.)
+  const bool secondPass = req.path.rfind(kPassport2Prefix, 0) == 0;
+  const bool second = secondPass || req.path.rfind(kGame2Prefix, 0) == 0;
+  const std::string path =
+      secondPass ? "/pass/" + req.path.substr(std::string(kPassport2Prefix).size())
+      : second   ? std::string(kGamePrefix) + req.path.substr(std::string(kGame2Prefix).size())
+                 : req.path;
+  const std::string player = second ? "2/" : "";
   if (path == kPassportPath) {
     auto call = nlohmann::json::parse(req.body, nullptr, false);
     if (call.is_object() && call["serviceName"].is_string()) seen.service = call["serviceName"].get<std::string>();
     if (safeName(seen.service) && readScenario("passport/" + seen.service + ".json", body))
       seen.source = "passport/" + seen.service + ".json";
+    if (secondPass) replaceAll(body, url("game/"), url("game2/"));
   } else if (path.rfind(kPicturePrefix, 0) == 0) {
     body = drawContentPicture(path.substr(std::string(kPicturePrefix).size()), *pictureHints_);
     type = "image/png";
@@ -224,13 +245,25 @@ void World::handle(const void* request, void* response) {
     const std::string perStage = stageId.empty() ? std::string() : script + "." + doValue + "." + stageId + ".json";
     const std::string layer = seen.params.count("Layer") ? seen.params["Layer"] : "";
     const std::string byLayer = layer.empty() ? std::string() : script + "." + doValue + ".Layer" + layer + ".json";
-    for (const std::string& name :
-         {perStage, byLayer, script + "." + doValue + ".json", script + ".json", std::string("_default.json")}) {
-      if (name.empty()) continue;
-      if (safeName(name) && readScenario("game/" + name, body)) {
-        seen.source = "game/" + name;
-        break;
+    // The n-th answer to a request may have a file of its own
+    // ("<script>.<do>.nth<n>.json"), such as a fight the server holds back
+    // once.
+    int nth = 0;
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      nth = ++served_[player + script + "." + doValue];
+    }
+    const std::string byNth = script + "." + doValue + ".nth" + std::to_string(nth) + ".json";
+    for (const std::string& folder : second ? std::vector<std::string>{"game2/", "game/"} : std::vector<std::string>{"game/"}) {
+      for (const std::string& name :
+           {perStage, byLayer, byNth, script + "." + doValue + ".json", script + ".json", std::string("_default.json")}) {
+        if (name.empty()) continue;
+        if (safeName(name) && readScenario(folder + name, body)) {
+          seen.source = folder + name;
+          break;
+        }
       }
+      if (!seen.source.empty()) break;
     }
     if (!seen.source.empty())
       state_->apply(script, doValue, seen.params, body, this, [](const void* w, const std::string& f, std::string& out) {
@@ -255,7 +288,7 @@ void World::handle(const void* request, void* response) {
   if (path.rfind(kGamePrefix, 0) == 0 && !seen.source.empty()) {
     std::string script = path.substr(std::string(kGamePrefix).size());
     if (script.size() > 4 && script.substr(script.size() - 4) == ".php") script.resize(script.size() - 4);
-    pushAfter(script + "." + (seen.params.count("do") ? seen.params["do"] : std::string()));
+    pushAfter(player + script + "." + (seen.params.count("do") ? seen.params["do"] : std::string()));
   }
   if (seen.source.empty()) {
     res.status = 404;
@@ -456,9 +489,14 @@ std::vector<World::Request> World::requests() const {
 }
 
 std::vector<World::Request> World::gameRequests(const std::string& script, const std::string& doValue) const {
+  return gameRequests(script, doValue, 1);
+}
+
+std::vector<World::Request> World::gameRequests(const std::string& script, const std::string& doValue,
+                                               int player) const {
   std::vector<Request> out;
   for (const Request& r : requests()) {
-    if (r.path != std::string(kGamePrefix) + script + ".php") continue;
+    if (r.path != std::string(player == 2 ? kGame2Prefix : kGamePrefix) + script + ".php") continue;
     auto it = r.params.find("do");
     if (it != r.params.end() && it->second == doValue) out.push_back(r);
   }

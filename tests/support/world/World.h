@@ -33,6 +33,9 @@ struct PictureHints;
 //   game/<script>.<do>.json       answer of "<script>.php?do=<do>" under /game/
 //   game/<script>.<do>.<id>.json  the same for a request whose MapStageDetailId is <id>
 //   game/<script>.<do>.Layer<n>.json  the same for a request with "Layer" n
+//   game/<script>.<do>.nth<n>.json    the same for its n-th time only
+//   game2/<file>                  the second player's answer where it differs
+//                                 (a client with secondPlayerSettings())
 //   game/<script>.json            the same for any "do" of that script
 //   game/_default.json            any other game request (absent: 404)
 //   web/<name>                    pages under /web/ (the terms page, the
@@ -84,10 +87,17 @@ class World {
   // The client settings that point every server of the client at this
   // world, as NAME=VALUE texts for --set.
   std::vector<std::string> clientSettings() const;
+  // The same for a second player in this world: its game requests go under
+  // /game2/, are answered from "game2/" files first, and the pushes after
+  // them are named "2/<script>.<do>" in chat.json; its passport calls go
+  // under /pass2/, whose answers name the game server under /game2/.
+  std::vector<std::string> secondPlayerSettings() const;
 
   std::vector<Request> requests() const;
-  // Requests to that game script and "do" value ("login", "PassportLogin").
+  // Requests to that game script and "do" value ("login", "PassportLogin"),
+  // of the first player or the second (player 2).
   std::vector<Request> gameRequests(const std::string& script, const std::string& doValue) const;
+  std::vector<Request> gameRequests(const std::string& script, const std::string& doValue, int player) const;
   // Passport calls of that service.
   std::vector<Request> passportCalls(const std::string& service) const;
   // Bytes every chat connection sent, in connection order.
@@ -127,6 +137,8 @@ class World {
   mutable std::map<int, std::pair<std::string, std::string>> chatUsers_;
   // How many times each game request ("<script>.<do>") has been answered.
   std::map<std::string, int> answered_;
+  // How many times each game request has been served (for ".nth<n>" files).
+  std::map<std::string, int> served_;
   // The scripted friend's cut connection ("duelDrop" in chat.json): the duel
   // it started, and 0 before the cut, 1 with the restore due at the next
   // chat login, 2 once announced.

@@ -231,6 +231,46 @@ std::unique_ptr<platform::Sprite> FactionClips::playersView() {
   return p;
 }
 
+std::unique_ptr<platform::Sprite> FactionClips::itemBanner() {
+  auto p = named("mc_ItemBanner");
+  res::drawFramedPlate(p->graphics(), 160, 300, 16, 0x2A1E14, 0.95, 3, kGold);
+  icon(*p, "mc_stone", 30, 14, 0x7FD0F0, true);
+  res::addStaticText(*p, "txt_stonePrice", 60, 12, 90, 30, 22);
+  res::plainButton(*p, "btn_exchange", "EXCHANGE", 10, 230, 140, 56);
+  auto* arrow = p->addNew<platform::Sprite>();
+  arrow->setName("mc_arrow");
+  auto& g = arrow->graphics();
+  g.beginFill(0xF0D040);
+  g.moveTo(165, 130);
+  g.lineTo(185, 150);
+  g.lineTo(165, 170);
+  g.lineTo(165, 130);
+  g.endFill();
+  arrow->setMouseEnabled(false);
+  return p;
+}
+
+std::unique_ptr<platform::Sprite> FactionClips::padlock(const char* name) {
+  auto p = named(name);
+  auto& g = p->graphics();
+  // The shackle, then the body with its keyhole.
+  g.lineStyle(6, 0xB8B8C0);
+  g.moveTo(8, 22);
+  g.lineTo(8, 12);
+  g.curveTo(8, 2, 20, 2);
+  g.curveTo(32, 2, 32, 12);
+  g.lineTo(32, 22);
+  g.lineStyle();
+  g.beginFill(0xD8A830);
+  g.drawRoundRect(0, 20, 40, 28, 6, 6);
+  g.endFill();
+  g.beginFill(0x3A2A10);
+  g.drawCircle(20, 31, 4);
+  g.drawRect(18, 32, 4, 9);
+  g.endFill();
+  return p;
+}
+
 std::unique_ptr<platform::Sprite> FactionClips::notificationBanner() {
   auto p = named("mc_NotificationBanner");
   res::drawFramedPlate(p->graphics(), 560, 44, 14, 0x000000, 0.7, 2, kGold);

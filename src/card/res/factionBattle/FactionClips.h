@@ -19,6 +19,11 @@ class FactionClips {
   static std::unique_ptr<platform::Sprite> mysteryShop();
   static std::unique_ptr<platform::Sprite> playersView();
   static std::unique_ptr<platform::Sprite> notificationBanner();
+  // A mystery shop item: a plate with the price in stones (txt_stonePrice),
+  // the arrow on to the next item (mc_arrow) and btn_exchange.
+  static std::unique_ptr<platform::Sprite> itemBanner();
+  // A padlock, 40 by 48.
+  static std::unique_ptr<platform::Sprite> padlock(const char* name);
   // The map picture: land, roads between the linked castles, water.
   static std::unique_ptr<platform::Sprite> mapPicture();
   // A castle of a type (1 to 6) and owner (0 none, 1 red, 2 blue): towers

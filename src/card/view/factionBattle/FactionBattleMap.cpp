@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "card/config/LanConfig.h"
 #include "card/controller/factionBattle/FactionBattleController.h"
@@ -9,6 +10,7 @@
 #include "card/res/StaticText.h"
 #include "card/res/factionBattle/FactionClips.h"
 #include "card/res/menu/PlainControls.h"
+#include "card/view/arena/ArenaUI.h"
 #include "platform/events/MouseEvent.h"
 
 namespace card::factionBattle {
@@ -51,6 +53,26 @@ FactionBattleMap::FactionBattleMap() {
   marker_->setName("mc_Player");
   marker_->setMouseEnabled(false);
   marker_->setPosition(300, 300);
+  // The bars and the move cool-down ride on the marker; only the countdown
+  // takes taps (it offers to clear the cool-down).
+  marker_->setMouseChildren(true);
+  for (auto [name, colour, y] : {std::tuple{"mc_heroHp", 0x30C040u, -70.0}, std::tuple{"mc_cardHp", 0xE0A020u, -62.0}}) {
+    auto* bar = marker_->addNew<platform::Sprite>();
+    bar->setName(name);
+    bar->graphics().beginFill(colour);
+    bar->graphics().drawRect(0, 0, kBarWidth, 6);
+    bar->graphics().endFill();
+    bar->setPosition(-kBarWidth / 2, y);
+    bar->setMouseEnabled(false);
+    (name == std::string("mc_heroHp") ? heroBar_ : cardBar_) = bar;
+  }
+  cd_ = marker_->addNew<platform::Sprite>();
+  cd_->setName("mc_cdTime");
+  res::drawFramedPlate(cd_->graphics(), 110, 32, 8, 0x000000, 0.7, 2, 0xC8A050);
+  cdText_ = res::addStaticText(*cd_, "txt_cdTime", 4, 2, 102, 28, 20);
+  cd_->setPosition(-55, -108);
+  cd_->setMouseChildren(false);
+  cd_->setVisible(false);
   info_ = addNew<platform::Sprite>();
   info_->setName("mc_mapPointInfo");
   res::drawFramedPlate(info_->graphics(), 230, 90, 12, 0x000000, 0.75, 2, 0xC8A050);
@@ -159,12 +181,7 @@ void FactionBattleMap::setPlayerPos(int castleId, bool animate) {
     g.beginFill(0xF0E0B0);
     g.drawRect(-4, -12, 8, 12);
     g.endFill();
-    g.beginFill(0x30C040);
-    g.drawRect(-45, -70, 90 * controller().heroHp, 6);
-    g.endFill();
-    g.beginFill(0xE0A020);
-    g.drawRect(-45, -62, 90 * controller().cardHp, 6);
-    g.endFill();
+    setHpBars(controller().heroHp, controller().cardHp);
     if (animate && (castleId == 1 || castleId == 21)) {
       walkTo(castleId, 0.2);
     } else {
@@ -306,6 +323,11 @@ void FactionBattleMap::tapped(platform::DisplayObject* target, double sx, double
   (void)sx;
   (void)sy;
   for (platform::DisplayObject* o = target; o && o != this; o = o->parent())
+    if (o == cd_) {
+      if (cd_->visible()) c.getPriceAction(1);
+      return;
+    }
+  for (platform::DisplayObject* o = target; o && o != this; o = o->parent())
     if (o == attack_) {
       if (selected_ > 0 && attack_->visible()) c.attackCastle(selected_);
       return;
@@ -348,6 +370,16 @@ void FactionBattleMap::select(int castleId) {
   attack_->setPosition(vo.x - 75, vo.y + 40);
   attack_->setVisible(!own);
   setChildIndex(attack_, numChildren() - 1);
+}
+
+void FactionBattleMap::setCDTime(int32_t seconds) {
+  if (seconds > 0) cdText_->setText(arena::ArenaUI::formToTimeString(seconds));
+  cd_->setVisible(seconds > 0);
+}
+
+void FactionBattleMap::setHpBars(double hero, double card) {
+  heroBar_->setScaleX(std::clamp(hero, 0.0, 1.0));
+  cardBar_->setScaleX(std::clamp(card, 0.0, 1.0));
 }
 
 }  // namespace card::factionBattle

@@ -24,6 +24,7 @@ class FactionBattleMap : public platform::Sprite {
   static constexpr double kMinY = -640;
   static constexpr double kTapSlop = 15;
   static constexpr int kFlagFrames = 30;
+  static constexpr double kBarWidth = 90;
 
   FactionBattleMap();
   const char* className() const override { return "FactionBattleMap"; }
@@ -37,6 +38,11 @@ class FactionBattleMap : public platform::Sprite {
   bool zoomOut();
   bool fitted() const { return scaleX() < 1; }
   void openAllMapPointInfo(bool show);
+  // The marker's move cool-down (shown only above 0 seconds; a tap on it
+  // offers to clear it) and its health bars (ratios 0 to 1).
+  void setCDTime(int32_t seconds);
+  void setHpBars(double hero, double card);
+  platform::Sprite* cdTime() const { return cd_; }
   void update();
   bool moving() const { return walking_ || cameraMoving_; }
   int selected() const { return selected_; }
@@ -74,6 +80,10 @@ class FactionBattleMap : public platform::Sprite {
   platform::Sprite* arrow_ = nullptr;
   platform::Sprite* info_ = nullptr;
   platform::Sprite* attack_ = nullptr;
+  platform::Sprite* cd_ = nullptr;
+  platform::TextField* cdText_ = nullptr;
+  platform::Sprite* heroBar_ = nullptr;
+  platform::Sprite* cardBar_ = nullptr;
   int selected_ = 0;
   std::optional<Point> press_, release_;
   bool dragging_ = false;

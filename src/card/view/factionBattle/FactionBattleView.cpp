@@ -11,8 +11,17 @@
 #include "card/res/factionBattle/FactionClips.h"
 #include "card/res/menu/PlainControls.h"
 #include "card/util/BitmapClip.h"
+#include "card/controller/app/Application.h"
+#include "card/util/slide/HorizontalAchSlide.h"
+#include "card/util/slide/SlideEvent.h"
+#include "card/util/slide/VerticalAchSlide.h"
 #include "card/view/arena/ArenaUI.h"
+#include "card/view/arena/PlayerInfoBar.h"
+#include "card/vo/arena/CompetitorVo.h"
+#include "card/view/card/ItemSkillView.h"
+#include "card/view/factionBattle/ExchangeItemBanner.h"
 #include "card/view/factionBattle/FactionBattleMap.h"
+#include "card/view/shop/GoodsItem.h"
 #include "platform/core/Value.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/display/TextField.h"
@@ -28,6 +37,17 @@ std::string text(const std::string& key) { return LanConfig::get(key); }
 // A text from an answer; a missing one is empty, not "null".
 std::string str(const platform::Json& v) { return v.is_null() ? std::string() : platform::toText(v); }
 bool isButton(const platform::DisplayObject* o) { return o && o->name().rfind("btn_", 0) == 0; }
+// A text field so named anywhere under a clip.
+platform::TextField* findText(platform::DisplayObjectContainer* in, const std::string& name) {
+  for (int i = 0; i < in->numChildren(); ++i) {
+    platform::DisplayObject* o = in->getChildAt(i);
+    if (o->name() == name)
+      if (auto* t = dynamic_cast<platform::TextField*>(o)) return t;
+    if (auto* c = dynamic_cast<platform::DisplayObjectContainer*>(o))
+      if (auto* t = findText(c, name)) return t;
+  }
+  return nullptr;
+}
 constexpr int kWinFrames = 60;
 constexpr const char* kTimeKey = "txt_time";
 }  // namespace
@@ -126,7 +146,9 @@ FactionBattleView::FactionBattleView() {
                    this);
 }
 
-FactionBattleView::~FactionBattleView() = default;
+FactionBattleView::~FactionBattleView() {
+  if (popupListener_) card::ItemSkillView::getInstance().removeEventListener(popupListener_);
+}
 
 void FactionBattleView::bannerOffScreen() {
   if (banner_->parent() == this) bannerOff_ = removeChild(banner_);
@@ -149,10 +171,22 @@ void FactionBattleView::setText(platform::DisplayObjectContainer* in, const std:
 void FactionBattleView::closeAll() {
   for (platform::Sprite* p : {background_, signUp_, over_, tools_, mystery_, overlay_, players_, rules_})
     if (p) p->setVisible(false);
-  if (list_) {
-    list_->parent()->removeChild(list_);
-    list_ = nullptr;
+  clearPlayers();
+  clearShopLists();
+}
+
+void FactionBattleView::clearShopLists() {
+  for (util::AchSlide* list : {static_cast<util::AchSlide*>(toolsList_), static_cast<util::AchSlide*>(itemList_)}) {
+    if (!list) continue;
+    list->removeListenersOf(this);
+    list->setNull();
+    list->parent()->removeChild(list);
   }
+  toolsList_ = nullptr;
+  itemList_ = nullptr;
+  selectedItem_ = -1;
+  if (popupListener_) card::ItemSkillView::getInstance().removeEventListener(popupListener_);
+  popupListener_ = 0;
 }
 
 void FactionBattleView::show(platform::Sprite* panel) {
@@ -211,6 +245,9 @@ void FactionBattleView::updateStatus(int state) {
 
 void FactionBattleView::update() {
   if (map_) map_->update();
+  if (toolsList_) toolsList_->update();
+  if (itemList_) itemList_->update();
+  if (list_) list_->update();
   if (winFrames_ > 0) --winFrames_;
   auto& queue = controller().channelDataContainer;
   if (status_ != UI_BATTLE_VIEW) {
@@ -271,7 +308,12 @@ void FactionBattleView::updateFactionBattleTime() {
   setText(mystery_, "txt_info", text("factionBattleOver"));
 }
 
-void FactionBattleView::updatePlayerInfo() {}
+void FactionBattleView::updatePlayerInfo() {
+  if (!map_) return;
+  const FactionBattleController& c = controller();
+  map_->setCDTime(c.moveCdTime);
+  map_->setHpBars(c.heroHp, c.cardHp);
+}
 
 void FactionBattleView::updateUserMilitary() {
   const FactionBattleController& c = controller();
@@ -302,121 +344,164 @@ void FactionBattleView::updateOverPanel() {
 }
 
 void FactionBattleView::countMapToolTime() {
-  if (status_ != UI_TOOLS_SHOP || !list_) return;
-  const FactionBattleController& c = controller();
-  for (int i = 0; i < list_->numChildren(); ++i) {
-    auto* row = dynamic_cast<platform::Sprite*>(list_->getChildAt(i));
-    if (!row || row->name() != "tool4") continue;
-    const Json* tool = nullptr;
-    for (const Json& t : c.toolsDatas)
-      if (str(member(t, "PropId")) == "4") tool = &t;
-    if (tool)
-      setText(row, "txt_des",
-              LanConfig::replace(str(member(*tool, "Description")),
-                                 arena::ArenaUI::formToTimeString(c.allMapInfoShowCdTime)));
-  }
+  if (status_ != UI_TOOLS_SHOP || !toolsList_) return;
+  for (platform::DisplayObject* o : toolsList_->currentItems)
+    if (auto* row = dynamic_cast<shop::GoodsItem*>(o); row && row->id == 4) row->updateAllMapInfoTime();
 }
 
 void FactionBattleView::updateCash() { setText(tools_, "txt_cash", std::to_string(controller().cash)); }
 
 void FactionBattleView::buildTools() {
-  auto list = std::make_unique<platform::Sprite>();
+  auto list = std::make_unique<util::VerticalAchSlide>(800, 500);
   list->setName("toolsList");
   list->setPosition(10, 100);
-  double y = 0;
-  for (const Json& t : controller().toolsDatas) {
-    const std::string id = str(member(t, "PropId"));
-    auto row = FactionClips::row(("tool" + id).c_str(), 800, 80);
-    row->setY(y);
-    setText(row.get(), "txt_name", str(member(t, "Name")));
-    std::string des = str(member(t, "Description"));
-    if (const size_t bar = des.find('|'); bar != std::string::npos) des = des.substr(0, bar) + "  " + des.substr(bar + 1);
-    if (id == "4") des = LanConfig::replace(des, arena::ArenaUI::formToTimeString(controller().allMapInfoShowCdTime));
-    setText(row.get(), "txt_des", des);
-    setText(row.get(), "txt_num", str(member(t, "Price")));
-    const int index = platform::toInt32(member(t, "PropId")) - 1;
-    if (auto icon = FactionBattleController::getToolsIcon(index)) {
-      (void)icon;  // the rows show the price; the icon is the tools shop's goods row's
-    }
-    row->setMouseChildren(false);
-    list->addChild(std::move(row));
-    y += 80 + 15;
-  }
-  list_ = tools_->addChild(std::move(list));
+  toolsList_ = tools_->addChild(std::move(list));
+  std::vector<util::SlideDatum> data;
+  for (const Json& t : controller().toolsDatas) data.emplace_back(t);
+  toolsList_->setItems(
+      std::move(data),
+      [](const util::SlideDatum& d) {
+        auto row = std::make_unique<shop::GoodsItem>();
+        Json record = std::any_cast<Json>(d);
+        row->setToolsData(record);
+        return row;
+      },
+      [](std::unique_ptr<platform::DisplayObject> o) {
+        if (auto* row = dynamic_cast<shop::GoodsItem*>(o.get())) row->setNull();
+      },
+      5, 15);
+  toolsList_->addEventListener(
+      util::SlideEvent::CURRENT_CLICK,
+      [this](platform::Event& e) { toolTapped(static_cast<util::SlideEvent&>(e).clickTarget); }, false, 0, this);
+}
+
+void FactionBattleView::toolTapped(platform::DisplayObject* target) {
+  shop::GoodsItem* row = nullptr;
+  for (platform::DisplayObject* o = target; o && !row; o = o->parent()) row = dynamic_cast<shop::GoodsItem*>(o);
+  if (!row || !toolsList_) return;
+  for (platform::DisplayObject* o : toolsList_->currentItems)
+    if (auto* other = dynamic_cast<shop::GoodsItem*>(o)) other->selected(0);
+  row->selectedTools(1);
+  selectedTool_ = row->id;
+}
+
+void FactionBattleView::fillItem(ExchangeItemBanner& row, int index) const {
+  const FactionBattleController& c = controller();
+  if (index < 0 || index >= static_cast<int>(c.itemsDatas.size())) return;
+  const Json& item = c.itemsDatas[static_cast<size_t>(index)];
+  row.setData(item);
+  row.setEnable(platform::toInt32(member(item, "isOpen")) == 1 &&
+                c.stoneNum >= platform::toInt32(member(item, "stoneNum")));
+  if (index + 1 == static_cast<int>(c.itemsDatas.size())) row.setArrowVisible(false);
 }
 
 void FactionBattleView::buildItems() {
-  auto list = std::make_unique<platform::Sprite>();
+  auto list = std::make_unique<util::HorizontalAchSlide>(860, 500);
   list->setName("itemList");
   list->setPosition(50, 160);
-  const FactionBattleController& c = controller();
-  double x = 0;
-  const size_t n = c.itemsDatas.size();
-  for (size_t i = 0; i < n; ++i) {
-    const Json& item = c.itemsDatas[i];
-    auto row = FactionClips::row(("item" + std::to_string(i)).c_str(), 160, 300);
-    row->setX(x);
-    setText(row.get(), "txt_name", str(member(item, "stoneNum")));
-    const int32_t num = platform::toInt32(member(item, "Num"));
-    setText(row.get(), "txt_num", num > 1 ? "X" + std::to_string(num) : std::string());
-    const bool open = platform::toInt32(member(item, "isOpen")) == 1;
-    const bool enabled = open && c.stoneNum >= platform::toInt32(member(item, "stoneNum"));
-    setText(row.get(), "txt_des", open ? std::string() : std::string("locked"));
-    auto* b = res::plainButton(*row, "btn_exchange", "EXCHANGE", 10, 230, 140, 56);
-    if (!enabled) util::BitmapClip::setBlackFilters(*b);
-    if (i + 1 < n) {
-      auto* arrow = row->addNew<platform::Sprite>();
-      arrow->setName("mc_arrow");
-      arrow->graphics().beginFill(0xF0D040);
-      arrow->graphics().moveTo(165, 130);
-      arrow->graphics().lineTo(185, 150);
-      arrow->graphics().lineTo(165, 170);
-      arrow->graphics().lineTo(165, 130);
-      arrow->graphics().endFill();
-      arrow->setVisible(open);
-      arrow->setMouseEnabled(false);
-    }
-    list->addChild(std::move(row));
-    x += 160 + 15;
+  itemList_ = mystery_->addChild(std::move(list));
+  // Just beneath the panel's return button.
+  if (platform::DisplayObject* back = mystery_->getChildByName("btn_return"))
+    mystery_->setChildIndex(itemList_, std::max(0, mystery_->getChildIndex(back) - 1));
+  std::vector<util::SlideDatum> data;
+  for (int i = 0; i < static_cast<int>(controller().itemsDatas.size()); ++i) data.emplace_back(i);
+  itemList_->setItems(
+      std::move(data),
+      [this](const util::SlideDatum& d) {
+        auto row = std::make_unique<ExchangeItemBanner>();
+        fillItem(*row, std::any_cast<int>(d));
+        return row;
+      },
+      [](std::unique_ptr<platform::DisplayObject> o) {
+        if (auto* row = dynamic_cast<ExchangeItemBanner*>(o.get())) row->dispose();
+      },
+      5, 15);
+  itemList_->addEventListener(
+      util::SlideEvent::CURRENT_CLICK,
+      [this](platform::Event& e) { itemTapped(static_cast<util::SlideEvent&>(e).clickTarget); }, false, 0, this);
+  selectedItem_ = -1;
+  // The list moves again once the card detail has left the screen.
+  popupListener_ = card::ItemSkillView::getInstance().addEventListener(util::SlideEvent::SLIDE_STOP, [this](platform::Event&) {
+    if (itemList_) itemList_->setPause(false);
+  });
+}
+
+void FactionBattleView::itemTapped(platform::DisplayObject* target) {
+  if (!itemList_) return;
+  ExchangeItemBanner* row = nullptr;
+  platform::DisplayObject* button = nullptr;
+  bool onPicture = false;
+  for (platform::DisplayObject* o = target; o && !row; o = o->parent()) {
+    if (!button && isButton(o)) button = o;
+    row = dynamic_cast<ExchangeItemBanner*>(o);
+    if (!row && (o->name() == "itemPic" || (o->parent() && o->parent()->name() == "itemPic"))) onPicture = true;
   }
-  list_ = mystery_->addChild(std::move(list));
+  if (!row) return;
+  if (onPicture && row->cardVo) {
+    // The card's detail over everything; the list waits for it.
+    card::ItemSkillView& popup = card::ItemSkillView::getInstance();
+    popup.setItemVo(std::any(row->cardVo));
+    // On the container the screen itself goes to.
+    const auto& layer = FactionBattleController::hooks().mainLayer;
+    if (platform::DisplayObjectContainer* main = layer ? layer() : app::Application::getInstance().mainMc())
+      card::ItemSkillView::addTo(*main);
+    itemList_->setPause(true);
+    return;
+  }
+  if (!button) return;
+  const auto& items = itemList_->currentItems;
+  const auto at = std::find(items.begin(), items.end(), row);
+  if (at == items.end()) return;
+  selectedItem_ = itemList_->startIndex + static_cast<int>(at - items.begin());
+  // Greyed buttons do nothing.
+  if (!button->filters().empty() || button->name() != "btn_exchange") return;
+  askToExchange(selectedItem_);
+}
+
+void FactionBattleView::clearPlayers() {
+  if (!list_) return;
+  list_->setNull();
+  list_->parent()->removeChild(list_);
+  list_ = nullptr;
 }
 
 void FactionBattleView::buildPlayers(const Json& answer) {
-  if (list_) {
-    list_->parent()->removeChild(list_);
-    list_ = nullptr;
-  }
-  auto list = std::make_unique<platform::Sprite>();
+  clearPlayers();
+  const double width = arena::PlayerInfoBar().width();
+  auto list = std::make_unique<util::VerticalAchSlide>(width, 620);
   list->setName("playerList");
   list->setPosition(20, 100);
-  double y = 0;
+  list_ = players_->addChild(std::move(list));
+  std::vector<util::SlideDatum> data;
   const Json& rows = member(member(answer, "data"), "forceUsersInfo");
   if (rows.is_array())
-    for (const Json& p : rows) {
-      if (y > 520) break;
-      auto row = FactionClips::row("player", 520, 60);
-      row->setY(y);
-      setText(row.get(), "txt_name", str(member(p, "NickName")));
-      setText(row.get(), "txt_num", text("rankFight") + " " + str(member(p, "Point")));
-      setText(row.get(), "txt_des", "LEVEL." + str(member(p, "Level")));
-      row->setMouseChildren(false);
-      list->addChild(std::move(row));
-      y += 60 + 4;
-    }
-  list_ = players_->addChild(std::move(list));
+    for (const Json& p : rows)
+      if (p.is_object()) {
+        arena::CompetitorVo vo;
+        vo.fill(p);
+        data.emplace_back(vo);
+      }
+  list_->setItems(
+      std::move(data),
+      [](const util::SlideDatum& d) {
+        auto row = std::make_unique<arena::PlayerInfoBar>();
+        row->update(std::any_cast<arena::CompetitorVo>(&d));
+        if (auto* title = findText(row.get(), "txt_rankTitle")) title->setText(text("rankFight"));
+        return row;
+      },
+      [](std::unique_ptr<platform::DisplayObject> o) {
+        if (auto* row = dynamic_cast<arena::PlayerInfoBar*>(o.get())) row->dispose();
+      },
+      5, 4);
 }
 
 void FactionBattleView::updateMysteryShopItems(const Json& answer) {
   (void)answer;  // the controller has taken the stones and opened the next item
   setText(mystery_, "txt_stoneNum", std::to_string(controller().stoneNum));
-  if (status_ == UI_MYSTERY_SHOP) {
-    if (list_) {
-      list_->parent()->removeChild(list_);
-      list_ = nullptr;
-    }
-    buildItems();
-  }
+  if (status_ == UI_MYSTERY_SHOP && itemList_)
+    itemList_->reloadData([this](platform::DisplayObject* o, const util::SlideDatum&, int index) {
+      if (auto* row = dynamic_cast<ExchangeItemBanner*>(o)) fillItem(*row, index);
+    });
 }
 
 void FactionBattleView::setFactionPlayersInfo(const Json& answer, int camp) {
@@ -595,25 +680,13 @@ void FactionBattleView::tapped(platform::DisplayObject* target) {
     rules_->setVisible(false);
     return;
   }
-  if (status_ == UI_TOOLS_SHOP && list_ && inside(target, list_) && !button) {
-    for (platform::DisplayObject* o = target; o && o->parent(); o = o->parent())
-      if (o->parent() == list_ && o->name().rfind("tool", 0) == 0) {
-        selectedTool_ = std::stoi(o->name().substr(4));
-        for (int i = 0; i < list_->numChildren(); ++i) list_->getChildAt(i)->setAlpha(0.7);
-        o->setAlpha(1);
-        return;
-      }
-    return;
-  }
+  // The shop lists answer their own taps (a press and release close
+  // together), so that a drag that ends on a row or button does nothing.
+  if ((toolsList_ && inside(target, toolsList_)) || (itemList_ && inside(target, itemList_))) return;
   if (!button) return;
   // Greyed buttons do nothing.
   if (!button->filters().empty()) return;
   const std::string& name = button->name();
-  if (status_ == UI_MYSTERY_SHOP && list_ && inside(button, list_) && name == "btn_exchange") {
-    for (int i = 0; i < list_->numChildren(); ++i)
-      if (inside(button, list_->getChildAt(i))) return askToExchange(i);
-    return;
-  }
   if (inside(button, signUp_) && signUp_->visible()) {
     if (name == "btn_join") return callMethod("requestBattleGroupInfo");
     if (name == "btn_detail") return showRules(false);

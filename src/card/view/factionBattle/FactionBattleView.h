@@ -7,10 +7,15 @@
 namespace platform {
 class TextField;
 }
+namespace card::util {
+class VerticalAchSlide;
+class HorizontalAchSlide;
+}  // namespace card::util
 
 namespace card::factionBattle {
 
 class FactionBattleMap;
+class ExchangeItemBanner;
 
 // The faction battle's one full screen: the sign-up, map, over, tools
 // shop, mystery shop and player-list panels, one at a time, each tap
@@ -67,6 +72,9 @@ class FactionBattleView : public FactionScreen {
   platform::Sprite* overlay() const { return overlay_; }
   platform::Sprite* banner() const { return banner_; }
   int selectedTool() const { return selectedTool_; }
+  int selectedItem() const { return selectedItem_; }
+  util::VerticalAchSlide* toolsList() const { return toolsList_; }
+  util::HorizontalAchSlide* itemList() const { return itemList_; }
   bool winnerShowing() const { return winFrames_ > 0 || winVisible_; }
 
  private:
@@ -76,6 +84,12 @@ class FactionBattleView : public FactionScreen {
   void closeAll();
   void buildTools();
   void buildItems();
+  void clearShopLists();
+  void clearPlayers();
+  void toolTapped(platform::DisplayObject* target);
+  void itemTapped(platform::DisplayObject* target);
+  // A mystery shop row from item index of the controller's items.
+  void fillItem(ExchangeItemBanner& row, int index) const;
   void buildPlayers(const Json& answer);
   void setText(platform::DisplayObjectContainer* in, const std::string& name, const std::string& text);
   platform::Sprite* child(platform::DisplayObjectContainer* in, const std::string& name) const;
@@ -101,7 +115,12 @@ class FactionBattleView : public FactionScreen {
   platform::Sprite* barMask_ = nullptr;
   platform::Sprite* banner_ = nullptr;
   platform::Sprite* win_ = nullptr;
-  platform::Sprite* list_ = nullptr;
+  // The player list.
+  util::VerticalAchSlide* list_ = nullptr;
+  util::VerticalAchSlide* toolsList_ = nullptr;
+  util::HorizontalAchSlide* itemList_ = nullptr;
+  int selectedItem_ = -1;
+  uint64_t popupListener_ = 0;
   // The banner while it is off the screen.
   std::unique_ptr<platform::DisplayObject> bannerOff_;
   Json pendingPlayers_;

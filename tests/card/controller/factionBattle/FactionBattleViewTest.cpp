@@ -2,7 +2,14 @@
 
 #include "FactionFixture.h"
 #include "card/config/LanConfig.h"
+#include "card/util/slide/HorizontalAchSlide.h"
+#include "card/util/slide/VerticalAchSlide.h"
+#include "card/view/arena/ArenaUI.h"
+#include "card/view/card/ItemSkillView.h"
+#include "card/view/factionBattle/ExchangeItemBanner.h"
 #include "card/view/factionBattle/FactionBattleMap.h"
+#include "card/view/shop/GoodsItem.h"
+#include "card/vo/card/CardVo.h"
 #include "card/view/factionBattle/FactionBattleView.h"
 #include "platform/display/TextField.h"
 
@@ -12,6 +19,7 @@ namespace {
 using card::config::LanConfig;
 using card::factionBattle::FactionBattleMap;
 using card::factionBattle::FactionBattleView;
+using card::factionBattle::ExchangeItemBanner;
 
 TEST(FactionStoneBar, TheBoundaryIsRedsShareOfTheBar) {
   struct Case {
@@ -159,40 +167,137 @@ TEST_F(FactionViewTest, TheWinnerBannerHoldsTapsUntilItStopsThenTheOverPanelShow
   screenshot("faction-over.png");
 }
 
-TEST_F(FactionViewTest, TheMysteryShopOffersOnlyWhatIsOpenAndPaidForAndReturnsWhereItCameFrom) {
+TEST_F(FactionViewTest, TheMysteryShopOffersOnlyWhatIsOpenAndPaidForShowsItsCardsAndReturnsWhereItCameFrom) {
+  loadDefaultStaticData();
   openMapAsRed();
   answer("GetExchangeShop",
          ok(Json{{"stoneNum", 120},
-                 {"exchangeShop", Json::array({Json{{"exchangeId", 1}, {"isOpen", 1}, {"stoneNum", 100}, {"Num", 2}},
-                                               Json{{"exchangeId", 2}, {"isOpen", 1}, {"stoneNum", 150}},
-                                               Json{{"exchangeId", 3}, {"isOpen", 0}, {"stoneNum", 10}}})}}));
+                 {"exchangeShop",
+                  Json::array({Json{{"exchangeId", 1}, {"itemId", 5}, {"isOpen", 1}, {"stoneNum", 100}, {"Num", 2}},
+                               Json{{"exchangeId", 2}, {"itemId", 9}, {"Type", 1}, {"isOpen", 1}, {"stoneNum", 150}},
+                               Json{{"exchangeId", 3}, {"itemId", 5}, {"isOpen", 0}, {"stoneNum", 10}}})}}));
   controller().openMysteryShop();
   ASSERT_TRUE(until([&] { return view()->getStatus() == FactionScreen::UI_MYSTERY_SHOP; }));
-  auto* list = find<platform::DisplayObjectContainer>(view(), "itemList");
-  ASSERT_NE(list, nullptr);
-  ASSERT_EQ(list->numChildren(), 3);
-  auto greyed = [&](int i) {
-    auto* row = dynamic_cast<platform::DisplayObjectContainer*>(list->getChildAt(i));
-    return !row->getChildByName("btn_exchange")->filters().empty();
+  ASSERT_NE(view()->itemList(), nullptr);
+  auto rows = [&] {
+    std::vector<ExchangeItemBanner*> out;
+    for (platform::DisplayObject* o : view()->itemList()->currentItems) out.push_back(dynamic_cast<ExchangeItemBanner*>(o));
+    return out;
   };
-  EXPECT_FALSE(greyed(0));
-  EXPECT_TRUE(greyed(1));
-  EXPECT_TRUE(greyed(2));
-  EXPECT_EQ(text(dynamic_cast<platform::DisplayObjectContainer*>(list->getChildAt(0)), "txt_num"), "X2");
-  EXPECT_EQ(dynamic_cast<platform::DisplayObjectContainer*>(list->getChildAt(2))->getChildByName("mc_arrow"), nullptr);
+  ASSERT_EQ(rows().size(), 3u);
+  auto shown = [](platform::DisplayObjectContainer* row, const char* name) {
+    auto* o = find<platform::DisplayObject>(row, name);
+    return o && o->visible();
+  };
+  // Open and paid for; open but too dear; locked (the lock, no arrow).
+  EXPECT_TRUE(rows()[0]->enabled());
+  EXPECT_FALSE(rows()[1]->enabled());
+  EXPECT_FALSE(rows()[2]->enabled());
+  EXPECT_FALSE(shown(rows()[0], "img_editLock"));
+  EXPECT_FALSE(shown(rows()[1], "img_editLock"));
+  EXPECT_TRUE(shown(rows()[2], "img_editLock"));
+  EXPECT_EQ(text(rows()[0], "txt_count"), "X2");
+  EXPECT_EQ(text(rows()[0], "txt_stonePrice"), "100");
+  EXPECT_TRUE(shown(rows()[0], "mc_arrow"));
+  EXPECT_FALSE(shown(rows()[2], "mc_arrow")) << "the last item points nowhere";
+  ASSERT_TRUE(rows()[1]->cardVo);
+  EXPECT_EQ(rows()[1]->cardVo->IsChip, 1);
+  EXPECT_TRUE(rows()[2]->itemPic()->filters().size() > 0) << "a locked item's card is greyed";
+
+  // A greyed button asks nothing.
+  auto tapOn = [&](platform::DisplayObject* o) {
+    const auto r = o->getBounds(&stage());
+    h.tap(r.x + r.width / 2, r.y + r.height / 2);
+  };
+  tapOn(find<platform::DisplayObject>(rows()[1], "btn_exchange"));
+  for (int i = 0; i < 5; ++i) h.frame();
+  EXPECT_EQ(view()->selectedItem(), 1);
+  EXPECT_FALSE(dialogShows(LanConfig::replace(LanConfig::get("exchangeWarning"), "150", rows()[1]->cardVo->CardName)));
+
+  // The card's picture opens its detail; the list waits for it.
+  tapOn(rows()[0]->itemPic());
+  ASSERT_TRUE(until([&] { return card::card::ItemSkillView::getInstance().isOpen(); }));
+  EXPECT_TRUE(static_cast<card::util::AchSlide*>(view()->itemList())->pause());
+  card::card::ItemSkillView::getInstance().closeView();
+  ASSERT_TRUE(until([&] { return !static_cast<card::util::AchSlide*>(view()->itemList())->pause(); }));
+
   answer("Exchange", ok(Json{{"stoneNum", 20}, {"exchangeId", 1}}));
-  auto* button = dynamic_cast<platform::DisplayObjectContainer*>(list->getChildAt(0))->getChildByName("btn_exchange");
-  const auto r = button->getBounds(&stage());
-  h.tap(r.x + r.width / 2, r.y + r.height / 2);
-  ASSERT_TRUE(until([&] { return dialogShows(LanConfig::replace(LanConfig::get("exchangeWarning"), "100", "")); }));
+  const std::string name = rows()[0]->cardVo->CardName;
+  tapOn(find<platform::DisplayObject>(rows()[0], "btn_exchange"));
+  ASSERT_TRUE(until([&] { return dialogShows(LanConfig::replace(LanConfig::get("exchangeWarning"), "100", name)); }));
   tapName(main, "OK");
   ASSERT_TRUE(until([&] { return controller().stoneNum == 20; }));
   ASSERT_TRUE(until([&] { return dialogShows(LanConfig::get("LegionShopExchanged")); }));
+  // The rows are filled again: the next item is open, but 20 stones pay for none.
+  EXPECT_EQ(text(panel("mc_MysteryShop"), "txt_stoneNum"), "20");
+  EXPECT_FALSE(rows()[0]->enabled());
+  EXPECT_TRUE(shown(rows()[2], "img_editLock")) << "exchanging the first opens the second, not the third";
   // The tip goes with a tap; then the shop's return.
   h.tap(480, 320);
   ASSERT_TRUE(until([&] { return !dialogShows(LanConfig::get("LegionShopExchanged")); }));
   tapName(panel("mc_MysteryShop"), "btn_return");
   EXPECT_EQ(view()->getStatus(), FactionScreen::UI_BATTLE_VIEW);
+  EXPECT_EQ(view()->itemList(), nullptr);
+}
+
+TEST_F(FactionViewTest, TheToolsShopsRowsSelectByTapNotByDragAndBuyTheSelectedOne) {
+  openMapAsRed();
+  answer("GetProps", ok(Json{{"props", Json::array({Json{{"PropId", 1}, {"Name", "War Horn"}, {"Description", "Attack|One use"}, {"Price", 20}},
+                                                    Json{{"PropId", 4}, {"Name", "Scout's Map"}, {"Description", "See all|$0 left"}, {"Price", 50}}})},
+                             {"cash", 320},
+                             {"mapPropExpire", 90}}));
+  controller().openToolsShop();
+  ASSERT_TRUE(until([&] { return view()->getStatus() == FactionScreen::UI_TOOLS_SHOP; }));
+  ASSERT_NE(view()->toolsList(), nullptr);
+  const auto& items = view()->toolsList()->currentItems;
+  ASSERT_EQ(items.size(), 2u);
+  auto* horn = dynamic_cast<card::shop::GoodsItem*>(items[0]);
+  auto* scout = dynamic_cast<card::shop::GoodsItem*>(items[1]);
+  ASSERT_TRUE(horn && scout);
+  EXPECT_EQ(text(panel("mc_ToolsShop"), "txt_cash"), "320");
+  // The scout's time left runs down in its row.
+  const std::string before = scout->descTxt()->text();
+  ASSERT_TRUE(until([&] { return scout->descTxt()->text() != before; }));
+
+  // A drag along the list selects nothing; a tap selects the row.
+  const auto r = scout->getBounds(&stage());
+  const double x = r.x + r.width / 2, y = r.y + r.height / 2;
+  stage().mouseMove(x, y);
+  stage().mouseDown(x, y);
+  stage().mouseMove(x, y - 30);
+  stage().mouseUp(x, y - 30);
+  for (int i = 0; i < 30; ++i) h.frame();
+  EXPECT_EQ(view()->selectedTool(), -1);
+  const auto at = scout->getBounds(&stage());
+  h.tap(at.x + at.width / 2, at.y + at.height / 2);
+  ASSERT_TRUE(until([&] { return view()->selectedTool() == 4; }));
+  EXPECT_TRUE(scout->isSelected);
+  tapName(panel("mc_ToolsShop"), "btn_buy");
+  EXPECT_TRUE(until([&] { return dialogShows(LanConfig::replace(LanConfig::get("buyWarning"), "50", "Scout's Map")); }));
+}
+
+TEST_F(FactionViewTest, TheMarkerShowsTheMoveCooldownAndATapOnItOffersToClearIt) {
+  openMapAsRed();
+  FactionBattleMap* map = view()->map();
+  // The map data's move cool-down, counted down on the marker.
+  ASSERT_TRUE(until([&] { return map->cdTime()->visible(); }));
+  const std::string shown = text(map->cdTime(), "txt_cdTime");
+  EXPECT_EQ(shown, card::arena::ArenaUI::formToTimeString(controller().moveCdTime));
+  EXPECT_DOUBLE_EQ(find<platform::DisplayObject>(map, "mc_heroHp")->scaleX(), 0.5);
+  EXPECT_DOUBLE_EQ(find<platform::DisplayObject>(map, "mc_cardHp")->scaleX(), 0.75);
+  answer("GetClearCDPrice", ok(Json{{"Cash", 12}}));
+  const auto r = map->cdTime()->getBounds(&stage());
+  h.tap(r.x + r.width / 2, r.y + r.height / 2);
+  ASSERT_TRUE(until([&] { return dialogShows(LanConfig::replace(LanConfig::get("clearCdTime"), "12")); }));
+  answer("ClearCD", ok(Json{{"Cash", 488}}));
+  tapName(main, "OK");
+  ASSERT_TRUE(until([&] { return controller().moveCdTime == 0; }));
+  EXPECT_TRUE(until([&] { return !map->cdTime()->visible(); }));
+  // A move brings the next cool-down and the bars of the answer.
+  answer("Attack", ok(Json{{"code", 1}, {"moveCD", 30}, {"userHpRatio", 0.5}, {"cardHpRatio", 0.25}}));
+  controller().attackCastle(3);
+  ASSERT_TRUE(until([&] { return map->cdTime()->visible(); }));
+  EXPECT_DOUBLE_EQ(find<platform::DisplayObject>(map, "mc_cardHp")->scaleX(), 0.25);
 }
 
 }  // namespace

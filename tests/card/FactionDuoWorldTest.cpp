@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <future>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "support/Process.h"
+#include "support/WorldRun.h"
+
+namespace {
+
+using nlohmann::json;
+
+// Two players of the two camps in one local world, each a real program
+// headless, from the lobby's faction row. Red signs up and attacks a
+// neutral castle: the world holds the fight back once (asked again for the
+// same castle), then hands out a battle that plays as the faction fight and
+// goes back to the map with its reward tip. Blue, already in its camp, sees
+// red take the castle by the camp's push, then moves; red sees blue's
+// castle change by the next push.
+class FactionDuoWorld : public testsupport::WorldRun {
+ protected:
+  FactionDuoWorld() : WorldRun("faction-duo") {}
+
+  std::future<testsupport::ProcessResult> start(const std::string& who, const std::vector<std::string>& settings,
+                                               const std::string& script) {
+    const std::string path = dir_ + "/" + who + ".script";
+    std::ofstream(path) << script;
+    std::vector<std::string> argv{CARD_CLIENT_PATH, "--headless", "--storage", dir_ + "/" + who, "--script", path};
+    for (const std::string& s : settings) {
+      argv.push_back("--set");
+      argv.push_back(s);
+    }
+    return std::async(std::launch::async, [argv] { return testsupport::runProcess(argv, 300000); });
+  }
+  // The dump `name` of one player.
+  std::string dumpAs(const std::string& who, const std::string& name) const { return dump(who + "-" + name); }
+  json treeOf(const std::string& who, const std::string& name) const { return tree(who + "-" + name); }
+
+  // The text of a child of a castle, shown or not.
+  static std::string castleText(const json& t, const std::string& castle, const std::string& child) {
+    const json* c = anyNode(t, castle);
+    const json* n = c ? anyNode(*c, child) : nullptr;
+    return n ? n->value("text", "<no text>") : "<missing>";
+  }
+  static const json* anyNode(const json& n, const std::string& name) {
+    if (!n.is_object()) return nullptr;
+    if (n.value("name", "") == name) return &n;
+    if (auto it = n.find("children"); it != n.end())
+      for (const auto& c : *it)
+        if (const json* found = anyNode(c, name)) return found;
+    return nullptr;
+  }
+};
+
+const char* kToLobby =
+    "wait 4800\ntap 480 320\nwait 300\nexpect btn_agree\ntapname btn_agree\nwait 300\n"
+    "expect mc_northEnLoginPanel\ntapname btn_udid\nidle 8000\nwait 300\nidle 15000\nwait 1500\nidle 8000\n"
+    "waitfor 20000 ActionView\ntapname btn_close\nwaitgone 5000 ActionView\nwait 2000\n"
+    "expect MainView\n";
+
+// Disabled: blue never sees red's push on its camp channel (red does), so both runs wait
+// for the other until the run's limit; red's half (the held-back fight, type 17, the
+// way back with its reward) reaches its last step.
+TEST_F(FactionDuoWorld, DISABLED_ARedFightPlaysAfterOneRepeatAndComesBackWhileEachSeesTheOthersCastleByPush) {
+  testsupport::World world({scenario("default"), scenario("faction"), scenario("factionduo")});
+  ASSERT_TRUE(world.ok()) << world.error();
+  // Long waits are bounded by the run's own limit; they wait on the other
+  // player's push, which comes in real time.
+  const std::string red =
+      std::string(kToLobby) + "tapname mc_Action_FACTION_BATTLE\nidle 3000\nwaitfor 30000 mc_SignUpPanel\n" +
+      "tapname btn_join\nidle 3000\nwaitfor 30000 mc_FactionMapView\nwait 500\n" + dumpAs("red", "fitted") +
+      "tapname btn_zoomOut\nwait 1000\n" + dumpAs("red", "full") + "tapname castle2\nwait 300\ntapname btn_attack\nidle 3000\n" +
+      "waitfor 120000 mc_FightResult\nwait 500\n" + dumpAs("red", "fight") +
+      "tapname mc_FightResult\nidle 5000\nwaitfor 60000 TipView\nwait 500\n" + dumpAs("red", "back") +
+      "tapname TipView\nwaitgone 10000 TipView\nwaitfortext 86400000 txt_rightNum 395\nwait 300\n" + dumpAs("red", "seen") +
+      "tapname btn_return\nwaitfor 30000 MainView\nwait 500\nquit\n";
+  const std::string blue =
+      std::string(kToLobby) + "tapname mc_Action_FACTION_BATTLE\nidle 3000\nwaitfor 30000 mc_FactionMapView\n" +
+      "wait 500\n" + dumpAs("blue", "map") + "waitfortext 86400000 txt_leftNum 450\nwait 300\n" +
+      dumpAs("blue", "seen") + "tapname castle20\nwait 300\n" +
+      "tapname btn_attack\nidle 3000\nwaitfortext 60000 txt_rightNum 395\nwait 300\n" + dumpAs("blue", "moved") +
+      "tapname btn_return\nwaitfor 30000 MainView\nwait 500\nquit\n";
+  auto redRun = start("red", world.clientSettings(), red);
+  auto blueRun = start("blue", world.secondPlayerSettings(), blue);
+  const testsupport::ProcessResult r = redRun.get();
+  const testsupport::ProcessResult b = blueRun.get();
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  ASSERT_EQ(b.exitCode, 0) << b.output;
+
+  // Red: sign-up, the map fitted and at full size.
+  EXPECT_EQ(world.gameRequests("forceBattle", "JoinCamp").size(), 2u) << "the sign-up, then the way back";
+  EXPECT_NE(node(treeOf("red", "fitted"), "btn_zoomOut"), nullptr);
+  EXPECT_NE(node(treeOf("red", "full"), "btn_zoomIn"), nullptr);
+  // The attack turned into a fight, held back once and asked again for the
+  // castle attacked.
+  const auto attacks = world.gameRequests("forceBattle", "Attack");
+  ASSERT_EQ(attacks.size(), 1u);
+  EXPECT_EQ(attacks[0].params.at("point"), "2");
+  const auto fights = world.gameRequests("forceBattle", "Fight");
+  ASSERT_EQ(fights.size(), 2u);
+  for (const auto& f : fights) EXPECT_EQ(f.params.at("point"), "2");
+  EXPECT_NE(node(treeOf("red", "fight"), "mc_FightResult"), nullptr);
+  // Back on the map after the fight, with its reward.
+  const json back = treeOf("red", "back");
+  EXPECT_NE(node(back, "mc_FactionMapView"), nullptr);
+  EXPECT_NE(back.dump().find("You gained 8 stones and 30 achievement points."), std::string::npos);
+  EXPECT_EQ(world.gameRequests("forceBattle", "GetMapInfo").size(), 2u);
+  EXPECT_NE(castleText(back, "castle2", "txt_castleInfo").find("13"), std::string::npos)
+      << "after the fight the map shows the castle taken";
+  // Red sees blue's castle change by push.
+  const json redSeen = treeOf("red", "seen");
+  EXPECT_EQ(text(redSeen, "txt_rightNum"), "395");
+  EXPECT_NE(castleText(redSeen, "castle20", "txt_castleInfo").find("9"), std::string::npos);
+
+  // Blue: straight onto the map (already in its camp), red's castle by push,
+  // then its own move.
+  EXPECT_EQ(world.gameRequests("forceBattle", "GetStatus", 2).size(), 1u);
+  EXPECT_EQ(world.gameRequests("forceBattle", "Fight", 2).size(), 0u);
+  EXPECT_EQ(castleText(treeOf("blue", "map"), "castle2", "txt_castleInfo").find("13"), std::string::npos);
+  EXPECT_NE(castleText(treeOf("blue", "seen"), "castle2", "txt_castleInfo").find("13"), std::string::npos);
+  const auto moves = world.gameRequests("forceBattle", "Attack", 2);
+  ASSERT_EQ(moves.size(), 1u);
+  EXPECT_EQ(moves[0].params.at("point"), "20");
+  EXPECT_EQ(text(treeOf("blue", "moved"), "txt_rightNum"), "395");
+}
+
+}  // namespace

@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include "support/WindowedClient.h"
+#include "support/world/World.h"
+
+using testsupport::WindowedClient;
+
+namespace {
+
+std::string scenario(const std::string& name) { return std::string(CARD_TEST_DATA_DIR) + "/world/" + name; }
+
+// Waits (bounded) until the world has answered that many faction requests.
+bool factionSent(const testsupport::World& world, const std::string& doValue, size_t n) {
+  for (int i = 0; i < 600; ++i) {
+    if (world.gameRequests("forceBattle", doValue).size() >= n) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  return false;
+}
+
+// The first node so named, depth first.
+const nlohmann::json* firstNode(const nlohmann::json& n, const std::string& name) {
+  if (!n.is_object()) return nullptr;
+  if (n.value("name", "") == name) return &n;
+  if (auto it = n.find("children"); it != n.end())
+    for (const auto& c : *it)
+      if (const nlohmann::json* found = firstNode(c, name)) return found;
+  return nullptr;
+}
+
+// The faction battle while it is fought, in a window against the local
+// world, with real clicks: the lobby's faction row, the sign-up's JOIN, the
+// castle map fitted and at full size, a castle next to the player's and its
+// ATTACK (the world answers with a move and the camp's push), the tools
+// shop, the red camp's players, and back to the lobby.
+TEST(FactionWindow, ClicksGoFromTheLobbysRowThroughTheMapAMoveTheToolsAndThePlayersBackToTheLobby) {
+  testsupport::World world({scenario("default"), scenario("faction")});
+  ASSERT_TRUE(world.ok()) << world.error();
+  WindowedClient client;
+  CARD_START_DISPLAY(client, 1280, 800);
+  const std::string script =
+      client.scriptToLobby() + client.stepLines("mc_SignUpPanel", "signup", 60000) +
+      client.stepLines("mc_FactionMapView", "fitted", 60000, 1500) + client.stepLines("btn_zoomIn", "full", 60000, 1500) +
+      client.stepLines("btn_attack", "chosen", 60000, 500) + "waitfortext 60000 txt_leftNum 430\nwait 2500\n" +
+      client.dumpLine("moved") + client.stepLines("mc_ToolsShop", "tools", 60000) +
+      "waitgone 60000 mc_ToolsShop\nwait 800\n" + client.dumpLine("mapAgain") +
+      client.stepLines("mc_FactionPlayersInfoView", "players", 60000) +
+      "waitgone 60000 mc_FactionPlayersInfoView\nwait 800\n" + client.dumpLine("mapLast") +
+      "waitgone 60000 FactionBattleView\nwait 1200\n" + client.dumpLine("lobbyAgain");
+  std::string error;
+  ASSERT_TRUE(client.start(WindowedClient::setArgs(world.clientSettings()), script, error)) << error << client.log();
+  nlohmann::json lobby = client.clickToLobby({0, 0, 1280, 800}, error);
+  ASSERT_FALSE(lobby.is_null()) << error << client.log();
+
+  client.click(lobby, "mc_Action_FACTION_BATTLE");
+  nlohmann::json signup = client.next("signup", "the faction row opened no sign-up");
+  ASSERT_FALSE(signup.is_null());
+  client.click(signup, "btn_join");
+  nlohmann::json fitted = client.next("fitted", "JOIN opened no castle map");
+  ASSERT_FALSE(fitted.is_null());
+  EXPECT_EQ(world.gameRequests("forceBattle", "JoinCamp").size(), 1u);
+  client.click(fitted, "btn_zoomOut");
+  nlohmann::json full = client.next("full", "FULL left the map fitted");
+  ASSERT_FALSE(full.is_null());
+  client.click(full, "castle2");
+  nlohmann::json chosen = client.next("chosen", "a tap on the castle next to the player's chose nothing");
+  ASSERT_FALSE(chosen.is_null());
+  client.click(chosen, "btn_attack");
+  nlohmann::json moved = client.next("moved", "ATTACK brought no camp push");
+  ASSERT_FALSE(moved.is_null());
+  ASSERT_TRUE(factionSent(world, "Attack", 1));
+  EXPECT_EQ(world.gameRequests("forceBattle", "Attack")[0].params.at("point"), "2");
+  client.click(moved, "btn_tools");
+  nlohmann::json tools = client.next("tools", "TOOLS opened no shop");
+  ASSERT_FALSE(tools.is_null());
+  EXPECT_NE(tools.dump().find("War Horn"), std::string::npos);
+  client.click(tools, "btn_return");
+  nlohmann::json mapAgain = client.next("mapAgain", "BACK left the tools shop open");
+  ASSERT_FALSE(mapAgain.is_null());
+  client.click(mapAgain, "btn_faction1Info");
+  nlohmann::json players = client.next("players", "RED opened no player list");
+  ASSERT_FALSE(players.is_null());
+  EXPECT_NE(players.dump().find("Kit"), std::string::npos);
+  client.click(players, "btn_return");
+  nlohmann::json mapLast = client.next("mapLast", "BACK left the player list open");
+  ASSERT_FALSE(mapLast.is_null());
+  client.click(mapLast, "btn_return");
+  nlohmann::json back = client.next("lobbyAgain", "BACK did not leave the map");
+  ASSERT_FALSE(back.is_null());
+  EXPECT_TRUE(WindowedClient::boundsOf(back, "MainView"));
+}
+
+// The faction battle once it is over: the lobby's row opens the over panel,
+// SHOP the mystery shop with an exchange asked and made, RANK the camp
+// ranking on the arena's list screen, and BACK leads to the lobby again.
+TEST(FactionWindow, ClicksGoFromTheOverPanelThroughTheMysteryShopAndTheRanksBackToTheLobby) {
+  testsupport::World world({scenario("default"), scenario("faction"), scenario("factionover")});
+  ASSERT_TRUE(world.ok()) << world.error();
+  WindowedClient client;
+  CARD_START_DISPLAY(client, 1280, 800);
+  const std::string script =
+      client.scriptToLobby() + client.stepLines("mc_OverPanel", "over", 60000) +
+      client.stepLines("mc_MysteryShop", "shop", 60000) + client.stepLines("InfoView", "ask", 60000, 500) +
+      "waitgone 60000 InfoView\nwaitfor 60000 TipView\nwaitfortext 60000 txt_stoneNum 4\nwait 800\n" +
+      client.dumpLine("exchanged") + "waitgone 60000 TipView\nwait 800\n" + client.dumpLine("shopAgain") +
+      "waitgone 60000 mc_MysteryShop\nwait 800\n" + client.dumpLine("overAgain") +
+      client.stepLines("ArenaUI", "ranks", 60000) + "waitgone 60000 ArenaUI\nwait 800\n" + client.dumpLine("overLast") +
+      "waitgone 60000 FactionBattleView\nwait 1200\n" + client.dumpLine("lobbyAgain");
+  std::string error;
+  ASSERT_TRUE(client.start(WindowedClient::setArgs(world.clientSettings()), script, error)) << error << client.log();
+  nlohmann::json lobby = client.clickToLobby({0, 0, 1280, 800}, error);
+  ASSERT_FALSE(lobby.is_null()) << error << client.log();
+
+  client.click(lobby, "mc_Action_FACTION_BATTLE");
+  nlohmann::json over = client.next("over", "the faction row opened no over panel");
+  ASSERT_FALSE(over.is_null());
+  client.click(over, "btn_shop");
+  nlohmann::json shop = client.next("shop", "SHOP opened no mystery shop");
+  ASSERT_FALSE(shop.is_null());
+  // The first item of the chain is the open one.
+  const nlohmann::json* first = firstNode(shop, "ExchangeItemBanner");
+  ASSERT_NE(first, nullptr) << "the mystery shop shows no items";
+  client.click(*first, "btn_exchange");
+  nlohmann::json ask = client.next("ask", "EXCHANGE asked nothing");
+  ASSERT_FALSE(ask.is_null());
+  client.click(ask, "OK");
+  nlohmann::json exchanged = client.next("exchanged", "the exchange left the stones as they were");
+  ASSERT_FALSE(exchanged.is_null());
+  ASSERT_TRUE(factionSent(world, "Exchange", 1));
+  EXPECT_EQ(world.gameRequests("forceBattle", "Exchange")[0].params.at("ExchangeId"), "1");
+  // The exchange's tip goes with a tap.
+  client.click(exchanged, "TipView");
+  nlohmann::json shopAgain = client.next("shopAgain", "the exchange's tip stayed");
+  ASSERT_FALSE(shopAgain.is_null());
+  client.click(shopAgain, "btn_return");
+  nlohmann::json overAgain = client.next("overAgain", "BACK left the mystery shop open");
+  ASSERT_FALSE(overAgain.is_null());
+  client.click(overAgain, "btn_rank");
+  nlohmann::json ranks = client.next("ranks", "RANK showed no ranking");
+  ASSERT_FALSE(ranks.is_null());
+  EXPECT_NE(ranks.dump().find("Bo"), std::string::npos);
+  client.click(ranks, "btn_return");
+  nlohmann::json overLast = client.next("overLast", "BACK left the ranking open");
+  ASSERT_FALSE(overLast.is_null());
+  client.click(overLast, "btn_return");
+  nlohmann::json back = client.next("lobbyAgain", "BACK did not leave the over panel");
+  ASSERT_FALSE(back.is_null());
+  EXPECT_TRUE(WindowedClient::boundsOf(back, "MainView"));
+}
+
+}  // namespace
