@@ -23,6 +23,7 @@
 #   faction    the faction battle on, its row in the lobby (scripts/demo-faction.script)
 #   cardfight  a level-20 player at the card tournament (scripts/demo-cardfight.script)
 #   teammaze   a player whose first map's team maze is open (scripts/demo-teammaze.script)
+#   peakwar    the peak war's test entrance on, its row in the lobby (scripts/demo-peakwar.script)
 #
 # Ending this script (SIGTERM, SIGHUP from a closed terminal, Ctrl-C) ends
 # the client and the world; the world also ends with the client, even when
@@ -117,6 +118,8 @@ if [ -z "$own_servers" ] && [ -x "$bin/card-world" ]; then
     world_args+=(--set "$setting")
   done < <(sed -e 's/.*"settings": \[//' -e 's/\].*//' -e 's/","/\n/g' -e 's/"//g' "$port_file")
   rm -f "$port_file"
+  # The peak war opens only from its test entrance.
+  if [ "${WORLD_SCENARIO:-}" = peakwar ]; then world_args+=(--set peakwar_entrance=on); fi
   echo "run-client: the local world runs on ${world_args[1]#http_root=}"
 fi
 
@@ -145,6 +148,7 @@ case "${WORLD_SCENARIO:-}" in
   cardfight) script=scripts/demo-cardfight.script ;;
   duel) script=scripts/demo-duel.script ;;
   teammaze) script=scripts/demo-teammaze.script ;;
+  peakwar) script=scripts/demo-peakwar.script ;;
 esac
 run_client "$bin/card-client" --headless --storage "$demo_storage" --script "$script" "${world_args[@]}" "$@"
 echo "run-client: screenshots written to $(pwd)/screenshots/:"

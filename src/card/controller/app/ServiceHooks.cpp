@@ -398,6 +398,7 @@ void ServiceHooks::install() {
   // The team maze's lobby: its way in from the campaign, the chat's lobby
   // packets and invitation links.
   teamMaze::TeamMazeController::installServices();
+  installPeakWar();
 
   // The team maze's map: the lobby's second tick, the deck editor over the
   // map and the chat window when the map closes.
