@@ -66,7 +66,11 @@ void send(ria::SocketClient& client, const platform::ByteArray& packet) {
 
 bool accepted(int16_t status) { return status == 1 || status == 3; }
 
-std::string text(const Json& record, const char* key) { return platform::toText(platform::member(record, key)); }
+// A field as text; an absent one is "".
+std::string text(const Json& record, const char* key) {
+  const Json& v = platform::member(record, key);
+  return v.is_null() ? std::string() : platform::toText(v);
+}
 
 // A "data" that names a running battle: anything but null, absent, false, 0
 // or an empty text.

@@ -19,7 +19,11 @@ using platform::Json;
 
 namespace {
 PeakednessModel& model() { return PeakednessModel::getInstance(); }
-std::string text(const Json& record, const char* key) { return platform::toText(platform::member(record, key)); }
+// A field as text; an absent one is "".
+std::string text(const Json& record, const char* key) {
+  const Json& v = platform::member(record, key);
+  return v.is_null() ? std::string() : platform::toText(v);
+}
 }  // namespace
 
 const ria::ActionTable<PeakednessController>& PeakednessController::actions() {

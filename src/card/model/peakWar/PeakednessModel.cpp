@@ -54,7 +54,8 @@ PeakednessModel::Decks PeakednessModel::buildDecks(const Json& groups, int32_t d
       d.entries.insert(d.entries.begin(), {config::LanConfig::get("对战卡组"), id, 1});
     } else if (i < d.entries.size()) {
       d.entries[i].value = id;
-      const std::string name = platform::toText(platform::member(g, "Name"));
+      const Json& given = platform::member(g, "Name");
+      const std::string name = given.is_null() ? std::string() : platform::toText(given);
       if (!name.empty()) d.entries[i].label = name;
     }
   }
