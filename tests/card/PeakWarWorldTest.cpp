@@ -69,15 +69,15 @@ TEST_F(PeakWarWorld, TheEventRowOpensTheEntrancePrepareRankingAndWatchListAndLea
   json ranking = tree("ranking");
   EXPECT_EQ(text(ranking, "txt_name"), "Brannoc");
   EXPECT_EQ(text(ranking, "txt_victory"), "96%") << "29 wins, 1 loss";
-  ASSERT_EQ(world.gameRequests("master1/peakwarmaster", "GetRanksInfo").size(), 1u);
-  EXPECT_EQ(world.gameRequests("master1/peakwarmaster", "GetRanksInfo")[0].params.at("StartRank"), "1");
+  ASSERT_EQ(world.gameRequests("master1peakwarmaster", "GetRanksInfo").size(), 1u);
+  EXPECT_EQ(world.gameRequests("master1peakwarmaster", "GetRanksInfo")[0].params.at("StartRank"), "1");
   EXPECT_TRUE(shown(tree("prepare-again"), "PeakednessPrepareView"));
 
   json watch = tree("watch");
   EXPECT_EQ(text(watch, "txt_name1"), "Brannoc");
   EXPECT_EQ(text(watch, "txt_name2"), "Ysolde");
-  ASSERT_EQ(world.gameRequests("master1/peakwarmaster", "GetList").size(), 1u);
-  EXPECT_EQ(world.gameRequests("master1/peakwarmaster", "GetList")[0].params.at("host"), "127.0.0.1");
+  ASSERT_EQ(world.gameRequests("master1peakwarmaster", "GetList").size(), 1u);
+  EXPECT_EQ(world.gameRequests("master1peakwarmaster", "GetList")[0].params.at("host"), "127.0.0.1");
 
   json lobby = tree("lobby");
   EXPECT_FALSE(shown(lobby, "PeakednessEntranceView"));
