@@ -247,9 +247,9 @@ std::unique_ptr<Sprite> PeakWarClips::onlookerItem() {
 std::unique_ptr<Sprite> PeakWarClips::advancePanel() {
   auto ui = std::make_unique<Sprite>();
   ui->setName("AdvancePanel");
-  put(*ui, PvpClips::button("btn_top", "TOP", 160, 50), 0, 0);
-  put(*ui, PvpClips::button("btn_myLocation", "MY PLACE", 160, 50), 0, 70);
-  put(*ui, PvpClips::button("btn_seasonRewards", "REWARDS", 160, 50), 0, 140);
+  put(*ui, PvpClips::button("btn_top", "TOP", 110, 50), 0, 0);
+  put(*ui, PvpClips::button("btn_myLocation", "MY PLACE", 110, 50), 0, 70);
+  put(*ui, PvpClips::button("btn_seasonRewards", "REWARDS", 110, 50), 0, 140);
   return ui;
 }
 

@@ -20,7 +20,7 @@ OrderListView::OrderListView(int type) : Type(type) {
   addChild(pvp::PvpClips::background());
   list_ = Parts::addList(*this, "mc_orderList", 820, 560, 20, 70);
   panel_ = addChild(PeakWarClips::advancePanel());
-  panel_->setPosition(860, 200);
+  panel_->setPosition(845, 200);
   addChild(pvp::PvpClips::returnButton());
   if (Type == 1) {
     // The rewards button takes the place of the my-place button.
