@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "support/WorldRun.h"
 
@@ -48,6 +49,81 @@ TEST_F(DuelWorld, ADuelWithTheScriptedFriendEndsInAResultAndReplaysFromTheFightR
   nlohmann::json result = tree("result");
   ASSERT_FALSE(result.is_discarded());
   EXPECT_NE(node(result, "mc_FightResult"), nullptr);
+}
+
+// The visible card and hero figures of the battle screen with their places:
+// what a player sees of the board.
+std::vector<std::string> boardFigures(const nlohmann::json& n) {
+  std::vector<std::string> out;
+  if (!n.is_object() || !n.value("visible", false)) return out;
+  const std::string text = n.value("text", "");
+  if ((text.rfind("HP:", 0) == 0 || text.rfind("AT:", 0) == 0) && n.contains("bounds")) {
+    const auto& b = n["bounds"];
+    out.push_back(text + " at " + std::to_string(static_cast<int>(b[0].get<double>() + 0.5)) + "," +
+                  std::to_string(static_cast<int>(b[1].get<double>() + 0.5)));
+  }
+  if (auto it = n.find("children"); it != n.end())
+    for (const auto& c : *it)
+      for (auto& f : boardFigures(c)) out.push_back(std::move(f));
+  return out;
+}
+
+// The world cuts the player's chat at the duel's first playback
+// confirmation; the reconnect's relay announces the restore (1007 status 1)
+// and the restored battle shows the board it had, then plays on to its
+// result.
+TEST_F(DuelWorld, ADuelWhoseChatIsCutComesBackToTheSameBoardAndPlaysOn) {
+  testsupport::World world({scenario("default"), scenario("duelrestore")});
+  ASSERT_TRUE(world.ok()) << world.error();
+  const std::string script =
+      std::string(kToLobby) +
+      "tapname btn_friend\nidle 60000\nwait 500\nexpect SocialView\ntapname friendMc\nidle 60000\nwait 500\n"
+      "expect FriendMainView\ntapname Btn_InviteFight\n"
+      // The cut: the player's offline mark, gone again with the reconnect.
+      "waitfor 60000 mc_Disconnection\n" +
+      dump("dropped") +
+      "waitgone 60000 mc_Disconnection\n"
+      // Restored: both playbacks confirmed, the own turn.
+      "waitfor 60000 mc_timeBar\nwait 500\n" +
+      dump("restored") +
+      "tapname btn_end\nidle 60000\nwaitfor 60000 mc_FightResult\n" + dump("result") +
+      "tapname mc_FightResult\nidle 60000\nwait 1000\nwaitgone 10000 mc_FightResult\nquit\n";
+  auto r = run(world, script);
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  const auto restores = world.gameRequests("fight", "PvpReinit");
+  ASSERT_EQ(restores.size(), 1u);
+  EXPECT_EQ(restores[0].params.at("battleid"), "duel-500201");
+  const auto dropped = boardFigures(tree("dropped"));
+  const auto restored = boardFigures(tree("restored"));
+  EXPECT_GE(dropped.size(), 4u);
+  EXPECT_EQ(restored, dropped);
+  EXPECT_EQ(world.gameRequests("fight", "PvpDealCard").size(), 1u);
+  EXPECT_NE(node(tree("result"), "mc_FightResult"), nullptr);
+}
+
+// A stage's VIDEO lists its strategy replays; one plays as a stage replay
+// and leaving it comes back to the stage with its list open again.
+TEST_F(DuelWorld, AStagesReplayListPlaysAReplayAndComesBackToIt) {
+  testsupport::World world({scenario("default")});
+  ASSERT_TRUE(world.ok()) << world.error();
+  const std::string script =
+      std::string(kToLobby) +
+      "tapname btn_map\nidle 60000\nwait 1000\nexpect StageView\ntapname mc_StagePoint1\nwait 1000\n"
+      "expect SelectStageView\ntapname btn_video\nidle 60000\nwaitfor 10000 StrategyInfo\nwait 500\n" +
+      dump("videos") +
+      "tapname StrategyInfo\nidle 60000\nwaitfor 60000 mc_FightResult\ntapname mc_FightResult\nidle 60000\n"
+      "waitfor 20000 StrategyInfo\nwait 500\n" +
+      dump("again") +
+      "tapname btn_return\nwaitgone 5000 StageFightVideoView\nexpect SelectStageView\ntapname btn_back\nwait 800\n"
+      "tapname btn_back\nwait 800\nexpect MainView\nquit\n";
+  auto r = run(world, script);
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  const auto lists = world.gameRequests("mapstage", "GetVideo");
+  ASSERT_EQ(lists.size(), 2u);
+  EXPECT_EQ(lists[0].params.at("MapStageDetailId"), "1");
+  EXPECT_EQ(world.gameRequests("replay", "Duel").size(), 1u);
+  EXPECT_EQ(text(tree("videos"), "txt_playerName"), "Maple");
+  EXPECT_EQ(text(tree("again"), "txt_playerName"), "Maple");
 }
 
 TEST_F(DuelWorld, TheMenusFightRecordListsTheDuelAndReplaysIt) {

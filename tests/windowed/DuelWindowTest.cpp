@@ -56,4 +56,56 @@ TEST(DuelWindow, ClicksOpenTheFightRecordReplayADuelAndComeBack) {
   EXPECT_EQ(client.stopClient(), 0) << client.log();
 }
 
+// From the lobby, real clicks on the map, a cleared stage and its panel's
+// VIDEO list the stage's strategy replays; a row plays its replay, a click
+// on the result comes back to the stage with the list open again, and the
+// list's RETURN, the panel's and the map's BACK lead to the lobby.
+TEST(DuelWindow, ClicksPlayAStagesReplayFromItsListAndGoBackToTheLobby) {
+  testsupport::World world({scenario("default")});
+  ASSERT_TRUE(world.ok()) << world.error();
+  WindowedClient client;
+  CARD_START_DISPLAY(client, 1280, 720);
+  const std::string script =
+      client.scriptToLobby() + "waitfor 60000 StageView\nwait 1000\n" + client.dumpLine("map") +
+      "waitfor 60000 SelectStageView\nwait 800\n" + client.dumpLine("panel") +
+      "waitfor 60000 StrategyInfo\nidle 60000\nwait 1000\n" + client.dumpLine("videos") +
+      "waitfor 90000 mc_FightResult\nwait 1000\n" + client.dumpLine("result") +
+      "waitgone 60000 mc_FightResult\nwaitfor 60000 StrategyInfo\nidle 60000\nwait 1000\n" +
+      client.dumpLine("again") + "waitgone 60000 StageFightVideoView\nwait 800\n" + client.dumpLine("panelAgain") +
+      "waitgone 60000 SelectStageView\nwait 800\n" + client.dumpLine("mapAgain") +
+      "waitgone 60000 StageView\nwait 800\n" + client.dumpLine("lobbyAgain");
+  std::string error;
+  ASSERT_TRUE(client.start(WindowedClient::setArgs(world.clientSettings()), script, error)) << error << client.log();
+  nlohmann::json lobby = client.clickToLobby({0, 0, 1280, 720}, error);
+  ASSERT_FALSE(lobby.is_null()) << error << client.log();
+  auto step = [&](const nlohmann::json& tree, const char* name, const char* next) {
+    EXPECT_TRUE(client.clickName(tree, name, error, "T")) << name << ": " << error;
+    nlohmann::json shown = client.waitForDump(next);
+    EXPECT_FALSE(shown.is_null()) << "a click on " << name << " did not lead on to " << next << client.log();
+    return shown;
+  };
+  nlohmann::json map = step(lobby, "btn_map", "map");
+  ASSERT_FALSE(map.is_null());
+  nlohmann::json panel = step(map, "mc_StagePoint1", "panel");
+  ASSERT_FALSE(panel.is_null());
+  nlohmann::json videos = step(panel, "btn_video", "videos");
+  ASSERT_FALSE(videos.is_null());
+  ASSERT_TRUE(WindowedClient::boundsOf(videos, "StrategyInfo"));
+  EXPECT_EQ(world.gameRequests("mapstage", "GetVideo").size(), 1u);
+  nlohmann::json result = step(videos, "StrategyInfo", "result");
+  ASSERT_FALSE(result.is_null());
+  EXPECT_EQ(world.gameRequests("replay", "Duel").size(), 1u);
+  nlohmann::json again = step(result, "mc_FightResult", "again");
+  ASSERT_FALSE(again.is_null());
+  EXPECT_EQ(world.gameRequests("mapstage", "GetVideo").size(), 2u);
+  nlohmann::json panelAgain = step(again, "btn_return", "panelAgain");
+  ASSERT_FALSE(panelAgain.is_null());
+  nlohmann::json mapAgain = step(panelAgain, "btn_back", "mapAgain");
+  ASSERT_FALSE(mapAgain.is_null());
+  nlohmann::json lobbyAgain = step(mapAgain, "btn_back", "lobbyAgain");
+  ASSERT_FALSE(lobbyAgain.is_null());
+  EXPECT_TRUE(WindowedClient::boundsOf(lobbyAgain, "MainView"));
+  EXPECT_EQ(client.stopClient(), 0) << client.log();
+}
+
 }  // namespace

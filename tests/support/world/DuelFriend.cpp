@@ -40,6 +40,28 @@ int16_t readI16(const std::string& body, size_t pos) {
 }
 }  // namespace
 
+std::string DuelFriend::battleIdOf(const std::string& body) {
+  size_t pos = 0;
+  std::string uid, nick, friendUid;
+  if (!readString(body, pos, uid) || !readString(body, pos, nick)) return {};
+  pos += 6;
+  if (!readString(body, pos, friendUid)) return {};
+  return "duel-" + friendUid;
+}
+
+int DuelFriend::turnOf(const std::string& body) {
+  size_t pos = 0;
+  std::string uid;
+  if (!readString(body, pos, uid) || pos + 4 > body.size()) return -1;
+  uint32_t v = 0;
+  for (int i = 0; i < 4; ++i) v |= static_cast<uint32_t>(static_cast<uint8_t>(body[pos + i])) << (8 * i);
+  return static_cast<int32_t>(v);
+}
+
+std::string DuelFriend::battleState(const std::string& battleId, int status) {
+  return F::frame(1007, F::str(battleId) + F::i16(static_cast<int16_t>(status)));
+}
+
 std::string DuelFriend::reply(int id, const std::string& body, const std::string& ownUid, bool& handled) {
   handled = true;
   size_t pos = 0;

@@ -15,6 +15,13 @@ class DuelFriend {
   // The reply frames to one duel packet (id, body) from the player ownUid;
   // empty for packets that need none. handled is false for other ids.
   static std::string reply(int id, const std::string& body, const std::string& ownUid, bool& handled);
+  // The battle an invitation (1001's body) starts; empty for a body that
+  // holds no invitation.
+  static std::string battleIdOf(const std::string& inviteBody);
+  // The turn a playback confirmation (1008's body) names; -1 when unreadable.
+  static int turnOf(const std::string& confirmationBody);
+  // The relay's battle state frame (1007).
+  static std::string battleState(const std::string& battleId, int status);
 };
 
 }  // namespace worldtest

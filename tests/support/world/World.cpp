@@ -325,6 +325,24 @@ std::string World::chatReply(int connection, std::string& pending) const {
     }
     size_t pos = 0;
     std::string a, b, c;
+    if (id >= 1000 && id < 1100 && table.contains("duelDrop") && table["duelDrop"] == true) {
+      // The relay cuts the player's chat at the first playback confirmation
+      // of the duel, and announces the battle's restore (1007 status 1) at
+      // the login that follows.
+      std::lock_guard<std::mutex> lock(mutex_);
+      if (id == 1001) duelBattle_ = worldtest::DuelFriend::battleIdOf(body);
+      if (id == 1008 && duelDrop_ == 0 && !duelBattle_.empty()) {
+        duelDrop_ = 1;
+        duelCutTurn_ = worldtest::DuelFriend::turnOf(body);
+        pending.clear();
+        chat_->closeConnection(connection);
+        return replies;
+      }
+      // After the cut only the restored battle's confirmations are answered:
+      // it starts with the turn before the one cut at, while the screen the
+      // cut left behind goes on asking for that turn until it is replaced.
+      if (id == 1008 && duelDrop_ > 0 && worldtest::DuelFriend::turnOf(body) == duelCutTurn_) continue;
+    }
     if (id >= 1000 && id < 1100) {
       // The duel relay's scripted friend.
       bool handled = false;
@@ -360,6 +378,13 @@ std::string World::chatReply(int connection, std::string& pending) const {
         chatUsers_[connection] = {b, state_->chatName(b, c)};
       }
       replies += frame(101, chatInt(1));
+      {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (duelDrop_ == 1) {
+          duelDrop_ = 2;
+          replies += worldtest::DuelFriend::battleState(duelBattle_, 1);
+        }
+      }
       if (table["lines"].is_array())
         for (const auto& l : table["lines"])
           if (l.is_object()) replies += scenarioLine(l, b);

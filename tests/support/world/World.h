@@ -127,6 +127,13 @@ class World {
   mutable std::map<int, std::pair<std::string, std::string>> chatUsers_;
   // How many times each game request ("<script>.<do>") has been answered.
   std::map<std::string, int> answered_;
+  // The scripted friend's cut connection ("duelDrop" in chat.json): the duel
+  // it started, and 0 before the cut, 1 with the restore due at the next
+  // chat login, 2 once announced.
+  mutable std::string duelBattle_;
+  mutable int duelDrop_ = 0;
+  // The turn of the playback confirmation the cut came at.
+  mutable int duelCutTurn_ = -1;
 };
 
 // A picture for a content-server path without a scenario's hints

@@ -1,5 +1,6 @@
 #include "card/view/fight/FightCardRegion.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "card/config/LanConfig.h"
@@ -336,6 +337,92 @@ int32_t FightCardRegion::curShowValue() const { return static_cast<int32_t>(rune
 std::optional<platform::Point> FightCardRegion::getTombGlobalPos() const {
   if (!tomb_ || !tomb_->parent()) return std::nullopt;
   return tomb_->parent()->localToGlobal({tomb_->x(), tomb_->y()});
+}
+
+// --- the board restore ---
+
+namespace {
+void setFigures(FightScreenCard& card, int32_t attack, int32_t hp, int32_t wait) {
+  card.setFilters({});
+  card.setAlpha(1);
+  card.setVisible(true);
+  card.setScaleX(1);
+  card.setScaleY(1);
+  if (auto* c = dynamic_cast<FightCard*>(&card)) {
+    c->setAttack(attack);
+    c->setHP(hp);
+  }
+  card.setWaitTime(std::max(0, wait));
+}
+}  // namespace
+
+void FightCardRegion::resetAllCardArea() {
+  moves_.clear();
+  fightCardArea.assign(FIELD_SLOTS_AT_START, {});
+  fightReadyCardArea.assign(HAND_SLOTS, {});
+  curCircleIdx = 0;
+  animationStatus = ANIMATION_NONE;
+}
+
+void FightCardRegion::addCardToReadyArea(FightScreenCard& card, int32_t attack, int32_t hp, int32_t wait) {
+  const int32_t i = getEmptyIdxOfReadyArea();
+  // A hand holds five; a sixth card the server names stays in the deck.
+  if (i >= HAND_SLOTS) return;
+  removeFromLists(&card);
+  fightReadyCardArea[static_cast<size_t>(i)] = &card;
+  bringOnTop(card);
+  setFigures(card, attack, hp, wait);
+  if (auto* c = asCard(card)) {
+    c->smallCardMode();
+    c->setMvVisible(true);
+  }
+}
+
+void FightCardRegion::addCardToFightArea(FightScreenCard& card, int32_t attack, int32_t hp, int32_t wait) {
+  removeFromLists(&card);
+  int32_t i = 0;
+  while (static_cast<size_t>(i) < fightCardArea.size() && fightCardArea[static_cast<size_t>(i)].get()) ++i;
+  if (static_cast<size_t>(i) >= fightCardArea.size()) fightCardArea.resize(static_cast<size_t>(i) + 1);
+  fightCardArea[static_cast<size_t>(i)] = &card;
+  bringOnTop(card);
+  setFigures(card, attack, hp, wait);
+  if (auto* c = asCard(card)) c->largeCardMode();
+}
+
+void FightCardRegion::addCardToTomb(FightScreenCard& card, int32_t attack, int32_t hp, int32_t wait) {
+  removeFromLists(&card);
+  bringOnTop(card);
+  setFigures(card, attack, hp, wait);
+  ::card::util::BitmapClip::setBlackFilters(card);
+  if (auto* c = asCard(card)) {
+    c->smallCardMode();
+    c->setMvVisible(false);
+    c->setSmallFiguresVisible(false);
+  }
+  const auto r = targetOf({&card, tomb_, {}});
+  card.setPosition(r.x, r.y);
+}
+
+void FightCardRegion::updateAllCardsStatus() {
+  moves_.clear();
+  for (size_t i = 0; i < fightCardArea.size(); ++i) {
+    FightScreenCard* card = fightCardArea[i].get();
+    if (!card) continue;
+    const int32_t at = static_cast<int32_t>(i) - curCircleIdx;
+    const bool inView = at >= 0 && at < VISIBLE_FIELD_SLOTS;
+    // Cards past the field's view wait, hidden, on its last place.
+    const auto r = targetOf({card, visibleSlotOf(static_cast<int32_t>(i)), {}});
+    card->setPosition(r.x, r.y);
+    card->setVisible(inView);
+  }
+  for (size_t i = 0; i < fightReadyCardArea.size() && i < fightReadyCardCircle.size(); ++i) {
+    FightScreenCard* card = fightReadyCardArea[i].get();
+    if (!card) continue;
+    const auto r = targetOf({card, fightReadyCardCircle[i], {}});
+    card->setPosition(r.x, r.y);
+    card->setVisible(true);
+  }
+  animationStatus = ANIMATION_NONE;
 }
 
 }  // namespace card::fight

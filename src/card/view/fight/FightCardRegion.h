@@ -42,6 +42,15 @@ class FightCardRegion : public FightScreenRegion {
   void resetReadyCardPos() override;
   void updateHandler() override;
 
+  // The board restore of a live battle: the places emptied, then each card
+  // put straight into the next free place with the figures the server
+  // kept, then every card set down where its place is (no flight).
+  void resetAllCardArea();
+  void addCardToReadyArea(FightScreenCard& card, int32_t attack, int32_t hp, int32_t wait);
+  void addCardToFightArea(FightScreenCard& card, int32_t attack, int32_t hp, int32_t wait);
+  void addCardToTomb(FightScreenCard& card, int32_t attack, int32_t hp, int32_t wait);
+  void updateAllCardsStatus();
+
   void setHeadIcon(int32_t cardId) override;
   void setNickName(const std::string& name) override;
   void setLevel(int32_t level) override;

@@ -121,6 +121,9 @@ class FightView : public FightScreen {
   void setSurrenderIcon(const std::string& id) override;
   bool ifHasSomeOneSurrender() const override;
   void updateTextContent() override;
+  // The board of a battle restored after a lost connection, as the
+  // restore answer's data left it (FightViewRestore.cpp).
+  void resetCurrentFightStatus(const platform::Json& data) override;
   void setCommentPanelVisible(bool shown);
   void addComment(const std::string& text) override;
   void updateDepositBtn();
@@ -163,6 +166,8 @@ class FightView : public FightScreen {
   void sendChatText();
   void chooseCommentButtons(platform::DisplayObject* open, platform::DisplayObject* close);
   void placeChosen(FightCard& card, int32_t idx);
+  // One side of the restore: its hand, field, grave, hero life and runes.
+  void restoreSide(FightCardRegion& region, const platform::Json& side);
 
   platform::Sprite* skin_ = nullptr;
   FightCardRegion* player_ = nullptr;

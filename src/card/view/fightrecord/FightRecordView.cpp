@@ -7,10 +7,10 @@
 #include "card/model/fight/FightInfo.h"
 #include "card/model/settings/SettingsInfo.h"
 #include "card/model/video/VideoModel.h"
-#include "card/res/FramedPlate.h"
 #include "card/res/fightrecord/FightRecordClips.h"
 #include "card/res/video/VideoClips.h"
 #include "card/resource/ImageFactory.h"
+#include "card/util/slide/MenuSlide.h"
 #include "card/util/slide/TouchVerticalScroll.h"
 #include "card/view/card/ItemManager.h"
 #include "card/view/video/VideoDate.h"
@@ -221,10 +221,8 @@ void FightRecordView::tapped(platform::DisplayObject* target) {
   std::string button;
   for (platform::DisplayObject* o = target; o && o != this; o = o->parent()) {
     const std::string& name = o->name();
-    if (picker_ && o->parent() == picker_ && name.rfind("sift_", 0) == 0) {
-      sift(std::stoi(name.substr(5)));
-      return;
-    }
+    // The picker takes its own taps: a tap on its bar chooses.
+    if (o == picker_) return;
     if (name == "btn_video") button = name;
     if (o->parent() == rowsBox_) {
       auto* row = static_cast<platform::Sprite*>(o);
@@ -261,37 +259,16 @@ void FightRecordView::tapped(platform::DisplayObject* target) {
 
 void FightRecordView::openPicker() {
   if (picker_) return;
-  auto picker = std::make_unique<platform::Sprite>();
-  picker->setName("mc_typePicker");
-  res::drawFramedPlate(picker->graphics(), 300, 60 + 64 * 3, 18, 0x1E2A3A, 0.98, 3, 0xC8A050);
-  double y = 30;
-  for (const auto& [value, key] : kTypeLabels) {
-    auto option = std::make_unique<platform::Sprite>();
-    option->setName("sift_" + std::to_string(value));
-    option->setButtonMode(true);
-    res::drawFramedPlate(option->graphics(), 260, 54, 12, value == siftClass_ ? 0x3D5878 : 0x2C3D52, 1.0, 2,
-                         0x8A7440);
-    auto label = std::make_unique<platform::TextField>();
-    label->setMouseEnabled(false);
-    platform::TextFormat f("_sans", 20, 0xFFFFFF);
-    f.align = platform::TextFormatAlign::Center;
-    label->setDefaultTextFormat(f);
-    label->setWidth(260);
-    label->setHeight(32);
-    label->setPosition(0, 12);
-    label->setText(_(key));
-    option->addChild(std::move(label));
-    option->setPosition(20, y);
-    picker->addChild(std::move(option));
-    y += 64;
-  }
-  picker->setPosition((960 - 300) / 2, 95);
-  picker_ = addChild(std::move(picker));
+  util::MenuSlide::raiseOn(*this, picker_, pickerSpare_, [this](const std::string&, int value) { sift(value); });
+  picker_->setName("mc_typePicker");
+  picker_->setPosition((960 - util::MenuSlide::kViewWidth) / 2, 95);
+  std::vector<Json> options;
+  for (const auto& [value, key] : kTypeLabels) options.push_back(Json{{"label", _(key)}, {"value", value}});
+  picker_->fill("type", std::move(options), 0);
 }
 
 void FightRecordView::sift(int value) {
-  if (picker_) releaseLater(removeChild(picker_));
-  picker_ = nullptr;
+  util::MenuSlide::lowerFrom(*this, picker_, pickerSpare_);
   siftClass_ = value;
   if (value == 0) {
     fightRecordList_ = oldList_;
@@ -304,7 +281,11 @@ void FightRecordView::sift(int value) {
   draw();
 }
 
-void FightRecordView::update() {}
+double FightRecordView::rowsTop() const { return rowsBox_ ? rowsBox_->y() : 0; }
+
+void FightRecordView::update() {
+  if (picker_ && picker_->stage()) picker_->update();
+}
 
 void FightRecordView::dispose() {
   if (disposed_) return;

@@ -12,6 +12,7 @@ namespace platform {
 class Sprite;
 }
 namespace card::util {
+class MenuSlide;
 class TouchVerticalScroll;
 }
 
@@ -49,6 +50,9 @@ class FightRecordView : public ria::ViewComponent {
   platform::Sprite* selectItem() const { return selectItem_.get(); }
   platform::Sprite* ownRow() const { return ownRow_; }
   bool isPopUp() const { return picker_ != nullptr; }
+  // The type picker while it is open.
+  util::MenuSlide* picker() const { return picker_; }
+  double rowsTop() const;
   int siftClass() const { return siftClass_; }
 
  private:
@@ -65,7 +69,9 @@ class FightRecordView : public ria::ViewComponent {
   platform::Sprite* header_ = nullptr;
   platform::Sprite* ownRow_ = nullptr;
   platform::Sprite* rowsBox_ = nullptr;
-  platform::Sprite* picker_ = nullptr;
+  // The type picker: the shared picker wheel, kept while closed.
+  util::MenuSlide* picker_ = nullptr;
+  std::unique_ptr<util::MenuSlide> pickerSpare_;
   platform::WeakRef<platform::Sprite> selectItem_;
   std::unordered_map<const platform::DisplayObject*, int> rowTypes_;
   std::unique_ptr<util::TouchVerticalScroll> scroll_;
