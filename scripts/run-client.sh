@@ -23,6 +23,7 @@
 #   faction    the faction battle on, its row in the lobby (scripts/demo-faction.script)
 #   cardfight  a level-20 player at the card tournament (scripts/demo-cardfight.script)
 #   teammaze   a player whose first map's team maze is open (scripts/demo-teammaze.script)
+#   peakwar    the peak war's test entrance on, its row in the lobby (scripts/demo-peakwar.script)
 #   corps      the corps battle's territories and a line-up (scripts/demo-corps.script)
 #   teammazemap the team maze's run on a small map with two mates (scripts/demo-teammazemap.script)
 #
@@ -122,6 +123,8 @@ if [ -z "$own_servers" ] && [ -x "$bin/card-world" ]; then
     world_args+=(--set "$setting")
   done < <(sed -e 's/.*"settings": \[//' -e 's/\].*//' -e 's/","/\n/g' -e 's/"//g' "$port_file")
   rm -f "$port_file"
+  # The peak war opens only from its test entrance.
+  if [ "${WORLD_SCENARIO:-}" = peakwar ]; then world_args+=(--set peakwar_entrance=on); fi
   echo "run-client: the local world runs on ${world_args[1]#http_root=}"
 fi
 
@@ -150,6 +153,7 @@ case "${WORLD_SCENARIO:-}" in
   cardfight) script=scripts/demo-cardfight.script ;;
   duel) script=scripts/demo-duel.script ;;
   teammaze) script=scripts/demo-teammaze.script ;;
+  peakwar) script=scripts/demo-peakwar.script ;;
   corps) script=scripts/demo-corps.script ;;
   teammazemap) script=scripts/demo-teammazemap.script ;;
 esac

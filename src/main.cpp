@@ -13,6 +13,8 @@
 #include "card/config/UrlConfig.h"
 #include "card/controller/app/Application.h"
 #include "card/controller/settings/SettingsController.h"
+#include "card/controller/peakWar/PeakWarEntrance.h"
+#include "card/controller/peakWar/PeakWarPackets.h"
 #include "card/controller/shop/GooglePlayBillingV3Controller.h"
 #include "card/model/pvp/PvpModel.h"
 #include "card/util/AndroidANE.h"
@@ -106,7 +108,10 @@ void declareSettings(platform::Settings& settings) {
                            card::util::WebViewProbe::PAGE_SETTING,
                            card::util::WebViewProbe::RECT_SETTING,
                            card::util::WebViewProbe::TYPE_SETTING,
-                           card::pvp::PvpModel::REPLAY_HOSTS_SETTING})
+                           card::pvp::PvpModel::REPLAY_HOSTS_SETTING,
+                           "socket_max_frame_bytes",
+                           card::peakWar::PeakWarPackets::MAX_INFLATED_SETTING,
+                           card::peakWar::PeakWarEntrance::SETTING})
     settings.declare(name);
 }
 

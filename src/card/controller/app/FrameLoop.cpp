@@ -30,6 +30,7 @@
 #include "card/controller/teamMaze/TeamMazeMapController.h"
 #include "card/controller/teamServerBattle/TeamServerBattleController.h"
 #include "card/controller/treating/CardTreatingController.h"
+#include "card/controller/peakWar/PeakednessController.h"
 #include "card/controller/upgrade/UpgradeController.h"
 #include "card/controller/video/VideoController.h"
 #include "card/controller/worldBoss/WorldBossController.h"
@@ -92,6 +93,7 @@ FrameLoop::FrameLoop() {
       update<collection::CardCollectController>("update of CardCollectController"),
       update<teamServerBattle::TeamServerBattleController>("update of TeamServerBattleController"),
       update<teamMaze::TeamMazeMapController>("update of TeamMazeMapController"),
+      update<peakWar::PeakednessController>("update of PeakednessController"),
   };
 }
 

@@ -399,6 +399,7 @@ void ServiceHooks::install() {
   // The team maze's lobby: its way in from the campaign, the chat's lobby
   // packets and invitation links.
   teamMaze::TeamMazeController::installServices();
+  installPeakWar();
 
   // The corps battle: the arena hub's legion button asks for its map, and
   // the open map answers the back key first.

@@ -22,6 +22,8 @@ class ServiceHooks {
   static void installFactionBattle();
   // The friend duel: its relay, lobby pieces and replays.
   static void installLiveDuels();
+  // The peak war: its socket proxy, its battle hooks and its test entrance.
+  static void installPeakWar();
 };
 
 }  // namespace card::app

@@ -6,6 +6,7 @@
 #include "card/controller/fight/FightController.h"
 #include "card/controller/friends/FriendController.h"
 #include "card/controller/main/MainController.h"
+#include "card/controller/peakWar/FightSocketProxy.h"
 #include "card/controller/worldBoss/WorldBossController.h"
 #include "card/factory/VoFactory.h"
 #include "card/model/arena/ThiefInfo.h"
@@ -72,6 +73,10 @@ void ChatController::installServices() {
   h.fightScreenOpen = [] {
     fight::FightController& fc = fight::FightController::getInstance();
     return fc.hasBattle() && fc.fightView.get() != nullptr;
+  };
+  // The peak war's live packets go out on its fight connection.
+  h.fightingSocket = [](int16_t id, const std::vector<int32_t>& ints, const std::string& text) {
+    return peakWar::FightSocketProxy::getInstance().sendFighting(id, ints, text);
   };
   h.showDealLoading = [](int kind) {
     fight::FightController& fc = fight::FightController::getInstance();

@@ -1,7 +1,12 @@
 // The player's choice and leaving the battle.
 #include <nlohmann/json.hpp>
 
+#include "card/config/LanConfig.h"
 #include "card/controller/achievement/AchievementController.h"
+#include "card/controller/dialog/DialogController.h"
+#include "card/controller/peakWar/FightSocketProxy.h"
+#include "card/controller/peakWar/PeakWarPackets.h"
+#include "card/controller/peakWar/PeakednessController.h"
 #include "card/controller/fight/FightController.h"
 #include "card/controller/fight/RewardSlideshow.h"
 #include "card/model/arena/ArenaInfo.h"
@@ -9,6 +14,7 @@
 #include "card/model/fight/FightInfo.h"
 #include "card/model/maze/MazeInfo.h"
 #include "card/resource/Sounds.h"
+#include "card/view/dialog/DataLoading.h"
 #include "card/vo/stage/StageVo.h"
 #include "platform/app/Runtime.h"
 #include "platform/core/Log.h"
@@ -55,6 +61,21 @@ void FightController::requestRoundData(FightEvent& event) {
                             if (FightController* c = self.get()) c->responseManualFightRoundData(a);
                           });
       break;
+    case FightInfo::FIGHT_TYPE_MANUAL_TYPE1:
+    case FightInfo::FIGHT_TYPE_MANUAL_TYPE2:
+    case FightInfo::FIGHT_TYPE_MANUAL_TYPE3:
+      if (peakWar::FightSocketProxy::getInstance().sendFighting(peakWar::PeakWarPackets::HAND_CHOICE,
+                                                               {manual == 1 ? 1 : 0}, stage)) {
+        dialog::DataLoading::show();
+      } else {
+        sent = false;
+        const std::string text = config::LanConfig::get("passport_svrerror");
+        if (hooks().showMessage)
+          hooks().showMessage(text);
+        else
+          dialog::DialogController::getInstance().showInfo(text);
+      }
+      break;
     default:
       sent = false;
       break;
@@ -95,6 +116,10 @@ void FightController::exitFight(FightEvent* event) {
 
   const int type = info.type;
   if (hooks().wayBack) hooks().wayBack(type);
+  // A peak-war battle left by a tap closes its connections and puts the
+  // peak war's screen back.
+  if (event && type >= FightInfo::FIGHT_TYPE_MANUAL_TYPE1 && type <= FightInfo::FIGHT_TYPE_MANUAL_TYPE3)
+    peakWar::PeakednessController::getInstance().battleLeft(type);
   const bool ownerShowsRewards = returnToFeature(type);
   if (FightInfo::isLiveType(type)) {
     // A live battle has no reward figures: its slideshow closes at once, so

@@ -10,6 +10,7 @@
 #include "card/controller/dialog/DialogController.h"
 #include "card/controller/menu/MenuController.h"
 #include "card/controller/maze/MazeController.h"
+#include "card/controller/peakWar/PeakWarEntrance.h"
 #include "card/controller/social/SocialController.h"
 #include "card/model/arena/ThiefInfo.h"
 #include "card/res/main/LobbyClip.h"
@@ -152,6 +153,7 @@ void MainController::userDataChangeHandler() {
   toggle(MainView::ACTION_PVP, pvp);
   if (pvp) view->updatePvpTime(profile.PVPRemainTime);
   toggle(MainView::ACTION_TEAM_SERVER_BATTLE, isSet(act, "CrossServerBattle"));
+  toggle(peakWar::PeakWarEntrance::ROW, peakWar::PeakWarEntrance::shown());
 
   const int lasting =
       act.is_object() && act.contains("lastingLogin") ? static_cast<int>(platform::toInt(act["lastingLogin"])) : 0;

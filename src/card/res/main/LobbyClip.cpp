@@ -47,6 +47,7 @@ std::unique_ptr<LobbyClip> LobbyClip::actionIcon(const std::string& clipClass) {
       {"mc_Action_FACTION_BATTLE", "FACTION WAR", 0x4A2A6A, nullptr},
       {"mc_Action_COLLECT", "COLLECTION", 0x2A6A4A, nullptr},
       {"mc_Action_TEAMSERVER_BATTLE", "CROSS-SERVER", 0x6A3A1A, "txt_teamServerBattleTimer"},
+      {"mc_Action_PEAK_WAR", "PEAK WAR", 0x2A3A7A, nullptr},
   };
   for (const Look& look : looks) {
     if (clipClass != look.clip) continue;

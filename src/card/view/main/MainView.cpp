@@ -41,8 +41,9 @@ constexpr const char* kLog = "main";
 
 // The fixed event-entrance table: icon clip classes by row.
 const char* const kActionClips[] = {"mc_Action_PVP",           "mc_Action_GVE",     "mc_Action_DWARF_SHOP",
-                                    "mc_Action_FACTION_BATTLE", "mc_Action_COLLECT", "mc_Action_TEAMSERVER_BATTLE"};
-constexpr int kActionRows = 6;
+                                    "mc_Action_FACTION_BATTLE", "mc_Action_COLLECT", "mc_Action_TEAMSERVER_BATTLE",
+                                    "mc_Action_PEAK_WAR"};
+constexpr int kActionRows = 7;
 
 MainView::Hooks& hooks() {
   static MainView::Hooks h;

@@ -1,5 +1,7 @@
 #include "ria/utils/managers/SocketFrameDecoder.h"
 
+#include "platform/core/Settings.h"
+
 namespace ria {
 
 namespace {
@@ -10,6 +12,15 @@ int32_t readLength(const uint8_t* p) {
 }
 
 int16_t readId(const uint8_t* p) { return static_cast<int16_t>(static_cast<uint16_t>(p[0] | p[1] << 8)); }
+
+// The cap on a frame's length: the setting "socket_max_frame_bytes" when it
+// holds a number from kMinLength to 1 GiB, else kMaxLength. Read per frame
+// head, so a changed setting holds from the next frame on.
+int32_t maxLength() {
+  const int64_t v = platform::Settings::instance().getInt("socket_max_frame_bytes", SocketFrameDecoder::kMaxLength);
+  if (v < SocketFrameDecoder::kMinLength || v > (int64_t{1} << 30)) return SocketFrameDecoder::kMaxLength;
+  return static_cast<int32_t>(v);
+}
 
 // Dropping the delivered front once it is both large and most of the buffer
 // keeps the copying linear in the bytes received.
@@ -32,7 +43,7 @@ SocketFrameDecoder::Result SocketFrameDecoder::next() {
   if (buffered() < 4) return r;
   const uint8_t* p = buffer_.data() + head_;
   int32_t length = readLength(p);
-  if (length < kMinLength || length > kMaxLength) {
+  if (length < kMinLength || length > maxLength()) {
     error_ = "bad frame length " + std::to_string(length);
     buffer_.clear();
     buffer_.shrink_to_fit();

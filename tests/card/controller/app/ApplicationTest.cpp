@@ -146,6 +146,7 @@ const Names kLoopOrder = {
     "update of CardCollectController",
     "update of TeamServerBattleController",
     "update of TeamMazeMapController",
+    "update of PeakednessController",
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Settings.h"
 #include "ria/utils/managers/SocketFrameDecoder.h"
 
 using ria::SocketFrameDecoder;
@@ -143,4 +144,36 @@ TEST(SocketFrameDecoder, TheLargestFrameIsWaitedForAndDelivered) {
   EXPECT_EQ(r.frame.type, 5);
   EXPECT_EQ(r.frame.message.length(), body.size());
   EXPECT_EQ(d.buffered(), 0u);
+}
+
+TEST(SocketFrameDecoderCapTest, TheCapIsASettingAndALengthAboveItIsMalformed) {
+  auto& settings = platform::Settings::instance();
+  // The cap a setting gives: the longest length still taken.
+  auto capOf = [&](const char* value) {
+    settings.set("socket_max_frame_bytes", value);
+    int32_t taken = 0;
+    for (int32_t len : {2, 16, 17, SocketFrameDecoder::kMaxLength, SocketFrameDecoder::kMaxLength + 1}) {
+      SocketFrameDecoder d;
+      const std::string head = lengthOnly(len);
+      d.append(reinterpret_cast<const uint8_t*>(head.data()), head.size());
+      if (d.next().status == SocketFrameDecoder::Status::Malformed) break;
+      taken = len;
+    }
+    return taken;
+  };
+  EXPECT_EQ(capOf("16"), 16);
+  EXPECT_EQ(capOf("2"), 2);
+  for (const char* fallback : {"1", "nonsense", "99999999999"})
+    EXPECT_EQ(capOf(fallback), SocketFrameDecoder::kMaxLength) << fallback << " falls back to the built-in cap";
+
+  settings.set("socket_max_frame_bytes", "16");
+  SocketFrameDecoder d;
+  const std::string ok = frame(7, std::string(14, 'x'));
+  d.append(reinterpret_cast<const uint8_t*>(ok.data()), ok.size());
+  EXPECT_EQ(d.next().status, SocketFrameDecoder::Status::Frame) << "16 is within the cap";
+  const std::string over = lengthOnly(17);
+  d.append(reinterpret_cast<const uint8_t*>(over.data()), over.size());
+  EXPECT_EQ(d.next().status, SocketFrameDecoder::Status::Malformed) << "17 is not, and is not waited for";
+  EXPECT_EQ(d.buffered(), 0u);
+  settings.erase("socket_max_frame_bytes");
 }
