@@ -22,6 +22,9 @@ class ServiceHooks {
   static void installFactionBattle();
   // The friend duel: its relay, lobby pieces and replays.
   static void installLiveDuels();
+  // The cross-server battle's lobby row and what the castle map, the arena
+  // list screen and the replays ask of it.
+  static void installTeamServerBattle();
 };
 
 }  // namespace card::app
