@@ -94,6 +94,7 @@ void TeamServerBattlePour::getOddsRes(const Json& data) {
 void TeamServerBattlePour::pourConfirmAction(int32_t money, const std::string& r, int32_t side,
                                              const std::string& id) {
   betMoney = money;
+  betView_ = view_.get();
   model().bet(money, r, side, id);
 }
 
@@ -101,11 +102,16 @@ void TeamServerBattlePour::betRes() {
   user::UserInfo& p = profile();
   if (type == 1) p.updateUserCash(std::max(0, p.userInfoVo.Cash - betMoney));
   else if (type == 2) p.updateUserCoins(std::max(0, p.userInfoVo.Coins - betMoney));
-  if (TeamServerBattlePourView* view = view_.get()) view->pourSucceed(p.userInfoVo);
+  // The server has taken the stake even when its screen has closed since;
+  // a screen opened meanwhile keeps its buttons.
+  TeamServerBattlePourView* view = view_.get();
+  const bool same = view && betView_.get() == view;
+  betView_.reset();
+  if (same) view->pourSucceed(p.userInfoVo);
   // The balance shown until the profile answer is ours; the server's
   // follows.
   p.getUserInfo();
-  if (view_) {
+  if (same) {
     oddsInFlight_ = false;
     requestOdds();
   }

@@ -68,6 +68,8 @@ class TeamServerBattlePour : public ria::Controller<TeamServerBattlePour> {
   platform::WeakRef<TeamServerMyPourView> myPour_;
   std::unique_ptr<TeamServerMyPourView> myPourOffscreen_;
   std::unique_ptr<platform::Timer> timeCount_;
+  // The screen the bet in flight was placed on.
+  platform::WeakRef<TeamServerBattlePourView> betView_;
   bool oddsInFlight_ = false;
   int skipped_ = 0;
 };

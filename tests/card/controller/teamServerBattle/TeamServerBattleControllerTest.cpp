@@ -27,6 +27,7 @@ Pairs paramsOf(const FakeHttpServer::Request& r) {
 TEST_F(TeamServerTest, EachRequestGoesToItsServerWithItsFieldsInOrder) {
   cross().openTeamServerBattleEntrance(status(3));
   TeamServerBattleModel& m = TeamServerBattleModel::getInstance();
+  m.getTeamServerBattleStatus([](const Json&) {});
   const std::string homeRoot = home.url("/");
   const Pairs battleFields = {{"Uid", "700042"}, {"Domain", homeRoot}, {"Sign", "S1GN-secret"}, {"Time", "1766000000"}};
   auto with = [&](Pairs first) {
@@ -218,14 +219,11 @@ TEST_F(TeamServerTest, TapsOnTheSignUpPanel) {
   tapName(clip, "btn_return");
   EXPECT_FALSE(screen()->rules()->visible());
   ASSERT_NE(screen(), nullptr);
-  // Join enters the battle on the battle server and opens the map there.
-  answer("EnterBattle", ok(Json{{"joinCamp", "Ash"}, {"campId", 2}}));
-  tapName(clip, "btn_join");
-  ASSERT_TRUE(waitSent(battle, "EnterBattle"));
-  ASSERT_TRUE(waitSent(battle, "GetMapInfo"));
-  EXPECT_EQ(card::factionBattle::FactionBattleController::getInstance().fightType,
-            card::factionBattle::FactionBattleController::BATTLE_TYPE_TEAM_SERVER);
-  card::factionBattle::FactionBattleController::getInstance().dispose();
+  tapName(clip, "btn_return");
+  EXPECT_EQ(screen(), nullptr);
+  settle(2);
+  cross().openTeamServerBattleEntrance(status(3, 1));
+  clip = screen()->signUp()->clip();
   // Match details ask the home server for the match infos.
   tapName(clip, "btn_matchDetail");
   EXPECT_TRUE(waitSent(home, "GetMatchInfos"));
@@ -233,7 +231,18 @@ TEST_F(TeamServerTest, TapsOnTheSignUpPanel) {
   tapName(screen()->bracket(), "btn_close");
   EXPECT_TRUE(waitSent(home, "GetActStatus"));
   cross().openTeamServerBattleEntrance(status(3, 1));
-  tapName(clip, "btn_return");
+  // Join enters the battle on the battle server and opens the map there.
+  answer("EnterBattle", ok(Json{{"joinCamp", "Ash"}, {"campId", 2}}));
+  tapName(clip, "btn_join");
+  ASSERT_TRUE(waitSent(battle, "EnterBattle"));
+  ASSERT_TRUE(waitSent(battle, "GetMapInfo"));
+  EXPECT_EQ(card::factionBattle::FactionBattleController::getInstance().fightType,
+            card::factionBattle::FactionBattleController::BATTLE_TYPE_TEAM_SERVER);
+  EXPECT_TRUE(sent(home, "EnterBattle").empty());
+  card::factionBattle::FactionBattleController::getInstance().dispose();
+  // The screen's own return closes it.
+  cross().openTeamServerBattleEntrance(status(3, 1));
+  cross().dispose();
   EXPECT_EQ(screen(), nullptr);
 }
 

@@ -40,6 +40,8 @@ class TeamServerTest : public featuretest::FeatureTest {
     faction.mainLayer = [this] { return main; };
     card::factionBattle::FactionBattleController::setHooks(std::move(faction));
     profile(Json{{"Uid", "700042"}, {"Cash", 4000}, {"Coins", 2000000}, {"NickName", "Ida"}});
+    // The profile reload after a bet.
+    home.answer("/user.php", FakeHttpServer::Answer::json(R"({"status":1,"data":{}})"));
     for (FakeHttpServer* s : {&home, &battle})
       s->answerWith("/crossServerBattle.php", [this](const FakeHttpServer::Request& r) {
         std::lock_guard<std::mutex> lock(mutex_);
