@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 
 #include "TeamServerFixture.h"
 #include "card/config/LanConfig.h"
@@ -19,8 +20,10 @@ using Pairs = std::vector<std::pair<std::string, std::string>>;
 
 Pairs paramsOf(const FakeHttpServer::Request& r) {
   Pairs out;
+  // Without the request layer's common parameters.
+  static const std::set<std::string> common = {"do", "v", "phpp", "phpl", "pvc", "pvb", "platformtype"};
   for (const auto& [k, v] : r.params)
-    if (k != "do") out.emplace_back(k, v);
+    if (!common.count(k)) out.emplace_back(k, v);
   return out;
 }
 
@@ -211,6 +214,7 @@ TEST_F(TeamServerTest, TheOverPanelMarksTheServerWithMoreCrystals) {
 }
 
 TEST_F(TeamServerTest, TapsOnTheSignUpPanel) {
+  answer("GetActStatus", status(3, 1));
   cross().openTeamServerBattleEntrance(status(3, 1));
   platform::Sprite* clip = screen()->signUp()->clip();
   // Rules, then return closes only the rules; a second return the screen.
@@ -230,7 +234,8 @@ TEST_F(TeamServerTest, TapsOnTheSignUpPanel) {
   EXPECT_TRUE(waitFor([&] { return screen() && screen()->bracketShown(); }));
   tapName(screen()->bracket(), "btn_close");
   EXPECT_TRUE(waitSent(home, "GetActStatus"));
-  cross().openTeamServerBattleEntrance(status(3, 1));
+  ASSERT_TRUE(waitFor([&] { return screen() && screen()->signUpShown(); }));
+  clip = screen()->signUp()->clip();
   // Join enters the battle on the battle server and opens the map there.
   answer("EnterBattle", ok(Json{{"joinCamp", "Ash"}, {"campId", 2}}));
   tapName(clip, "btn_join");

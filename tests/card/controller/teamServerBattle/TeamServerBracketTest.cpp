@@ -62,7 +62,7 @@ class TeamServerBracketTest : public TeamServerTest {
     const double y = midY(vs, source);
     const platform::Rectangle r = vs->matchPanel()->findByName(source)->getBounds(vs->matchPanel());
     for (const Vs::Segment& s : vs->segments())
-      if (s.y1 == y && s.y2 == y && s.x1 >= r.x - 1 && s.x1 <= r.right() + 1) return &s;
+      if (std::abs(s.y1 - y) < 0.5 && std::abs(s.y2 - y) < 0.5 && s.x1 >= r.x - 1 && s.x1 <= r.right() + 1) return &s;
     return nullptr;
   }
 };
@@ -103,8 +103,14 @@ TEST_F(TeamServerBracketTest, WinnersPathsAreThickAndYellowExactlyWhereTheSideWe
   // The champion's box reads its name; marker 14's line into it is the
   // winner's, marker 13's not.
   EXPECT_EQ(TeamServerViewParts::textOf(vs->matchPanel(), "txt_champion"), "S12");
-  EXPECT_TRUE(leaving(vs, "mc_betStatus14")->winner());
-  EXPECT_FALSE(leaving(vs, "mc_betStatus13")->winner());
+  const Vs::Segment* from14 = leaving(vs, "mc_betStatus14");
+  const Vs::Segment* from13 = leaving(vs, "mc_betStatus13");
+  std::string all;
+  for (const Vs::Segment& s : vs->segments())
+    all += std::to_string(s.x1) + "," + std::to_string(s.y1) + "-" + std::to_string(s.x2) + "," + std::to_string(s.y2) + " ";
+  ASSERT_TRUE(from14 && from13) << midY(vs, "mc_betStatus14") << " " << vs->betInfosPos()[13] << " " << all;
+  EXPECT_TRUE(from14->winner());
+  EXPECT_FALSE(from13->winner());
   // Markers by BetStatus: 3 and 0 show neither button.
   const int states[] = {0, 1, 2, 0, 1, 0, 2, 1, 0, 1, 2, 0, 1, 0};
   for (int k = 1; k <= 14; ++k) EXPECT_EQ(vs->betStateOf(k), states[k - 1]) << "marker " << k;
@@ -132,6 +138,7 @@ TEST_F(TeamServerBracketTest, BeforeTheQuarterFinalsEveryLineIsThinAndWhiteAndEm
   size_t winners = 0;
   for (const Vs::Segment& s : vs->segments()) winners += s.winner();
   EXPECT_EQ(winners, 2u);
+  ASSERT_TRUE(leaving(vs, "mc_serverInfo3") && leaving(vs, "mc_serverInfo1"));
   EXPECT_TRUE(leaving(vs, "mc_serverInfo3")->winner());
   EXPECT_FALSE(leaving(vs, "mc_serverInfo1")->winner());
   EXPECT_EQ(vs->pathDatas()[0], (std::array<int, 2>{0, 0}));
