@@ -122,7 +122,8 @@ void TeamServerBattleVsView::setItems(const Json& infos) {
   (void)infos;
   list_->dispose();
   std::vector<util::SlideDatum> data;
-  for (const std::optional<MatchVo>& m : rounds()[0]) data.emplace_back(m);
+  const std::array<Round, 4> r = rounds();
+  for (const std::optional<MatchVo>& m : r[0]) data.emplace_back(m);
   util::SlideRequest make = [](const util::SlideDatum& d) -> std::unique_ptr<platform::DisplayObject> {
     auto row = std::make_unique<MatchInformation>();
     const auto* m = std::any_cast<std::optional<MatchVo>>(&d);

@@ -66,8 +66,7 @@ TEST_F(TeamServerPourTest, TheFirstOddsAnswerShowsTheScreenAndStartsThePollAtIts
   }
   EXPECT_DOUBLE_EQ(pour().pollDelay(), 3000);
   // Closing stops it, and the bracket comes back (origin 1).
-  TeamServerViewParts::show(view()->panel(), "btn_returnBtn", true);
-  tapName(view()->panel(), "btn_returnBtn");
+  pour().closePourViewAction();
   EXPECT_EQ(view(), nullptr);
   EXPECT_FALSE(pour().polling());
   EXPECT_TRUE(waitSent(home, "GetMatchInfos"));

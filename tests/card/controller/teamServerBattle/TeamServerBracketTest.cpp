@@ -103,12 +103,17 @@ TEST_F(TeamServerBracketTest, WinnersPathsAreThickAndYellowExactlyWhereTheSideWe
   // The champion's box reads its name; marker 14's line into it is the
   // winner's, marker 13's not.
   EXPECT_EQ(TeamServerViewParts::textOf(vs->matchPanel(), "txt_champion"), "S12");
-  const Vs::Segment* from14 = leaving(vs, "mc_betStatus14");
-  const Vs::Segment* from13 = leaving(vs, "mc_betStatus13");
-  std::string all;
-  for (const Vs::Segment& s : vs->segments())
-    all += std::to_string(s.x1) + "," + std::to_string(s.y1) + "-" + std::to_string(s.x2) + "," + std::to_string(s.y2) + " ";
-  ASSERT_TRUE(from14 && from13) << midY(vs, "mc_betStatus14") << " " << vs->betInfosPos()[13] << " " << all;
+  // A marker's line starts at its junction position.
+  auto fromMarker = [&](int k) -> const Vs::Segment* {
+    const double y = midY(vs, "mc_betStatus" + std::to_string(k));
+    for (const Vs::Segment& s : vs->segments())
+      if (std::abs(s.y1 - y) < 0.5 && std::abs(s.y2 - y) < 0.5 && s.x1 == vs->betInfosPos()[static_cast<size_t>(k - 1)])
+        return &s;
+    return nullptr;
+  };
+  const Vs::Segment* from14 = fromMarker(14);
+  const Vs::Segment* from13 = fromMarker(13);
+  ASSERT_TRUE(from14 && from13);
   EXPECT_TRUE(from14->winner());
   EXPECT_FALSE(from13->winner());
   // Markers by BetStatus: 3 and 0 show neither button.
