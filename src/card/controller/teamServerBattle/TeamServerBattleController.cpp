@@ -150,7 +150,8 @@ void TeamServerBattleController::update() {
 void TeamServerBattleController::dispose() {
   if (TeamServerBattleView* view = view_.get()) {
     view->dispose();
-    if (platform::DisplayObjectContainer* parent = view->parent()) parent->removeChild(view);
+    // Taken off after the tap that closed it has been dispatched.
+    if (view->parent()) view->removeFromParentLater();
   }
   offscreen_.reset();
   view_.reset();

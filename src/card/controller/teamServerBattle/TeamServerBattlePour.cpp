@@ -126,7 +126,8 @@ void TeamServerBattlePour::closePourViewAction() {
   stopPoll();
   if (TeamServerBattlePourView* view = view_.get()) {
     view->dispose();
-    if (view->parent()) view->parent()->removeChild(view);
+    // Taken off after the tap that closed it has been dispatched.
+    if (view->parent()) view->removeFromParentLater();
   }
   offscreen_.reset();
   view_.reset();
@@ -159,7 +160,7 @@ void TeamServerBattlePour::getMyPourRes(const Json& list) {
 void TeamServerBattlePour::closeMyPourViewAction() {
   if (TeamServerMyPourView* view = myPour_.get()) {
     view->dispose();
-    if (view->parent()) view->parent()->removeChild(view);
+    if (view->parent()) view->removeFromParentLater();
   }
   myPourOffscreen_.reset();
   myPour_.reset();
