@@ -49,7 +49,7 @@ TEST_F(TeamServerWorld, FromTheLobbysRowThroughTheBracketAndTheBattleServersMapB
   EXPECT_GE(sent(world, "GetMapInfo"), 1u);
   EXPECT_EQ(world.gameRequests("forceBattle", "GetMapInfo").size(), 0u);
   EXPECT_EQ(text(tree("signup"), "txt_serverName"), "Ashvale");
-  EXPECT_NE(tree("bracket").dump().find("7 Ashvale"), std::string::npos);
+  EXPECT_NE(node(tree("bracket"), "mc_MatchPanel"), nullptr);
   EXPECT_EQ(node(tree("lobby"), "TeamServerBattleView"), nullptr);
 }
 

@@ -139,6 +139,10 @@ TEST_F(TeamServerPourTest, TheStakePopupStepsCapsAndChecksInItsOrder) {
       EXPECT_EQ(r.param("BetSide"), "2");
       EXPECT_EQ(r.param("Type"), "8");
       EXPECT_EQ(r.param("BattleId"), "31");
+      // The answer lands on this screen before the next one opens.
+      const int32_t left = c.balance - std::stoi(c.typed);
+      ASSERT_TRUE(waitFor([&] { return (c.type == 1 ? vo().Cash : vo().Coins) == left; }));
+      settle();
     } else {
       EXPECT_TRUE(view()->popupOpen());
       EXPECT_TRUE(waitFor([&] { return dialogShows(LanConfig::get(c.tip)); }));
@@ -178,6 +182,7 @@ TEST_F(TeamServerPourTest, PlusAndMaxByCurrency) {
     EXPECT_EQ(TeamServerViewParts::shown(view()->popup(), "mc_cash"), cash);
     EXPECT_EQ(TeamServerViewParts::shown(view()->panel(), "mc_leftCoin"), !cash);
     pour().closePourViewAction();
+    settle(3);
   }
 }
 
