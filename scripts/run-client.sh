@@ -150,6 +150,7 @@ case "${WORLD_SCENARIO:-}" in
   events) script=scripts/demo-events.script ;;
   temple) script=scripts/demo-temple.script ;;
   faction) script=scripts/demo-faction.script ;;
+  crossserver) script=scripts/demo-teamserver.script ;;
   cardfight) script=scripts/demo-cardfight.script ;;
   duel) script=scripts/demo-duel.script ;;
   teammaze) script=scripts/demo-teammaze.script ;;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "StageLayout.h"
 #include "card/ShellFixture.h"
 #include "card/config/LanConfig.h"
@@ -226,7 +228,7 @@ TEST_F(CardMainTest, AwayTwelvePointNineSecondsWhileLoggedInShortensTheCountdown
   server.answer("/game/user.php", testsupport::FakeHttpServer::Answer::json(R"({"status":1,"data":{}})"));
   start();
   auto& cross = card::teamServerBattle::TeamServerBattleController::getInstance();
-  cross.activity = card::teamServerBattle::TeamServerBattleController::Activity{100};
+  cross.obj = platform::Json{{"actStatus", {{"countDown", 100}}}};
   auto& faction = card::factionBattle::FactionBattleController::getInstance();
   faction.allMapInfoShowCdTime = 100;
   faction.actionTime = 5;
@@ -238,7 +240,7 @@ TEST_F(CardMainTest, AwayTwelvePointNineSecondsWhileLoggedInShortensTheCountdown
   EXPECT_GT(main()->deactivatedAt(), 0);
   h.advance(12900);
   activate();
-  EXPECT_EQ(cross.activity->countDown, 88);
+  EXPECT_EQ(cross.countDown(), 88);
   EXPECT_EQ(faction.allMapInfoShowCdTime, 88);
   EXPECT_EQ(faction.actionTime, 0);
   EXPECT_EQ(faction.moveCdTime, 0);
@@ -256,7 +258,7 @@ TEST_F(CardMainTest, AwayTwelvePointNineSecondsWhileLoggedInShortensTheCountdown
 TEST_F(CardMainTest, BackFromTheBackgroundDuringANewPlayerLessonNothingIsCorrected) {
   start();
   auto& cross = card::teamServerBattle::TeamServerBattleController::getInstance();
-  cross.activity = card::teamServerBattle::TeamServerBattleController::Activity{100};
+  cross.obj = platform::Json{{"actStatus", {{"countDown", 100}}}};
   card::user::UserInfo::getInstance().isLogin = true;
   for (bool* flag : guideFlags()) {
     *flag = true;
@@ -264,7 +266,7 @@ TEST_F(CardMainTest, BackFromTheBackgroundDuringANewPlayerLessonNothingIsCorrect
     const double away = main()->deactivatedAt();
     h.advance(30000);
     activate();
-    EXPECT_EQ(cross.activity->countDown, 100);
+    EXPECT_EQ(cross.countDown(), 100);
     EXPECT_EQ(main()->deactivatedAt(), away);
     *flag = false;
   }
@@ -276,5 +278,5 @@ TEST_F(CardMainTest, BackFromTheBackgroundDuringANewPlayerLessonNothingIsCorrect
   deactivate();
   h.advance(30000);
   activate();
-  EXPECT_EQ(cross.activity->countDown, 100);
+  EXPECT_EQ(cross.countDown(), 100);
 }

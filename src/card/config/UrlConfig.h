@@ -357,6 +357,16 @@ class UrlConfig {
   static inline std::string FACTION_BATTLE_CLEAR_CD = "forceBattle.php?do=ClearCD";
   static inline std::string FACTION_BATTLE_GET_BUFF = "forceBattle.php?do=GetBuff";
   static inline std::string FACTION_BATTLE_GET_CLEAR_TIME_PRICE = "forceBattle.php?do=GetClearCDPrice";
+
+  // The cross-server battle: status, match infos and betting on the home
+  // server; the enter and reward-list requests on the battle server.
+  static inline std::string TSB_GET_ACT_STATUS = "crossServerBattle.php?do=GetActStatus";
+  static inline std::string TSB_GET_MATCH_INFOS = "crossServerBattle.php?do=GetMatchInfos";
+  static inline std::string TSB_ENTER_BATTLE = "crossServerBattle.php?do=EnterBattle";
+  static inline std::string TSB_GET_REWARD_LIST = "crossServerBattle.php?do=GetRewardList";
+  static inline std::string TEAMSERVER_BATTLE_POUR_ODDS = "crossServerBattle.php?do=GetOdds";
+  static inline std::string TEAMSERVER_BATTLE_POUR_BET = "crossServerBattle.php?do=Bet";
+  static inline std::string TEAMSERVER_BATTLE_POUR_INFO = "crossServerBattle.php?do=GetBetInfo";
 };
 
 

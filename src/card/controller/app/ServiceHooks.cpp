@@ -388,6 +388,7 @@ void ServiceHooks::install() {
   installRewardEvents();
   installFactionBattle();
   installLiveDuels();
+  installTeamServerBattle();
 
   // The arena hub's melee button opens the card tournament.
   arena::ArenaController::hooks().cardTournament = [] { cardFight::CardFightController::getInstance().initAction(); };

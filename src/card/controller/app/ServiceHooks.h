@@ -24,6 +24,9 @@ class ServiceHooks {
   static void installLiveDuels();
   // The peak war: its socket proxy, its battle hooks and its test entrance.
   static void installPeakWar();
+  // The cross-server battle's lobby row and what the castle map, the arena
+  // list screen and the replays ask of it.
+  static void installTeamServerBattle();
 };
 
 }  // namespace card::app

@@ -1,44 +1,75 @@
 #pragma once
 #include <cstdint>
-#include <optional>
+#include <memory>
 
 #include "platform/core/Json.h"
-
+#include "platform/core/Trackable.h"
 #include "ria/controller/Controller.h"
+
+namespace platform {
+class Timer;
+}
 
 namespace card::teamServerBattle {
 
-// The cross-server knockout. So far it offers the activity's countdown with
-// its correction after a spell in the background, and the per-frame step;
-// the battle, its betting and its own server come with the cross-server
-// battle feature.
+class TeamServerBattleView;
+
+// The cross-server knockout between the lobby and the battle map: it asks
+// the home server for the event's phase, keeps the status record, the
+// battle-server record inside it and the match infos (all three outlive
+// the screen, since the map, its chat, the reward lists and the replays
+// use them), counts the countdown once a second, and leads from the sign-
+// up panel into betting, the bracket and the castle map on the battle
+// server.
 class TeamServerBattleController : public ria::Controller<TeamServerBattleController> {
  public:
-  struct Activity {
-    // Whole seconds left of the activity's current phase.
-    int32_t countDown = 0;
-  };
-  // The activity record, none until the server sent one.
-  std::optional<Activity> activity;
+  using Json = platform::Json;
+  static const ria::ActionTable<TeamServerBattleController>& actions();
+
+  TeamServerBattleController();
+  ~TeamServerBattleController() override;
 
   // The status record (data.actTeamInfo of the last status answer that
   // opened the screen, kept whole) and the last match-infos answer; their
   // readers are TeamServerStatus. The battle-server record lives inside
   // obj (TeamServerStatus::battleServerRecord).
-  platform::Json obj;
-  platform::Json matchInfos;
+  Json obj;
+  Json matchInfos;
 
-  // With an activity record, takes the seconds off its countdown, not below 0.
+  // Makes the cross-server screen when there is none and puts it on the
+  // main layer.
+  void init();
+  // The status answer: phase 0 closes; any other phase opens the sign-up
+  // panel with what the record says.
+  void openTeamServerBattleEntrance(const Json& answer);
+  void betAction();
+  void getMatchInfosAction();
+  // Enters the castle map on the battle server (the join button, and again
+  // after each map fight).
+  void enterTeamServerBattleAction();
+  void getRankAction();
+  // The over panel after a finished map battle, when the screen is open.
+  void openOverView();
+  // Takes seconds spent in the background off the countdown, not below 0;
+  // nothing without a status record.
   void plusTimes(int64_t seconds);
-  // Takes the cross-server screen down (a map fight's record has come);
-  // there is no screen yet.
-  void dispose() {}
-  // Enters the battle map again after a map fight; it comes with the
-  // cross-server battle.
-  void enterTeamServerBattleAction() {}
-  // Per-frame step of the cross-server screen and its own-bets view; there
-  // is no screen yet.
-  void update() {}
+  void update();
+  // Takes the screen down and stops the countdown; the records stay.
+  void dispose();
+
+  TeamServerBattleView* screen() const { return view_.get(); }
+  bool timerRunning() const;
+  int32_t countDown() const;
+  // A battle-server record from a status answer is held.
+  bool battleServerHeld() const;
+
+ private:
+  void tick();
+  void showOnMainLayer();
+
+  platform::WeakRef<TeamServerBattleView> view_;
+  std::unique_ptr<TeamServerBattleView> offscreen_;
+  std::unique_ptr<platform::Timer> timer_;
 };
 
 }  // namespace card::teamServerBattle

@@ -21,6 +21,12 @@ TeamServerBattleRewardInfo::TeamServerBattleRewardInfo() : arena::RankRewardInfo
 
 void TeamServerBattleRewardInfo::update(const platform::Json& vo) {
   arena::RankRewardInfoBar::update(vo);
+  // The empty row has no rank; a card or rune the static data lack has no
+  // name, picture or stars to show: the frame stays empty and the reward
+  // reads "--".
+  if (!vo.is_object()) setRank("");
+  const int type = platform::toInt32(platform::member(vo, "type"));
+  if ((type == 4 || type == 5 || type == 7) && !tapItem().has_value()) setReward("--");
   const platform::Json& rt = platform::member(vo, "rt");
   marker_ = rt.is_null() ? -1 : platform::toInt32(rt);
   static const char* const kinds[] = {"WIN", "LOSS", "RANK"};

@@ -16,13 +16,6 @@ namespace {
 // the feature that will fill it. A feature that lands and fills a hook
 // takes its row out; a feature that adds a hook it cannot fill yet adds one.
 const std::vector<std::pair<std::string, std::string>> kWaiting = {
-    {"ArenaController.tsbRank", "cross-server battle"},
-    {"ArenaController.tsbRankRewards", "cross-server battle"},
-    {"ArenaController.tsbWinLoseRewards", "cross-server battle"},
-    {"FactionBattleController.teamServerOverView", "cross-server battle"},
-    {"FactionBattleController.teamServerRewards", "cross-server battle"},
-    {"FactionBattleController.teamServerStatus", "cross-server battle"},
-    {"FactionBattleController.teamServerVideos", "cross-server battle"},
     {"RewardSlideshow.afterLevelBanner", "tutorial"},
     {"ShopModel.buySelectedProduct", "shop product list"},
 };
