@@ -24,6 +24,7 @@
 #   cardfight  a level-20 player at the card tournament (scripts/demo-cardfight.script)
 #   teammaze   a player whose first map's team maze is open (scripts/demo-teammaze.script)
 #   legion     the head of a legion whose honour shop may exchange (scripts/demo-legion.script)
+#   corps      the corps battle's territories and a line-up (scripts/demo-corps.script)
 #
 # Ending this script (SIGTERM, SIGHUP from a closed terminal, Ctrl-C) ends
 # the client and the world; the world also ends with the client, even when
@@ -147,6 +148,7 @@ case "${WORLD_SCENARIO:-}" in
   duel) script=scripts/demo-duel.script ;;
   teammaze) script=scripts/demo-teammaze.script ;;
   legion) script=scripts/demo-legion.script ;;
+  corps) script=scripts/demo-corps.script ;;
 esac
 run_client "$bin/card-client" --headless --storage "$demo_storage" --script "$script" "${world_args[@]}" "$@"
 echo "run-client: screenshots written to $(pwd)/screenshots/:"

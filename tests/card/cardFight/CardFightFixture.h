@@ -28,11 +28,7 @@ class CardFightTest : public featuretest::FeatureTest {
     FeatureTest::SetUp();
     loadDefaultStaticData();
     if (HasFatalFailure()) return;
-    server.answerWith("/game/cardfight.php", [this](const FakeHttpServer::Request& r) {
-      std::lock_guard<std::mutex> lock(mutex_);
-      auto it = answers_.find(r.param("do"));
-      return FakeHttpServer::Answer::json(it == answers_.end() ? R"({"status":1,"data":{}})" : it->second);
-    });
+    script_.serve(server);
     card::config::UrlConfig::HTTPROOT = server.url("/game/");
     card::cardFight::CardFightController::hooks().mainClip = [this] { return main; };
     everyFrame([] { card::cardFight::CardFightController::getInstance().update(); });
@@ -48,16 +44,8 @@ class CardFightTest : public featuretest::FeatureTest {
     card::factory::VoFactory::resetForTests();
   }
 
-  void answer(const std::string& doValue, const std::string& json) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    answers_[doValue] = json;
-  }
-  std::vector<FakeHttpServer::Request> sent(const std::string& doValue) {
-    std::vector<FakeHttpServer::Request> out;
-    for (const auto& r : server.requestsTo("/game/cardfight.php"))
-      if (r.param("do") == doValue) out.push_back(r);
-    return out;
-  }
+  void answer(const std::string& doValue, const std::string& json) { script_.answer(doValue, json); }
+  std::vector<FakeHttpServer::Request> sent(const std::string& doValue) const { return script_.sent(doValue); }
   bool waitSent(const std::string& doValue, size_t count) {
     return waitFor([&] { return sent(doValue).size() >= count && ria::HttpLoader::pendingCount() == 0; });
   }
@@ -65,11 +53,8 @@ class CardFightTest : public featuretest::FeatureTest {
   card::cardFight::CardFightModel& m() { return card::cardFight::CardFightModel::getInstance(); }
   bool shown(platform::DisplayObject* view) const { return view && view->parent() == main; }
 
+  featuretest::DoAnswers script_{"/game/cardfight.php"};
   FakeHttpServer server;
-
- private:
-  std::mutex mutex_;
-  std::map<std::string, std::string> answers_;
 };
 
 }  // namespace cardfighttest

@@ -46,6 +46,7 @@
 #include "ria/utils/Singleton.h"
 #include "ria/utils/loader/HttpLoader.h"
 #include "ria/view/ViewComponent.h"
+#include "card/controller/app/BackKeyHooks.h"
 #include "ria/utils/HookRegistry.h"
 
 namespace card::app {
@@ -96,6 +97,16 @@ Application::StaticData& staticData() {
 }  // namespace
 
 void Application::setStaticData(StaticData data) { staticData() = std::move(data); }
+
+BackKeyHooks& BackKeyHooks::hooks() {
+  static BackKeyHooks h;
+  return h;
+}
+
+namespace {
+[[maybe_unused]] const bool kBackKeyListed = ria::HookRegistry::add<BackKeyHooks>(
+    "Application", &BackKeyHooks::hooks, {RIA_HOOK(BackKeyHooks, answerFirst)});
+}  // namespace
 
 Application::Application() : loop_(std::make_unique<FrameLoop>()) {}
 
@@ -186,6 +197,7 @@ void Application::onKey(platform::KeyboardEvent& e) {
   e.stopImmediatePropagation();
   user::PassportController& passport = user::PassportController::getInstance();
   if (passport.closePayment() || passport.closeWebLogin()) return;
+  if (BackKeyHooks::hooks().answerFirst && BackKeyHooks::hooks().answerFirst()) return;
   platform::DisplayObjectContainer* main = mainMc();
   platform::DisplayObjectContainer* parent = main && main->stage() ? main->stage() : main;
   // The dialog service puts up no second box with the same text, so the

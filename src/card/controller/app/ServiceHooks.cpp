@@ -7,6 +7,7 @@
 #include "card/controller/action/ActionController.h"
 #include "card/controller/app/Application.h"
 #include "card/controller/arena/ArenaController.h"
+#include "card/controller/battle/CorpsBattleController.h"
 #include "card/controller/cardFight/CardFightController.h"
 #include "card/controller/cardGroup/EditMainController.h"
 #include "card/controller/chat/ChatController.h"
@@ -398,6 +399,10 @@ void ServiceHooks::install() {
   // The team maze's lobby: its way in from the campaign, the chat's lobby
   // packets and invitation links.
   teamMaze::TeamMazeController::installServices();
+
+  // The corps battle: the arena hub's legion button asks for its map, and
+  // the open map answers the back key first.
+  battle::CorpsBattleController::installServices();
 
   // The team maze's map: the lobby's second tick, the deck editor over the
   // map and the chat window when the map closes.

@@ -1,5 +1,6 @@
 #include "card/chat/ChatMarkup.h"
 #include "card/chat/ChatPacks.h"
+#include "card/controller/battle/CorpsBattleController.h"
 #include "card/controller/chat/ChatController.h"
 #include "card/controller/factionBattle/FactionBattleController.h"
 #include "card/controller/fight/FightController.h"
@@ -56,8 +57,9 @@ void ChatController::installServices() {
   h.startBossFight = [] { worldBoss::WorldBossController::getInstance().startFight(); };
   h.bossDied = [] { worldBoss::WorldBossController::getInstance().bossDied(); };
   h.updateBossHp = [](int64_t hp) { worldBoss::WorldBossController::getInstance().updateHp(hp); };
-  ria::standIn(h.corpsSignState,
-               [](const Json&) { platform::Log::debug(kLog, "push for the corps battle, which is not here yet"); });
+  // The corps battle's line-up: the controller takes it only during a
+  // line-up, with a numeric uid.
+  h.corpsSignState = [](const Json& d) { battle::CorpsBattleController::getInstance().updateSignState(d); };
   // The duel relay's packets go to the live battle's flow; a reconnect
   // during a duel starts its exit timer.
   h.pvpFightPack = [](const ChatPack& pack) {

@@ -16,11 +16,9 @@ namespace {
 // the feature that will fill it. A feature that lands and fills a hook
 // takes its row out; a feature that adds a hook it cannot fill yet adds one.
 const std::vector<std::pair<std::string, std::string>> kWaiting = {
-    {"ArenaController.corpsBattle", "corps battle"},
     {"ArenaController.tsbRank", "cross-server battle"},
     {"ArenaController.tsbRankRewards", "cross-server battle"},
     {"ArenaController.tsbWinLoseRewards", "cross-server battle"},
-    {"ChatController.corpsSignState", "corps battle"},
     {"ChatController.fightingSocket", "peak war"},
     {"FactionBattleController.teamServerOverView", "cross-server battle"},
     {"FactionBattleController.teamServerRewards", "cross-server battle"},

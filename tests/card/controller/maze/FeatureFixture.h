@@ -5,6 +5,8 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <map>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -29,6 +31,7 @@
 #include "ria/utils/Singleton.h"
 #include "ria/utils/loader/HttpLoader.h"
 #include "ria/view/ViewComponent.h"
+#include "support/FakeHttpServer.h"
 #include "support/Fixtures.h"
 #include "support/Harness.h"
 
@@ -36,9 +39,42 @@ namespace featuretest {
 
 using Json = platform::Json;
 
-// A feature driven on the virtual clock against a server on 127.0.0.1 (a
-// fake server or the local world): the English texts, a main clip on the
-// stage for the screens and dialogs, the answer filter installed.
+// One php path of a scripted server answered by the request's "do" value
+// (a plain success for the rest), with the requests of each value listed.
+// Declare it before the server it serves, so that it outlives the server's
+// thread.
+class DoAnswers {
+ public:
+  explicit DoAnswers(std::string path) : path_(std::move(path)) {}
+  void serve(testsupport::FakeHttpServer& server) {
+    server_ = &server;
+    server.answerWith(path_, [this](const testsupport::FakeHttpServer::Request& r) {
+      std::lock_guard<std::mutex> lock(mutex_);
+      auto it = answers_.find(r.param("do"));
+      return testsupport::FakeHttpServer::Answer::json(it == answers_.end() ? R"({"status":1,"data":{}})"
+                                                                            : it->second);
+    });
+  }
+  // The answer to requests of that "do" value from now on.
+  void answer(const std::string& doValue, const std::string& json) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    answers_[doValue] = json;
+  }
+  std::vector<testsupport::FakeHttpServer::Request> sent(const std::string& doValue) const {
+    std::vector<testsupport::FakeHttpServer::Request> out;
+    if (!server_) return out;
+    for (const auto& r : server_->requestsTo(path_))
+      if (r.param("do") == doValue) out.push_back(r);
+    return out;
+  }
+
+ private:
+  testsupport::FakeHttpServer* server_ = nullptr;
+  std::string path_;
+  std::mutex mutex_;
+  std::map<std::string, std::string> answers_;
+};
+
 class FeatureTest : public testsupport::VirtualTest {
  protected:
   void SetUp() override {

@@ -33,11 +33,7 @@ class PvpTest : public featuretest::FeatureTest {
     FeatureTest::SetUp();
     loadDefaultStaticData();
     if (HasFatalFailure()) return;
-    server.answerWith("/game/pvp.php", [this](const FakeHttpServer::Request& r) {
-      std::lock_guard<std::mutex> lock(mutex_);
-      auto it = answers_.find(r.param("do"));
-      return FakeHttpServer::Answer::json(it == answers_.end() ? R"({"status":1,"data":{}})" : it->second);
-    });
+    script_.serve(server);
     server.answerWith("/game/user.php", [](const FakeHttpServer::Request&) {
       return FakeHttpServer::Answer::json(R"({"status":1,"data":{"Cash":100}})");
     });
@@ -58,16 +54,8 @@ class PvpTest : public featuretest::FeatureTest {
   }
 
   // The answer to requests of that "do" value from now on.
-  void answer(const std::string& doValue, const std::string& json) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    answers_[doValue] = json;
-  }
-  std::vector<FakeHttpServer::Request> sent(const std::string& doValue) {
-    std::vector<FakeHttpServer::Request> out;
-    for (const auto& r : server.requestsTo("/game/pvp.php"))
-      if (r.param("do") == doValue) out.push_back(r);
-    return out;
-  }
+  void answer(const std::string& doValue, const std::string& json) { script_.answer(doValue, json); }
+  std::vector<FakeHttpServer::Request> sent(const std::string& doValue) const { return script_.sent(doValue); }
   // Waits until that many requests of the "do" value were sent and every
   // answer is in and handled (no request is left in flight).
   bool waitSent(const std::string& doValue, size_t count) {
@@ -83,11 +71,8 @@ class PvpTest : public featuretest::FeatureTest {
   // The season record of a progress answer, as the controller keeps it.
   void season(const Json& data) { c().openView(Json{{"status", 1}, {"data", data}}); }
 
+  featuretest::DoAnswers script_{"/game/pvp.php"};
   FakeHttpServer server;
-
- private:
-  std::mutex mutex_;
-  std::map<std::string, std::string> answers_;
 };
 
 }  // namespace pvptest

@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "support/WorldRun.h"
+
+namespace {
+
+// The real program, headless, against the local world's corps variant:
+// from the lobby through the arena hub's legion button to the territory
+// map, a legion head's sign-up list and bid, a territory's battle entered
+// as a fighter with the line-up pushed over the chat, the countdown, the
+// poll for the battle data, the replay on four lanes to the banner, the
+// way back to the map at its place, the video list and back to the lobby.
+class CorpsWorld : public testsupport::WorldRun {
+ protected:
+  CorpsWorld() : WorldRun("corps-world") {}
+  static size_t sent(const testsupport::World& w, const std::string& d) {
+    return w.gameRequests("legionfight", d).size();
+  }
+};
+
+const char* kToLobby =
+    "wait 4800\ntap 480 320\nwait 300\nexpect btn_agree\ntapname btn_agree\nwait 300\n"
+    "expect mc_northEnLoginPanel\ntapname btn_udid\nidle 8000\nwait 300\nidle 15000\nwait 1500\nidle 8000\n"
+    "waitfor 20000 ActionView\ntapname btn_close\nwaitgone 5000 ActionView\nwait 2000\n"
+    "expect MainView\n";
+
+TEST_F(CorpsWorld, FromTheArenaHubThroughSignUpALineUpAReplayAndTheVideosBackToTheLobby) {
+  testsupport::World world({scenario("default"), scenario("corps")});
+  ASSERT_TRUE(world.ok()) << world.error();
+  const std::string script =
+      std::string(kToLobby) + "tapname btn_arena\nwait 500\nexpect ArenaUI\ntapname btn_legion\nidle 3000\nwait 500\n" +
+      "expect corpsBattleMap\n" + dump("map") +
+      // Territory 1 is open for sign-up: the list, then the bid popup.
+      "tap 135 190\nidle 3000\nwait 300\nexpect popupBox_Sign\n" + dump("signup") + "tapname btn_sign\nwait 300\n" +
+      "expect popupBox_Price\ntapname btn_sign\nwait 300\n" + dump("badbid") + "tap 480 320\nwait 300\n" +
+      "tapname btn_cancel\nwait 300\n" +
+      // Territory 3 is lining up: the fight popup, then the battle.
+      "tap 272 483\nidle 3000\nwait 300\nexpect popupBox_Fight\n" + dump("fight") + "tapname btn_fight\nidle 3000\n" +
+      "wait 700\nexpect corpsBattleView\n" + dump("lineup") + "waitfor 60000 mc_Win\nwait 2500\n" + dump("banner") +
+      "tap 480 320\nwait 300\ntapname btn_exitBattle\nidle 3000\nwait 800\nexpect corpsBattleMap\n" + dump("back") +
+      "tapname btn_Video\nwait 300\ntap 272 483\nidle 3000\nwait 500\nexpect mc_CorpsBattleVideo\n" + dump("videos") +
+      "tapname btn_return\nwait 300\nkey back\nwait 300\nkey back\nwait 500\nexpect ArenaUI\n" +
+      "tapname btn_return\nwait 1000\nexpect MainView\n" + dump("lobby") + "quit\n";
+  auto r = run(world, script);
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+
+  EXPECT_GE(sent(world, "GetMapInfo"), 2u);
+  EXPECT_NE(node(tree("map"), "mc_battle1"), nullptr);
+  EXPECT_EQ(sent(world, "GetSignList"), 1u);
+  EXPECT_NE(tree("signup").dump().find("Sea Hawks"), std::string::npos);
+  EXPECT_NE(tree("badbid").dump().find("Please enter a whole number of coins above 0."), std::string::npos);
+  EXPECT_EQ(sent(world, "Sign"), 0u);
+  EXPECT_EQ(text(tree("fight"), "txt_userName1"), "Night Owls");
+  ASSERT_EQ(sent(world, "JoinFight"), 1u);
+  EXPECT_EQ(world.gameRequests("legionfight", "JoinFight")[0].params.at("Type"), "1");
+  EXPECT_NE(tree("lineup").dump().find("Rowan"), std::string::npos);
+  EXPECT_GE(sent(world, "GetFightData"), 1u);
+  const nlohmann::json banner = tree("banner");
+  const nlohmann::json* win = node(banner, "mc_Win");
+  ASSERT_NE(win, nullptr);
+  EXPECT_EQ(text(*win, "txt_Name"), "Night Owls");
+  EXPECT_EQ(sent(world, "ExitFight"), 1u);
+  EXPECT_EQ(sent(world, "GetFightVideos"), 1u);
+  EXPECT_NE(tree("videos").dump().find("Iron Wolves"), std::string::npos);
+  EXPECT_EQ(node(tree("lobby"), "corpsBattleMap"), nullptr);
+}
+
+}  // namespace
