@@ -24,6 +24,7 @@
 #   cardfight  a level-20 player at the card tournament (scripts/demo-cardfight.script)
 #   teammaze   a player whose first map's team maze is open (scripts/demo-teammaze.script)
 #   peakwar    the peak war's test entrance on, its row in the lobby (scripts/demo-peakwar.script)
+#   legion     the head of a legion whose honour shop may exchange (scripts/demo-legion.script)
 #   corps      the corps battle's territories and a line-up (scripts/demo-corps.script)
 #   teammazemap the team maze's run on a small map with two mates (scripts/demo-teammazemap.script)
 #
@@ -155,6 +156,7 @@ case "${WORLD_SCENARIO:-}" in
   duel) script=scripts/demo-duel.script ;;
   teammaze) script=scripts/demo-teammaze.script ;;
   peakwar) script=scripts/demo-peakwar.script ;;
+  legion) script=scripts/demo-legion.script ;;
   corps) script=scripts/demo-corps.script ;;
   teammazemap) script=scripts/demo-teammazemap.script ;;
 esac

@@ -112,7 +112,10 @@ void LegionModel::legionsRes(const Json& answer) {
   readMine(data);
   legions = recordsOf<LegionInfoVo>(member(data, "LegionInfos"));
   legionsCount = platform::toInt32(member(data, "Count"));
-  totalPage = legionsCount <= 0 ? 0 : (legionsCount + perPageItems - 1) / perPageItems;
+  // Counted in 64 bits: a count near the top of the range must not wrap.
+  totalPage = legionsCount <= 0
+                  ? 0
+                  : static_cast<int32_t>((static_cast<int64_t>(legionsCount) + perPageItems - 1) / perPageItems);
   LegionController& c = screens();
   c.listView().setPage();
   if (pageFlag) {

@@ -67,6 +67,9 @@ std::unique_ptr<platform::TextField> LegionClips::input(const std::string& name,
                                                         double h) {
   auto t = res::CardClips::text(name, x, y, w, h, 20, 0x202020);
   t->setType(platform::TextFieldType::Input);
+  // The shared text maker makes labels that ignore the pointer; an input
+  // must take it, or a tap never gives it the focus and typing goes nowhere.
+  t->setMouseEnabled(true);
   t->setSelectable(true);
   t->setBackground(true);
   t->setBackgroundColor(0xF4ECD8);

@@ -602,6 +602,13 @@ std::unique_ptr<platform::Sprite> shopCell(size_t index, int cardId) {
   price->setText(std::to_string(record ? record->Glory : 0) + LanConfig::get("LegionShopCardHonor"));
   cell->addChild(std::move(price));
   auto exchange = LegionClips::button("Legion_ExchangeBtn", "EXCHANGE", 100, 40);
+  // The button's usual label size does not fit the word in 100 units.
+  if (platform::TextField* label = Parts::textField(exchange.get(), "txt_label")) {
+    platform::TextFormat small = label->defaultTextFormat();
+    small.size = 16;
+    label->setDefaultTextFormat(small);
+    label->setTextFormat(small);
+  }
   exchange->setPosition(12, cardHeight + 30);
   auto holder = std::make_unique<platform::Sprite>();
   holder->setName("btn_exchange_" + std::to_string(cardId));

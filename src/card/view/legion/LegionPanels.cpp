@@ -437,12 +437,35 @@ void LegionInfoView::exit() {
 
 // --- member and applicant rows ---
 
-LegionMemberItemView::LegionMemberItemView() {
-  setName("LegionMemberItemView");
-  ui_ = addChild(LegionClips::memberItem());
+template <class Row, class Vo>
+LegionChosenRow<Row, Vo>::LegionChosenRow(const char* name, std::unique_ptr<platform::Sprite> ui) {
+  setName(name);
+  ui_ = addChild(std::move(ui));
   addEventListener(
       platform::MouseEvent::CLICK, [this](platform::Event&) { setSelected(true); }, false, 0, this);
 }
+
+template <class Row, class Vo>
+void LegionChosenRow<Row, Vo>::setSelected(bool on) {
+  if (!on) return frameOf(ui_, 1);
+  Row* self = static_cast<Row*>(this);
+  if (Row* old = selectedItem.get(); old && old != self) old->setSelected(false);
+  frameOf(ui_, 2);
+  selectedItem = self;
+  selectedVo = vo;
+}
+
+template <class Row, class Vo>
+void LegionChosenRow<Row, Vo>::markChosen() {
+  const bool chosen = selectedVo && selectedVo->Uid && selectedVo->Uid == vo.Uid;
+  frameOf(ui_, chosen ? 2 : 1);
+  if (chosen) selectedItem = static_cast<Row*>(this);
+}
+
+template class LegionChosenRow<LegionMemberItemView, LegionMemberVo>;
+template class LegionChosenRow<LegionApplicantItemView, ApplicantVo>;
+
+LegionMemberItemView::LegionMemberItemView() : LegionChosenRow("LegionMemberItemView", LegionClips::memberItem()) {}
 
 void LegionMemberItemView::setData(const LegionMemberVo& record) {
   vo = record;
@@ -454,25 +477,11 @@ void LegionMemberItemView::setData(const LegionMemberVo& record) {
   put(ui_, "txt_login", vo.LastLoginDate);
   if (field(ui_, "txt_rank")) put(ui_, "txt_rank", vo.Rank);
   portrait(ui_, "mc_headIcon", portraitCard(vo.Avatar, vo.Sex));
-  const bool chosen = selectedVo && selectedVo->Uid && selectedVo->Uid == vo.Uid;
-  frameOf(ui_, chosen ? 2 : 1);
-  if (chosen) selectedItem = this;
+  markChosen();
 }
 
-void LegionMemberItemView::setSelected(bool on) {
-  if (!on) return frameOf(ui_, 1);
-  if (auto* old = selectedItem.get(); old && old != this) old->setSelected(false);
-  frameOf(ui_, 2);
-  selectedItem = this;
-  selectedVo = vo;
-}
-
-LegionApplicantItemView::LegionApplicantItemView() {
-  setName("LegionApplicantItemView");
-  ui_ = addChild(LegionClips::applicantItem());
-  addEventListener(
-      platform::MouseEvent::CLICK, [this](platform::Event&) { setSelected(true); }, false, 0, this);
-}
+LegionApplicantItemView::LegionApplicantItemView()
+    : LegionChosenRow("LegionApplicantItemView", LegionClips::applicantItem()) {}
 
 void LegionApplicantItemView::setData(const ApplicantVo& record) {
   vo = record;
@@ -481,17 +490,7 @@ void LegionApplicantItemView::setData(const ApplicantVo& record) {
   put(ui_, "txt_ranking", vo.Rank);
   put(ui_, "txt_login", vo.LastLoginDate);
   portrait(ui_, "mc_headIcon", portraitCard(vo.Avatar, vo.Sex));
-  const bool chosen = selectedVo && selectedVo->Uid && selectedVo->Uid == vo.Uid;
-  frameOf(ui_, chosen ? 2 : 1);
-  if (chosen) selectedItem = this;
-}
-
-void LegionApplicantItemView::setSelected(bool on) {
-  if (!on) return frameOf(ui_, 1);
-  if (auto* old = selectedItem.get(); old && old != this) old->setSelected(false);
-  frameOf(ui_, 2);
-  selectedItem = this;
-  selectedVo = vo;
+  markChosen();
 }
 
 // --- members tab ---

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "card/view/legion/LegionChosenRow.h"
 #include "card/vo/legion/LegionRecords.h"
 #include "platform/core/Trackable.h"
 #include "ria/view/ViewComponent.h"
@@ -121,32 +122,18 @@ class LegionInfoView : public ria::ViewComponent {
 };
 
 // A row of the members tab or of the applicants tab.
-class LegionMemberItemView : public ria::ViewComponent {
+class LegionMemberItemView : public LegionChosenRow<LegionMemberItemView, LegionMemberVo> {
  public:
   LegionMemberItemView();
   const char* className() const override { return "LegionMemberItemView"; }
   void setData(const LegionMemberVo& vo);
-  void setSelected(bool on);
-  LegionMemberVo vo;
-  static inline platform::WeakRef<LegionMemberItemView> selectedItem;
-  static inline std::optional<LegionMemberVo> selectedVo;
-
- private:
-  platform::Sprite* ui_ = nullptr;
 };
 
-class LegionApplicantItemView : public ria::ViewComponent {
+class LegionApplicantItemView : public LegionChosenRow<LegionApplicantItemView, ApplicantVo> {
  public:
   LegionApplicantItemView();
   const char* className() const override { return "LegionApplicantItemView"; }
   void setData(const ApplicantVo& vo);
-  void setSelected(bool on);
-  ApplicantVo vo;
-  static inline platform::WeakRef<LegionApplicantItemView> selectedItem;
-  static inline std::optional<ApplicantVo> selectedVo;
-
- private:
-  platform::Sprite* ui_ = nullptr;
 };
 
 // The members tab: add friend, expel and hand over the headship, on the

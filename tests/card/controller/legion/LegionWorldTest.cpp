@@ -8,6 +8,8 @@
 #include "platform/display/TextField.h"
 #include "platform/time/Timer.h"
 
+#include <set>
+
 namespace legiontest {
 namespace {
 
@@ -21,11 +23,21 @@ class LegionWorldTest : public LegionTest {
   bool tipped(const std::string& key) {
     const std::string text = LanConfig::get(key);
     const bool shown = waitFor([&] { return dialogShows(text); });
-    while (auto* tip = find<card::dialog::TipView>(main, "TipView")) {
-      tapName(main, "TipView");
-      if (!waitFor([&] { return find<card::dialog::TipView>(main, "TipView") != tip; })) break;
-    }
+    closeTips();
     return shown;
+  }
+  void closeTips() {
+    // Several tips stand one over the other and a tap closes the topmost.
+    for (size_t n = tipCount(); n > 0; n = tipCount()) {
+      tapName(main, "TipView");
+      if (!waitFor([&] { return tipCount() < n; })) break;
+    }
+  }
+  size_t tipCount() {
+    size_t n = 0;
+    for (int i = 0; i < main->numChildren(); ++i)
+      if (dynamic_cast<card::dialog::TipView*>(main->getChildAt(i))) ++n;
+    return n;
   }
   void answerQuestion(const std::string& button) {
     ASSERT_TRUE(waitFor([&] { return find<platform::DisplayObject>(main, button) != nullptr; }));
@@ -123,7 +135,7 @@ TEST_F(LegionWorldTest, AHeadSeesEveryTabAndAnswersTheJoinRequestsMembersAndDuti
   EXPECT_EQ(m().members.size(), before);
 }
 
-TEST_F(LegionWorldTest, DISABLED_APlayerInNoLegionAppliesThenFoundsOneAndGivesItsSlogan) {
+TEST_F(LegionWorldTest, APlayerInNoLegionAppliesThenFoundsOneAndGivesItsSlogan) {
   start({"legionless"});
   if (HasFatalFailure()) return;
   open();
@@ -164,8 +176,15 @@ TEST_F(LegionWorldTest, DISABLED_APlayerInNoLegionAppliesThenFoundsOneAndGivesIt
   ASSERT_TRUE(waitFor([&] { return c().create_.shown(); }));
   EXPECT_TRUE(c().createView().creationStep());
   EXPECT_FALSE(LegionView::updatable);
-  find<platform::TextField>(main, "txt_name")->setText("Larks");
-  tapName(main, "createBtn");
+  // Typed as a player types: a tap gives the dialog's own name field the
+  // focus (the list's rows have fields of that name too).
+  platform::TextField* name = find<platform::TextField>(&c().createView(), "txt_name");
+  ASSERT_NE(name, nullptr);
+  tapName(&c().createView(), "txt_name");
+  ASSERT_EQ(stage().focus(), name) << "a tap on the name field gives it the focus";
+  stage().textInput("Larks");
+  EXPECT_EQ(name->text(), "Larks");
+  tapName(&c().createView(), "createBtn");
   ASSERT_TRUE(settle());
   EXPECT_EQ(lastParam("Create", "Name"), "Larks");
   EXPECT_EQ(cash(), 120) << "320 less the price of 200";
@@ -245,8 +264,10 @@ TEST_F(LegionWorldTest, DISABLED_DonationsEmblemsAndTheHonourShop) {
   EXPECT_EQ(coins(), 16000);
   auto donations = world->gameRequests("legion", "Donate");
   ASSERT_EQ(donations.size(), 2u);
-  EXPECT_EQ(donations[0].params.at("Coins"), "3000");
-  EXPECT_EQ(donations[1].params.at("Coins"), "1000");
+  // The two are in flight together, so they may reach the world either way round.
+  std::multiset<std::string> amounts{donations[0].params.at("Coins"), donations[1].params.at("Coins")};
+  EXPECT_EQ(amounts, (std::multiset<std::string>{"1000", "3000"}));
+  ASSERT_TRUE(tipped("Donated"));
   EXPECT_EQ(*view().tech().currentTechVo->Type, "3") << "the detail stays on the chosen technology";
   m().donate(1, "3", 0);
   m().donate(2, "3", 0);
@@ -255,6 +276,9 @@ TEST_F(LegionWorldTest, DISABLED_DonationsEmblemsAndTheHonourShop) {
   m().donate(3, "3", 200000);
   ASSERT_TRUE(settle());
   EXPECT_EQ(coins(), 16000) << "the world refused a donation past the limit";
+  EXPECT_TRUE(waitFor([&] { return dialogShows("That is more than one donation may carry."); }))
+      << "the refusal shows";
+  closeTips();
   EXPECT_EQ(world->gameRequests("legion", "Donate").back().params.at("Coins"), "200000");
 
   // The emblem: changed by the head, then raised.

@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/WindowedClient.h"
+#include "support/world/World.h"
+
+using testsupport::WindowedClient;
+
+namespace {
+
+// The text of the topmost-first visible text field so named, or "".
+std::string textOf(const nlohmann::json& n, const std::string& name) {
+  if (!n.is_object() || !n.value("visible", false)) return "";
+  if (n.value("name", "") == name && n.contains("text")) return n["text"].get<std::string>();
+  if (auto it = n.find("children"); it != n.end())
+    for (const auto& c : *it)
+      if (std::string t = textOf(c, name); !t.empty()) return t;
+  return "";
+}
+
+// A legion head's run in a window against the local world: the bar's
+// FRIEND, the social page's legion button, each of the legion screen's five
+// tabs, a coin donation to the legion's assets, the honour shop, and the
+// return buttons back through the social page to the lobby.
+TEST(LegionWindow, ClicksGoFromTheLobbyThroughEveryTabADonationAndTheHonourShopAndBack) {
+  testsupport::World world({WindowedClient::scenario("default")});
+  ASSERT_TRUE(world.ok()) << world.error();
+  WindowedClient client;
+  CARD_START_DISPLAY(client, 1280, 800);
+  const std::string settle = "idle 60000\nwait 1000\n";
+  auto step = [&](const std::string& wait, const std::string& dump) {
+    return "waitfor 60000 " + wait + "\n" + settle + client.dumpLine(dump);
+  };
+  auto gone = [&](const std::string& wait, const std::string& dump) {
+    return "waitgone 60000 " + wait + "\n" + settle + client.dumpLine(dump);
+  };
+  const std::string script = client.scriptToLobby() + step("SocialView", "social") + step("LegionInfoView", "info") +
+                             step("LegionListView", "list") + step("LegionMemberView", "members") +
+                             step("LegionApplyView", "applicants") + step("LegionTechView", "tech") +
+                             step("LegionTechDialogView", "amount") + step("TipView", "donated") +
+                             gone("TipView", "tipClosed") + gone("LegionTechDialogView", "techAgain") +
+                             step("LegionShopView", "shop") + gone("LegionShopView", "shopClosed") +
+                             gone("LegionView", "socialAgain") + gone("SocialView", "lobbyAgain");
+  std::string error;
+  ASSERT_TRUE(client.start(WindowedClient::setArgs(world.clientSettings()), script, error)) << error << client.log();
+  nlohmann::json lobby = client.clickToLobby({0, 0, 1280, 800}, error);
+  ASSERT_FALSE(lobby.is_null()) << error << client.log();
+
+  client.click(lobby, "btn_friend");
+  nlohmann::json social = client.next("social", "FRIEND opened no social page");
+  ASSERT_FALSE(social.is_null());
+  client.click(social, "legionMc");
+  nlohmann::json info = client.next("info", "the legion button opened no legion screen on the own legion");
+  ASSERT_FALSE(info.is_null());
+  EXPECT_EQ(textOf(info, "txt_legionName"), "Owls");
+  EXPECT_EQ(textOf(info, "txt_job"), "Head");
+
+  client.click(info, "LegionTab1");
+  nlohmann::json list = client.next("list", "the first tab showed no legion list");
+  ASSERT_FALSE(list.is_null());
+  EXPECT_EQ(textOf(list, "txt_page"), "1/2");
+  EXPECT_FALSE(WindowedClient::boundsOf(list, "UI_CreateLegionBtn")) << "a member founds no legion";
+  client.click(list, "LegionTab3");
+  nlohmann::json members = client.next("members", "the third tab showed no members");
+  ASSERT_FALSE(members.is_null());
+  EXPECT_TRUE(WindowedClient::boundsOf(members, "LegionMemberItemView"));
+  client.click(members, "LegionTab5");
+  nlohmann::json applicants = client.next("applicants", "the fifth tab showed no applicants");
+  ASSERT_FALSE(applicants.is_null());
+  EXPECT_TRUE(WindowedClient::boundsOf(applicants, "LegionApplicantItemView"));
+  client.click(applicants, "LegionTab4");
+  nlohmann::json tech = client.next("tech", "the fourth tab showed no technologies");
+  ASSERT_FALSE(tech.is_null());
+  EXPECT_EQ(textOf(tech, "txt_asset"), "5000");
+
+  // The asset fund is the chosen technology: DONATE asks for an amount,
+  // ADD puts in 10,000 of the 15,800 coins held, OK gives them.
+  client.click(tech, "UI_LegionCoin");
+  nlohmann::json amount = client.next("amount", "DONATE opened no amount dialog");
+  ASSERT_FALSE(amount.is_null());
+  client.click(amount, "addBtn");
+  client.click(amount, "btnOK");
+  nlohmann::json donated = client.next("donated", "OK gave no donation");
+  ASSERT_FALSE(donated.is_null());
+  ASSERT_EQ(world.gameRequests("legion", "DonateAssets").size(), 1u);
+  EXPECT_EQ(world.gameRequests("legion", "DonateAssets")[0].params["Coins"], "10000");
+  client.click(donated, "TipView");
+  nlohmann::json tipClosed = client.next("tipClosed", "the tip stayed");
+  ASSERT_FALSE(tipClosed.is_null());
+  EXPECT_EQ(textOf(tipClosed, "txt_asset"), "15000");
+  client.click(tipClosed, "btnCANCEL");
+  nlohmann::json techAgain = client.next("techAgain", "CANCEL left the amount dialog open");
+  ASSERT_FALSE(techAgain.is_null());
+
+  client.click(techAgain, "UI_LegionShopBtn");
+  nlohmann::json shop = client.next("shop", "the shop button opened no honour shop");
+  ASSERT_FALSE(shop.is_null());
+  EXPECT_TRUE(WindowedClient::boundsOf(shop, "item_7")) << "the offered cards";
+  EXPECT_EQ(textOf(shop, "txt_honor"), "1000") << "900 and the donation's 100";
+  client.click(shop, "btn_returnBtn");
+  nlohmann::json shopClosed = client.next("shopClosed", "RETURN left the shop open");
+  ASSERT_FALSE(shopClosed.is_null());
+  EXPECT_TRUE(WindowedClient::boundsOf(shopClosed, "LegionTechView"));
+  client.click(shopClosed, "btn_returnBtn");
+  nlohmann::json socialAgain = client.next("socialAgain", "RETURN left the legion screen open");
+  ASSERT_FALSE(socialAgain.is_null());
+  EXPECT_TRUE(WindowedClient::boundsOf(socialAgain, "SocialView"));
+  client.click(socialAgain, "btn_returnBtn");
+  nlohmann::json back = client.next("lobbyAgain", "RETURN left the social page open");
+  ASSERT_FALSE(back.is_null());
+  EXPECT_TRUE(WindowedClient::boundsOf(back, "MainView"));
+  EXPECT_FALSE(WindowedClient::boundsOf(back, "SocialView"));
+  EXPECT_EQ(world.gameRequests("legion", "HonorShop").size(), 1u);
+  EXPECT_EQ(client.stopClient(), 0) << client.log();
+}
+
+}  // namespace
