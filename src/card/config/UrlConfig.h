@@ -122,6 +122,14 @@ class UrlConfig {
   static inline std::string FIGHT_PVP_GET_CURRENT_DATA = "fight.php?do=PvpGetCurrentData";
   static inline std::string FIGHT_PVP_REINIT = "fight.php?do=PvpReinit";
   static inline std::string BOP_GET_BATTLE_INFO = "bop.php?do=GetBattleInfo";
+  // The peak war: its home requests under HTTPROOT, and the lists of its
+  // master servers under their roots.
+  static inline std::string BOP_GET_PEAKEDNESS_INFO = "bop.php?do=GetPeakednessInfo";
+  static inline std::string BOP_GET_PAIR_INFO = "bop.php?do=GetPairInfo";
+  static inline std::string BOP_GET_AWARD_INFO = "bop.php?do=GetAwardInfo";
+  static inline std::string BOP_GET_BATTLE_LIST = "peakwarmaster.php?do=GetList";
+  static inline std::string BOP_GET_USER_INFO = "peakwarmaster.php?do=GetUserInfo";
+  static inline std::string BOP_GET_RANKS_INFO = "peakwarmaster.php?do=GetRanksInfo";
   static inline std::string BOP_DELETE_BATTLE_HISTORY = "bop.php?do=DeleteBattleHistory";
   static inline std::string GET_TOP_ARENA_FIGHTDATAS = "toparena.php?do=GetFightDatas";
   // The campaign's maze and the tower dungeon.

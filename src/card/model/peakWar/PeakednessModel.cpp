@@ -84,7 +84,7 @@ std::string PeakednessModel::masterRoot(const std::string& key) const {
 std::string PeakednessModel::hostParameter() { return fight::LiveIdentity::hostOf(UrlConfig::HTTPROOT); }
 
 void PeakednessModel::getPeakednessInfos() {
-  post(UrlConfig::HTTPROOT + BOP_GET_PEAKEDNESS_INFO, Json::object(), [this](const Json& answer) {
+  post(UrlConfig::HTTPROOT + UrlConfig::BOP_GET_PEAKEDNESS_INFO, Json::object(), [this](const Json& answer) {
     const Json& data = platform::member(answer, "data");
     masterSerevr = platform::member(data, "masterserver");
     controller().setPeakednessInfo(data);
@@ -116,7 +116,7 @@ void PeakednessModel::setDefaultGroup(int32_t groupId) {
 
 void PeakednessModel::getPairServer(int32_t type) {
   gameType = type;
-  post(UrlConfig::HTTPROOT + BOP_GET_PAIR_INFO, Json{{"Type", type}}, [this](const Json& answer) {
+  post(UrlConfig::HTTPROOT + UrlConfig::BOP_GET_PAIR_INFO, Json{{"Type", type}}, [this](const Json& answer) {
     pairServerInfo = platform::member(answer, "data");
     controller().setMyInfo(pairServerInfo);
   });
@@ -124,14 +124,14 @@ void PeakednessModel::getPairServer(int32_t type) {
 
 void PeakednessModel::refreshPairServerData(int32_t type, AnswerCallback callback) {
   gameType = type;
-  post(UrlConfig::HTTPROOT + BOP_GET_PAIR_INFO, Json{{"Type", type}}, std::move(callback));
+  post(UrlConfig::HTTPROOT + UrlConfig::BOP_GET_PAIR_INFO, Json{{"Type", type}}, std::move(callback));
 }
 
 void PeakednessModel::getBattleList(int32_t type) {
   const std::string root = masterRoot(std::to_string(type));
   if (root.empty()) return;
   const auto& profile = user::UserInfo::getInstance().userInfoVo;
-  post(root + BOP_GET_BATTLE_LIST,
+  post(root + UrlConfig::BOP_GET_BATTLE_LIST,
        Json{{"Type", type}, {"uid", profile.Uid}, {"nickname", profile.NickName}, {"host", hostParameter()}},
        [this](const Json& answer) {
          onlookerData = platform::member(answer, "data");
@@ -143,7 +143,7 @@ void PeakednessModel::getUserServer(int32_t type, int32_t startRank, int32_t amo
   gameType = type;
   const std::string root = masterRoot("2");
   if (root.empty()) return;
-  post(root + BOP_GET_USER_INFO, Json{{"Type", type}, {"StartRank", startRank}, {"Amount", amount}},
+  post(root + UrlConfig::BOP_GET_USER_INFO, Json{{"Type", type}, {"StartRank", startRank}, {"Amount", amount}},
        [this](const Json& answer) {
          rankUsersData = platform::member(answer, "data");
          controller().setUsersList(platform::member(rankUsersData, "Users"), 0);
@@ -154,7 +154,7 @@ void PeakednessModel::getRanksServer(int32_t type, int32_t startRank) {
   gameType = type;
   const std::string root = masterRoot("1");
   if (root.empty()) return;
-  post(root + BOP_GET_RANKS_INFO, Json{{"Type", type}, {"StartRank", startRank}, {"Amount", 10}},
+  post(root + UrlConfig::BOP_GET_RANKS_INFO, Json{{"Type", type}, {"StartRank", startRank}, {"Amount", 10}},
        [this](const Json& answer) {
          rankUsersData = platform::member(answer, "data");
          controller().setUsersList(platform::member(rankUsersData, "RankUsers"),
@@ -163,7 +163,7 @@ void PeakednessModel::getRanksServer(int32_t type, int32_t startRank) {
 }
 
 void PeakednessModel::getAwardServer() {
-  post(UrlConfig::HTTPROOT + BOP_GET_AWARD_INFO, Json::object(), [](const Json& answer) {
+  post(UrlConfig::HTTPROOT + UrlConfig::BOP_GET_AWARD_INFO, Json::object(), [](const Json& answer) {
     const Json& data = platform::member(answer, "data");
     controller().setAwardList(platform::member(data, "RankReward"), platform::member(data, "LevelReward"),
                               platform::toInt32(platform::member(data, "MyLevel")),

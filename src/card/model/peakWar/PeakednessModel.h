@@ -27,15 +27,6 @@ class PeakednessModel : public ria::Model<PeakednessModel> {
  public:
   using AnswerCallback = std::function<void(const platform::Json& answer)>;
 
-  // The peak war's paths: its home requests under HTTPROOT, and the lists
-  // of its master servers under their roots.
-  static inline std::string BOP_GET_PEAKEDNESS_INFO = "bop.php?do=GetPeakednessInfo";
-  static inline std::string BOP_GET_PAIR_INFO = "bop.php?do=GetPairInfo";
-  static inline std::string BOP_GET_AWARD_INFO = "bop.php?do=GetAwardInfo";
-  static inline std::string BOP_GET_BATTLE_LIST = "peakwarmaster.php?do=GetList";
-  static inline std::string BOP_GET_USER_INFO = "peakwarmaster.php?do=GetUserInfo";
-  static inline std::string BOP_GET_RANKS_INFO = "peakwarmaster.php?do=GetRanksInfo";
-
   std::vector<PeakDeckEntry> groupNames;
   // data of the last pair-server answer; null before the first.
   platform::Json pairServerInfo;

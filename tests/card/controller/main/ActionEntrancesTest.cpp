@@ -30,8 +30,10 @@ TEST_F(ActionEntrancesTest, TheWarZoneAndJourneyRowsOpenTheirFeaturesAndRowsNoFe
   EXPECT_TRUE(ActionEntrances::has(MainView::ACTION_DWARF_SHOP));
   EXPECT_TRUE(ActionEntrances::has(MainView::ACTION_COLLECT));
   EXPECT_TRUE(ActionEntrances::has(MainView::ACTION_FACTION_BATTLE));
-  EXPECT_FALSE(ActionEntrances::has(MainView::ACTION_TEAM_SERVER_BATTLE));
-  EXPECT_FALSE(ActionEntrances::open(MainView::ACTION_TEAM_SERVER_BATTLE));
+  EXPECT_TRUE(ActionEntrances::has(MainView::ACTION_TEAM_SERVER_BATTLE));
+  // A row that no feature took opens nothing.
+  EXPECT_FALSE(ActionEntrances::has(99));
+  EXPECT_FALSE(ActionEntrances::open(99));
   MainView::currentHooks().actionEntrance(MainView::ACTION_PVP);
   ASSERT_TRUE(h.runUntil([&] { return !server.requestsTo("/game/pvp.php").empty(); }));
   EXPECT_EQ(server.requestsTo("/game/pvp.php")[0].param("do"), "GetProgress");
