@@ -61,10 +61,7 @@ const char* kToLobby =
     "waitfor 20000 ActionView\ntapname btn_close\nwaitgone 5000 ActionView\nwait 2000\n"
     "expect MainView\n";
 
-// Disabled: blue never sees red's push on its camp channel (red does), so both runs wait
-// for the other until the run's limit; red's half (the held-back fight, type 17, the
-// way back with its reward) reaches its last step.
-TEST_F(FactionDuoWorld, DISABLED_ARedFightPlaysAfterOneRepeatAndComesBackWhileEachSeesTheOthersCastleByPush) {
+TEST_F(FactionDuoWorld, ARedFightPlaysAfterOneRepeatAndComesBackWhileEachSeesTheOthersCastleByPush) {
   testsupport::World world({scenario("default"), scenario("faction"), scenario("factionduo")});
   ASSERT_TRUE(world.ok()) << world.error();
   // Long waits are bounded by the run's own limit; they wait on the other
