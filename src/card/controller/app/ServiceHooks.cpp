@@ -76,38 +76,27 @@ namespace card::app {
 
 namespace {
 
-// Live battles speak on the chat connection: a status or a line counts as
-// sent only while the connection is up.
-chat::ChatClient* liveChat() {
-  chat::ChatClient* c = chat::ChatController::getInstance().client();
-  return c && c->isConnected() ? c : nullptr;
-}
-
+// Live battles speak through the chat facade: on the chat connection for a
+// friend duel (a status or a line counts as sent only while it is up, and a
+// send while it is down shows its tip once), on the fighting connection for
+// the other live types.
 const std::string& ownUid() { return user::UserInfo::getInstance().userInfoVo.Uid; }
 
 void installLiveBattleHooks() {
   fight::FightView::LiveHooks live;
   live.sendStatus = [](int status) {
-    chat::ChatClient* c = liveChat();
-    if (c) c->pvpOnLineStatusUpdate(ownUid(), static_cast<int16_t>(status));
-    return c != nullptr;
+    return chat::ChatController::getInstance().pvpOnLineStatusUpdate(ownUid(), status);
   };
   live.sendChat = [](const std::string& text) {
-    chat::ChatClient* c = liveChat();
-    if (c) c->pvpSendMsg(ownUid(), text);
-    return c != nullptr;
+    return chat::ChatController::getInstance().pvpSendMsg(ownUid(), text);
   };
   live.filterWords = [](const std::string& text) { return chat::ChatUtil::filter(text); };
   fight::FightView::setLiveHooks(std::move(live));
   auto& fight = fight::FightController::hooks();
   fight.playStatusSynchronization = [](const std::string& uid, int32_t round) {
-    if (chat::ChatClient* c = liveChat()) c->playStatusSynchronization(uid, round);
+    chat::ChatController::getInstance().playStatusSynchronization(uid, round);
   };
-  fight.pvpFightOver = [](const std::string& uid) {
-    chat::ChatClient* c = liveChat();
-    if (c) c->pvpFightOver(uid);
-    return c != nullptr;
-  };
+  fight.pvpFightOver = [](const std::string& uid) { return chat::ChatController::getInstance().pvpFightOver(uid); };
 }
 
 }  // namespace
