@@ -78,8 +78,15 @@ struct Board {
   }
 };
 
+// One board for the whole run: the map screen is made once by its
+// controller and lives on the board's stage from then on.
+Board& board() {
+  static Board* b = new Board;
+  return *b;
+}
+
 void BM_TeamMazeFrame(benchmark::State& state) {
-  Board b;
+  Board& b = board();
   b.map().showAllEffect();
   for (auto _ : state) {
     b.keepBusy();
@@ -90,7 +97,7 @@ void BM_TeamMazeFrame(benchmark::State& state) {
 BENCHMARK(BM_TeamMazeFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_TeamMazeRedrawFromRecord(benchmark::State& state) {
-  Board b;
+  Board& b = board();
   for (auto _ : state) {
     b.map().deployTower(b.record);
     b.stage->renderTo(b.target);
