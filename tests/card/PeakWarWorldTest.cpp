@@ -28,6 +28,7 @@ class PeakWarWorld : public testsupport::WorldRun {
       argv.push_back("--set");
       argv.push_back(s);
     }
+    testsupport::ClientSlot place;
     return testsupport::runProcess(argv, 300000);
   }
 };

@@ -3,13 +3,16 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <thread>
 
 extern char** environ;
@@ -115,6 +118,47 @@ int exitCodeOf(int status) {
 }
 
 }  // namespace
+
+int ClientSlot::places() {
+  long long totalKb = 0;
+  std::ifstream info("/proc/meminfo");
+  std::string key;
+  while (info >> key) {
+    if (key == "MemTotal:") {
+      info >> totalKb;
+      break;
+    }
+    info.ignore(1 << 12, '\n');
+  }
+  // About three gigabytes a place: the client and the test beside it.
+  const long long byMemory = totalKb / (3LL * 1024 * 1024);
+  return static_cast<int>(byMemory < 2 ? 2 : byMemory);
+}
+
+ClientSlot::ClientSlot(int waitMs) {
+  const char* tmp = std::getenv("TMPDIR");
+  const std::string dir = tmp && *tmp ? tmp : "/tmp";
+  const int n = places();
+  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
+  while (fd_ < 0) {
+    for (int i = 0; i < n && fd_ < 0; ++i) {
+      const std::string path = dir + "/card-client-place-" + std::to_string(i);
+      const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+      if (fd < 0) continue;
+      if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+        fd_ = fd;
+      } else {
+        ::close(fd);
+      }
+    }
+    if (fd_ >= 0 || std::chrono::steady_clock::now() >= until) return;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+}
+
+ClientSlot::~ClientSlot() {
+  if (fd_ >= 0) ::close(fd_);
+}
 
 ProcessResult runProcess(const std::vector<std::string>& argv, int timeoutMs, const EnvChanges& env) {
   ProcessResult r;

@@ -20,6 +20,25 @@ using EnvChanges = std::map<std::string, std::optional<std::string>>;
 // PATH when it has no '/'), waits at most timeoutMs and kills it after that.
 ProcessResult runProcess(const std::vector<std::string>& argv, int timeoutMs = 60000, const EnvChanges& env = {});
 
+// One of a few machine-wide places for a client process that a test
+// starts: the suite runs many tests at once, and each sanitized client
+// takes about a gigabyte, so the places (a share of the machine's memory,
+// at least two) keep a full run from exhausting memory. Held from
+// construction to destruction; waits at most waitMs for a free place and
+// then goes ahead without one.
+class ClientSlot {
+ public:
+  explicit ClientSlot(int waitMs = 600000);
+  ~ClientSlot();
+  ClientSlot(const ClientSlot&) = delete;
+  ClientSlot& operator=(const ClientSlot&) = delete;
+  // The number of places on this machine.
+  static int places();
+
+ private:
+  int fd_ = -1;
+};
+
 // A program running beside the test: in a process group of its own, which
 // stop() and the destructor end (SIGTERM, then SIGKILL after a grace time),
 // and killed by the system if the test process dies first.

@@ -33,6 +33,7 @@ class WorldRun : public ::testing::Test {
       argv.push_back("--set");
       argv.push_back(s);
     }
+    ClientSlot place;
     return runProcess(argv, 300000);
   }
   static std::string scenario(const std::string& name) { return std::string(CARD_TEST_DATA_DIR) + "/world/" + name; }

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+#include <utility>
+
 #include "CorpsFixture.h"
 #include "card/view/battle/CorpsBattleWidgets.h"
 #include "card/view/battle/CorpsPlayer.h"
@@ -43,10 +47,10 @@ TEST_F(CorpsTest, EachRequestPostsItsPathAndFields) {
     for (auto [k, v] : g.fields) EXPECT_EQ(r.param(k), v) << g.d << " " << k;
   }
   ASSERT_TRUE(waitSent("GetFightVideos", 2));
-  const auto videos = sent("GetFightVideos");
-  EXPECT_EQ(videos[0].param("MapId"), "6");
-  EXPECT_EQ(videos[0].param("NickName"), "");
-  EXPECT_EQ(videos[1].param("NickName"), "Bo b");
+  // The two lists were asked at once: they may arrive in either order.
+  std::multiset<std::pair<std::string, std::string>> videos;
+  for (const auto& r : sent("GetFightVideos")) videos.insert({r.param("MapId"), r.param("NickName")});
+  EXPECT_EQ(videos, (std::multiset<std::pair<std::string, std::string>>{{"6", ""}, {"6", "Bo b"}}));
 }
 
 TEST_F(CorpsTest, TheLineUpCountsDownThenPollsEveryFifthTickAndGivesUpOnThe21stRequest) {
