@@ -131,12 +131,14 @@ class CorpsTest : public featuretest::FeatureTest {
     }
   }
 
-  FakeHttpServer server;
-  std::vector<std::string> log;
-
+  // The answers come before the server, so that they outlive its threads.
  private:
   std::mutex mutex_;
   std::map<std::string, Json> answers_;
+
+ protected:
+  FakeHttpServer server;
+  std::vector<std::string> log;
 };
 
 }  // namespace corpstest

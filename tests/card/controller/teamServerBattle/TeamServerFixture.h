@@ -102,12 +102,15 @@ class TeamServerTest : public featuretest::FeatureTest {
     for (int i = 0; i < frames; ++i) h.frame();
   }
 
-  FakeHttpServer home;
-  FakeHttpServer battle;
-
+  // The answers come before the servers, so that they outlive the
+  // servers' threads.
  private:
   std::mutex mutex_;
   Json answers_ = Json::object();
+
+ protected:
+  FakeHttpServer home;
+  FakeHttpServer battle;
 };
 
 }  // namespace teamservertest
