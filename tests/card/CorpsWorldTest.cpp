@@ -10,12 +10,12 @@ namespace {
 
 // The real program, headless, against the local world's corps variant:
 // from the lobby through the arena hub's legion button to the territory
-// map, a legion head's sign-up list and bid, a territory's battle entered
-// as a fighter, the countdown, a first poll that finds no battle yet while
-// the line-up changes come over the chat, the poll for the battle data,
-// the replay on four lanes to the banner, the way back to the map at its
-// place, the video list with a row replayed and a drag, and back to the
-// lobby.
+// map, a legion head's sign-up list, a bid refused and one taken, a
+// territory's battle entered as a fighter, the countdown, a first poll
+// that finds no battle yet while the line-up changes come over the chat,
+// the poll for the battle data, the replay on four lanes to the banner,
+// the way back to the map at its place, the video list with a row
+// replayed and a drag, and back to the lobby.
 class CorpsWorld : public testsupport::WorldRun {
  protected:
   CorpsWorld() : WorldRun("corps-world") {}
@@ -39,7 +39,9 @@ TEST_F(CorpsWorld, FromTheArenaHubThroughSignUpALineUpAReplayAndTheVideosBackToT
       // Territory 1 is open for sign-up: the list, then the bid popup.
       "tap 135 190\nidle 3000\nwait 300\nexpect popupBox_Sign\n" + dump("signup") + "tapname btn_sign\nwait 300\n" +
       "expect popupBox_Price\ntapname btn_sign\nwait 300\n" + dump("badbid") + "tap 480 320\nwait 300\n" +
-      "tapname btn_cancel\nwait 300\n" +
+      // Then a whole number: the legion is signed up.
+      "tapname txt_input\nwait 100\ntype 15000\nwait 100\ntapname btn_sign\nidle 3000\nwait 500\n" +
+      dump("signed") + "tap 480 320\nwait 500\n" +
       // Territory 3 is lining up: the fight popup, then the battle.
       "tap 272 483\nidle 3000\nwait 300\nexpect popupBox_Fight\n" + dump("fight") + "tapname btn_fight\nidle 3000\n" +
       "wait 700\nexpect corpsBattleView\n" + dump("lineup") +
@@ -66,7 +68,10 @@ TEST_F(CorpsWorld, FromTheArenaHubThroughSignUpALineUpAReplayAndTheVideosBackToT
   EXPECT_EQ(sent(world, "GetSignList"), 1u);
   EXPECT_NE(tree("signup").dump().find("Sea Hawks"), std::string::npos);
   EXPECT_NE(tree("badbid").dump().find("Please enter a whole number of coins above 0."), std::string::npos);
-  EXPECT_EQ(sent(world, "Sign"), 0u);
+  ASSERT_EQ(sent(world, "Sign"), 1u) << "only the whole number went out";
+  EXPECT_EQ(world.gameRequests("legionfight", "Sign")[0].params.at("Coins"), "15000");
+  EXPECT_EQ(world.gameRequests("legionfight", "Sign")[0].params.at("Id"), "1");
+  EXPECT_NE(tree("signed").dump().find("Your legion is signed up."), std::string::npos);
   EXPECT_EQ(text(tree("fight"), "txt_userName1"), "Night Owls");
   ASSERT_EQ(sent(world, "JoinFight"), 1u);
   EXPECT_EQ(world.gameRequests("legionfight", "JoinFight")[0].params.at("Type"), "1");
