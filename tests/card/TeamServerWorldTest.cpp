@@ -143,6 +143,8 @@ TEST_F(TeamServerWorld, RankAndRewardListsShowInTheListScreen) {
   // The rank rows: the crystal caption, the names and points.
   EXPECT_EQ(rowTexts(tree("rank"), "FactionPlayerBanner", "txt_scoreDes"),
             (std::vector<std::string>{"crystals", "crystals"}));
+  EXPECT_EQ(rowTexts(tree("rank"), "FactionPlayerBanner", "txt_name"), (std::vector<std::string>{"Vex", "Ida"}));
+  EXPECT_EQ(rowTexts(tree("rank"), "FactionPlayerBanner", "txt_point"), (std::vector<std::string>{"420", "380"}));
   EXPECT_EQ(rowTexts(tree("rankagain"), "FactionPlayerBanner", "txt_rankTitle"),
             (std::vector<std::string>{"Rank", "Rank"}));
   // Win rewards before the loss reward; then the three rank rewards by range.

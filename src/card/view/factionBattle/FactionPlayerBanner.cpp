@@ -52,12 +52,19 @@ void FactionPlayerBanner::update(const platform::Json& vo) {
   auto set = [row](const char* name, const std::string& text) {
     if (auto* t = dynamic_cast<platform::TextField*>(row->getChildByName(name))) t->setText(text);
   };
-  set("txt_rank", platform::toText(member(vo, "Rank")));
-  set("txt_name", platform::toText(member(vo, "NickName")));
+  // The rank lists name their fields in lower case (the cross-server
+  // battle's always); the faction battle's older answers capitalise them.
+  auto read = [&vo](const char* lower, const char* upper) {
+    const platform::Json& v = member(vo, lower).is_null() ? member(vo, upper) : member(vo, lower);
+    return v.is_null() ? std::string() : platform::toText(v);
+  };
+  set("txt_rank", read("rank", "Rank"));
+  set("txt_name", read("nickName", "NickName"));
   const int faction = platform::toInt32(member(vo, "ForceId"));
-  set("txt_extra", "LEVEL." + platform::toText(member(vo, "Level")) +
-                       (faction > 0 ? "   Faction " + std::to_string(faction) : std::string()));
-  set("txt_point", platform::toText(member(vo, "Point")));
+  std::string camp = read("camp", "Camp");
+  if (camp.empty() && faction > 0) camp = "Faction " + std::to_string(faction);
+  set("txt_extra", "LEVEL." + read("level", "Level") + (camp.empty() ? std::string() : "   " + camp));
+  set("txt_point", read("point", "Point"));
   setHeadIcon(portraitCard(vo));
 }
 

@@ -82,6 +82,19 @@ TEST_F(TeamServerRows, TheRankRowsPortraitIsTheWholeNumberAtTheStartOfItsAvatar)
     row->update(c.vo);
     EXPECT_EQ(row->headIcon(), c.card);
   }
+  // The texts, from lower-case fields or capitalised ones; none missing
+  // reads as a word.
+  row->update(Json{{"rank", 2}, {"level", 55}, {"point", 380}, {"nickName", "Ida"}, {"camp", "Oakmere"}});
+  EXPECT_EQ(field(row, "txt_rank"), "2");
+  EXPECT_EQ(field(row, "txt_name"), "Ida");
+  EXPECT_EQ(field(row, "txt_point"), "380");
+  EXPECT_EQ(field(row, "txt_extra"), "LEVEL.55   Oakmere");
+  row->update(Json{{"Rank", 1}, {"NickName", "Bo"}, {"Level", 30}, {"Point", 880}, {"ForceId", 2}});
+  EXPECT_EQ(field(row, "txt_name"), "Bo");
+  EXPECT_EQ(field(row, "txt_extra"), "LEVEL.30   Faction 2");
+  row->update(Json::object());
+  EXPECT_EQ(field(row, "txt_name"), "");
+  EXPECT_EQ(field(row, "txt_point"), "");
   row->dispose();
 }
 
