@@ -19,6 +19,19 @@ class TeamServerWorld : public testsupport::WorldRun {
   static size_t sent(const testsupport::World& w, const std::string& doValue) {
     return w.gameRequests("crossServerBattle", doValue).size();
   }
+  // The requests of one kind, all of them to the battle server's own
+  // script (none under the faction battle's name), each signed.
+  static std::vector<testsupport::World::Request> signedOnBattleServer(const testsupport::World& w,
+                                                                       const std::string& doValue) {
+    EXPECT_EQ(w.gameRequests("forceBattle", doValue).size(), 0u) << doValue;
+    const auto out = w.gameRequests("crossServerBattle", doValue);
+    for (const auto& q : out) {
+      EXPECT_EQ(q.params.at("Sign"), "local-world-sign") << doValue;
+      EXPECT_EQ(q.params.at("Time"), "1766000000") << doValue;
+      EXPECT_FALSE(q.params.at("Domain").empty()) << doValue;
+    }
+    return out;
+  }
   // The texts of the child named field in every visible node named row,
   // in the order of the tree.
   static std::vector<std::string> rowTexts(const nlohmann::json& n, const std::string& row, const std::string& field) {
@@ -45,6 +58,12 @@ const char* kToLobby =
     "expect mc_northEnLoginPanel\ntapname btn_udid\nidle 8000\nwait 300\nidle 15000\nwait 1500\nidle 8000\n"
     "waitfor 20000 ActionView\ntapname btn_close\nwaitgone 5000 ActionView\nwait 2000\n"
     "expect MainView\n";
+
+// From the lobby's row through the sign-up panel's JOIN onto the castle
+// map on the battle server.
+const char* kLobbyToMap =
+    "tapname mc_Action_TEAMSERVER_BATTLE\nidle 3000\nwait 500\nexpect TeamServerSignUpView\n"
+    "tapname btn_join\nidle 3000\nwait 1000\nidle 3000\nexpect mc_FactionMapView\n";
 
 TEST_F(TeamServerWorld, FromTheLobbysRowThroughTheBracketAndTheBattleServersMapBackToTheLobby) {
   testsupport::World world({scenario("default"), scenario("crossserver")});
@@ -118,8 +137,7 @@ TEST_F(TeamServerWorld, RankAndRewardListsShowInTheListScreen) {
   testsupport::World world({scenario("default"), scenario("crossserver")});
   ASSERT_TRUE(world.ok()) << world.error();
   const std::string script =
-      std::string(kToLobby) + "tapname mc_Action_TEAMSERVER_BATTLE\nidle 3000\nwait 500\nexpect TeamServerSignUpView\n" +
-      "tapname btn_join\nidle 3000\nwait 1000\nidle 3000\nexpect mc_FactionMapView\n" +
+      std::string(kToLobby) + kLobbyToMap +
       // The map's rank list from the battle server, then its two reward lists.
       "tapname btn_rank\nidle 3000\nwaitfor 10000 FactionPlayerBanner\nwait 500\n" + dump("rank") +
       "tapname btn_WinAndLoseReward\nidle 3000\nwaitfor 10000 TeamServerBattleRewardInfo\nwait 500\n" +
@@ -132,13 +150,11 @@ TEST_F(TeamServerWorld, RankAndRewardListsShowInTheListScreen) {
   ASSERT_EQ(r.exitCode, 0) << r.output;
 
   // Every list came from the battle server, with this session's signature.
-  ASSERT_GE(sent(world, "GetRank"), 2u);
-  EXPECT_EQ(world.gameRequests("forceBattle", "GetRank").size(), 0u);
-  const auto rewards = world.gameRequests("crossServerBattle", "GetRewardList");
+  EXPECT_GE(signedOnBattleServer(world, "GetRank").size(), 2u);
+  const auto rewards = signedOnBattleServer(world, "GetRewardList");
   ASSERT_EQ(rewards.size(), 2u);
   EXPECT_EQ(rewards[0].params.at("Type"), "1");
   EXPECT_EQ(rewards[1].params.at("Type"), "0");
-  for (const auto& q : rewards) EXPECT_EQ(q.params.at("Sign"), "local-world-sign");
 
   // The rank rows: the crystal caption, the names and points.
   EXPECT_EQ(rowTexts(tree("rank"), "FactionPlayerBanner", "txt_scoreDes"),
@@ -164,8 +180,7 @@ TEST_F(TeamServerWorld, AfterTheBattleAReplayPlaysAndComesBackToItsListAndTheMap
   testsupport::World world({scenario("default"), scenario("crossserver"), scenario("crossserverover")});
   ASSERT_TRUE(world.ok()) << world.error();
   const std::string script =
-      std::string(kToLobby) + "tapname mc_Action_TEAMSERVER_BATTLE\nidle 3000\nwait 500\nexpect TeamServerSignUpView\n" +
-      "tapname btn_join\nidle 3000\nwait 1000\nidle 3000\nexpect mc_FactionMapView\n" +
+      std::string(kToLobby) + kLobbyToMap +
       // The map's records: one played as a cross-server replay, then its list again.
       "tapname btn_video\nidle 3000\nwaitfor 10000 ArenaVideoInfo\nwait 500\n" + dump("videos") +
       "tapname btn_play\nidle 60000\nwaitfor 60000 mc_FightResult\ntapname mc_FightResult\nidle 60000\n"
@@ -180,14 +195,10 @@ TEST_F(TeamServerWorld, AfterTheBattleAReplayPlaysAndComesBackToItsListAndTheMap
 
   // The replay: the list from the battle server, the record by its id with
   // the four fields, and the list asked for again when it ended.
-  EXPECT_EQ(sent(world, "GetVideo"), 2u);
-  EXPECT_EQ(world.gameRequests("forceBattle", "GetVideo").size(), 0u);
-  const auto plays = world.gameRequests("crossServerBattle", "PlayVideo");
+  EXPECT_EQ(signedOnBattleServer(world, "GetVideo").size(), 2u);
+  const auto plays = signedOnBattleServer(world, "PlayVideo");
   ASSERT_EQ(plays.size(), 1u);
   EXPECT_EQ(plays[0].params.at("Id"), "4401");
-  EXPECT_EQ(plays[0].params.at("Sign"), "local-world-sign");
-  EXPECT_EQ(plays[0].params.at("Time"), "1766000000");
-  EXPECT_FALSE(plays[0].params.at("Domain").empty());
   EXPECT_EQ(rowTexts(tree("videos"), "ArenaVideoInfo", "txt_player"), (std::vector<std::string>{"Vex"}));
   EXPECT_EQ(rowTexts(tree("videosagain"), "ArenaVideoInfo", "txt_player"), (std::vector<std::string>{"Vex"}));
   // Blue (the left-hand server) has fewer crystals than red: red's crown.

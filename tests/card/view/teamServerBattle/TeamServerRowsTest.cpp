@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "../card/CardWidgetFixture.h"
+#include "../arena/ArenaRowsFixture.h"
 #include "card/config/LanConfig.h"
 #include "card/controller/dialog/DialogController.h"
 #include "card/controller/factionBattle/FactionBattleController.h"
@@ -27,20 +27,11 @@ using platform::Json;
 
 // The rank row of the faction and cross-server rankings and the reward row
 // of the cross-server reward lists, over the widgets' small static table.
-class TeamServerRows : public cardwidget_test::CardWidgetTest {
+class TeamServerRows : public arenarows_test::RowsTest {
  protected:
-  void SetUp() override {
-    CardWidgetTest::SetUp();
-    main = stage().addNew<platform::Sprite>();
-    card::dialog::DialogController::setMainClipSource([this] { return main; });
-  }
   void TearDown() override {
     FactionBattleController::getInstance().fightType = FactionBattleController::BATTLE_TYPE_FACTION;
-    card::card::ItemSkillView::resetForTests();
-    card::dialog::DialogController::setMainClipSource(nullptr);
-    stage().removeChild(main);
-    ria::BaseController::destroyAllForTests();
-    CardWidgetTest::TearDown();
+    RowsTest::TearDown();
   }
   static std::string field(platform::DisplayObject* in, const std::string& name) {
     auto* c = dynamic_cast<platform::DisplayObjectContainer*>(in);
@@ -54,7 +45,6 @@ class TeamServerRows : public cardwidget_test::CardWidgetTest {
     const platform::Rectangle all{0, 0, static_cast<double>(a->width()), static_cast<double>(a->height())};
     return a->getPixels(all) == b->getPixels(all);
   }
-  platform::Sprite* main = nullptr;
 };
 
 TEST_F(TeamServerRows, TheRankRowsPortraitIsTheWholeNumberAtTheStartOfItsAvatar) {
