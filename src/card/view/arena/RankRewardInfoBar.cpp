@@ -150,6 +150,7 @@ void RankRewardInfoBar::setIcon(const Json& vo) {
     default:
       break;
   }
+  if (!picture && (type == 4 || type == 5 || type == 7)) picture = missingPicture();
   badgeType_ = type >= 1 && type <= 7 ? type : 0;
   badge_ = clip_->addChild(kindBadge(badgeType_));
   picture_->setBitmapData(picture);

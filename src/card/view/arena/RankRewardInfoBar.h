@@ -51,6 +51,8 @@ class RankRewardInfoBar : public platform::Sprite {
   // draw a kind its own way.
   virtual std::shared_ptr<platform::BitmapData> kindPicture(int type) const;
   virtual std::unique_ptr<platform::Sprite> kindBadge(int type) const;
+  // The picture of a card or rune that the static data lack; none here.
+  virtual std::shared_ptr<platform::BitmapData> missingPicture() { return nullptr; }
 
  private:
   platform::TextField* field(const char* name) const;

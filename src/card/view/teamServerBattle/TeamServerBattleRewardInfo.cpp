@@ -32,7 +32,7 @@ void TeamServerBattleRewardInfo::update(const platform::Json& vo) {
   arena::RankRewardInfoBar::update(vo);
   // The empty row has no rank, and a record without a range keeps the rank
   // shown; a card or rune the static data lack has no name, picture or
-  // stars to show: the frame stays empty and the reward reads "--".
+  // stars to show: the frame shows a card back and the reward reads "--".
   if (!vo.is_object()) setRank("");
   else if (!vo.contains("range")) setRank(before);
   const int type = platform::toInt32(platform::member(vo, "type"));
@@ -71,10 +71,16 @@ std::unique_ptr<platform::Sprite> TeamServerBattleRewardInfo::kindBadge(int type
   return badge;
 }
 
+std::shared_ptr<platform::BitmapData> TeamServerBattleRewardInfo::missingPicture() {
+  if (!missing_) missing_ = res::EmbeddedPictures::make("img_photoCard_default");
+  return missing_;
+}
+
 void TeamServerBattleRewardInfo::dispose() {
   arena::RankRewardInfoBar::dispose();
   coins_.reset();
   magicCoins_.reset();
+  missing_.reset();
 }
 
 }  // namespace card::teamServerBattle

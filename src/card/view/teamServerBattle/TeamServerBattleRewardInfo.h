@@ -23,9 +23,11 @@ class TeamServerBattleRewardInfo : public arena::RankRewardInfoBar {
  protected:
   std::shared_ptr<platform::BitmapData> kindPicture(int type) const override;
   std::unique_ptr<platform::Sprite> kindBadge(int type) const override;
+  // A card or rune the static data lack: the card back of a photo.
+  std::shared_ptr<platform::BitmapData> missingPicture() override;
 
  private:
-  std::shared_ptr<platform::BitmapData> coins_, magicCoins_;
+  std::shared_ptr<platform::BitmapData> coins_, magicCoins_, missing_;
   platform::Sprite* mark_ = nullptr;
   int marker_ = -1;
 };

@@ -117,7 +117,7 @@ TEST_F(TeamServerRows, RewardRowsMarkTheirListAndShowTheEmptyAndUnknownCases) {
       {{{"range", {{"start", 3}, {"end", 3}}}, {"type", 2}, {"rt", 1}}, "3", "X1 ", 1},
       {{{"range", {{"start", 50}}}, {"type", 4}, {"id", 3}, {"rt", 2}}, "50 ~ --", "X1 Wolf", 2},
       {{{"type", 1}, {"rt", 7}}, "", "X1 ", -1},
-      // A card or rune the static data lack: no picture, "--", no detail.
+      // A card or rune the static data lack: a card back, "--", no detail.
       {{{"type", 4}, {"id", 999}, {"rt", 0}}, "", "--", 0},
       {{{"type", 5}, {"id", 999}}, "", "--", -1},
   };
@@ -129,6 +129,13 @@ TEST_F(TeamServerRows, RewardRowsMarkTheirListAndShowTheEmptyAndUnknownCases) {
     EXPECT_EQ(field(row, "txt_reward"), c.reward);
     EXPECT_EQ(row->marker(), c.marker);
     EXPECT_EQ(row->findByName("mc_rewardKind")->visible(), c.marker >= 0);
+    if (std::string(c.reward) == "--") {
+      EXPECT_FALSE(row->tapItem().has_value());
+      EXPECT_EQ(row->stars(), 0);
+      ASSERT_NE(row->picture()->bitmapData(), nullptr) << "a placeholder, not an empty frame";
+      EXPECT_TRUE(samePixels(row->picture()->bitmapData().get(),
+                             card::res::EmbeddedPictures::make("img_photoCard_default").get()));
+    }
     row->dispose();
     main->removeChild(row);
   }
