@@ -212,4 +212,25 @@ TEST_F(TeamServerWorld, AfterTheBattleAReplayPlaysAndComesBackToItsListAndTheMap
   EXPECT_EQ(text(over, "txt_stone2"), "420");
 }
 
+TEST_F(TeamServerWorld, AMapFightPlaysAsTheCrossServerBattlesAndTheBattleIsEnteredAgain) {
+  // The battle server answers an attack with a fight.
+  testsupport::World world({scenario("default"), scenario("crossserver"), scenario("crossserverfight")});
+  ASSERT_TRUE(world.ok()) << world.error();
+  const std::string script =
+      std::string(kToLobby) + kLobbyToMap + "tapname btn_zoomOut\nwait 1000\ntapname castle20\nwait 300\n" +
+      "tapname btn_attack\nidle 60000\nwaitfor 60000 mc_FightResult\nwait 500\n" + dump("fight") +
+      "tapname mc_FightResult\nidle 60000\nwait 1000\nidle 3000\nwaitfor 20000 mc_FactionMapView\nwait 500\n" +
+      dump("back") + "quit\n";
+  auto r = run(world, script);
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  EXPECT_EQ(signedOnBattleServer(world, "Attack").size(), 1u);
+  ASSERT_EQ(signedOnBattleServer(world, "Fight").size(), 1u);
+  EXPECT_NE(node(tree("fight"), "mc_FightResult"), nullptr);
+  EXPECT_EQ(signedOnBattleServer(world, "EnterBattle").size(), 2u) << "entered again after the fight";
+  EXPECT_GE(signedOnBattleServer(world, "GetMapInfo").size(), 2u);
+  // The battle took the cross-server screen down; the map came back alone.
+  EXPECT_EQ(node(tree("back"), "TeamServerSignUpView"), nullptr);
+  EXPECT_NE(node(tree("back"), "mc_FactionMapView"), nullptr);
+}
+
 }  // namespace
