@@ -308,7 +308,8 @@ std::unique_ptr<platform::Sprite> FactionClips::mapPicture() {
       g.moveTo(c.x, c.y - 20);
       g.lineTo(o.x, o.y - 20);
     }
-  p->setMouseEnabled(false);
+  // The picture takes the presses between the castles: they drag the map
+  // (a tap on it matches no castle and chooses nothing).
   return p;
 }
 
