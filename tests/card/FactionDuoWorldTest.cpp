@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 #include <future>
 #include <memory>
@@ -19,7 +20,8 @@ using nlohmann::json;
 constexpr int kClientLimitMs = 420000;
 
 // Two players of the two camps in one local world, each a real program
-// headless, from the lobby's faction row. Red signs up and attacks a
+// headless, from the lobby's faction row; blue first, red once blue is on
+// the map. Red signs up and attacks a
 // neutral castle: the world holds the fight back once (asked again for the
 // same castle), then hands out a battle that plays as the faction fight and
 // goes back to the map with its reward tip. Blue, already in its camp, sees
@@ -104,8 +106,14 @@ TEST_F(FactionDuoWorld, ARedFightPlaysAfterOneRepeatAndComesBackWhileEachSeesThe
   // pushes.
   auto redPlace = std::make_unique<testsupport::ClientSlot>();
   auto bluePlace = std::make_unique<testsupport::ClientSlot>();
-  auto redRun = start("red", world.clientSettings(), red, std::move(redPlace));
+  // A camp push counts only on the open map: blue must stand on it before
+  // red's fight brings the push blue waits for, so red starts once blue's
+  // map is there (or blue has ended).
   auto blueRun = start("blue", world.secondPlayerSettings(), blue, std::move(bluePlace));
+  const auto blueOnMap = [&] { return std::ifstream(dir_ + "/blue-map.json").good(); };
+  for (int i = 0; i < kClientLimitMs / 100 && !blueOnMap(); ++i)
+    if (blueRun.wait_for(std::chrono::milliseconds(100)) == std::future_status::ready) break;
+  auto redRun = start("red", world.clientSettings(), red, std::move(redPlace));
   const testsupport::ProcessResult r = redRun.get();
   const testsupport::ProcessResult b = blueRun.get();
   ASSERT_EQ(r.exitCode, 0) << r.output;
@@ -118,7 +126,8 @@ TEST_F(FactionDuoWorld, ARedFightPlaysAfterOneRepeatAndComesBackWhileEachSeesThe
   // The drag moved the map by the pointer's way (before it the map showed
   // its left and bottom edges; the way keeps within its bounds).
   const auto mapAt = [&](const std::string& name) {
-    const json* m = anyNode(treeOf("red", name), "map");
+    const json t = treeOf("red", name);
+    const json* m = anyNode(t, "map");
     return m ? std::pair<double, double>{(*m)["bounds"][0].get<double>(), (*m)["bounds"][1].get<double>()}
              : std::pair<double, double>{1e9, 1e9};
   };
