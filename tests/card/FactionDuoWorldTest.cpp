@@ -21,12 +21,12 @@ constexpr int kClientLimitMs = 420000;
 
 // Two players of the two camps in one local world, each a real program
 // headless, from the lobby's faction row; blue first, red once blue is on
-// the map. Red signs up and attacks a
-// neutral castle: the world holds the fight back once (asked again for the
-// same castle), then hands out a battle that plays as the faction fight and
-// goes back to the map with its reward tip. Blue, already in its camp, sees
-// red take the castle by the camp's push, then moves; red sees blue's
-// castle change by the next push.
+// the map. Red signs up, sees the map fitted and at full size, drags it and
+// attacks a neutral castle: the world holds the fight back once (asked
+// again for the same castle), then hands out a battle that plays as the
+// faction fight and goes back to the map with its reward tip. Blue, already in its camp, sees
+// red take the castle by the camp's push, then moves, collects there and
+// opens its camp's players; red sees blue's castle change by the next push.
 class FactionDuoWorld : public testsupport::WorldRun {
  protected:
   FactionDuoWorld() : WorldRun("faction-duo") {}
@@ -100,6 +100,11 @@ TEST_F(FactionDuoWorld, ARedFightPlaysAfterOneRepeatAndComesBackWhileEachSeesThe
       "wait 500\n" + dumpAs("blue", "map") + "waitfortext 86400000 txt_leftNum 450\nwait 300\n" +
       dumpAs("blue", "seen") + "tapname castle20\nwait 300\n" +
       "tapname btn_attack\nidle 60000\nwaitfortext 3600000 txt_rightNum 395\nwait 300\n" + dumpAs("blue", "moved") +
+      // Collecting at the castle moved to, then the blue camp's players.
+      "tapname btn_collect\nidle 60000\nwaitfor 600000 TipView\nwait 300\n" + dumpAs("blue", "collected") +
+      "tapname TipView\nwaitgone 60000 TipView\nwait 300\ntapname btn_faction2Info\nidle 60000\n" +
+      "waitfor 600000 mc_FactionPlayersInfoView\nwait 300\n" + dumpAs("blue", "players") +
+      "tapname btn_return\nwaitgone 60000 mc_FactionPlayersInfoView\nwait 300\n" +
       "tapname btn_return\nwaitfor 600000 MainView\nwait 500\nquit\n";
   // Both places are taken before either client starts: a client that ran
   // while the other still waited for a place would wait in vain for its
@@ -166,6 +171,13 @@ TEST_F(FactionDuoWorld, ARedFightPlaysAfterOneRepeatAndComesBackWhileEachSeesThe
   ASSERT_EQ(moves.size(), 1u);
   EXPECT_EQ(moves[0].params.at("point"), "20");
   EXPECT_EQ(text(treeOf("blue", "moved"), "txt_rightNum"), "395");
+  // Collecting there, and the blue camp's players.
+  const auto collects = world.gameRequests("forceBattle", "Collect", 2);
+  ASSERT_EQ(collects.size(), 1u);
+  EXPECT_EQ(collects[0].params.at("point"), "20");
+  EXPECT_NE(treeOf("blue", "collected").dump().find("You gained 6 stones"), std::string::npos);
+  EXPECT_EQ(world.gameRequests("forceBattle", "GetCampUsers", 2).size(), 1u);
+  EXPECT_NE(treeOf("blue", "players").dump().find("Kit"), std::string::npos);
 }
 
 }  // namespace
