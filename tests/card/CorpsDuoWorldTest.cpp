@@ -49,9 +49,12 @@ TEST_F(CorpsDuoWorld, OneFightsAndAnotherWatchesTheSameBattleAndBothSeeTheLineUp
            "key back\nidle 1000\nwaitfor 30000 ArenaUI\nwait 300\ntapname btn_return\nwaitfor 30000 MainView\n" +
            "wait 500\nquit\n";
   };
-  auto fighterRun = testsupport::startClient(dir_, "fighter", world.clientSettings(), script("fighter", "btn_fight"));
-  auto watcherRun =
-      testsupport::startClient(dir_, "watcher", world.secondPlayerSettings(), script("watcher", "btn_watch"));
+  // Both clients wait on the same battle: their places are taken together.
+  const auto places = std::make_shared<testsupport::ClientSlot>(testsupport::ClientSlot::Places{2});
+  auto fighterRun = testsupport::startClient(dir_, "fighter", world.clientSettings(), script("fighter", "btn_fight"),
+                                             600000, places);
+  auto watcherRun = testsupport::startClient(dir_, "watcher", world.secondPlayerSettings(),
+                                             script("watcher", "btn_watch"), 600000, places);
   const testsupport::ProcessResult f = fighterRun.get();
   const testsupport::ProcessResult w = watcherRun.get();
   ASSERT_EQ(f.exitCode, 0) << f.output;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ClientRun.h"
 #include "support/Process.h"
 #include "support/WorldRun.h"
 
@@ -31,22 +32,6 @@ class FactionDuoWorld : public testsupport::WorldRun {
  protected:
   FactionDuoWorld() : WorldRun("faction-duo") {}
 
-  // Starts one player's client; it holds `place` (one of the machine's
-  // client places) while it runs.
-  std::future<testsupport::ProcessResult> start(const std::string& who, const std::vector<std::string>& settings,
-                                               const std::string& script,
-                                               std::unique_ptr<testsupport::ClientSlot> place) {
-    const std::string path = dir_ + "/" + who + ".script";
-    std::ofstream(path) << script;
-    std::vector<std::string> argv{CARD_CLIENT_PATH, "--headless", "--storage", dir_ + "/" + who, "--script", path};
-    for (const std::string& s : settings) {
-      argv.push_back("--set");
-      argv.push_back(s);
-    }
-    return std::async(std::launch::async, [argv, held = std::shared_ptr<testsupport::ClientSlot>(std::move(place))] {
-      return testsupport::runProcess(argv, kClientLimitMs);
-    });
-  }
   // The dump `name` of one player.
   std::string dumpAs(const std::string& who, const std::string& name) const { return dump(who + "-" + name); }
   json treeOf(const std::string& who, const std::string& name) const { return tree(who + "-" + name); }
@@ -109,16 +94,15 @@ TEST_F(FactionDuoWorld, ARedFightPlaysAfterOneRepeatAndComesBackWhileEachSeesThe
   // Both places are taken before either client starts: a client that ran
   // while the other still waited for a place would wait in vain for its
   // pushes.
-  auto redPlace = std::make_unique<testsupport::ClientSlot>();
-  auto bluePlace = std::make_unique<testsupport::ClientSlot>();
+  const auto places = std::make_shared<testsupport::ClientSlot>(testsupport::ClientSlot::Places{2});
   // A camp push counts only on the open map: blue must stand on it before
   // red's fight brings the push blue waits for, so red starts once blue's
   // map is there (or blue has ended).
-  auto blueRun = start("blue", world.secondPlayerSettings(), blue, std::move(bluePlace));
+  auto blueRun = testsupport::startClient(dir_, "blue", world.secondPlayerSettings(), blue, kClientLimitMs, places);
   const auto blueOnMap = [&] { return std::ifstream(dir_ + "/blue-map.json").good(); };
   for (int i = 0; i < kClientLimitMs / 100 && !blueOnMap(); ++i)
     if (blueRun.wait_for(std::chrono::milliseconds(100)) == std::future_status::ready) break;
-  auto redRun = start("red", world.clientSettings(), red, std::move(redPlace));
+  auto redRun = testsupport::startClient(dir_, "red", world.clientSettings(), red, kClientLimitMs, places);
   const testsupport::ProcessResult r = redRun.get();
   const testsupport::ProcessResult b = blueRun.get();
   ASSERT_EQ(r.exitCode, 0) << r.output;

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <future>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,10 +13,13 @@ namespace testsupport {
 // One client of a run of several against one local world, started beside
 // the others: the real program headless with its own script and storage
 // under dir (named by who), holding one of the machine's client places
-// while it runs. The future holds what the program printed and its exit.
+// while it runs, or `places` when given: clients that wait on each other
+// share the places their test took for all of them at once. The future
+// holds what the program printed and its exit.
 inline std::future<ProcessResult> startClient(const std::string& dir, const std::string& who,
                                               const std::vector<std::string>& settings, const std::string& script,
-                                              int timeoutMs = 600000) {
+                                              int timeoutMs = 600000,
+                                              std::shared_ptr<ClientSlot> places = nullptr) {
   const std::string path = dir + "/" + who + ".script";
   std::ofstream(path) << script;
   std::vector<std::string> argv{CARD_CLIENT_PATH, "--headless", "--storage", dir + "/" + who, "--script", path};
@@ -23,8 +27,8 @@ inline std::future<ProcessResult> startClient(const std::string& dir, const std:
     argv.push_back("--set");
     argv.push_back(s);
   }
-  return std::async(std::launch::async, [argv, timeoutMs] {
-    ClientSlot place;
+  return std::async(std::launch::async, [argv, timeoutMs, places] {
+    const std::shared_ptr<ClientSlot> held = places ? places : std::make_shared<ClientSlot>();
     return runProcess(argv, timeoutMs);
   });
 }

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
@@ -135,29 +136,46 @@ int ClientSlot::places() {
   return static_cast<int>(byMemory < 2 ? 2 : byMemory);
 }
 
-ClientSlot::ClientSlot(int waitMs) {
+ClientSlot::ClientSlot(int waitMs) : ClientSlot(Places{1}, waitMs) {}
+
+ClientSlot::ClientSlot(Places wanted, int waitMs) {
   const char* tmp = std::getenv("TMPDIR");
   const std::string dir = tmp && *tmp ? tmp : "/tmp";
   const int n = places();
+  const int count = std::clamp(wanted.count, 1, n);
   const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
-  while (fd_ < 0) {
-    for (int i = 0; i < n && fd_ < 0; ++i) {
+  const auto pause = [] { std::this_thread::sleep_for(std::chrono::milliseconds(50)); };
+  // One test gathers at a time; holders never need this lock to let go.
+  const std::string gatherPath = dir + "/card-client-places-gather";
+  int gather = ::open(gatherPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+  while (gather >= 0 && ::flock(gather, LOCK_EX | LOCK_NB) != 0) {
+    if (std::chrono::steady_clock::now() >= until) {
+      ::close(gather);
+      return;
+    }
+    pause();
+  }
+  while (static_cast<int>(fds_.size()) < count) {
+    for (int i = 0; i < n && static_cast<int>(fds_.size()) < count; ++i) {
       const std::string path = dir + "/card-client-place-" + std::to_string(i);
       const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
       if (fd < 0) continue;
+      // A place this object already holds is a different open file, so
+      // its lock refuses this one as well.
       if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
-        fd_ = fd;
+        fds_.push_back(fd);
       } else {
         ::close(fd);
       }
     }
-    if (fd_ >= 0 || std::chrono::steady_clock::now() >= until) return;
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    if (static_cast<int>(fds_.size()) >= count || std::chrono::steady_clock::now() >= until) break;
+    pause();
   }
+  if (gather >= 0) ::close(gather);
 }
 
 ClientSlot::~ClientSlot() {
-  if (fd_ >= 0) ::close(fd_);
+  for (const int fd : fds_) ::close(fd);
 }
 
 ProcessResult runProcess(const std::vector<std::string>& argv, int timeoutMs, const EnvChanges& env) {

@@ -25,18 +25,28 @@ ProcessResult runProcess(const std::vector<std::string>& argv, int timeoutMs = 6
 // takes about a gigabyte, so the places (a share of the machine's memory,
 // at least two) keep a full run from exhausting memory. Held from
 // construction to destruction; waits at most waitMs for a free place and
-// then goes ahead without one.
+// then goes ahead without one. A test that runs several clients which wait
+// on each other takes all their places at once (Places): places taken one
+// by one could leave two such tests each holding part of what they need.
 class ClientSlot {
  public:
+  struct Places {
+    int count;
+  };
   explicit ClientSlot(int waitMs = 600000);
+  // Holds `count` places (at most all of them), gathered while no other
+  // test is gathering, so a test holding places holds all it asked for.
+  explicit ClientSlot(Places wanted, int waitMs = 600000);
   ~ClientSlot();
   ClientSlot(const ClientSlot&) = delete;
   ClientSlot& operator=(const ClientSlot&) = delete;
   // The number of places on this machine.
   static int places();
+  // The places held (fewer than asked only after the wait ran out).
+  int held() const { return static_cast<int>(fds_.size()); }
 
  private:
-  int fd_ = -1;
+  std::vector<int> fds_;
 };
 
 // A program running beside the test: in a process group of its own, which
