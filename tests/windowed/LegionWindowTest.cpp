@@ -20,8 +20,9 @@ std::string textOf(const nlohmann::json& n, const std::string& name) {
 }
 
 // A legion head's run in a window against the local world: the bar's
-// FRIEND, the social page's legion button, each of the legion screen's five
-// tabs, a coin donation to the legion's assets, the honour shop, and the
+// FRIEND, the social page's legion button, the emblem choice, the emblem's
+// upgrade and the slogan dialog, each of the legion screen's five tabs, a
+// coin donation to the legion's assets, the honour shop, and the
 // return buttons back through the social page to the lobby.
 TEST(LegionWindow, ClicksGoFromTheLobbyThroughEveryTabADonationAndTheHonourShopAndBack) {
   testsupport::World world({WindowedClient::scenario("default")});
@@ -36,6 +37,11 @@ TEST(LegionWindow, ClicksGoFromTheLobbyThroughEveryTabADonationAndTheHonourShopA
     return "waitgone 60000 " + wait + "\n" + settle + client.dumpLine(dump);
   };
   const std::string script = client.scriptToLobby() + step("SocialView", "social") + step("LegionInfoView", "info") +
+                             step("LegionBadgeSelectionView", "emblems") + step("TipView", "emblemSaved") +
+                             gone("TipView", "emblemTipClosed") + gone("LegionBadgeSelectionView", "infoAfterEmblem") +
+                             step("LegionBadgeUpgradeView", "upgrade") + step("TipView", "upgraded") +
+                             gone("TipView", "upgradeTipClosed") + gone("LegionBadgeUpgradeView", "infoAfterUpgrade") +
+                             step("ModifyLegionSloanView", "slogan") + gone("ModifyLegionSloanView", "infoAfterSlogan") +
                              step("LegionListView", "list") + step("LegionMemberView", "members") +
                              step("LegionApplyView", "applicants") + step("LegionTechView", "tech") +
                              step("LegionTechDialogView", "amount") + step("TipView", "donated") +
@@ -56,7 +62,51 @@ TEST(LegionWindow, ClicksGoFromTheLobbyThroughEveryTabADonationAndTheHonourShopA
   EXPECT_EQ(textOf(info, "txt_legionName"), "Owls");
   EXPECT_EQ(textOf(info, "txt_job"), "Head");
 
-  client.click(info, "LegionTab1");
+  // The head's emblem: the fifty to choose from, the twelfth saved; then
+  // the upgrade page raises its border a level; the slogan dialog opens and
+  // its CANCEL closes it.
+  client.click(info, "UI_ModifyBtn");
+  nlohmann::json emblems = client.next("emblems", "EMBLEM opened no emblem choice");
+  ASSERT_FALSE(emblems.is_null());
+  EXPECT_TRUE(WindowedClient::boundsOf(emblems, "badge_50")) << "all fifty emblems";
+  client.click(emblems, "badge_12");
+  client.click(emblems, "saveBtn");
+  nlohmann::json saved = client.next("emblemSaved", "SAVE changed no emblem");
+  ASSERT_FALSE(saved.is_null());
+  ASSERT_EQ(world.gameRequests("legion", "ModifyEmblem").size(), 1u);
+  EXPECT_EQ(world.gameRequests("legion", "ModifyEmblem")[0].params["Emblem"], "12");
+  client.click(saved, "TipView");
+  nlohmann::json emblemTipClosed = client.next("emblemTipClosed", "the emblem's tip stayed");
+  ASSERT_FALSE(emblemTipClosed.is_null());
+  client.click(emblemTipClosed, "btn_returnBtn");
+  nlohmann::json infoAfterEmblem = client.next("infoAfterEmblem", "RETURN left the emblem choice open");
+  ASSERT_FALSE(infoAfterEmblem.is_null());
+
+  client.click(infoAfterEmblem, "UI_LegionUpgradeBtn");
+  nlohmann::json upgrade = client.next("upgrade", "UPGRADE opened no upgrade page");
+  ASSERT_FALSE(upgrade.is_null());
+  EXPECT_EQ(textOf(upgrade, "txt_title"), "Emblem level 2");
+  client.click(upgrade, "upBtn");
+  nlohmann::json upgraded = client.next("upgraded", "the upgrade page's button raised nothing");
+  ASSERT_FALSE(upgraded.is_null());
+  EXPECT_EQ(world.gameRequests("legion", "UpgradeEmblem").size(), 1u);
+  client.click(upgraded, "TipView");
+  nlohmann::json upgradeTipClosed = client.next("upgradeTipClosed", "the upgrade's tip stayed");
+  ASSERT_FALSE(upgradeTipClosed.is_null());
+  EXPECT_EQ(textOf(upgradeTipClosed, "txt_title"), "Emblem level 3");
+  client.click(upgradeTipClosed, "btn_returnBtn");
+  nlohmann::json infoAfterUpgrade = client.next("infoAfterUpgrade", "RETURN left the upgrade page open");
+  ASSERT_FALSE(infoAfterUpgrade.is_null());
+
+  client.click(infoAfterUpgrade, "UI_ModifySloganBtn");
+  nlohmann::json slogan = client.next("slogan", "SLOGAN opened no slogan dialog");
+  ASSERT_FALSE(slogan.is_null());
+  client.click(slogan, "btnCANCEL");
+  nlohmann::json infoAfterSlogan = client.next("infoAfterSlogan", "CANCEL left the slogan dialog open");
+  ASSERT_FALSE(infoAfterSlogan.is_null());
+  EXPECT_TRUE(WindowedClient::boundsOf(infoAfterSlogan, "LegionInfoView"));
+
+  client.click(infoAfterSlogan, "LegionTab1");
   nlohmann::json list = client.next("list", "the first tab showed no legion list");
   ASSERT_FALSE(list.is_null());
   EXPECT_EQ(textOf(list, "txt_page"), "1/2");
