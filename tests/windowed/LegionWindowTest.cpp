@@ -22,8 +22,9 @@ std::string textOf(const nlohmann::json& n, const std::string& name) {
 // A legion head's run in a window against the local world: the bar's
 // FRIEND, the social page's legion button, the emblem choice, the emblem's
 // upgrade and the slogan dialog, each of the legion screen's five tabs, a
-// coin donation to the legion's assets, the honour shop, and the
-// return buttons back through the social page to the lobby.
+// coin donation to the legion's assets and a diamond one to a technology,
+// the honour shop, and the return buttons back through the social page to
+// the lobby.
 TEST(LegionWindow, ClicksGoFromTheLobbyThroughEveryTabADonationAndTheHonourShopAndBack) {
   testsupport::World world({WindowedClient::scenario("default")});
   ASSERT_TRUE(world.ok()) << world.error();
@@ -46,6 +47,9 @@ TEST(LegionWindow, ClicksGoFromTheLobbyThroughEveryTabADonationAndTheHonourShopA
                              step("LegionApplyView", "applicants") + step("LegionTechView", "tech") +
                              step("LegionTechDialogView", "amount") + step("TipView", "donated") +
                              gone("TipView", "tipClosed") + gone("LegionTechDialogView", "techAgain") +
+                             step("ContributionCoinView", "choice") + step("InfoView", "question") +
+                             step("TipView", "techDonated") + gone("TipView", "techTipClosed") +
+                             gone("ContributionCoinView", "techAfterChoice") +
                              step("LegionShopView", "shop") + gone("LegionShopView", "shopClosed") +
                              gone("LegionView", "socialAgain") + gone("SocialView", "lobbyAgain");
   std::string error;
@@ -143,11 +147,33 @@ TEST(LegionWindow, ClicksGoFromTheLobbyThroughEveryTabADonationAndTheHonourShopA
   nlohmann::json techAgain = client.next("techAgain", "CANCEL left the amount dialog open");
   ASSERT_FALSE(techAgain.is_null());
 
-  client.click(techAgain, "UI_LegionShopBtn");
+  // A technology (the last of the grid) is chosen: DONATE offers the three
+  // kinds of donation; the second (20 diamonds) asks, OK gives them.
+  client.click(techAgain, "LegionTechCell");
+  client.click(techAgain, "UI_LegionCoin");
+  nlohmann::json choice = client.next("choice", "DONATE on a technology offered no kinds of donation");
+  ASSERT_FALSE(choice.is_null());
+  client.click(choice, "btn2");
+  nlohmann::json question = client.next("question", "the second kind asked nothing");
+  ASSERT_FALSE(question.is_null());
+  client.click(question, "OK");
+  nlohmann::json techDonated = client.next("techDonated", "OK gave no donation to the technology");
+  ASSERT_FALSE(techDonated.is_null());
+  ASSERT_EQ(world.gameRequests("legion", "Donate").size(), 1u);
+  EXPECT_EQ(world.gameRequests("legion", "Donate")[0].params["Type"], "2");
+  EXPECT_NE(world.gameRequests("legion", "Donate")[0].params["TechType"], "0");
+  client.click(techDonated, "TipView");
+  nlohmann::json techTipClosed = client.next("techTipClosed", "the donation's tip stayed");
+  ASSERT_FALSE(techTipClosed.is_null());
+  client.click(techTipClosed, "closeBtn");
+  nlohmann::json techAfterChoice = client.next("techAfterChoice", "X left the donation choice open");
+  ASSERT_FALSE(techAfterChoice.is_null());
+
+  client.click(techAfterChoice, "UI_LegionShopBtn");
   nlohmann::json shop = client.next("shop", "the shop button opened no honour shop");
   ASSERT_FALSE(shop.is_null());
   EXPECT_TRUE(WindowedClient::boundsOf(shop, "item_7")) << "the offered cards";
-  EXPECT_EQ(textOf(shop, "txt_honor"), "1000") << "900 and the donation's 100";
+  EXPECT_EQ(textOf(shop, "txt_honor"), "1020") << "900, the assets' 100 and the technology's 20";
   client.click(shop, "btn_returnBtn");
   nlohmann::json shopClosed = client.next("shopClosed", "RETURN left the shop open");
   ASSERT_FALSE(shopClosed.is_null());
