@@ -167,7 +167,11 @@ TEST_F(LegionWorldTest, APlayerInNoLegionAppliesThenFoundsOneAndGivesItsSlogan) 
 
   // The search, and the return that closes only the search.
   tapName(main, "btn_friendFindButton");
-  find<platform::TextField>(main, "input_search")->setText("Raven");
+  platform::TextField* keyWord = find<platform::TextField>(main, "input_search");
+  ASSERT_NE(keyWord, nullptr);
+  tapName(main, "input_search");
+  ASSERT_EQ(stage().focus(), keyWord) << "a tap on the key word field gives it the focus";
+  stage().textInput("Raven");
   tapName(main, "btn_search");
   ASSERT_TRUE(settle());
   EXPECT_EQ(view().list().rowCount(), 1u);
