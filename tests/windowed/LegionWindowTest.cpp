@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "support/VirtualDisplay.h"
 #include "support/WindowedClient.h"
 #include "support/world/World.h"
 
@@ -188,6 +189,109 @@ TEST(LegionWindow, ClicksGoFromTheLobbyThroughEveryTabADonationAndTheHonourShopA
   EXPECT_TRUE(WindowedClient::boundsOf(back, "MainView"));
   EXPECT_FALSE(WindowedClient::boundsOf(back, "SocialView"));
   EXPECT_EQ(world.gameRequests("legion", "HonorShop").size(), 1u);
+  EXPECT_EQ(client.stopClient(), 0) << client.log();
+}
+
+// A player in no legion, in a window: the list tab alone, the search and
+// the return that closes only the search, founding a legion by typing its
+// name, its slogan typed at the dialog's second step, and leaving it again
+// as its last member; then back to the lobby.
+TEST(LegionWindow, APlayerInNoLegionSearchesFoundsALegionGivesItsSloganAndLeaves) {
+  testsupport::World world({WindowedClient::scenario("default"), WindowedClient::scenario("legionless")});
+  ASSERT_TRUE(world.ok()) << world.error();
+  WindowedClient client;
+  CARD_START_DISPLAY(client, 1280, 800);
+  const std::string settle = "idle 60000\nwait 1000\n";
+  auto step = [&](const std::string& wait, const std::string& dump) {
+    return "waitfor 60000 " + wait + "\n" + settle + client.dumpLine(dump);
+  };
+  auto gone = [&](const std::string& wait, const std::string& dump) {
+    return "waitgone 60000 " + wait + "\n" + settle + client.dumpLine(dump);
+  };
+  auto shows = [&](const std::string& name, const std::string& text, const std::string& dump) {
+    return "waitfortext 60000 " + name + " " + text + "\n" + settle + client.dumpLine(dump);
+  };
+  const std::string script =
+      client.scriptToLobby() + step("SocialView", "social") + step("LegionListView", "list") +
+      step("input_search", "search") + shows("txt_name", "Sea Serpents", "found") +
+      gone("input_search", "listAgain") + step("LegionCreateView", "create") +
+      step("LegionInfoView", "sloganStep") + step("TipView", "founded") + gone("TipView", "foundedTipClosed") +
+      step("InfoView", "exitQuestion") + step("TipView", "left") + gone("TipView", "leftTipClosed") +
+      gone("LegionView", "socialAgain") + gone("SocialView", "lobbyAgain");
+  std::string error;
+  ASSERT_TRUE(client.start(WindowedClient::setArgs(world.clientSettings()), script, error)) << error << client.log();
+  nlohmann::json lobby = client.clickToLobby({0, 0, 1280, 800}, error);
+  ASSERT_FALSE(lobby.is_null()) << error << client.log();
+
+  client.click(lobby, "btn_friend");
+  nlohmann::json social = client.next("social", "FRIEND opened no social page");
+  ASSERT_FALSE(social.is_null());
+  client.click(social, "legionMc");
+  nlohmann::json list = client.next("list", "the legion button opened no legion list");
+  ASSERT_FALSE(list.is_null());
+  EXPECT_EQ(textOf(list, "txt_page"), "1/2");
+  EXPECT_FALSE(WindowedClient::boundsOf(list, "LegionTab2")) << "no my-legion tab outside a legion";
+
+  client.click(list, "btn_friendFindButton");
+  nlohmann::json search = client.next("search", "FIND opened no search");
+  ASSERT_FALSE(search.is_null());
+  client.click(search, "input_search");
+  ASSERT_TRUE(testsupport::typeText(client.display(), "Serpent", error)) << error;
+  client.click(search, "btn_search");
+  nlohmann::json found = client.next("found", "the search found no legion");
+  ASSERT_FALSE(found.is_null());
+  ASSERT_FALSE(world.gameRequests("legion", "Search").empty());
+  EXPECT_EQ(world.gameRequests("legion", "Search").back().params["KeyWord"], "Serpent");
+  client.click(found, "btn_returnBtn");
+  nlohmann::json listAgain = client.next("listAgain", "the search's return did not bring the page back");
+  ASSERT_FALSE(listAgain.is_null());
+  EXPECT_TRUE(WindowedClient::boundsOf(listAgain, "LegionListView")) << "the return closed only the search";
+  EXPECT_EQ(textOf(listAgain, "txt_name"), "Iron Wolves") << "the current page again";
+
+  client.click(listAgain, "UI_CreateLegionBtn");
+  nlohmann::json create = client.next("create", "CREATE opened no founding dialog");
+  ASSERT_FALSE(create.is_null());
+  client.click(create, "txt_name");
+  ASSERT_TRUE(testsupport::typeText(client.display(), "Larks", error)) << error;
+  client.click(create, "createBtn");
+  nlohmann::json sloganStep = client.next("sloganStep", "founding led to no slogan step");
+  ASSERT_FALSE(sloganStep.is_null());
+  ASSERT_EQ(world.gameRequests("legion", "Create").size(), 1u);
+  EXPECT_EQ(world.gameRequests("legion", "Create")[0].params["Name"], "Larks");
+  client.click(sloganStep, "txt_slogan");
+  ASSERT_TRUE(testsupport::typeText(client.display(), "Up at dawn", error)) << error;
+  client.click(sloganStep, "btnOK");
+  nlohmann::json founded = client.next("founded", "the slogan's OK showed nothing");
+  ASSERT_FALSE(founded.is_null());
+  ASSERT_EQ(world.gameRequests("legion", "ModifySlogan").size(), 1u);
+  EXPECT_EQ(world.gameRequests("legion", "ModifySlogan")[0].params["Slogan"], "Up at dawn");
+  client.click(founded, "TipView");
+  nlohmann::json foundedTipClosed = client.next("foundedTipClosed", "the founding's tip stayed");
+  ASSERT_FALSE(foundedTipClosed.is_null());
+  EXPECT_EQ(textOf(foundedTipClosed, "txt_legionName"), "Larks");
+  EXPECT_EQ(textOf(foundedTipClosed, "txt_slogan"), "Up at dawn");
+  EXPECT_EQ(textOf(foundedTipClosed, "txt_job"), "Head");
+
+  client.click(foundedTipClosed, "UI_LegionExitBtn");
+  nlohmann::json exitQuestion = client.next("exitQuestion", "EXIT asked nothing");
+  ASSERT_FALSE(exitQuestion.is_null());
+  client.click(exitQuestion, "OK");
+  nlohmann::json left = client.next("left", "leaving showed nothing");
+  ASSERT_FALSE(left.is_null());
+  EXPECT_EQ(world.gameRequests("legion", "Exit").size(), 1u);
+  client.click(left, "TipView");
+  nlohmann::json leftTipClosed = client.next("leftTipClosed", "the leaving's tip stayed");
+  ASSERT_FALSE(leftTipClosed.is_null());
+  EXPECT_TRUE(WindowedClient::boundsOf(leftTipClosed, "LegionListView")) << "back on the list";
+  EXPECT_FALSE(WindowedClient::boundsOf(leftTipClosed, "LegionTab2"));
+
+  client.click(leftTipClosed, "btn_returnBtn");
+  nlohmann::json socialAgain = client.next("socialAgain", "RETURN left the legion screen open");
+  ASSERT_FALSE(socialAgain.is_null());
+  client.click(socialAgain, "btn_returnBtn");
+  nlohmann::json back = client.next("lobbyAgain", "RETURN left the social page open");
+  ASSERT_FALSE(back.is_null());
+  EXPECT_TRUE(WindowedClient::boundsOf(back, "MainView"));
   EXPECT_EQ(client.stopClient(), 0) << client.log();
 }
 
