@@ -171,9 +171,10 @@ TEST_F(LegionWorldTest, APlayerInNoLegionAppliesThenFoundsOneAndGivesItsSlogan) 
   ASSERT_NE(keyWord, nullptr);
   tapName(main, "input_search");
   ASSERT_EQ(stage().focus(), keyWord) << "a tap on the key word field gives it the focus";
-  stage().textInput("Raven");
+  stage().textInput("Night Raven");
   tapName(main, "btn_search");
   ASSERT_TRUE(settle());
+  EXPECT_EQ(lastParam("Search", "KeyWord"), "Night Raven") << "the key word reaches the server whole";
   EXPECT_EQ(view().list().rowCount(), 1u);
   tapName(main, "btn_returnBtn");
   EXPECT_FALSE(view().list().searchOpen());
