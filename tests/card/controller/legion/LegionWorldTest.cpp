@@ -320,6 +320,15 @@ TEST_F(LegionWorldTest, DonationsEmblemsAndTheHonourShop) {
   EXPECT_EQ(text(&c().upgradeView(), "txt_title"),
             LanConfig::replace(LanConfig::get("LegionUpTitle"), 3));
   EXPECT_EQ(view().info().emblem().level(), 3);
+  EXPECT_TRUE(find<platform::DisplayObject>(&c().upgradeView(), "upBtn")->visible());
+  // Settings without a record for this level: no requirements, nothing to
+  // upgrade, and the page still stands.
+  const std::vector<EmblemVo> held = m().setting->Emblem;
+  m().setting->Emblem.erase(m().setting->Emblem.begin() + 2, m().setting->Emblem.end());
+  c().upgradeView().setData();
+  EXPECT_FALSE(find<platform::DisplayObject>(&c().upgradeView(), "upBtn")->visible());
+  EXPECT_EQ(text(&c().upgradeView(), "txt"), "");
+  m().setting->Emblem = held;
   tapName(&c().upgradeView(), "btn_returnBtn");
   EXPECT_FALSE(c().upgrade_.shown());
 
@@ -334,6 +343,9 @@ TEST_F(LegionWorldTest, DonationsEmblemsAndTheHonourShop) {
   ASSERT_TRUE(settle());
   LegionShopView& shop = c().shopView();
   EXPECT_EQ(shop.cellCount(), 9u);
+  ASSERT_TRUE(waitFor([&] { return find<platform::DisplayObject>(&shop, "mc_card_99999") != nullptr; }));
+  EXPECT_EQ(text(find<platform::DisplayObjectContainer>(&shop, "mc_card_99999"), "txt_unknown"), "?")
+      << "a card the static data does not know shows a placeholder";
   EXPECT_EQ(text(&shop, "txt_nextTime"), "00:00");
   EXPECT_EQ(shop.clearingPrice(), 10);
   ASSERT_TRUE(waitFor([&] { return text(&shop, "txt_nextTime") == "01:04"; }));
