@@ -20,6 +20,69 @@ std::string textOf(const nlohmann::json& n, const std::string& name) {
   return "";
 }
 
+// The script lines of a legion window run: each waits for an object to show
+// (or to go, or to show a text), lets the screen settle and dumps it.
+class LegionLines {
+ public:
+  explicit LegionLines(const WindowedClient& client) : client_(client) {}
+  std::string step(const std::string& wait, const std::string& dump) const {
+    return "waitfor 60000 " + wait + "\n" + kSettle + client_.dumpLine(dump);
+  }
+  std::string gone(const std::string& wait, const std::string& dump) const {
+    return "waitgone 60000 " + wait + "\n" + kSettle + client_.dumpLine(dump);
+  }
+  std::string shows(const std::string& name, const std::string& text, const std::string& dump) const {
+    return "waitfortext 60000 " + name + " " + text + "\n" + kSettle + client_.dumpLine(dump);
+  }
+  // From the lobby to the legion screen's first page (the dump
+  // "legionFirstPage"), then `between`, then back through the social page
+  // to the lobby.
+  std::string run(const std::string& firstPage, const std::string& between) const {
+    return client_.scriptToLobby() + step("SocialView", "social") + step(firstPage, "legionFirstPage") + between +
+           gone("LegionView", "socialAgain") + gone("SocialView", "lobbyAgain");
+  }
+
+ private:
+  static constexpr const char* kSettle = "idle 60000\nwait 1000\n";
+  const WindowedClient& client_;
+};
+
+// Starts the client on a LegionLines::run script and clicks from the lobby
+// through the bar's FRIEND and the social page's legion button: the legion
+// screen's first page, or null after a failure.
+nlohmann::json openLegion(WindowedClient& client, testsupport::World& world, const std::string& script) {
+  std::string error;
+  if (!client.start(WindowedClient::setArgs(world.clientSettings()), script, error)) {
+    ADD_FAILURE() << error << client.log();
+    return nullptr;
+  }
+  nlohmann::json lobby = client.clickToLobby({0, 0, 1280, 800}, error);
+  if (lobby.is_null()) {
+    ADD_FAILURE() << error << client.log();
+    return nullptr;
+  }
+  client.click(lobby, "btn_friend");
+  nlohmann::json social = client.next("social", "FRIEND opened no social page");
+  if (social.is_null()) return nullptr;
+  client.click(social, "legionMc");
+  return client.next("legionFirstPage", "the legion button opened no legion screen");
+}
+
+// The return buttons from a legion page through the social page to the
+// lobby, whose dump they give (null after a failure).
+nlohmann::json backToLobby(WindowedClient& client, const nlohmann::json& page) {
+  client.click(page, "btn_returnBtn");
+  nlohmann::json socialAgain = client.next("socialAgain", "RETURN left the legion screen open");
+  if (socialAgain.is_null()) return nullptr;
+  EXPECT_TRUE(WindowedClient::boundsOf(socialAgain, "SocialView"));
+  client.click(socialAgain, "btn_returnBtn");
+  nlohmann::json back = client.next("lobbyAgain", "RETURN left the social page open");
+  if (back.is_null()) return nullptr;
+  EXPECT_TRUE(WindowedClient::boundsOf(back, "MainView"));
+  EXPECT_FALSE(WindowedClient::boundsOf(back, "SocialView"));
+  return back;
+}
+
 // A legion head's run in a window against the local world: the bar's
 // FRIEND, the social page's legion button, the emblem choice, the emblem's
 // upgrade and the slogan dialog, each of the legion screen's five tabs, a
@@ -31,38 +94,22 @@ TEST(LegionWindow, ClicksGoFromTheLobbyThroughEveryTabADonationAndTheHonourShopA
   ASSERT_TRUE(world.ok()) << world.error();
   WindowedClient client;
   CARD_START_DISPLAY(client, 1280, 800);
-  const std::string settle = "idle 60000\nwait 1000\n";
-  auto step = [&](const std::string& wait, const std::string& dump) {
-    return "waitfor 60000 " + wait + "\n" + settle + client.dumpLine(dump);
-  };
-  auto gone = [&](const std::string& wait, const std::string& dump) {
-    return "waitgone 60000 " + wait + "\n" + settle + client.dumpLine(dump);
-  };
-  const std::string script = client.scriptToLobby() + step("SocialView", "social") + step("LegionInfoView", "info") +
-                             step("LegionBadgeSelectionView", "emblems") + step("TipView", "emblemSaved") +
-                             gone("TipView", "emblemTipClosed") + gone("LegionBadgeSelectionView", "infoAfterEmblem") +
-                             step("LegionBadgeUpgradeView", "upgrade") + step("TipView", "upgraded") +
-                             gone("TipView", "upgradeTipClosed") + gone("LegionBadgeUpgradeView", "infoAfterUpgrade") +
-                             step("ModifyLegionSloanView", "slogan") + gone("ModifyLegionSloanView", "infoAfterSlogan") +
-                             step("LegionListView", "list") + step("LegionMemberView", "members") +
-                             step("LegionApplyView", "applicants") + step("LegionTechView", "tech") +
-                             step("LegionTechDialogView", "amount") + step("TipView", "donated") +
-                             gone("TipView", "tipClosed") + gone("LegionTechDialogView", "techAgain") +
-                             step("ContributionCoinView", "choice") + step("InfoView", "question") +
-                             step("TipView", "techDonated") + gone("TipView", "techTipClosed") +
-                             gone("ContributionCoinView", "techAfterChoice") +
-                             step("LegionShopView", "shop") + gone("LegionShopView", "shopClosed") +
-                             gone("LegionView", "socialAgain") + gone("SocialView", "lobbyAgain");
-  std::string error;
-  ASSERT_TRUE(client.start(WindowedClient::setArgs(world.clientSettings()), script, error)) << error << client.log();
-  nlohmann::json lobby = client.clickToLobby({0, 0, 1280, 800}, error);
-  ASSERT_FALSE(lobby.is_null()) << error << client.log();
-
-  client.click(lobby, "btn_friend");
-  nlohmann::json social = client.next("social", "FRIEND opened no social page");
-  ASSERT_FALSE(social.is_null());
-  client.click(social, "legionMc");
-  nlohmann::json info = client.next("info", "the legion button opened no legion screen on the own legion");
+  const LegionLines l(client);
+  const std::string script = l.run(
+      "LegionInfoView",
+      l.step("LegionBadgeSelectionView", "emblems") + l.step("TipView", "emblemSaved") +
+          l.gone("TipView", "emblemTipClosed") + l.gone("LegionBadgeSelectionView", "infoAfterEmblem") +
+          l.step("LegionBadgeUpgradeView", "upgrade") + l.step("TipView", "upgraded") +
+          l.gone("TipView", "upgradeTipClosed") + l.gone("LegionBadgeUpgradeView", "infoAfterUpgrade") +
+          l.step("ModifyLegionSloanView", "slogan") + l.gone("ModifyLegionSloanView", "infoAfterSlogan") +
+          l.step("LegionListView", "list") + l.step("LegionMemberView", "members") +
+          l.step("LegionApplyView", "applicants") + l.step("LegionTechView", "tech") +
+          l.step("LegionTechDialogView", "amount") + l.step("TipView", "donated") + l.gone("TipView", "tipClosed") +
+          l.gone("LegionTechDialogView", "techAgain") + l.step("ContributionCoinView", "choice") +
+          l.step("InfoView", "question") + l.step("TipView", "techDonated") + l.gone("TipView", "techTipClosed") +
+          l.gone("ContributionCoinView", "techAfterChoice") + l.step("LegionShopView", "shop") +
+          l.gone("LegionShopView", "shopClosed"));
+  nlohmann::json info = openLegion(client, world, script);
   ASSERT_FALSE(info.is_null());
   EXPECT_EQ(textOf(info, "txt_legionName"), "Owls");
   EXPECT_EQ(textOf(info, "txt_job"), "Head");
@@ -179,15 +226,7 @@ TEST(LegionWindow, ClicksGoFromTheLobbyThroughEveryTabADonationAndTheHonourShopA
   nlohmann::json shopClosed = client.next("shopClosed", "RETURN left the shop open");
   ASSERT_FALSE(shopClosed.is_null());
   EXPECT_TRUE(WindowedClient::boundsOf(shopClosed, "LegionTechView"));
-  client.click(shopClosed, "btn_returnBtn");
-  nlohmann::json socialAgain = client.next("socialAgain", "RETURN left the legion screen open");
-  ASSERT_FALSE(socialAgain.is_null());
-  EXPECT_TRUE(WindowedClient::boundsOf(socialAgain, "SocialView"));
-  client.click(socialAgain, "btn_returnBtn");
-  nlohmann::json back = client.next("lobbyAgain", "RETURN left the social page open");
-  ASSERT_FALSE(back.is_null());
-  EXPECT_TRUE(WindowedClient::boundsOf(back, "MainView"));
-  EXPECT_FALSE(WindowedClient::boundsOf(back, "SocialView"));
+  ASSERT_FALSE(backToLobby(client, shopClosed).is_null());
   EXPECT_EQ(world.gameRequests("legion", "HonorShop").size(), 1u);
   EXPECT_EQ(client.stopClient(), 0) << client.log();
 }
@@ -201,34 +240,16 @@ TEST(LegionWindow, APlayerInNoLegionSearchesFoundsALegionGivesItsSloganAndLeaves
   ASSERT_TRUE(world.ok()) << world.error();
   WindowedClient client;
   CARD_START_DISPLAY(client, 1280, 800);
-  const std::string settle = "idle 60000\nwait 1000\n";
-  auto step = [&](const std::string& wait, const std::string& dump) {
-    return "waitfor 60000 " + wait + "\n" + settle + client.dumpLine(dump);
-  };
-  auto gone = [&](const std::string& wait, const std::string& dump) {
-    return "waitgone 60000 " + wait + "\n" + settle + client.dumpLine(dump);
-  };
-  auto shows = [&](const std::string& name, const std::string& text, const std::string& dump) {
-    return "waitfortext 60000 " + name + " " + text + "\n" + settle + client.dumpLine(dump);
-  };
-  const std::string script =
-      client.scriptToLobby() + step("SocialView", "social") + step("LegionListView", "list") +
-      step("input_search", "search") + shows("txt_name", "Sea Serpents", "found") +
-      gone("input_search", "listAgain") + step("LegionCreateView", "create") +
-      step("LegionInfoView", "sloganStep") + step("TipView", "founded") + gone("TipView", "foundedTipClosed") +
-      step("InfoView", "exitQuestion") + step("TipView", "left") + gone("TipView", "leftTipClosed") +
-      gone("LegionView", "socialAgain") + gone("SocialView", "lobbyAgain");
-  std::string error;
-  ASSERT_TRUE(client.start(WindowedClient::setArgs(world.clientSettings()), script, error)) << error << client.log();
-  nlohmann::json lobby = client.clickToLobby({0, 0, 1280, 800}, error);
-  ASSERT_FALSE(lobby.is_null()) << error << client.log();
-
-  client.click(lobby, "btn_friend");
-  nlohmann::json social = client.next("social", "FRIEND opened no social page");
-  ASSERT_FALSE(social.is_null());
-  client.click(social, "legionMc");
-  nlohmann::json list = client.next("list", "the legion button opened no legion list");
+  const LegionLines l(client);
+  const std::string script = l.run(
+      "LegionListView", l.step("input_search", "search") + l.shows("txt_name", "Sea Serpents", "found") +
+                            l.gone("input_search", "listAgain") + l.step("LegionCreateView", "create") +
+                            l.step("LegionInfoView", "sloganStep") + l.step("TipView", "founded") +
+                            l.gone("TipView", "foundedTipClosed") + l.step("InfoView", "exitQuestion") +
+                            l.step("TipView", "left") + l.gone("TipView", "leftTipClosed"));
+  nlohmann::json list = openLegion(client, world, script);
   ASSERT_FALSE(list.is_null());
+  std::string error;
   EXPECT_EQ(textOf(list, "txt_page"), "1/2");
   EXPECT_FALSE(WindowedClient::boundsOf(list, "LegionTab2")) << "no my-legion tab outside a legion";
 
@@ -285,13 +306,7 @@ TEST(LegionWindow, APlayerInNoLegionSearchesFoundsALegionGivesItsSloganAndLeaves
   EXPECT_TRUE(WindowedClient::boundsOf(leftTipClosed, "LegionListView")) << "back on the list";
   EXPECT_FALSE(WindowedClient::boundsOf(leftTipClosed, "LegionTab2"));
 
-  client.click(leftTipClosed, "btn_returnBtn");
-  nlohmann::json socialAgain = client.next("socialAgain", "RETURN left the legion screen open");
-  ASSERT_FALSE(socialAgain.is_null());
-  client.click(socialAgain, "btn_returnBtn");
-  nlohmann::json back = client.next("lobbyAgain", "RETURN left the social page open");
-  ASSERT_FALSE(back.is_null());
-  EXPECT_TRUE(WindowedClient::boundsOf(back, "MainView"));
+  ASSERT_FALSE(backToLobby(client, leftTipClosed).is_null());
   EXPECT_EQ(client.stopClient(), 0) << client.log();
 }
 
