@@ -425,7 +425,7 @@ TEST_F(CardFightTest, AReplayIsFetchedOnlyFromTheGameServer) {
   info.type = 0;
   EXPECT_FALSE(card::video::VideoModel::getInstance().requestFightVideo("http://example.invalid/video", 12));
   EXPECT_FALSE(card::video::VideoModel::getInstance().requestFightVideo("file:///etc/passwd", 12));
-  EXPECT_TRUE(dialogShows(card::config::LanConfig::get("pvpReplayRefused")));
+  EXPECT_TRUE(dialogShows(card::config::LanConfig::get("videoAddressError")));
   EXPECT_EQ(info.type, 0);
 }
 

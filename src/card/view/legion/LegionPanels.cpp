@@ -273,7 +273,9 @@ void LegionListView::find() {
   if (searchOpen_) return;
   searchOpen_ = true;
   searchBox_ = addChild(std::move(searchOff_));
-  LegionController::setText(Parts::textField(searchBox_, "input_search"), std::string());
+  // Emptied as an input: setText of the controller would also stop it
+  // taking taps, and a player could never type a key word.
+  if (platform::TextField* input = Parts::textField(searchBox_, "input_search")) input->setText("");
   list_->maskRect.height = 315;
   list_->setY(list_->y() + 120);
 }

@@ -2,6 +2,7 @@
 
 #include "card/config/LanConfig.h"
 #include "card/model/user/UserInfo.h"
+#include "card/view/dialog/DataLoading.h"
 #include "card/view/dialog/TipView.h"
 #include "card/view/legion/LegionEmblem.h"
 #include "platform/display/MovieClip.h"
@@ -28,7 +29,11 @@ class LegionWorldTest : public LegionTest {
   }
   void closeTips() {
     // Several tips stand one over the other and a tap closes the topmost.
+    // A tip can come with a request that follows it (a refresh), whose
+    // loading overlay takes every tap until its answer: as a player, wait
+    // for it to go first.
     for (size_t n = tipCount(); n > 0; n = tipCount()) {
+      if (!waitFor([] { return !card::dialog::DataLoading::isShown(); })) break;
       tapName(main, "TipView");
       if (!waitFor([&] { return tipCount() < n; })) break;
     }
@@ -162,9 +167,14 @@ TEST_F(LegionWorldTest, APlayerInNoLegionAppliesThenFoundsOneAndGivesItsSlogan) 
 
   // The search, and the return that closes only the search.
   tapName(main, "btn_friendFindButton");
-  find<platform::TextField>(main, "input_search")->setText("Raven");
+  platform::TextField* keyWord = find<platform::TextField>(main, "input_search");
+  ASSERT_NE(keyWord, nullptr);
+  tapName(main, "input_search");
+  ASSERT_EQ(stage().focus(), keyWord) << "a tap on the key word field gives it the focus";
+  stage().textInput("Night Raven");
   tapName(main, "btn_search");
   ASSERT_TRUE(settle());
+  EXPECT_EQ(lastParam("Search", "KeyWord"), "Night Raven") << "the key word reaches the server whole";
   EXPECT_EQ(view().list().rowCount(), 1u);
   tapName(main, "btn_returnBtn");
   EXPECT_FALSE(view().list().searchOpen());
@@ -221,7 +231,7 @@ TEST_F(LegionWorldTest, APlayerInNoLegionAppliesThenFoundsOneAndGivesItsSlogan) 
   EXPECT_EQ(sent("GetSetting"), 2u);
 }
 
-TEST_F(LegionWorldTest, DISABLED_DonationsEmblemsAndTheHonourShop) {
+TEST_F(LegionWorldTest, DonationsEmblemsAndTheHonourShop) {
   start();
   if (HasFatalFailure()) return;
   open();
@@ -281,16 +291,25 @@ TEST_F(LegionWorldTest, DISABLED_DonationsEmblemsAndTheHonourShop) {
   closeTips();
   EXPECT_EQ(world->gameRequests("legion", "Donate").back().params.at("Coins"), "200000");
 
-  // The emblem: changed by the head, then raised.
-  c().selectionView().setVisible(true);
-  c().selectionView().setBadge("12");
-  tapName(&c().selectionView(), "saveBtn");
+  // The emblem, from the my-legion tab: the head picks the twelfth of the
+  // fifty and saves it, then raises its level on the upgrade page.
+  tapName(main, "LegionTab2");
+  ASSERT_TRUE(waitFor([&] { return onScreen(view().info()); }));
+  tapName(main, "UI_ModifyBtn");
+  LegionBadgeSelectionView& choice = c().selectionView();
+  ASSERT_TRUE(waitFor([&] { return c().selection_.shown(); }));
+  ASSERT_NE(find<platform::DisplayObject>(&choice, "badge_50"), nullptr) << "all fifty emblems";
+  tapName(&choice, "badge_12");
+  EXPECT_EQ(choice.selectedBadgeId, "12");
+  tapName(&choice, "saveBtn");
   ASSERT_TRUE(tipped("LegionBadgeModified"));
   EXPECT_EQ(lastParam("ModifyEmblem", "Emblem"), "12");
   EXPECT_EQ(view().info().emblem().emblem(), 12);
   EXPECT_EQ(view().info().emblem().level(), 2);
-  c().selectionView().setVisible(false);
-  c().upgradeView().setVisible(true);
+  tapName(&choice, "btn_returnBtn");
+  EXPECT_FALSE(c().selection_.shown());
+  tapName(main, "UI_LegionUpgradeBtn");
+  ASSERT_TRUE(waitFor([&] { return c().upgrade_.shown(); }));
   EXPECT_EQ(text(&c().upgradeView(), "txt_title"),
             LanConfig::replace(LanConfig::get("LegionUpTitle"), 2));
   tapName(&c().upgradeView(), "upBtn");
@@ -298,7 +317,25 @@ TEST_F(LegionWorldTest, DISABLED_DonationsEmblemsAndTheHonourShop) {
   ASSERT_TRUE(settle());
   EXPECT_EQ(cash(), 100) << "the answer's 100 spent";
   EXPECT_EQ(textOf(m().myLegionInfo.EmblemLevel), "3");
-  c().upgradeView().setVisible(false);
+  EXPECT_EQ(text(&c().upgradeView(), "txt_title"),
+            LanConfig::replace(LanConfig::get("LegionUpTitle"), 3));
+  EXPECT_EQ(view().info().emblem().level(), 3);
+  EXPECT_TRUE(find<platform::DisplayObject>(&c().upgradeView(), "upBtn")->visible());
+  // Settings without a record for this level: no requirements, nothing to
+  // upgrade, and the page still stands.
+  const std::vector<EmblemVo> held = m().setting->Emblem;
+  m().setting->Emblem.erase(m().setting->Emblem.begin() + 2, m().setting->Emblem.end());
+  c().upgradeView().setData();
+  EXPECT_FALSE(find<platform::DisplayObject>(&c().upgradeView(), "upBtn")->visible());
+  EXPECT_EQ(text(&c().upgradeView(), "txt"), "");
+  m().setting->Emblem = held;
+  tapName(&c().upgradeView(), "btn_returnBtn");
+  EXPECT_FALSE(c().upgrade_.shown());
+
+  // Back on the technology tab.
+  tapName(main, "LegionTab4");
+  ASSERT_TRUE(waitFor([&] { return onScreen(view().tech()); }));
+  ASSERT_TRUE(settle());
 
   // The honour shop: nine cards, the cool-down counted down, an exchange
   // refused while it runs, the cool-down cleared and the exchange made.
@@ -306,12 +343,17 @@ TEST_F(LegionWorldTest, DISABLED_DonationsEmblemsAndTheHonourShop) {
   ASSERT_TRUE(settle());
   LegionShopView& shop = c().shopView();
   EXPECT_EQ(shop.cellCount(), 9u);
+  ASSERT_TRUE(waitFor([&] { return find<platform::DisplayObject>(&shop, "mc_card_99999") != nullptr; }));
+  EXPECT_EQ(text(find<platform::DisplayObjectContainer>(&shop, "mc_card_99999"), "txt_unknown"), "?")
+      << "a card the static data does not know shows a placeholder";
   EXPECT_EQ(text(&shop, "txt_nextTime"), "00:00");
   EXPECT_EQ(shop.clearingPrice(), 10);
   ASSERT_TRUE(waitFor([&] { return text(&shop, "txt_nextTime") == "01:04"; }));
   m().buyCard("1");
   ASSERT_TRUE(settle());
+  EXPECT_TRUE(waitFor([&] { return dialogShows("The exchange is cooling down."); })) << "the refusal shows";
   EXPECT_FALSE(dialogShows(LanConfig::get("LegionShopExchanged")));
+  closeTips();
   tapName(&shop, "cdBtn");
   answerQuestion("PAY");
   EXPECT_EQ(purchaseOpened, 1);
@@ -320,8 +362,10 @@ TEST_F(LegionWorldTest, DISABLED_DonationsEmblemsAndTheHonourShop) {
   ASSERT_TRUE(settle());
   EXPECT_EQ(cash(), 80);
   EXPECT_EQ(text(&shop, "txt_nextTime"), "00:00:00");
-  m().buyCard("1");
+  tapName(&shop, "btn_exchange_1");
+  answerQuestion("OK");
   ASSERT_TRUE(tipped("LegionShopExchanged"));
+  EXPECT_EQ(lastParam("BuyGoods", "CardId"), "1");
   EXPECT_EQ(platform::toInt32(m().honorShopData["BuyTime"]), 3700);
   tapName(&shop, "btn_returnBtn");
   EXPECT_FALSE(c().shop_.shown());
