@@ -10,6 +10,29 @@ using testsupport::WindowedClient;
 
 namespace {
 
+// The script's dumps from the lobby to the run's map: the campaign map, the
+// towers, the hall, the room's condition, the room, and the map once its
+// opening animation has given way to REFRESH.
+std::string scriptToMaze(WindowedClient& client) {
+  return client.scriptToLobby() + "waitfor 60000 StageView\nwait 1000\n" + client.dumpLine("map") +
+         "waitfor 60000 TeamMazeMainView\nwait 800\n" + client.dumpLine("towers") +
+         "waitfor 60000 JoinTeamView\nwait 800\n" + client.dumpLine("hall") +
+         "waitfor 60000 mc_CreateTeamTips\nwait 500\n" + client.dumpLine("condition") +
+         "waitfor 60000 TeamPrepareView\nwait 1200\n" + client.dumpLine("room") +
+         "waitfor 60000 TeamMazeMapView\nwaitfor 60000 btn_refresh\nwait 500\n" + client.dumpLine("maze");
+}
+
+// The clicks from the lobby to a new room: MAP, the team-maze stage, the
+// first tower, CREATE, no condition. The room's tree.
+nlohmann::json clickToRoom(WindowedClient& client, const nlohmann::json& lobby) {
+  client.click(lobby, "btn_map");
+  client.click(client.next("map", "the map button opened no map"), "mc_StagePoint7");
+  client.click(client.next("towers", "the team-maze stage showed no towers"), "mc_Tower0");
+  client.click(client.next("hall", "the first tower opened no hall"), "btn_create");
+  client.click(client.next("condition", "CREATE asked nothing"), "btn_noCnd");
+  return client.next("room", "CREATE opened no room");
+}
+
 // The run of the team maze in a window against the local world: MAP, the
 // team-maze stage, the first tower, a new room that the world's two mates
 // join ready, START into the map, RULES and its close, a step left (Bo
@@ -24,13 +47,7 @@ TEST(TeamMazeMapWindow, ClicksGoFromTheTeamRoomIntoTheMapThroughABattleToTheEndA
   WindowedClient client;
   CARD_START_DISPLAY(client, 1280, 720);
   const std::string script =
-      client.scriptToLobby() + "waitfor 60000 StageView\nwait 1000\n" + client.dumpLine("map") +
-      "waitfor 60000 TeamMazeMainView\nwait 800\n" + client.dumpLine("towers") +
-      "waitfor 60000 JoinTeamView\nwait 800\n" + client.dumpLine("hall") +
-      "waitfor 60000 mc_CreateTeamTips\nwait 500\n" + client.dumpLine("condition") +
-      "waitfor 60000 TeamPrepareView\nwait 1200\n" + client.dumpLine("room") +
-      // The map, once its opening animation has given way to REFRESH.
-      "waitfor 60000 TeamMazeMapView\nwaitfor 60000 btn_refresh\nwait 500\n" + client.dumpLine("maze") +
+      scriptToMaze(client) +
       "waitfor 60000 mc_TeamMazeIntro\nwait 500\n" + client.dumpLine("rules") +
       "waitgone 60000 mc_TeamMazeIntro\nwait 500\n" + client.dumpLine("closed") +
       "waitfor 60000 mc_chat\nwait 800\n" + client.dumpLine("left") + "waitgone 60000 mc_chat\nwait 300\n" +
@@ -45,12 +62,7 @@ TEST(TeamMazeMapWindow, ClicksGoFromTheTeamRoomIntoTheMapThroughABattleToTheEndA
   ASSERT_TRUE(client.start(WindowedClient::setArgs(world.clientSettings()), script, error)) << error << client.log();
   nlohmann::json lobby = client.clickToLobby({0, 0, 1280, 720}, error);
   ASSERT_FALSE(lobby.is_null()) << error << client.log();
-  client.click(lobby, "btn_map");
-  client.click(client.next("map", "the map button opened no map"), "mc_StagePoint7");
-  client.click(client.next("towers", "the team-maze stage showed no towers"), "mc_Tower0");
-  client.click(client.next("hall", "the first tower opened no hall"), "btn_create");
-  client.click(client.next("condition", "CREATE asked nothing"), "btn_noCnd");
-  nlohmann::json room = client.next("room", "CREATE opened no room");
+  nlohmann::json room = clickToRoom(client, lobby);
   ASSERT_TRUE(WindowedClient::boundsOf(room, "btnStart")) << "both mates are ready";
   client.click(room, "btnStart");
 
@@ -102,12 +114,7 @@ TEST(TeamMazeMapWindow, ClicksReviveAfterALostBattleThenQuitThroughTheTowersToTh
   WindowedClient client;
   CARD_START_DISPLAY(client, 1280, 720);
   const std::string script =
-      client.scriptToLobby() + "waitfor 60000 StageView\nwait 1000\n" + client.dumpLine("map") +
-      "waitfor 60000 TeamMazeMainView\nwait 800\n" + client.dumpLine("towers") +
-      "waitfor 60000 JoinTeamView\nwait 800\n" + client.dumpLine("hall") +
-      "waitfor 60000 mc_CreateTeamTips\nwait 500\n" + client.dumpLine("condition") +
-      "waitfor 60000 TeamPrepareView\nwait 1200\n" + client.dumpLine("room") +
-      "waitfor 60000 TeamMazeMapView\nwaitfor 60000 btn_refresh\nwait 500\n" + client.dumpLine("maze") +
+      scriptToMaze(client) +
       "waitfor 60000 mc_FightResult\nwait 800\n" + client.dumpLine("result") +
       // Back on the map; the fight's countdown runs out and he falls.
       "waitgone 60000 mc_FightResult\nwait 7000\n" + client.dumpLine("down") +
@@ -121,12 +128,7 @@ TEST(TeamMazeMapWindow, ClicksReviveAfterALostBattleThenQuitThroughTheTowersToTh
   ASSERT_TRUE(client.start(WindowedClient::setArgs(world.clientSettings()), script, error)) << error << client.log();
   nlohmann::json lobby = client.clickToLobby({0, 0, 1280, 720}, error);
   ASSERT_FALSE(lobby.is_null()) << error << client.log();
-  client.click(lobby, "btn_map");
-  client.click(client.next("map", "the map button opened no map"), "mc_StagePoint7");
-  client.click(client.next("towers", "the team-maze stage showed no towers"), "mc_Tower0");
-  client.click(client.next("hall", "the first tower opened no hall"), "btn_create");
-  client.click(client.next("condition", "CREATE asked nothing"), "btn_noCnd");
-  nlohmann::json room = client.next("room", "CREATE opened no room");
+  nlohmann::json room = clickToRoom(client, lobby);
   client.click(room, "btnStart");
   // The rat on the right wins.
   client.click(client.next("maze", "START opened no map"), "mc_right");
