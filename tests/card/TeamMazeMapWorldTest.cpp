@@ -25,14 +25,19 @@ const char* kToLobby =
     "waitfor 20000 ActionView\ntapname btn_close\nwaitgone 5000 ActionView\nwait 2000\n"
     "expect MainView\n";
 
+// From the lobby through the team-maze stage and the first tower into a new
+// room, which the world's two mates join ready.
+const char* kToRoom =
+    "tapname btn_map\nidle 60000\nwait 500\nexpect StageView\n"
+    "tapname mc_StagePoint7\nidle 60000\nwaitfor 20000 TeamMazeMainView\nwait 300\n"
+    "tapname mc_Tower0\nwaitfor 20000 JoinTeamView\nwait 300\n"
+    "tapname btn_create\nwait 300\ntapname btn_noCnd\nwaitfor 20000 TeamPrepareView\nwait 500\n";
+
 TEST_F(TeamMazeMapWorld, TheLeaderStartsWalksFightsTheLastMonsterAndTheEndLeadsBackToTheLobby) {
   testsupport::World world({scenario("default"), scenario("teammaze"), scenario("teammazemap")});
   ASSERT_TRUE(world.ok()) << world.error();
   const std::string script =
-      std::string(kToLobby) + "tapname btn_map\nidle 60000\nwait 500\nexpect StageView\n" +
-      "tapname mc_StagePoint7\nidle 60000\nwaitfor 20000 TeamMazeMainView\nwait 300\n" +
-      "tapname mc_Tower0\nwaitfor 20000 JoinTeamView\nwait 300\n" +
-      "tapname btn_create\nwait 300\ntapname btn_noCnd\nwaitfor 20000 TeamPrepareView\nwait 500\n" +
+      std::string(kToLobby) + kToRoom +
       // The start: the run's team id, the leader's entry, 2023, and 2024
       // back from the room, whose entry draws the map.
       "tapname btnStart\nidle 60000\nwaitfor 20000 TeamMazeMapView\nidle 60000\nwait 3000\n" + dump("map") +
@@ -109,10 +114,7 @@ TEST_F(TeamMazeMapWorld, ALostBattleLeavesTheLeaderDownUntilHeRevivesAndQuitLead
       {scenario("default"), scenario("teammaze"), scenario("teammazemap"), scenario("teammazerevive")});
   ASSERT_TRUE(world.ok()) << world.error();
   const std::string script =
-      std::string(kToLobby) + "tapname btn_map\nidle 60000\nwait 500\nexpect StageView\n" +
-      "tapname mc_StagePoint7\nidle 60000\nwaitfor 20000 TeamMazeMainView\nwait 300\n" +
-      "tapname mc_Tower0\nwaitfor 20000 JoinTeamView\nwait 300\n" +
-      "tapname btn_create\nwait 300\ntapname btn_noCnd\nwaitfor 20000 TeamPrepareView\nwait 500\n" +
+      std::string(kToLobby) + kToRoom +
       "tapname btnStart\nidle 60000\nwaitfor 20000 TeamMazeMapView\nidle 60000\nwaitfor 20000 btn_refresh\nwait 300\n" +
       // The rat on the right wins.
       "tapname mc_right\nidle 60000\nwaitfor 60000 mc_FightResult\n" +

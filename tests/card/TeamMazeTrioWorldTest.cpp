@@ -84,7 +84,11 @@ const char* kLong = "86400000";
 
 // A cue is any bubble: each script's earlier waits keep its steps in order,
 // so a bubble of the cue before can only let a step go a little early.
-std::string waitCue(const std::string&) { return std::string("waitfor ") + kLong + " mc_chat\n"; }
+// A notice still floating over the map is let go first, and the requests
+// a mate's relay started (while one is out the loading cover takes taps).
+std::string waitCue(const std::string&) {
+  return std::string("waitfor ") + kLong + " mc_chat\nwaitgone " + kLong + " floatTips\nidle 60000\nwait 300\n";
+}
 
 // From the towers, back through the campaign map to the lobby.
 const char* kTowersToLobby =
@@ -207,9 +211,10 @@ TEST_F(TeamMazeTrioWorld, ThreePlayersShareAChestSeeAFightFallReviveQuitAndReach
   for (const auto& q : world.requests())
     if (q.path.find("towerdup") != std::string::npos) seen += q.path + "?" + (q.params.count("do") ? q.params.at("do") : std::string()) + "\n";
   for (int id : {2000, 2009, 2011, 2021, 2023}) seen += std::to_string(id) + ": " + std::to_string(hall->received(id)) + "\n";
-  ASSERT_EQ(r.exitCode, 0) << "Rowan:\n" << r.output << seen;
-  ASSERT_EQ(b.exitCode, 0) << "Bo:\n" << b.output;
-  ASSERT_EQ(c.exitCode, 0) << "Cy:\n" << c.output;
+  const std::string all = "Rowan:\n" + r.output + "Bo:\n" + b.output + "Cy:\n" + c.output + seen;
+  ASSERT_EQ(r.exitCode, 0) << all;
+  ASSERT_EQ(b.exitCode, 0) << all;
+  ASSERT_EQ(c.exitCode, 0) << all;
   ASSERT_TRUE(led);
 
   // One room of three, leader first, in every entry.
@@ -221,9 +226,12 @@ TEST_F(TeamMazeTrioWorld, ThreePlayersShareAChestSeeAFightFallReviveQuitAndReach
   EXPECT_EQ(hall->received(2009), 1);
   EXPECT_EQ(hall->received(2011), 2);
   EXPECT_EQ(hall->received(2023), 1);
+  // The mates in the order they joined.
+  const std::string uids = world.gameRequests("towerdup", "InTower", 1).at(0).params.at("uids");
+  EXPECT_TRUE(uids == "500123_700201_700202" || uids == "500123_700202_700201") << uids;
   for (int p = 1; p <= 3; ++p)
     for (const auto& e : world.gameRequests("towerdup", "InTower", p))
-      EXPECT_EQ(e.params.at("uids"), "500123_700201_700202") << "player " << p;
+      EXPECT_EQ(e.params.at("uids"), uids) << "player " << p;
   EXPECT_EQ(text(treeOf("rowan", "map"), "txt_num"), "3/3");
   EXPECT_EQ(text(treeOf("bo", "map"), "txt_num"), "3/3");
 
