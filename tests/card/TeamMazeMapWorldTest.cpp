@@ -25,14 +25,19 @@ const char* kToLobby =
     "waitfor 20000 ActionView\ntapname btn_close\nwaitgone 5000 ActionView\nwait 2000\n"
     "expect MainView\n";
 
+// From the lobby through the team-maze stage and the first tower into a new
+// room, which the world's two mates join ready.
+const char* kToRoom =
+    "tapname btn_map\nidle 60000\nwait 500\nexpect StageView\n"
+    "tapname mc_StagePoint7\nidle 60000\nwaitfor 20000 TeamMazeMainView\nwait 300\n"
+    "tapname mc_Tower0\nwaitfor 20000 JoinTeamView\nwait 300\n"
+    "tapname btn_create\nwait 300\ntapname btn_noCnd\nwaitfor 20000 TeamPrepareView\nwait 500\n";
+
 TEST_F(TeamMazeMapWorld, TheLeaderStartsWalksFightsTheLastMonsterAndTheEndLeadsBackToTheLobby) {
   testsupport::World world({scenario("default"), scenario("teammaze"), scenario("teammazemap")});
   ASSERT_TRUE(world.ok()) << world.error();
   const std::string script =
-      std::string(kToLobby) + "tapname btn_map\nidle 60000\nwait 500\nexpect StageView\n" +
-      "tapname mc_StagePoint7\nidle 60000\nwaitfor 20000 TeamMazeMainView\nwait 300\n" +
-      "tapname mc_Tower0\nwaitfor 20000 JoinTeamView\nwait 300\n" +
-      "tapname btn_create\nwait 300\ntapname btn_noCnd\nwaitfor 20000 TeamPrepareView\nwait 500\n" +
+      std::string(kToLobby) + kToRoom +
       // The start: the run's team id, the leader's entry, 2023, and 2024
       // back from the room, whose entry draws the map.
       "tapname btnStart\nidle 60000\nwaitfor 20000 TeamMazeMapView\nidle 60000\nwait 3000\n" + dump("map") +
@@ -97,6 +102,60 @@ TEST_F(TeamMazeMapWorld, TheLeaderStartsWalksFightsTheLastMonsterAndTheEndLeadsB
   nlohmann::json towers = tree("towers");
   EXPECT_FALSE(shown(towers, "TeamMazeMapView"));
   // The tower list was asked again as the map closed.
+  EXPECT_EQ(world.gameRequests("towerdup", "Show").size(), 2u);
+}
+
+// A lost battle: the leader falls on his cell once the fight's countdown is
+// over, so his next arrow asks the revive price and offers the revive; the
+// revive in place puts him up again and the next arrow moves him. QUIT and
+// OK then give the run up back to the tower list and the lobby.
+TEST_F(TeamMazeMapWorld, ALostBattleLeavesTheLeaderDownUntilHeRevivesAndQuitLeadsBackToTheLobby) {
+  testsupport::World world(
+      {scenario("default"), scenario("teammaze"), scenario("teammazemap"), scenario("teammazerevive")});
+  ASSERT_TRUE(world.ok()) << world.error();
+  const std::string script =
+      std::string(kToLobby) + kToRoom +
+      "tapname btnStart\nidle 60000\nwaitfor 20000 TeamMazeMapView\nidle 60000\nwaitfor 20000 btn_refresh\nwait 300\n" +
+      // The rat on the right wins.
+      "tapname mc_right\nidle 60000\nwaitfor 60000 mc_FightResult\n" +
+      "tapname mc_FightResult\nidle 60000\nwaitfor 20000 TeamMazeMapView\n" +
+      // The fight's countdown runs out and the fall shows; an arrow now is
+      // a revive offer.
+      "wait 6000\ntapname mc_left\nidle 60000\nwaitfor 20000 TeamMazeReviveTipsView\nwait 300\n" + dump("offer") +
+      "tapname btn_Legion\nidle 60000\nwaitgone 20000 TeamMazeReviveTipsView\nwait 500\n" +
+      // Up again: the step left goes out and Bo answers it.
+      "tapname mc_left\nidle 60000\nwaitfor 20000 mc_chat\nwait 300\n" + dump("up") +
+      "tapname btn_return\nwait 300\ntapname OK\nidle 60000\nwaitgone 20000 TeamMazeMapView\n"
+      "waitfor 20000 TeamMazeMainView\nwait 300\n" + dump("towers") +
+      "tapname btn_return\nwaitgone 5000 TeamMazeMainView\n"
+      "tapname btn_back\nidle 60000\nwait 1000\nexpect MainView\nquit\n";
+  auto r = run(world, script);
+  std::string seen;
+  for (const auto& q : world.requests())
+    if (q.path.find("towerdup") != std::string::npos)
+      seen += q.path + "?" + (q.params.count("do") ? q.params.at("do") : std::string()) + " " + q.source + "\n";
+  ASSERT_EQ(r.exitCode, 0) << r.output << seen;
+
+  ASSERT_EQ(world.gameRequests("towerdup", "Battle").size(), 1u);
+  // The arrow while down moved nobody: it asked the price of a revive.
+  ASSERT_EQ(world.gameRequests("towerdup", "GetReviveCash").size(), 1u);
+  EXPECT_NE(text(tree("offer"), "tipsTxt").find("20"), std::string::npos) << "the offer names the price";
+  const auto revives = world.gameRequests("towerdup", "Revive");
+  ASSERT_EQ(revives.size(), 1u);
+  EXPECT_EQ(revives[0].params.at("type"), "2");
+  // After the revive the arrow moves again.
+  const auto moves = world.gameRequests("towerdup", "Move");
+  ASSERT_EQ(moves.size(), 1u);
+  EXPECT_EQ(moves[0].params.at("cseat"), "3");
+  EXPECT_EQ(moves[0].params.at("nseat"), "2");
+  EXPECT_NE(tree("up").dump().find("On my way to the rat."), std::string::npos);
+  // The quit: to the game server and the room, no reward, the towers again.
+  EXPECT_EQ(world.gameRequests("towerdup", "Quit").size(), 1u);
+  EXPECT_EQ(world.gameRequests("towerdup", "Award").size(), 0u);
+  testsupport::TeamMazeHall* hall = testsupport::TeamMazeHall::of(world);
+  EXPECT_EQ(hall->received(2029), 1);
+  EXPECT_EQ(hall->received(2027), 0);
+  EXPECT_FALSE(shown(tree("towers"), "TeamMazeMapView"));
   EXPECT_EQ(world.gameRequests("towerdup", "Show").size(), 2u);
 }
 

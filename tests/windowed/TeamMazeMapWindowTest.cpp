@@ -10,6 +10,29 @@ using testsupport::WindowedClient;
 
 namespace {
 
+// The script's dumps from the lobby to the run's map: the campaign map, the
+// towers, the hall, the room's condition, the room, and the map once its
+// opening animation has given way to REFRESH.
+std::string scriptToMaze(WindowedClient& client) {
+  return client.scriptToLobby() + "waitfor 60000 StageView\nwait 1000\n" + client.dumpLine("map") +
+         "waitfor 60000 TeamMazeMainView\nwait 800\n" + client.dumpLine("towers") +
+         "waitfor 60000 JoinTeamView\nwait 800\n" + client.dumpLine("hall") +
+         "waitfor 60000 mc_CreateTeamTips\nwait 500\n" + client.dumpLine("condition") +
+         "waitfor 60000 TeamPrepareView\nwait 1200\n" + client.dumpLine("room") +
+         "waitfor 60000 TeamMazeMapView\nwaitfor 60000 btn_refresh\nwait 500\n" + client.dumpLine("maze");
+}
+
+// The clicks from the lobby to a new room: MAP, the team-maze stage, the
+// first tower, CREATE, no condition. The room's tree.
+nlohmann::json clickToRoom(WindowedClient& client, const nlohmann::json& lobby) {
+  client.click(lobby, "btn_map");
+  client.click(client.next("map", "the map button opened no map"), "mc_StagePoint7");
+  client.click(client.next("towers", "the team-maze stage showed no towers"), "mc_Tower0");
+  client.click(client.next("hall", "the first tower opened no hall"), "btn_create");
+  client.click(client.next("condition", "CREATE asked nothing"), "btn_noCnd");
+  return client.next("room", "CREATE opened no room");
+}
+
 // The run of the team maze in a window against the local world: MAP, the
 // team-maze stage, the first tower, a new room that the world's two mates
 // join ready, START into the map, RULES and its close, a step left (Bo
@@ -24,13 +47,7 @@ TEST(TeamMazeMapWindow, ClicksGoFromTheTeamRoomIntoTheMapThroughABattleToTheEndA
   WindowedClient client;
   CARD_START_DISPLAY(client, 1280, 720);
   const std::string script =
-      client.scriptToLobby() + "waitfor 60000 StageView\nwait 1000\n" + client.dumpLine("map") +
-      "waitfor 60000 TeamMazeMainView\nwait 800\n" + client.dumpLine("towers") +
-      "waitfor 60000 JoinTeamView\nwait 800\n" + client.dumpLine("hall") +
-      "waitfor 60000 mc_CreateTeamTips\nwait 500\n" + client.dumpLine("condition") +
-      "waitfor 60000 TeamPrepareView\nwait 1200\n" + client.dumpLine("room") +
-      // The map, once its opening animation has given way to REFRESH.
-      "waitfor 60000 TeamMazeMapView\nwaitfor 60000 btn_refresh\nwait 500\n" + client.dumpLine("maze") +
+      scriptToMaze(client) +
       "waitfor 60000 mc_TeamMazeIntro\nwait 500\n" + client.dumpLine("rules") +
       "waitgone 60000 mc_TeamMazeIntro\nwait 500\n" + client.dumpLine("closed") +
       "waitfor 60000 mc_chat\nwait 800\n" + client.dumpLine("left") + "waitgone 60000 mc_chat\nwait 300\n" +
@@ -45,12 +62,7 @@ TEST(TeamMazeMapWindow, ClicksGoFromTheTeamRoomIntoTheMapThroughABattleToTheEndA
   ASSERT_TRUE(client.start(WindowedClient::setArgs(world.clientSettings()), script, error)) << error << client.log();
   nlohmann::json lobby = client.clickToLobby({0, 0, 1280, 720}, error);
   ASSERT_FALSE(lobby.is_null()) << error << client.log();
-  client.click(lobby, "btn_map");
-  client.click(client.next("map", "the map button opened no map"), "mc_StagePoint7");
-  client.click(client.next("towers", "the team-maze stage showed no towers"), "mc_Tower0");
-  client.click(client.next("hall", "the first tower opened no hall"), "btn_create");
-  client.click(client.next("condition", "CREATE asked nothing"), "btn_noCnd");
-  nlohmann::json room = client.next("room", "CREATE opened no room");
+  nlohmann::json room = clickToRoom(client, lobby);
   ASSERT_TRUE(WindowedClient::boundsOf(room, "btnStart")) << "both mates are ready";
   client.click(room, "btnStart");
 
@@ -85,6 +97,56 @@ TEST(TeamMazeMapWindow, ClicksGoFromTheTeamRoomIntoTheMapThroughABattleToTheEndA
   client.click(end, "TeamMazeEndCount");
   nlohmann::json towersAgain = client.next("towersAgain", "the end screen did not close the map");
   EXPECT_EQ(testsupport::TeamMazeHall::of(world)->received(2027), 1);
+  client.click(towersAgain, "btn_return");
+  client.click(client.next("mapAgain", "RETURN did not close the towers"), "btn_back");
+  nlohmann::json lobbyAgain = client.next("lobbyAgain", "BACK did not leave the map");
+  EXPECT_TRUE(WindowedClient::boundsOf(lobbyAgain, "MainView"));
+}
+
+// A lost battle and a quit in a window: the rat wins, the leader falls once
+// the fight's countdown is over, his next arrow offers the revive, the
+// revive in place puts him up; QUIT and OK give the run up onto the tower
+// list, RETURN and BACK lead to the lobby.
+TEST(TeamMazeMapWindow, ClicksReviveAfterALostBattleThenQuitThroughTheTowersToTheLobby) {
+  testsupport::World world({WindowedClient::scenario("default"), WindowedClient::scenario("teammaze"),
+                            WindowedClient::scenario("teammazemap"), WindowedClient::scenario("teammazerevive")});
+  ASSERT_TRUE(world.ok()) << world.error();
+  WindowedClient client;
+  CARD_START_DISPLAY(client, 1280, 720);
+  const std::string script =
+      scriptToMaze(client) +
+      "waitfor 60000 mc_FightResult\nwait 800\n" + client.dumpLine("result") +
+      // Back on the map; the fight's countdown runs out and he falls.
+      "waitgone 60000 mc_FightResult\nwait 7000\n" + client.dumpLine("down") +
+      "waitfor 60000 TeamMazeReviveTipsView\nwait 800\n" + client.dumpLine("offer") +
+      "waitgone 60000 TeamMazeReviveTipsView\nwait 800\n" + client.dumpLine("up") +
+      "waitfor 60000 OK\nwait 800\n" + client.dumpLine("ask") +
+      "waitgone 60000 TeamMazeMapView\nwaitfor 60000 TeamMazeMainView\nwait 800\n" + client.dumpLine("towersAgain") +
+      "waitgone 60000 TeamMazeMainView\nwait 800\n" + client.dumpLine("mapAgain") +
+      "waitgone 60000 StageView\nwait 1000\n" + client.dumpLine("lobbyAgain");
+  std::string error;
+  ASSERT_TRUE(client.start(WindowedClient::setArgs(world.clientSettings()), script, error)) << error << client.log();
+  nlohmann::json lobby = client.clickToLobby({0, 0, 1280, 720}, error);
+  ASSERT_FALSE(lobby.is_null()) << error << client.log();
+  nlohmann::json room = clickToRoom(client, lobby);
+  client.click(room, "btnStart");
+  // The rat on the right wins.
+  client.click(client.next("maze", "START opened no map"), "mc_right");
+  client.click(client.next("result", "the monster gave no battle"), "mc_FightResult");
+  client.click(client.next("down", "the battle did not go back to the map"), "mc_left");
+  nlohmann::json offer = client.next("offer", "the fallen leader's arrow offered no revive");
+  EXPECT_EQ(world.gameRequests("towerdup", "Move").size(), 0u);
+  EXPECT_EQ(world.gameRequests("towerdup", "GetReviveCash").size(), 1u);
+  client.click(offer, "btn_Legion");
+  nlohmann::json up = client.next("up", "the revive did not close");
+  ASSERT_EQ(world.gameRequests("towerdup", "Revive").size(), 1u);
+  EXPECT_EQ(world.gameRequests("towerdup", "Revive")[0].params.at("type"), "2");
+  client.click(up, "btn_return");
+  client.click(client.next("ask", "QUIT asked nothing"), "OK");
+  nlohmann::json towersAgain = client.next("towersAgain", "OK did not close the map");
+  EXPECT_EQ(world.gameRequests("towerdup", "Quit").size(), 1u);
+  EXPECT_EQ(world.gameRequests("towerdup", "Award").size(), 0u);
+  EXPECT_EQ(testsupport::TeamMazeHall::of(world)->received(2029), 1);
   client.click(towersAgain, "btn_return");
   client.click(client.next("mapAgain", "RETURN did not close the towers"), "btn_back");
   nlohmann::json lobbyAgain = client.next("lobbyAgain", "BACK did not leave the map");

@@ -280,6 +280,7 @@ std::string TeamMazeHall::handle(int connection, const std::string& uid, const s
       const std::string text = in.s();
       Room* r = roomOf(connection);
       if (!in.ok || !r) break;
+      ++relaysBy_[uid + "/" + std::to_string(code)];
       toRoom(*r, 2026, str(uid) + str(name) + i16(code) + i32(count) + str(text), connection);
       if (code == 2) walkMate(connection, rules);
       break;
@@ -383,6 +384,10 @@ void TeamMazeHall::mapAnswer(const std::string& doValue, const std::map<std::str
       moveTo(stance_, ext["Uid"].get<std::string>(), site);
       cleared_.push_back(site);
     }
+  } else if (doValue == "Revive") {
+    // A revive puts the player up where it fell.
+    if (!stance_.is_array()) return;
+    data["Stance"] = stance_;
   } else if (doValue == "Quit" || doValue == "Award") {
     stance_ = nlohmann::json();
     cleared_.clear();
@@ -410,6 +415,22 @@ void TeamMazeHall::walkMate(int connection, const nlohmann::json& rules) {
   send_(connection, frame(2026, str(uid) + str(name) + i16(2) + i32(1) + str(move.dump())));
   if (walk.contains("say") && walk["say"].is_string())
     send_(connection, frame(2026, str(uid) + str(name) + i16(1) + i32(1) + str(walk["say"].get<std::string>())));
+}
+
+void TeamMazeHall::say(const std::string& uid, const std::string& text) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  for (const auto& [id, r] : rooms_)
+    for (const Member& m : r.members)
+      if (m.uid == uid) {
+        toRoom(r, 2026, str(uid) + str(m.name) + i16(1) + i32(1) + str(text), -1);
+        return;
+      }
+}
+
+int TeamMazeHall::relayed(const std::string& uid, int code) const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  auto it = relaysBy_.find(uid + "/" + std::to_string(code));
+  return it == relaysBy_.end() ? 0 : it->second;
 }
 
 }  // namespace testsupport

@@ -43,7 +43,8 @@ class TeamMazeHall {
   void dropConnection(int connection);
   // Brings a map answer of the scenario in line with the run: InTower
   // starts it (or shows it as it stands), Move moves the player from
-  // "cseat" to "nseat", Battle fights the monster on "siteid".
+  // "cseat" to "nseat", Battle fights the monster on "siteid", Revive puts
+  // the player up where it stands.
   void mapAnswer(const std::string& doValue, const std::map<std::string, std::string>& params, std::string& body);
   // Frames the client sent, by id (tests).
   int received(int id) const;
@@ -80,6 +81,15 @@ class TeamMazeHall {
   std::vector<int> cleared_;
   size_t walked_ = 0;
   void walkMate(int connection, const nlohmann::json& rules);
+  // Relays sent, by "<uid>/<code>".
+  std::map<std::string, int> relaysBy_;
+
+ public:
+  // A chat line of a room member, as the relay sends it, to every player in
+  // that member's room (tests that lead several clients through one run).
+  void say(const std::string& uid, const std::string& text);
+  // Map relays (2025) that a member sent with that code.
+  int relayed(const std::string& uid, int code) const;
 };
 
 }  // namespace testsupport

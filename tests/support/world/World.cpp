@@ -28,6 +28,9 @@ constexpr const char* kGamePrefix = "/game/";
 // The second player of a two-client run (secondPlayerSettings()).
 constexpr const char* kGame2Prefix = "/game2/";
 constexpr const char* kPassport2Prefix = "/pass2/";
+// The third player of a three-client run (thirdPlayerSettings()).
+constexpr const char* kGame3Prefix = "/game3/";
+constexpr const char* kPassport3Prefix = "/pass3/";
 constexpr const char* kPassportPath = "/pass/pp/httpService.do";
 constexpr const char* kPicturePrefix = "/game/public/swf/";
 constexpr const char* kWebPrefix = "/web/";
@@ -202,19 +205,22 @@ void World::handle(const void* request, void* response) {
   // The second player's game requests are answered as the first's, from
   // "game2/<file>" where the scenario has one.
   // (Its passport names the game server under /game2/ too.)
-  const bool secondPass = req.path.rfind(kPassport2Prefix, 0) == 0;
-  const bool second = secondPass || req.path.rfind(kGame2Prefix, 0) == 0;
+  // A third player's are answered the same way from "game3/".
+  const bool thirdPass = req.path.rfind(kPassport3Prefix, 0) == 0;
+  const bool third = thirdPass || req.path.rfind(kGame3Prefix, 0) == 0;
+  const bool secondPass = thirdPass || req.path.rfind(kPassport2Prefix, 0) == 0;
+  const bool second = third || secondPass || req.path.rfind(kGame2Prefix, 0) == 0;
   const std::string path =
       secondPass ? "/pass/" + req.path.substr(std::string(kPassport2Prefix).size())
       : second   ? std::string(kGamePrefix) + req.path.substr(std::string(kGame2Prefix).size())
                  : req.path;
-  const std::string player = second ? "2/" : "";
+  const std::string player = third ? "3/" : second ? "2/" : "";
   if (path == kPassportPath) {
     auto call = nlohmann::json::parse(req.body, nullptr, false);
     if (call.is_object() && call["serviceName"].is_string()) seen.service = call["serviceName"].get<std::string>();
     if (safeName(seen.service) && readScenario("passport/" + seen.service + ".json", body))
       seen.source = "passport/" + seen.service + ".json";
-    if (secondPass) replaceAll(body, url("game/"), url("game2/"));
+    if (secondPass) replaceAll(body, url("game/"), url(third ? "game3/" : "game2/"));
   } else if (path.rfind(kPicturePrefix, 0) == 0) {
     body = drawContentPicture(path.substr(std::string(kPicturePrefix).size()), *pictureHints_);
     type = "image/png";
@@ -254,7 +260,9 @@ void World::handle(const void* request, void* response) {
       nth = ++served_[player + script + "." + doValue];
     }
     const std::string byNth = script + "." + doValue + ".nth" + std::to_string(nth) + ".json";
-    for (const std::string& folder : second ? std::vector<std::string>{"game2/", "game/"} : std::vector<std::string>{"game/"}) {
+    for (const std::string& folder : third    ? std::vector<std::string>{"game3/", "game/"}
+                                     : second ? std::vector<std::string>{"game2/", "game/"}
+                                              : std::vector<std::string>{"game/"}) {
       for (const std::string& name :
            {perStage, byLayer, byNth, script + "." + doValue + ".json", script + ".json", std::string("_default.json")}) {
         if (name.empty()) continue;
@@ -496,7 +504,8 @@ std::vector<World::Request> World::gameRequests(const std::string& script, const
                                                int player) const {
   std::vector<Request> out;
   for (const Request& r : requests()) {
-    if (r.path != std::string(player == 2 ? kGame2Prefix : kGamePrefix) + script + ".php") continue;
+    if (r.path != std::string(player == 3 ? kGame3Prefix : player == 2 ? kGame2Prefix : kGamePrefix) + script + ".php")
+      continue;
     auto it = r.params.find("do");
     if (it != r.params.end() && it->second == doValue) out.push_back(r);
   }
@@ -514,6 +523,14 @@ std::vector<std::string> World::chatReceived() const {
   std::vector<std::string> out;
   if (!chat_) return out;
   for (size_t i = 0; i < chat_->connectionCount(); ++i) out.push_back(chat_->received(static_cast<int>(i)));
+  return out;
+}
+
+std::vector<std::string> World::thirdPlayerSettings() const {
+  std::vector<std::string> out = clientSettings();
+  out[0] = "http_root=" + url("game3/");
+  out[2] = "passport_root=" + url("pass3/");
+  out[3] = "pay_passport_root=" + url("pass3/");
   return out;
 }
 

@@ -146,6 +146,12 @@ class World {
   mutable int duelDrop_ = 0;
   // The turn of the playback confirmation the cut came at.
   mutable int duelCutTurn_ = -1;
+
+ public:
+  // The same for a third player: /game3/ and /pass3/, "game3/" files
+  // first, pushes named "3/<script>.<do>"; gameRequests(..., 3) lists its
+  // requests.
+  std::vector<std::string> thirdPlayerSettings() const;
 };
 
 // A picture for a content-server path without a scenario's hints
