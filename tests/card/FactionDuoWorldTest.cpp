@@ -78,7 +78,12 @@ TEST_F(FactionDuoWorld, ARedFightPlaysAfterOneRepeatAndComesBackWhileEachSeesThe
       "tapname castle2\nwait 300\ntapname btn_attack\nidle 60000\n" +
       "waitfor 3600000 mc_FightResult\nwait 500\n" + dumpAs("red", "fight") +
       "tapname mc_FightResult\nidle 60000\nwaitfor 600000 TipView\nwait 500\n" + dumpAs("red", "back") +
-      "tapname TipView\nwaitgone 60000 TipView\nwaitfortext 86400000 txt_rightNum 395\nwait 300\n" + dumpAs("red", "seen") +
+      "tapname TipView\nwaitgone 60000 TipView\nwait 300\n" +
+      // Red's camp hears of blue's castle once red stands on the map
+      // again: the world sends it after red asks for its camp's players.
+      "tapname btn_faction1Info\nidle 60000\nwaitfor 600000 mc_FactionPlayersInfoView\nwait 300\n" +
+      "tapname btn_return\nwaitgone 60000 mc_FactionPlayersInfoView\n" +
+      "waitfortext 86400000 txt_rightNum 395\nwait 300\n" + dumpAs("red", "seen") +
       "tapname btn_return\nwaitfor 600000 MainView\nwait 500\nquit\n";
   const std::string blue =
       std::string(kToLobby) + "tapname mc_Action_FACTION_BATTLE\nidle 60000\nwaitfor 600000 mc_FactionMapView\n" +

@@ -4,12 +4,14 @@
 #include <fstream>
 #include <functional>
 #include <future>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "support/ClientRun.h"
 #include "support/Process.h"
 #include "support/WorldRun.h"
 #include "support/world/TeamMazeHall.h"
@@ -39,20 +41,6 @@ class TeamMazeTrioWorld : public testsupport::WorldRun {
  protected:
   TeamMazeTrioWorld() : WorldRun("teammaze-trio") {}
 
-  std::future<testsupport::ProcessResult> start(const std::string& who, const std::vector<std::string>& settings,
-                                               const std::string& script) {
-    const std::string path = dir_ + "/" + who + ".script";
-    std::ofstream(path) << script;
-    std::vector<std::string> argv{CARD_CLIENT_PATH, "--headless", "--storage", dir_ + "/" + who, "--script", path};
-    for (const std::string& s : settings) {
-      argv.push_back("--set");
-      argv.push_back(s);
-    }
-    return std::async(std::launch::async, [argv] {
-      testsupport::ClientSlot place;
-      return testsupport::runProcess(argv, 540000);
-    });
-  }
   std::string dumpAs(const std::string& who, const std::string& name) const { return dump(who + "-" + name); }
   json treeOf(const std::string& who, const std::string& name) const { return tree(who + "-" + name); }
 
@@ -154,7 +142,9 @@ TEST_F(TeamMazeTrioWorld, ThreePlayersShareAChestSeeAFightFallReviveQuitAndReach
 
   // The mates come to the hall once Rowan's room stands (a room made
   // later would wait in the hall's list for its next redraw).
-  auto rowanRun = start("rowan", world.clientSettings(), rowan);
+  // The three wait on each other: their places are taken together.
+  const auto places = std::make_shared<testsupport::ClientSlot>(testsupport::ClientSlot::Places{3});
+  auto rowanRun = testsupport::startClient(dir_, "rowan", world.clientSettings(), rowan, 540000, places);
   std::future<testsupport::ProcessResult> boRun, cyRun;
 
   // Bounded by the clients' own limit; a client that ended (Cy only once he
@@ -190,8 +180,8 @@ TEST_F(TeamMazeTrioWorld, ThreePlayersShareAChestSeeAFightFallReviveQuitAndReach
   // Every map is drawn: the leader's two entries and one of each mate.
   const bool roomMade = waitUntil([&] { return hall->received(2009) >= 1; });
   if (roomMade) {
-    boRun = start("bo", world.secondPlayerSettings(), bo);
-    cyRun = start("cy", world.thirdPlayerSettings(), cy);
+    boRun = testsupport::startClient(dir_, "bo", world.secondPlayerSettings(), bo, 540000, places);
+    cyRun = testsupport::startClient(dir_, "cy", world.thirdPlayerSettings(), cy, 540000, places);
   }
   const bool led =
       roomMade &&
