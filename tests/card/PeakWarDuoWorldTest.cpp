@@ -4,6 +4,8 @@
 #include <future>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <thread>
+#include <chrono>
 #include <vector>
 
 #include "support/Process.h"
@@ -84,6 +86,14 @@ TEST_F(PeakWarDuoWorld, TwoPlayersMatchFightThroughACutAndAWatcherToTheResult) {
                                     "tapname btn_onlookers\nwaitfor 60000 PeakednessOnlookerView\nidle 8000\nwait 500\n"
                                     "tapname btn_onlooker\nwaitfor 86400000 mc_commentPanel\nwait 3000\n" +
                                     dumpAs("watcher", "watching") + "quit\n";
+  // The watcher comes once the battle runs (its waiting dialog gives up
+  // after half a minute of its own clock, which runs ahead of the others).
+  bool running = false;
+  for (int i = 0; i < 6000 && !running; ++i) {
+    running = servers->started("W1");
+    if (!running) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  ASSERT_TRUE(running) << "the two players' battle never started";
   auto watcher = start("watcher", world.clientSettings(), watcherScript);
 
   const testsupport::ProcessResult r = rowan.get(), i = isolde.get(), w = watcher.get();

@@ -52,6 +52,16 @@ struct Body {
   }
 };
 
+// A login (4000, 5000): uid, nickname, host, time, signature.
+bool readLogin(Body& body, std::string& uid, std::string& nick, std::string& host) {
+  uid = body.text();
+  nick = body.text();
+  host = body.text();
+  body.int32();
+  body.text();
+  return body.ok;
+}
+
 // Takes whole frames off pending and calls each(type, body).
 template <typename F>
 void frames(std::string& pending, F each) {
@@ -144,6 +154,13 @@ int PeakWarServers::received(int type) const {
   return it == received_.end() ? 0 : it->second;
 }
 
+bool PeakWarServers::started(const std::string& battleId) const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  for (const Battle& b : battles_)
+    if (b.id == battleId) return b.started;
+  return false;
+}
+
 int PeakWarServers::reconnectOf(const std::string& uuid) const {
   std::lock_guard<std::mutex> lock(mutex_);
   auto it = reconnect_.find(uuid);
@@ -159,20 +176,18 @@ std::string PeakWarServers::matchReply(int connection, std::string& pending) {
     std::lock_guard<std::mutex> lock(mutex_);
     ++received_[type];
     switch (type) {
-      case 4000: {
-        Login l;
-        l.uid = body.text();
-        l.nick = body.text();
-        l.host = body.text();
-        body.int32();
-        body.text();
-        if (!body.ok) return;
-        matchLogins_[connection] = l;
+      case 4000:
+        if (Login l; readLogin(body, l.uid, l.nick, l.host))
+          matchLogins_[connection] = l;
+        else
+          return;
         replies += frame(4001, i16(1));
         break;
-      }
       case 4002:
         replies += frame(4003, "");
+        // A player still in the queue hears that it is still being matched.
+        for (int waiting : queue_)
+          if (waiting == connection) replies += frame(4006, i16(1));
         break;
       case 4004:
       case 4005: {
@@ -314,18 +329,13 @@ std::string PeakWarServers::fightReply(int connection, std::string& pending) {
     ++received_[type];
     int side = -1;
     switch (type) {
-      case 5000: {
-        Login l;
-        l.uid = body.text();
-        l.nick = body.text();
-        l.host = body.text();
-        body.int32();
-        body.text();
-        if (!body.ok) return;
-        fightLogins_[connection] = l;
+      case 5000:
+        if (Login l; readLogin(body, l.uid, l.nick, l.host))
+          fightLogins_[connection] = l;
+        else
+          return;
         replies += frame(5001, i16(1));
         break;
-      }
       case 5002:
         replies += frame(5003, "");
         break;

@@ -19,7 +19,8 @@ class World;
 // "{{PEAKWAR_MATCH_PORT}}" and "{{PEAKWAR_FIGHT_PORT}}".
 //
 // The match server logs players in (4000), answers heartbeats, and puts a
-// player who asks to be matched (4004, 4005) in the queue (4006): two
+// player who asks to be matched (4004, 4005) in the queue (4006, again at
+// each of its heartbeats while it waits): two
 // players in the queue are matched to each other (4008, the first one
 // attacking). When the scenario names an "opponent" ({"uid", "nick",
 // "host"}), one player alone is matched against that scripted opponent at
@@ -65,7 +66,9 @@ class PeakWarServers {
 
   // How many packets of that type each server has received (tests).
   int received(int type) const;
-  // The last 5004 entry's reconnect value by side id ("" for none).
+  // Whether the battle of that id has started (both sides in).
+  bool started(const std::string& battleId) const;
+  // The last 5004 entry's reconnect value by side id (-1 for none).
   int reconnectOf(const std::string& uuid) const;
 
  private:
