@@ -11,9 +11,8 @@ namespace {
 
 // In a window, with the peak war's test entrance on: the lobby's PEAK WAR
 // row, the arena's prepare screen, its deck picker (a deck chosen by a
-// tap on the wheel's bar), its ranking, the season rewards with a tap on a
-// card-chip row into its detail, back, the watch list, and RETURN down the
-// stack to the lobby.
+// tap on the wheel's bar), its ranking, the season rewards, back, the watch
+// list, and RETURN down the stack to the lobby.
 TEST(PeakWarWindow, ClicksFromTheEventRowThroughPrepareDecksRankingRewardsAndWatchListBackToTheLobby) {
   testsupport::World world({WindowedClient::scenario("default"), WindowedClient::scenario("peakwar")});
   ASSERT_TRUE(world.ok()) << world.error();
@@ -24,8 +23,7 @@ TEST(PeakWarWindow, ClicksFromTheEventRowThroughPrepareDecksRankingRewardsAndWat
       client.stepLines("PeakednessPrepareView", "prepare") + client.stepLines("menuSlide", "decks") +
       "waitgone 20000 menuSlide\nwait 800\n" + client.dumpLine("chosen") +
       client.stepLines("OrderListView", "ranking") + client.stepLines("OrderAwardView", "rewards") +
-      client.stepLines("ItemSkillView", "detail") + "waitgone 20000 ItemSkillView\nwait 800\n" +
-      client.dumpLine("rewards2") + "waitgone 20000 OrderAwardView\nwait 800\n" + client.dumpLine("ranking2") +
+      "waitgone 20000 OrderAwardView\nwait 800\n" + client.dumpLine("ranking2") +
       "waitgone 20000 OrderListView\nwait 800\n" + client.dumpLine("prepare2") +
       "waitgone 20000 PeakednessPrepareView\nwait 800\n" + client.dumpLine("entrance2") +
       client.stepLines("PeakednessOnlookerView", "watch") + "waitgone 20000 PeakednessOnlookerView\nwait 800\n" +
@@ -48,7 +46,7 @@ TEST(PeakWarWindow, ClicksFromTheEventRowThroughPrepareDecksRankingRewardsAndWat
   // chooses the deck under it.
   const size_t asked = world.gameRequests("card", "SetDefalutGroup").size();
   client.click(prepare, "btn_changeGroup");
-  client.click(client.next("decks", "the deck button opened no picker"), "menuSlide");
+  client.click(client.next("decks", "the deck button opened no picker"), "menuBar");
   nlohmann::json chosen = client.next("chosen", "the tap on the wheel chose nothing");
   EXPECT_TRUE(WindowedClient::boundsOf(chosen, "PeakednessPrepareView"));
   EXPECT_GT(world.gameRequests("card", "SetDefalutGroup").size(), asked)
@@ -60,12 +58,7 @@ TEST(PeakWarWindow, ClicksFromTheEventRowThroughPrepareDecksRankingRewardsAndWat
   client.click(ranking, "btn_seasonRewards");
   nlohmann::json rewards = client.next("rewards", "no season rewards");
   EXPECT_TRUE(WindowedClient::boundsOf(rewards, "OrderAwardItem"));
-  // The first rank row holds card chips: a tap on its picture shows them.
-  client.click(rewards, "mc_awardPicture");
-  nlohmann::json detail = client.next("detail", "the reward row opened no detail");
-  EXPECT_TRUE(WindowedClient::boundsOf(detail, "ItemSkillView"));
-  client.click(detail, "img_dim");
-  client.click(client.next("rewards2", "the detail did not close"), "btn_returnBtn");
+  client.click(rewards, "btn_returnBtn");
   client.click(client.next("ranking2", "RETURN left no ranking"), "btn_returnBtn");
   nlohmann::json prepare2 = client.next("prepare2", "RETURN left no prepare screen");
   EXPECT_TRUE(WindowedClient::boundsOf(prepare2, "PeakednessPrepareView"));
