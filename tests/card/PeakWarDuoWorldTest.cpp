@@ -23,8 +23,9 @@ using nlohmann::json;
 // playback report; it comes back by itself, enters again with reconnect 1
 // and gets the running battle (5015). The fight server holds the first
 // turn until a third player, from the watch list, watches the battle
-// (type 97) and sees its comments; then both sides end their turn (5007,
-// 5008, 5009) and the rounds (5010) decide it. Each side goes from the
+// (type 97) and sees its comments; then both report their playback (5007,
+// 5008), Isolde, whose turn it is, ends it (5009) and the rounds (5010)
+// decide the battle. Each side goes from the
 // result back to the same prepare screen.
 class PeakWarDuoWorld : public testsupport::WorldRun {
  protected:
@@ -49,8 +50,9 @@ class PeakWarDuoWorld : public testsupport::WorldRun {
   std::string dumpAs(const std::string& who, const std::string& name) const { return dump(who + "-" + name); }
   json treeOf(const std::string& who, const std::string& name) const { return tree(who + "-" + name); }
   static bool shown(const json& t, const std::string& name) { return node(t, name) != nullptr; }
-  // A side's script: the arena's MATCH, the turn ended, the result, back.
-  std::string player(const std::string& who) const;
+  // A side's script: the arena's MATCH, the turn ended when it is that
+  // side's (the defender deals first here), the result, back.
+  std::string player(const std::string& who, bool deals) const;
 };
 
 // Waits for the other programs are bounded by the run's own limit: their
@@ -64,16 +66,19 @@ const char* kToPrepare =
     "tapname mc_Action_PEAK_WAR\nwaitfor 60000 PeakednessEntranceView\nidle 8000\nwait 300\n"
     "tapname btn_arena\nwaitfor 60000 PeakednessPrepareView\nidle 8000\nwait 500\n";
 
-std::string PeakWarDuoWorld::player(const std::string& who) const {
-  return std::string(kToLobby) + kToPrepare + "tapname btn_match\nwaitfor 86400000 mc_timeBar\nwait 500\n" +
-         dumpAs(who, "turn") + "tapname btn_end\nidle 8000\nwaitfor 86400000 mc_FightResult\nwait 500\n" +
-         dumpAs(who, "result") + "tapname mc_FightResult\nidle 8000\nwaitfor 60000 PeakednessPrepareView\nwait 500\n" +
-         dumpAs(who, "back") + "quit\n";
+std::string PeakWarDuoWorld::player(const std::string& who, bool deals) const {
+  const std::string turn = deals ? "waitfor 86400000 mc_timeBar\nwait 500\n" + dumpAs(who, "turn") +
+                                       "tapname btn_end\nidle 8000\n"
+                                 : std::string();
+  return std::string(kToLobby) + kToPrepare + "tapname btn_match\n" + turn +
+         "waitfor 86400000 mc_FightResult\nwait 500\n" + dumpAs(who, "result") +
+         "tapname mc_FightResult\nidle 8000\nwaitfor 60000 PeakednessPrepareView\nwait 500\n" + dumpAs(who, "back") +
+         "quit\n";
 }
 
-// Off until it holds: in this edition both players reach the battle (the
-// cut, the re-entry and the watcher's entry happen), but the first turn
-// does not open on either side before the run's limit.
+// Off until it holds: the players are matched and the battle starts, the
+// cut, the re-entry and the watcher's entry happen, but in this edition the
+// run does not reach the result within its limit.
 TEST_F(PeakWarDuoWorld, DISABLED_TwoPlayersMatchFightThroughACutAndAWatcherToTheResult) {
   testsupport::World world({scenario("default"), scenario("peakwar"), scenario("peakwarduo")});
   ASSERT_TRUE(world.ok()) << world.error();
@@ -81,8 +86,8 @@ TEST_F(PeakWarDuoWorld, DISABLED_TwoPlayersMatchFightThroughACutAndAWatcherToThe
   ASSERT_NE(servers, nullptr);
   ASSERT_TRUE(servers->ok());
 
-  auto rowan = start("rowan", world.clientSettings(), player("rowan"));
-  auto isolde = start("isolde", world.secondPlayerSettings(), player("isolde"));
+  auto rowan = start("rowan", world.clientSettings(), player("rowan", false));
+  auto isolde = start("isolde", world.secondPlayerSettings(), player("isolde", true));
   // The watcher: the watch list's first row, the battle as it runs.
   const std::string watcherScript = std::string(kToLobby) +
                                     "tapname mc_Action_PEAK_WAR\nwaitfor 60000 PeakednessEntranceView\nidle 8000\n"
@@ -114,12 +119,11 @@ TEST_F(PeakWarDuoWorld, DISABLED_TwoPlayersMatchFightThroughACutAndAWatcherToThe
   EXPECT_EQ(servers->reconnectOf("127.0.0.1500123"), 1);
   EXPECT_EQ(servers->reconnectOf("127.0.0.1500777"), 0);
   EXPECT_GE(servers->received(5007), 2);
-  EXPECT_EQ(servers->received(5009), 2);
+  EXPECT_EQ(servers->received(5009), 1) << "the defender's turn";
+  EXPECT_TRUE(shown(treeOf("isolde", "turn"), "btn_end"));
 
   for (const char* who : {"rowan", "isolde"}) {
     SCOPED_TRACE(who);
-    const json turn = treeOf(who, "turn");
-    EXPECT_TRUE(shown(turn, "btn_end"));
     const json result = treeOf(who, "result");
     EXPECT_TRUE(shown(result, "mc_FightResult"));
     const json back = treeOf(who, "back");

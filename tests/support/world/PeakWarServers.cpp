@@ -421,9 +421,8 @@ std::string PeakWarServers::fightReply(int connection, std::string& pending) {
         body.int32();
         Battle* b = battleOf(connection, &side);
         if (!b || side < 0 || b->over) return;
+        // The side whose turn it is has dealt: the rounds go to everyone.
         b->sides[side].chose = true;
-        for (const Side& s : b->sides)
-          if (!s.chose) return;
         b->over = true;
         toBattle(*b, frame(5010, str(b->sides[side].uuid) + payload(record(*b, "rounds"), false)));
         break;

@@ -33,8 +33,8 @@ class World;
 // by default the live duel's current data) with the two sides' ids. Each
 // side's playback state (5007) is reported to everyone in the battle as
 // played (5008), the scripted opponent's at once beside it; once every
-// real side has chosen its cards (5009) the scenario's "rounds" answer goes
-// to all (5010), whose decided result ends the battle. Online states (5011)
+// the side whose turn it is has chosen its cards (5009) the scenario's
+// "rounds" answer goes to all (5010), whose decided result ends the battle. Online states (5011)
 // go to the others (5012), chat lines (5013) to all (5014). A watcher
 // (battle type 3) who enters a running battle gets its record and the
 // scenario's "comments" ([{"uid", "nick", "text"}]) as chat lines; with
