@@ -2,11 +2,17 @@
 // their areas, four clashes on the four lanes and three rising fight
 // messages, each the screen's and the messages' per-frame step and the
 // redraw of what changed. Goal: no frame above 4 ms.
+//
+// Each frame is timed twice: by the wall clock, and by the processor time
+// of this thread alone. On a loaded machine the wall clock's worst frame
+// is the one the scheduler took the processor away from (any frame, a few
+// milliseconds); the thread's own time is the frame's work.
 #include <benchmark/benchmark.h>
 #include <cairo.h>
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <memory>
 
 #include "card/config/LanConfig.h"
@@ -30,6 +36,11 @@ using namespace platform;
 namespace {
 using Clock = std::chrono::steady_clock;
 double msSince(Clock::time_point t) { return std::chrono::duration<double, std::milli>(Clock::now() - t).count(); }
+double threadMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
 
 void BM_CorpsReplayFrame(benchmark::State& state) {
   auto runtime = std::make_unique<Runtime>(std::make_unique<VirtualClock>(1.5e12));
@@ -68,7 +79,7 @@ void BM_CorpsReplayFrame(benchmark::State& state) {
   for (int f = 0; f < 120; ++f) view->update();
   stage->draw(canvas);
   ScrollInfoController& info = ScrollInfoController::getInstance();
-  double worst = 0, total = 0;
+  double worst = 0, total = 0, worstWork = 0, totalWork = 0;
   long long frames = 0;
   int round = 0;
   for (auto _ : state) {
@@ -84,18 +95,24 @@ void BM_CorpsReplayFrame(benchmark::State& state) {
       auto& clock = static_cast<VirtualClock&>(runtime->clock());
       clock.setNow(clock.now() + 1000.0 / 60);
       const auto start = Clock::now();
+      const double startWork = threadMs();
       view->update();
       info.update();
       stage->draw(canvas);
       const double ms = msSince(start);
+      const double work = threadMs() - startWork;
       worst = std::max(worst, ms);
       total += ms;
+      worstWork = std::max(worstWork, work);
+      totalWork += work;
       ++frames;
     }
     benchmark::DoNotOptimize(cairo_image_surface_get_data(canvas.surface()));
   }
   state.counters["mean_ms"] = frames ? total / frames : 0;
   state.counters["worst_ms"] = worst;
+  state.counters["work_mean_ms"] = frames ? totalWork / frames : 0;
+  state.counters["work_worst_ms"] = worstWork;
   view->dispose();
   stage->removeChild(view);
   ScrollInfoController::setLayer(nullptr);

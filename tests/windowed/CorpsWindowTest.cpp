@@ -15,7 +15,7 @@ namespace {
 // The corps battle in a window: from the lobby's ARENA to the hub's
 // CORPS BATTLE button, the territory map, a territory open for sign-up
 // with its list and a typed bid, the video mode with a territory's
-// recorded battles, and back to the lobby.
+// recorded battles and a drag over their list, and back to the lobby.
 TEST(CorpsWindow, ClicksGoFromTheArenaHubToTheMapASignUpTheVideosAndBack) {
   testsupport::World world({WindowedClient::scenario("default"), WindowedClient::scenario("corps")});
   ASSERT_TRUE(world.ok()) << world.error();
@@ -26,8 +26,8 @@ TEST(CorpsWindow, ClicksGoFromTheArenaHubToTheMapASignUpTheVideosAndBack) {
   };
   const std::string script = client.scriptToLobby() + step("ArenaUI", "hub") + step("corpsBattleMap", "map") +
                              step("popupBox_Sign", "signup") + step("popupBox_Price", "bid") + "wait 2500\n" +
-                             client.dumpLine("signed") + step("mc_CorpsBattleVideo", "videos") + "wait 1500\n" +
-                             client.dumpLine("mapAgain") + step("ArenaUI", "hubAgain") + "wait 1500\n" +
+                             client.dumpLine("signed") + step("mc_CorpsBattleVideo", "videos") +
+                             step("corpsBattleMap", "mapAgain") + step("ArenaUI", "hubAgain") + "wait 1500\n" +
                              client.dumpLine("lobby");
   std::string error;
   ASSERT_TRUE(client.start(WindowedClient::setArgs(world.clientSettings()), script, error)) << error << client.log();
@@ -65,6 +65,12 @@ TEST(CorpsWindow, ClicksGoFromTheArenaHubToTheMapASignUpTheVideosAndBack) {
   nlohmann::json videos = client.next("videos", "the watch button listed no battles");
   ASSERT_FALSE(videos.is_null());
   EXPECT_TRUE(WindowedClient::boundsOf(videos, "btn_play"));
+  // A real drag that starts on the fourth row's PLAY scrolls the list and
+  // replays nothing.
+  ASSERT_TRUE(client.dragStage(795, 415, 795, 115, error)) << error;
+  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+  EXPECT_TRUE(world.gameRequests("replay", "Duel").empty());
+  EXPECT_TRUE(world.gameRequests("pvp", "Replay").empty());
   client.click(videos, "btn_return");
   nlohmann::json mapAgain = client.next("mapAgain", "the list's RETURN did not lead to the map");
   ASSERT_FALSE(mapAgain.is_null());

@@ -11,8 +11,6 @@ using testsupport::WindowedClient;
 
 namespace {
 
-std::string scenario(const std::string& name) { return std::string(CARD_TEST_DATA_DIR) + "/world/" + name; }
-
 // Waits (bounded) until the world has answered that many faction requests.
 bool factionSent(const testsupport::World& world, const std::string& doValue, size_t n) {
   for (int i = 0; i < 600; ++i) {
@@ -38,7 +36,7 @@ const nlohmann::json* firstNode(const nlohmann::json& n, const std::string& name
 // ATTACK (the world answers with a move and the camp's push), the tools
 // shop, the red camp's players, and back to the lobby.
 TEST(FactionWindow, ClicksGoFromTheLobbysRowThroughTheMapAMoveTheToolsAndThePlayersBackToTheLobby) {
-  testsupport::World world({scenario("default"), scenario("faction")});
+  testsupport::World world({WindowedClient::scenario("default"), WindowedClient::scenario("faction")});
   ASSERT_TRUE(world.ok()) << world.error();
   WindowedClient client;
   CARD_START_DISPLAY(client, 1280, 800);
@@ -57,40 +55,25 @@ TEST(FactionWindow, ClicksGoFromTheLobbysRowThroughTheMapAMoveTheToolsAndThePlay
   ASSERT_FALSE(lobby.is_null()) << error << client.log();
 
   client.click(lobby, "mc_Action_FACTION_BATTLE");
-  nlohmann::json signup = client.next("signup", "the faction row opened no sign-up");
-  ASSERT_FALSE(signup.is_null());
-  client.click(signup, "btn_join");
+  client.click(client.next("signup", "the faction row opened no sign-up"), "btn_join");
   nlohmann::json fitted = client.next("fitted", "JOIN opened no castle map");
-  ASSERT_FALSE(fitted.is_null());
   EXPECT_EQ(world.gameRequests("forceBattle", "JoinCamp").size(), 1u);
   client.click(fitted, "btn_zoomOut");
-  nlohmann::json full = client.next("full", "FULL left the map fitted");
-  ASSERT_FALSE(full.is_null());
-  client.click(full, "castle2");
-  nlohmann::json chosen = client.next("chosen", "a tap on the castle next to the player's chose nothing");
-  ASSERT_FALSE(chosen.is_null());
-  client.click(chosen, "btn_attack");
+  client.click(client.next("full", "FULL left the map fitted"), "castle2");
+  client.click(client.next("chosen", "a tap on the castle next to the player's chose nothing"), "btn_attack");
   nlohmann::json moved = client.next("moved", "ATTACK brought no camp push");
-  ASSERT_FALSE(moved.is_null());
   ASSERT_TRUE(factionSent(world, "Attack", 1));
   EXPECT_EQ(world.gameRequests("forceBattle", "Attack")[0].params.at("point"), "2");
   client.click(moved, "btn_tools");
   nlohmann::json tools = client.next("tools", "TOOLS opened no shop");
-  ASSERT_FALSE(tools.is_null());
   EXPECT_NE(tools.dump().find("War Horn"), std::string::npos);
   client.click(tools, "btn_return");
-  nlohmann::json mapAgain = client.next("mapAgain", "BACK left the tools shop open");
-  ASSERT_FALSE(mapAgain.is_null());
-  client.click(mapAgain, "btn_faction1Info");
+  client.click(client.next("mapAgain", "BACK left the tools shop open"), "btn_faction1Info");
   nlohmann::json players = client.next("players", "RED opened no player list");
-  ASSERT_FALSE(players.is_null());
   EXPECT_NE(players.dump().find("Kit"), std::string::npos);
   client.click(players, "btn_return");
-  nlohmann::json mapLast = client.next("mapLast", "BACK left the player list open");
-  ASSERT_FALSE(mapLast.is_null());
-  client.click(mapLast, "btn_return");
+  client.click(client.next("mapLast", "BACK left the player list open"), "btn_return");
   nlohmann::json back = client.next("lobbyAgain", "BACK did not leave the map");
-  ASSERT_FALSE(back.is_null());
   EXPECT_TRUE(WindowedClient::boundsOf(back, "MainView"));
 }
 
@@ -98,7 +81,8 @@ TEST(FactionWindow, ClicksGoFromTheLobbysRowThroughTheMapAMoveTheToolsAndThePlay
 // SHOP the mystery shop with an exchange asked and made, RANK the camp
 // ranking on the arena's list screen, and BACK leads to the lobby again.
 TEST(FactionWindow, ClicksGoFromTheOverPanelThroughTheMysteryShopAndTheRanksBackToTheLobby) {
-  testsupport::World world({scenario("default"), scenario("faction"), scenario("factionover")});
+  testsupport::World world(
+      {WindowedClient::scenario("default"), WindowedClient::scenario("faction"), WindowedClient::scenario("factionover")});
   ASSERT_TRUE(world.ok()) << world.error();
   WindowedClient client;
   CARD_START_DISPLAY(client, 1280, 800);
@@ -116,39 +100,25 @@ TEST(FactionWindow, ClicksGoFromTheOverPanelThroughTheMysteryShopAndTheRanksBack
   ASSERT_FALSE(lobby.is_null()) << error << client.log();
 
   client.click(lobby, "mc_Action_FACTION_BATTLE");
-  nlohmann::json over = client.next("over", "the faction row opened no over panel");
-  ASSERT_FALSE(over.is_null());
-  client.click(over, "btn_shop");
+  client.click(client.next("over", "the faction row opened no over panel"), "btn_shop");
   nlohmann::json shop = client.next("shop", "SHOP opened no mystery shop");
-  ASSERT_FALSE(shop.is_null());
   // The first item of the chain is the open one.
   const nlohmann::json* first = firstNode(shop, "ExchangeItemBanner");
   ASSERT_NE(first, nullptr) << "the mystery shop shows no items";
   client.click(*first, "btn_exchange");
-  nlohmann::json ask = client.next("ask", "EXCHANGE asked nothing");
-  ASSERT_FALSE(ask.is_null());
-  client.click(ask, "OK");
+  client.click(client.next("ask", "EXCHANGE asked nothing"), "OK");
   nlohmann::json exchanged = client.next("exchanged", "the exchange left the stones as they were");
-  ASSERT_FALSE(exchanged.is_null());
   ASSERT_TRUE(factionSent(world, "Exchange", 1));
   EXPECT_EQ(world.gameRequests("forceBattle", "Exchange")[0].params.at("ExchangeId"), "1");
   // The exchange's tip goes with a tap.
   client.click(exchanged, "TipView");
-  nlohmann::json shopAgain = client.next("shopAgain", "the exchange's tip stayed");
-  ASSERT_FALSE(shopAgain.is_null());
-  client.click(shopAgain, "btn_return");
-  nlohmann::json overAgain = client.next("overAgain", "BACK left the mystery shop open");
-  ASSERT_FALSE(overAgain.is_null());
-  client.click(overAgain, "btn_rank");
+  client.click(client.next("shopAgain", "the exchange's tip stayed"), "btn_return");
+  client.click(client.next("overAgain", "BACK left the mystery shop open"), "btn_rank");
   nlohmann::json ranks = client.next("ranks", "RANK showed no ranking");
-  ASSERT_FALSE(ranks.is_null());
   EXPECT_NE(ranks.dump().find("Bo"), std::string::npos);
   client.click(ranks, "btn_return");
-  nlohmann::json overLast = client.next("overLast", "BACK left the ranking open");
-  ASSERT_FALSE(overLast.is_null());
-  client.click(overLast, "btn_return");
+  client.click(client.next("overLast", "BACK left the ranking open"), "btn_return");
   nlohmann::json back = client.next("lobbyAgain", "BACK did not leave the over panel");
-  ASSERT_FALSE(back.is_null());
   EXPECT_TRUE(WindowedClient::boundsOf(back, "MainView"));
 }
 

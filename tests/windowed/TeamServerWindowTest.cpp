@@ -66,4 +66,82 @@ TEST(TeamServerWindow, ClicksTheRowTheBracketABetButtonAndBackToTheLobby) {
   EXPECT_EQ(client.stopClient(), 0) << client.log();
 }
 
+// The first visible node of that name in a dumped tree, to click inside
+// one screen of several on top of each other.
+const nlohmann::json* teamServerNode(const nlohmann::json& n, const std::string& name) {
+  if (!n.is_object() || !n.value("visible", false)) return nullptr;
+  if (n.value("name", "") == name) return &n;
+  if (auto it = n.find("children"); it != n.end())
+    for (const auto& c : *it)
+      if (const nlohmann::json* found = teamServerNode(c, name)) return found;
+  return nullptr;
+}
+
+// In a window: JOIN onto the castle map on the battle server, its rank
+// list, the win-and-loss rewards, back to the rank list and the map, and
+// through the sign-up panel to the lobby.
+TEST(TeamServerWindow, ClicksTheMapsRankAndRewardListsAndBackToTheLobby) {
+  testsupport::World world({scenario("default"), scenario("crossserver")});
+  ASSERT_TRUE(world.ok()) << world.error();
+  WindowedClient client;
+  CARD_START_DISPLAY(client, 1280, 800);
+  const std::string script =
+      client.scriptToLobby() + "waitfor 20000 TeamServerSignUpView\nwait 800\n" + client.dumpLine("signup") +
+      "waitfor 20000 mc_FactionMapView\nwait 1500\n" + client.dumpLine("map") +
+      "waitfor 20000 FactionPlayerBanner\nwait 800\n" + client.dumpLine("rank") +
+      "waitfor 20000 TeamServerBattleRewardInfo\nwait 800\n" + client.dumpLine("rewards") +
+      "waitgone 20000 TeamServerBattleRewardInfo\nwaitfor 20000 FactionPlayerBanner\nwait 800\n" +
+      client.dumpLine("rank2") + "waitgone 20000 ArenaView\nwait 800\n" + client.dumpLine("map2") +
+      "waitgone 20000 mc_FactionMapView\nwaitfor 20000 TeamServerSignUpView\nwait 800\n" +
+      client.dumpLine("signup2") + "waitgone 20000 TeamServerSignUpView\nwait 1500\n" + client.dumpLine("lobby");
+  std::string error;
+  ASSERT_TRUE(client.start(WindowedClient::setArgs(world.clientSettings()), script, error)) << error << client.log();
+  nlohmann::json lobby = client.clickToLobby({0, 0, 1280, 800}, error);
+  ASSERT_FALSE(lobby.is_null()) << error << client.log();
+  auto click = [&](const nlohmann::json& tree, const char* name) {
+    ASSERT_TRUE(client.clickName(tree, name, error, "T")) << name << ": " << error;
+  };
+  auto next = [&](const char* name, const char* what) {
+    nlohmann::json t = client.waitForDump(name);
+    EXPECT_FALSE(t.is_null()) << what << client.log();
+    return t;
+  };
+  // The list screen lies over the map: its own buttons.
+  auto list = [&](const nlohmann::json& tree) {
+    const nlohmann::json* screen = teamServerNode(tree, "ArenaView");
+    EXPECT_NE(screen, nullptr);
+    return screen ? *screen : nlohmann::json();
+  };
+
+  click(lobby, "mc_Action_TEAMSERVER_BATTLE");
+  nlohmann::json signup = next("signup", "the cross-server row opened no sign-up panel");
+  ASSERT_FALSE(signup.is_null());
+  click(signup, "btn_join");
+  nlohmann::json map = next("map", "JOIN opened no castle map");
+  ASSERT_FALSE(map.is_null());
+  click(map, "btn_rank");
+  nlohmann::json rank = next("rank", "the map's RANK showed no rank list");
+  ASSERT_FALSE(rank.is_null());
+  click(list(rank), "btn_WinAndLoseReward");
+  nlohmann::json rewards = next("rewards", "WIN & LOSS showed no reward list");
+  ASSERT_FALSE(rewards.is_null());
+  EXPECT_TRUE(WindowedClient::boundsOf(rewards, "mc_rewardKind"));
+  click(list(rewards), "btn_return");
+  nlohmann::json rank2 = next("rank2", "back from the rewards did not show the rank list");
+  ASSERT_FALSE(rank2.is_null());
+  click(list(rank2), "btn_return");
+  nlohmann::json map2 = next("map2", "back from the rank list did not show the map");
+  ASSERT_FALSE(map2.is_null());
+  EXPECT_TRUE(WindowedClient::boundsOf(map2, "mc_FactionMapView"));
+  click(map2, "btn_return");
+  nlohmann::json signup2 = next("signup2", "the map's RETURN did not bring the sign-up panel back");
+  ASSERT_FALSE(signup2.is_null());
+  click(signup2, "btn_return");
+  nlohmann::json back = next("lobby", "no dump after BACK");
+  ASSERT_FALSE(back.is_null());
+  EXPECT_TRUE(WindowedClient::boundsOf(back, "mc_Action_TEAMSERVER_BATTLE"));
+  EXPECT_EQ(world.gameRequests("crossServerBattle", "GetRewardList").size(), 1u);
+  EXPECT_EQ(client.stopClient(), 0) << client.log();
+}
+
 }  // namespace

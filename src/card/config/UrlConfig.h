@@ -308,6 +308,14 @@ class UrlConfig {
   static inline std::string PEAK_ARENA_GET_ARENA_RANK = "toparena.php?do=GetRanks";
   static inline std::string PEAK_ARENA_BUY_MATCH_TIMES = "toparena.php?do=BuyMatchTimes";
   static inline std::string PEAK_ARENA_BUY_TIME = "toparena.php?do=BuyTime";
+  // The corps battle for the territories.
+  static inline std::string GET_CORPS_BATTLE_MAP_DATA = "legionfight.php?do=GetMapInfo";
+  static inline std::string GET_CORPS_BATTLE_SIGN_LIST = "legionfight.php?do=GetSignList";
+  static inline std::string CORPS_BATTLE_SIGN = "legionfight.php?do=Sign";
+  static inline std::string JOIN_CORPS_FIGHT = "legionfight.php?do=JoinFight";
+  static inline std::string EXIT_CORPS_FIGHT = "legionfight.php?do=ExitFight";
+  static inline std::string GET_CORPS_BATTLE_DATA = "legionfight.php?do=GetFightData";
+  static inline std::string REQUEST_CORPSBATTLE_VIDEOS = "legionfight.php?do=GetFightVideos";
 
   // Feature switches, set from profile and login answers.
   static bool isShowInvite;

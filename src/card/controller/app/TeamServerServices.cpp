@@ -5,9 +5,12 @@
 #include "card/controller/factionBattle/FactionBattleController.h"
 #include "card/controller/main/ActionEntrances.h"
 #include "card/controller/teamServerBattle/TeamServerBattleController.h"
+#include "card/model/factionBattle/FactionBattleModel.h"
 #include "card/model/teamServerBattle/TeamServerBattleModel.h"
+#include "card/model/video/VideoModel.h"
 #include "card/view/main/MainView.h"
 #include "card/vo/teamServerBattle/TeamServerRecords.h"
+#include "platform/core/Value.h"
 
 namespace card::app {
 
@@ -51,6 +54,23 @@ void ServiceHooks::installTeamServerBattle() {
   arena.tsbRank = [] { TeamServerBattleController::getInstance().getRankAction(); };
   arena.tsbRankRewards = [] { TeamServerBattleModel::getInstance().requestTeamServerBattleRewards(battleDomain()); };
   arena.tsbWinLoseRewards = [] { TeamServerBattleModel::getInstance().requestTSBWinAndLoseRewards(battleDomain()); };
+
+  // A record of the cross-server map's list is fetched from the battle
+  // server with this session's signature and played as a cross-server
+  // replay, whose end asks for that list again.
+  video::VideoModel::Hooks& videos = video::VideoModel::hooks();
+  videos.factionFightType = [] { return factionBattle::FactionBattleController::getInstance().fightType; };
+  videos.battleServer = [] {
+    const platform::Json& obj = TeamServerBattleController::getInstance().obj;
+    video::VideoModel::BattleServer server;
+    if (!teamServerBattle::TeamServerStatus::battleServerRecord(obj)) return server;
+    // The root as requests use it, with its closing slash whether the
+    // record had one or not.
+    server.domain = factionBattle::FactionBattleModel::battleRoot(battleDomain()).value_or("");
+    server.sign = platform::toText(teamServerBattle::TeamServerStatus::sign(obj));
+    server.time = platform::toText(teamServerBattle::TeamServerStatus::time(obj));
+    return server;
+  };
 }
 
 }  // namespace card::app

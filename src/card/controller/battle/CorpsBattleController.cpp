@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "card/config/LanConfig.h"
+#include "card/controller/arena/ArenaController.h"
 #include "card/controller/battle/ScrollInfoController.h"
 #include "card/controller/chat/ChatController.h"
 #include "card/controller/dialog/DialogController.h"
@@ -13,6 +14,7 @@
 #include "card/model/video/VideoModel.h"
 #include "card/resource/Sounds.h"
 #include "card/util/MainClip.h"
+#include "card/view/arena/ArenaView.h"
 #include "card/view/battle/CorpsBattleMap.h"
 #include "card/view/battle/CorpsMapPopups.h"
 #include "card/view/battle/CorpsBattleVideo.h"
@@ -47,6 +49,7 @@ using ListedHooks = CorpsBattleController::Hooks;
         RIA_HOOK_OR_DEFAULT(ListedHooks, mainLayer),
         RIA_HOOK_OR_DEFAULT(ListedHooks, moveChat),
         RIA_HOOK_OR_DEFAULT(ListedHooks, playVideo),
+        RIA_HOOK_OR_DEFAULT(ListedHooks, backToHub),
     });
 
 CorpsBattleModel& model() { return CorpsBattleModel::getInstance(); }
@@ -75,6 +78,7 @@ const ria::ActionTable<CorpsBattleController>& CorpsBattleController::actions() 
 }
 
 bool CorpsBattleController::playVideo(const std::string& url, int type) {
+  getInstance().hubTakenDown_ = true;
   if (hooks().playVideo) return hooks().playVideo(url, type);
   // The record's address goes through the replay address rule.
   return video::VideoModel::getInstance().requestFightVideo(url, type);
@@ -208,7 +212,18 @@ void CorpsBattleController::hideCorpsBattleMapView() {
 
 void CorpsBattleController::hideMap() {
   hideCorpsBattleMapView();
+  if (!hubTakenDown_) return restore();
+  hubTakenDown_ = false;
+  // The hub's old screen, parked with the lobby, was emptied by the replay:
+  // it is dropped and the hub made afresh over the lobby.
+  container_.erase(std::remove_if(container_.begin(), container_.end(),
+                                  [](const std::unique_ptr<platform::DisplayObject>& o) {
+                                    return dynamic_cast<const arena::ArenaView*>(o.get()) != nullptr;
+                                  }),
+                   container_.end());
   restore();
+  if (hooks().backToHub) return hooks().backToHub();
+  arena::ArenaController::getInstance().showUI();
 }
 
 // --- battle ------------------------------------------------------------------
@@ -429,6 +444,7 @@ void CorpsBattleController::dispose() {
   hideCorpsBattleMapView();
   if (video()) hideCorpsBattleVideo();
   data = CorpsBattleData{};
+  hubTakenDown_ = false;
 }
 
 bool CorpsBattleController::isInLineArray(int side, int32_t uid) const {

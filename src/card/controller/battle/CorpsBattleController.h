@@ -55,6 +55,9 @@ class CorpsBattleController : public ria::Controller<CorpsBattleController> {
     // A recorded battle replayed under a fight type (default: VideoModel's
     // requestFightVideo with the replay address rule).
     std::function<bool(const std::string& url, int type)> playVideo;
+    // The arena hub shown again, after a replay took its screen down
+    // (default: ArenaController's showUI).
+    std::function<void()> backToHub;
   };
   static void setHooks(Hooks hooks);
   static Hooks& hooks();
@@ -144,6 +147,9 @@ class CorpsBattleController : public ria::Controller<CorpsBattleController> {
   void lineUpTick();
   void startRound();
   platform::DisplayObjectContainer* mainLayer() const;
+  // A replay from the video list took the arena hub's screen down, as every
+  // battle does: leaving the map brings the hub back.
+  bool hubTakenDown_ = false;
 
   platform::WeakRef<CorpsBattleMap> map_;
   platform::WeakRef<CorpsBattleView> view_;

@@ -28,29 +28,29 @@ void post(const std::string& path, const Json& vars, Handler to) {
 }  // namespace
 
 void CorpsBattleModel::requestCorpsBattleMapData() {
-  post(GET_CORPS_BATTLE_MAP_DATA, Json::object(), &CorpsBattleController::initBattleMapData);
+  post(UrlConfig::GET_CORPS_BATTLE_MAP_DATA, Json::object(), &CorpsBattleController::initBattleMapData);
 }
 void CorpsBattleModel::requestCorpsBattleSignList(int32_t mapId) {
-  post(GET_CORPS_BATTLE_SIGN_LIST, Json{{"Id", mapId}}, &CorpsBattleController::openSignPopupBox);
+  post(UrlConfig::GET_CORPS_BATTLE_SIGN_LIST, Json{{"Id", mapId}}, &CorpsBattleController::openSignPopupBox);
 }
 void CorpsBattleModel::corpsBattleSign(int32_t mapId, int32_t coins) {
-  post(CORPS_BATTLE_SIGN, Json{{"Id", mapId}, {"Coins", coins}}, &CorpsBattleController::responseSign);
+  post(UrlConfig::CORPS_BATTLE_SIGN, Json{{"Id", mapId}, {"Coins", coins}}, &CorpsBattleController::responseSign);
 }
 void CorpsBattleModel::joinCorpsFight(int32_t mapId, int32_t type) {
-  post(JOIN_CORPS_FIGHT, Json{{"Id", mapId}, {"Type", type}}, &CorpsBattleController::enterBattle);
+  post(UrlConfig::JOIN_CORPS_FIGHT, Json{{"Id", mapId}, {"Type", type}}, &CorpsBattleController::enterBattle);
 }
 void CorpsBattleModel::exitCorpsFight(int32_t mapId, int32_t type) {
-  post(EXIT_CORPS_FIGHT, Json{{"Id", mapId}, {"Type", type}}, &CorpsBattleController::hideCorpsBattleView);
+  post(UrlConfig::EXIT_CORPS_FIGHT, Json{{"Id", mapId}, {"Type", type}}, &CorpsBattleController::hideCorpsBattleView);
 }
 void CorpsBattleModel::requestCorpsBattleData(int32_t mapId) {
-  post(GET_CORPS_BATTLE_DATA, Json{{"Id", mapId}}, &CorpsBattleController::initBattleData);
+  post(UrlConfig::GET_CORPS_BATTLE_DATA, Json{{"Id", mapId}}, &CorpsBattleController::initBattleData);
 }
 void CorpsBattleModel::requestCorpsBattleVideosByMapId(int32_t mapId) {
-  post(REQUEST_CORPSBATTLE_VIDEOS, Json{{"MapId", mapId}, {"NickName", ""}},
+  post(UrlConfig::REQUEST_CORPSBATTLE_VIDEOS, Json{{"MapId", mapId}, {"NickName", ""}},
        &CorpsBattleController::showCorpsBattleVideo);
 }
 void CorpsBattleModel::requestCorpsBattleVideosByNickName(int32_t mapId, const std::string& nick) {
-  post(REQUEST_CORPSBATTLE_VIDEOS, Json{{"MapId", mapId}, {"NickName", nick}},
+  post(UrlConfig::REQUEST_CORPSBATTLE_VIDEOS, Json{{"MapId", mapId}, {"NickName", nick}},
        &CorpsBattleController::responseCorpsBattleVideo);
 }
 

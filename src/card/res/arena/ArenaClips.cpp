@@ -132,7 +132,8 @@ std::unique_ptr<platform::MovieClip> tab(const std::string& name, const std::str
   auto chosen = std::make_unique<platform::Shape>();
   drawFramedPlate(chosen->graphics(), w, 52, 12, 0x3C6A9A, 1, 3, 0xFFE070);
   clip->addChildOnFrames(std::move(chosen), 2, 2);
-  clip->addChild(CardClips::text("txt_label", 0, 12, w, 30, 20, 0xFFFFFF, true))->setText(label);
+  // On both frames, so that the chosen plate coming back stays beneath it.
+  clip->addChildOnFrames(CardClips::text("txt_label", 0, 12, w, 30, 20, 0xFFFFFF, true), 1, 2)->setText(label);
   clip->setButtonMode(true);
   clip->setMouseChildren(false);
   return clip;

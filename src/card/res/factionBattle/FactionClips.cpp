@@ -4,6 +4,8 @@
 #include "card/res/FramedPlate.h"
 #include "card/res/StaticText.h"
 #include "card/res/menu/PlainControls.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/BitmapData.h"
 
 namespace card::factionBattle {
 
@@ -287,8 +289,11 @@ std::unique_ptr<platform::Sprite> FactionClips::notificationBanner() {
 }
 
 std::unique_ptr<platform::Sprite> FactionClips::mapPicture() {
-  auto p = named("bm_map");
-  auto& g = p->graphics();
+  // Drawn once in code, then kept as a picture: the camera scrolls the whole
+  // map, and copying a picture is much cheaper than drawing the river and
+  // roads again in every frame.
+  platform::Sprite drawing;
+  auto& g = drawing.graphics();
   g.beginFill(0x5E7A3A);
   g.drawRect(0, 0, kMapWidth, kMapHeight);
   g.endFill();
@@ -308,7 +313,13 @@ std::unique_ptr<platform::Sprite> FactionClips::mapPicture() {
       g.moveTo(c.x, c.y - 20);
       g.lineTo(o.x, o.y - 20);
     }
-  p->setMouseEnabled(false);
+  auto data = platform::BitmapData::create(static_cast<int>(kMapWidth), static_cast<int>(kMapHeight), false, 0xFF5E7A3A);
+  data->draw(drawing);
+  auto p = named("bm_map");
+  // Smoothed: the fitted map shows it at a third of its size.
+  p->addChild(std::make_unique<platform::Bitmap>(data, platform::Bitmap::PixelSnapping::Auto, true));
+  // The picture takes the presses between the castles: they drag the map
+  // (a tap on it matches no castle and chooses nothing).
   return p;
 }
 

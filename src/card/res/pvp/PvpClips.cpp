@@ -5,6 +5,7 @@
 #include <map>
 
 #include "card/res/FramedPlate.h"
+#include "card/res/MarkShapes.h"
 #include "card/res/card/CardClips.h"
 #include "card/res/cardGroup/DeckClips.h"
 #include "card/res/illustrated/IllustratedClips.h"
@@ -18,7 +19,7 @@ namespace {
 using platform::MovieClip;
 using platform::Sprite;
 
-constexpr uint32_t kGold = 0xC8A050;
+constexpr uint32_t kGold = res::MarkShapes::kGold;
 
 // The zones' colours, from the lowest to the top zone.
 constexpr uint32_t kZoneColours[] = {0x7A8A99, 0x4E9A5A, 0x3E78C0, 0x8A4FC0, 0xC07A2E, 0xD4AF37};
@@ -167,10 +168,7 @@ std::unique_ptr<MovieClip> PvpClips::button(const std::string& name, const std::
 }
 
 std::unique_ptr<Sprite> PvpClips::plate(const std::string& name, double width, double height, uint32_t color) {
-  auto s = std::make_unique<Sprite>();
-  s->setName(name);
-  res::drawFramedPlate(s->graphics(), width, height, 14, color, 0.96, 2, kGold);
-  return s;
+  return res::MarkShapes::goldPlate(name, width, height, 14, color, 0.96, 2);
 }
 
 std::unique_ptr<Sprite> PvpClips::background() { return res::IllustratedClips::background(); }
@@ -231,26 +229,7 @@ std::unique_ptr<MovieClip> PvpClips::arrow(const std::string& name) {
 }
 
 std::unique_ptr<Sprite> PvpClips::resultMark(const std::string& name, bool win) {
-  auto s = std::make_unique<Sprite>();
-  s->setName(name);
-  platform::Graphics& g = s->graphics();
-  g.lineStyle(3, 0xFFFFFF);
-  g.beginFill(win ? 0x2E9A48 : 0xB83232, 1);
-  g.drawCircle(24, 24, 22);
-  g.endFill();
-  g.lineStyle(5, 0xFFFFFF);
-  if (win) {
-    g.moveTo(13, 25);
-    g.lineTo(21, 34);
-    g.lineTo(36, 15);
-  } else {
-    g.moveTo(15, 15);
-    g.lineTo(33, 33);
-    g.moveTo(33, 15);
-    g.lineTo(15, 33);
-  }
-  s->setMouseEnabled(false);
-  return s;
+  return res::MarkShapes::resultBadge(name, win);
 }
 
 std::unique_ptr<Sprite> PvpClips::padlock(const std::string& name) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "card/res/FramedPlate.h"
+#include "card/res/MarkShapes.h"
 #include "card/res/StaticText.h"
 #include "card/res/menu/PlainControls.h"
 #include "platform/display/TextField.h"
@@ -11,7 +12,7 @@ namespace card::teamServerBattle {
 
 namespace {
 
-constexpr uint32_t kGold = 0xC8A050;
+constexpr uint32_t kGold = res::MarkShapes::kGold;
 constexpr uint32_t kBlue = 0x2F6FD0;
 constexpr uint32_t kRed = 0xC83228;
 
@@ -22,8 +23,7 @@ std::unique_ptr<platform::Sprite> named(const std::string& name) {
 }
 
 void plate(platform::Sprite& parent, double x, double y, double w, double h, uint32_t fill = 0x1E2436) {
-  auto* p = parent.addNew<platform::Sprite>();
-  res::drawFramedPlate(p->graphics(), w, h, 22, fill, 0.95, 3, kGold);
+  auto* p = parent.addChild(res::MarkShapes::goldPlate("", w, h, 22, fill, 0.95, 3));
   p->setPosition(x, y);
   p->setMouseEnabled(false);
 }
@@ -73,10 +73,7 @@ platform::Sprite* tickButton(platform::Sprite& parent, const std::string& name, 
   g.beginFill(0x2F6A3A);
   g.drawRoundRect(0, 0, w, h, 12);
   g.endFill();
-  g.lineStyle(4, 0xE8F8C0);
-  g.moveTo(w * 0.3, h * 0.5);
-  g.lineTo(w * 0.45, h * 0.72);
-  g.lineTo(w * 0.72, h * 0.28);
+  res::MarkShapes::tick(g, w * 0.3, h * 0.28, w * 0.42, h * 0.44, 4, 0xE8F8C0);
   return b;
 }
 
@@ -330,17 +327,8 @@ std::unique_ptr<platform::Sprite> TeamServerClips::myPourRow() {
   res::addStaticText(*p, "txt_pour", 630, 10, 100, 26, 16);
   // Frame 1 a red cross (lost), frame 2 a green tick (won); the row picks.
   platform::Sprite* result = child(*p, "mc_result", 745, 6);
-  platform::Sprite* lost = child(*result, "frame1", 0, 0);
-  lost->graphics().lineStyle(5, 0xD04030);
-  lost->graphics().moveTo(4, 4);
-  lost->graphics().lineTo(28, 28);
-  lost->graphics().moveTo(28, 4);
-  lost->graphics().lineTo(4, 28);
-  platform::Sprite* won = child(*result, "frame2", 0, 0);
-  won->graphics().lineStyle(5, 0x40C050);
-  won->graphics().moveTo(4, 16);
-  won->graphics().lineTo(12, 26);
-  won->graphics().lineTo(28, 4);
+  res::MarkShapes::cross(child(*result, "frame1", 0, 0)->graphics(), 4, 4, 24, 5, 0xD04030);
+  res::MarkShapes::tick(child(*result, "frame2", 0, 0)->graphics(), 4, 4, 24, 22, 5, 0x40C050);
   return p;
 }
 

@@ -120,13 +120,9 @@ void RankRewardInfoBar::setIcon(const Json& vo) {
   int stars = 0;
   switch (type) {
     case 1:
-      picture = coins_;
-      break;
     case 2:
-      picture = diamonds_;
-      break;
     case 3:
-      picture = tickets_;
+      picture = kindPicture(type);
       break;
     case 4:
     case 7: {
@@ -154,8 +150,9 @@ void RankRewardInfoBar::setIcon(const Json& vo) {
     default:
       break;
   }
+  if (!picture && (type == 4 || type == 5 || type == 7)) picture = missingPicture();
   badgeType_ = type >= 1 && type <= 7 ? type : 0;
-  badge_ = clip_->addChild(res::ArenaClips::rewardBadge(badgeType_));
+  badge_ = clip_->addChild(kindBadge(badgeType_));
   picture_->setBitmapData(picture);
   if (picture && picture->width() > 0) {
     const double scale = kFrameSize / std::max(picture->width(), picture->height());
@@ -176,6 +173,14 @@ void RankRewardInfoBar::setIcon(const Json& vo) {
                         reward->y() + (reward->height() - res::ArenaClips::kBadgeSize) / 2);
     reward->setWidth(std::max(0.0, badge_->x() - reward->x() - 4));
   }
+}
+
+std::shared_ptr<platform::BitmapData> RankRewardInfoBar::kindPicture(int type) const {
+  return type == 1 ? coins_ : type == 2 ? diamonds_ : type == 3 ? tickets_ : nullptr;
+}
+
+std::unique_ptr<platform::Sprite> RankRewardInfoBar::kindBadge(int type) const {
+  return res::ArenaClips::rewardBadge(type);
 }
 
 void RankRewardInfoBar::drawStars(int count) {

@@ -34,7 +34,7 @@ class RankRewardInfoBar : public platform::Sprite {
   void setRank(const std::string& text);
   void setReward(const std::string& text);
   void setIcon(const platform::Json& vo);
-  void dispose();
+  virtual void dispose();
 
   // What the row shows (tests): the rank range's text of a record, the
   // reward's, the badge's kind, the stars, and the detail a tap opens.
@@ -45,6 +45,14 @@ class RankRewardInfoBar : public platform::Sprite {
   bool chipShown() const;
   const std::any& tapItem() const { return item_; }
   platform::Bitmap* picture() const { return picture_; }
+
+ protected:
+  // The picture and the badge of a reward kind; a row of another list may
+  // draw a kind its own way.
+  virtual std::shared_ptr<platform::BitmapData> kindPicture(int type) const;
+  virtual std::unique_ptr<platform::Sprite> kindBadge(int type) const;
+  // The picture of a card or rune that the static data lack; none here.
+  virtual std::shared_ptr<platform::BitmapData> missingPicture() { return nullptr; }
 
  private:
   platform::TextField* field(const char* name) const;

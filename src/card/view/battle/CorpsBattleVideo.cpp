@@ -7,7 +7,10 @@
 #include "card/res/FramedPlate.h"
 #include "card/res/StaticText.h"
 #include "card/res/menu/PlainControls.h"
+#include "card/view/battle/CorpsMapPopups.h"
 #include "card/resource/ImageFactory.h"
+#include "card/util/slide/SlideEvent.h"
+#include "card/util/slide/VerticalAchSlide.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/TextField.h"
 #include "platform/events/MouseEvent.h"
@@ -54,10 +57,13 @@ CorpsBattleRecord::CorpsBattleRecord() {
   }
   for (const char* n : {"mc_win", "mc_lost"}) addNew<platform::Sprite>()->setName(n);
   res::plainButton(*this, "btn_play", "PLAY", 740, 28, 90, 54);
-  addEventListener(platform::MouseEvent::CLICK, [this](platform::Event& e) {
-    if (tappedButton(e, this) != "btn_play") return;
-    CorpsBattleController::playVideo(row_.fightResult, fight::FightInfo::FIGHT_TYPE_CORPS_BATTLE_VIDEO);
-  });
+}
+
+void CorpsBattleRecord::tapped(const platform::DisplayObject* target) {
+  // Only the list's tap counts: a drag that ends on the button plays nothing.
+  for (const platform::DisplayObject* o = target; o && o != this; o = o->parent())
+    if (o->name() == "btn_play")
+      return void(CorpsBattleController::playVideo(row_.fightResult, fight::FightInfo::FIGHT_TYPE_CORPS_BATTLE_VIDEO));
 }
 
 void CorpsBattleRecord::update(const CorpsVideoItem& row) {
@@ -133,15 +139,27 @@ void CorpsVideoSearchPanel::show() {
 CorpsBattleVideo::CorpsBattleVideo() {
   setName("mc_CorpsBattleVideo");
   res::drawScreenBackground(graphics());
-  list_ = addNew<platform::Sprite>();
-  list_->setName("videoList");
-  list_->setPosition(10, 10);
+  // The list area is 840 by 620, 10 px from the top.
+  auto list = std::make_unique<util::VerticalAchSlide>(CorpsBattleRecord::kWidth, 620);
+  list->setName("videoList");
+  list->setPosition(10, 10);
+  list_ = addChild(std::move(list));
+  list_->addEventListener(util::SlideEvent::CURRENT_CLICK, [this](platform::Event& e) {
+    if (panel_->visible()) return;
+    platform::DisplayObject* target = static_cast<util::SlideEvent&>(e).clickTarget;
+    for (platform::DisplayObject* o = target; o; o = o->parent())
+      if (auto* row = dynamic_cast<CorpsBattleRecord*>(o)) return row->tapped(target);
+  });
   res::plainButton(*this, "btn_find", "SEARCH", 860, 420, 90, 60);
   res::plainButton(*this, "btn_return", "BACK", 860, 500, 90, 60);
   panel_ = addNew<CorpsVideoSearchPanel>();
   addEventListener(platform::MouseEvent::CLICK, [this](platform::Event& e) {
-    // While the search panel shows, the list screen takes no taps.
+    // While the search panel shows, the list screen takes no taps; nor does
+    // it take the panel's own, which travel up through it (the panel's BACK
+    // closes the panel only, not the list).
     if (panel_->visible()) return;
+    for (auto* o = dynamic_cast<platform::DisplayObject*>(e.target()); o && o != this; o = o->parent())
+      if (o == panel_) return;
     const std::string b = tappedButton(e, this);
     if (b == "btn_find") panel_->show();
     if (b == "btn_return") controller().hideCorpsBattleVideo();
@@ -153,30 +171,40 @@ void CorpsBattleVideo::init(const std::vector<CorpsVideoItem>& rows) {
   panel_->hide();
 }
 
+CorpsBattleVideo::~CorpsBattleVideo() = default;
+
 void CorpsBattleVideo::updateVideoList(const std::vector<CorpsVideoItem>& rows) {
-  list_->removeChildren();
-  double y = 0;
-  for (const CorpsVideoItem& r : rows) {
-    auto* row = list_->addNew<CorpsBattleRecord>();
-    row->update(r);
-    row->setY(y);
-    y += CorpsBattleRecord::kHeight + 7;
-  }
-  // The list area is 840 by 620.
-  list_->setScrollRect(platform::Rectangle{0, 0, 840, 620});
+  // Every row is made at once.
+  showEveryRow(
+      *list_, std::vector<util::SlideDatum>(rows.begin(), rows.end()),
+      [](const util::SlideDatum& d) {
+        auto row = std::make_unique<CorpsBattleRecord>();
+        row->update(std::any_cast<const CorpsVideoItem&>(d));
+        return row;
+      },
+      [](std::unique_ptr<platform::DisplayObject> o) {
+        if (auto* row = dynamic_cast<CorpsBattleRecord*>(o.get())) row->dispose();
+      },
+      kRowGap);
+}
+
+void CorpsBattleVideo::update() {
+  // The list stands still while the search panel shows.
+  if (list_->AchSlide::pause() != panel_->visible()) list_->setPause(panel_->visible());
+  if (!panel_->visible()) list_->update();
 }
 
 void CorpsBattleVideo::hideVideoSearchPanel() { panel_->hide(); }
 
 std::vector<CorpsBattleRecord*> CorpsBattleVideo::rows() const {
   std::vector<CorpsBattleRecord*> out;
-  for (int i = 0; i < list_->numChildren(); ++i)
-    if (auto* r = dynamic_cast<CorpsBattleRecord*>(list_->getChildAt(i))) out.push_back(r);
+  for (platform::DisplayObject* o : list_->currentItems)
+    if (auto* r = dynamic_cast<CorpsBattleRecord*>(o)) out.push_back(r);
   return out;
 }
 
 void CorpsBattleVideo::dispose() {
-  list_->removeChildren();
+  list_->setNull();
   panel_->hide();
   setMouseEnabled(false);
   setMouseChildren(false);

@@ -7,6 +7,9 @@
 namespace platform {
 class TextField;
 }
+namespace card::util {
+class VerticalAchSlide;
+}
 
 namespace card::battle {
 
@@ -19,6 +22,9 @@ class CorpsBattleRecord : public platform::Sprite {
   CorpsBattleRecord();
   void update(const CorpsVideoItem& row);
   const CorpsVideoItem& row() const { return row_; }
+  // A tap the list reported on this row: its play button replays the
+  // battle.
+  void tapped(const platform::DisplayObject* target);
   void dispose() {}
 
  private:
@@ -39,20 +45,24 @@ class CorpsVideoSearchPanel : public platform::Sprite {
   platform::TextField* search_ = nullptr;
 };
 
-// The list of a territory's recorded corps battles.
+// The list of a territory's recorded corps battles, in a touch list that
+// stands still while the search panel shows.
 class CorpsBattleVideo : public platform::Sprite {
  public:
+  static constexpr int kRowGap = 7;
   CorpsBattleVideo();
+  ~CorpsBattleVideo() override;
   void init(const std::vector<CorpsVideoItem>& rows);
   void updateVideoList(const std::vector<CorpsVideoItem>& rows);
   void hideVideoSearchPanel();
-  void update() {}
+  void update();
   void dispose();
   CorpsVideoSearchPanel* searchPanel() const { return panel_; }
+  util::VerticalAchSlide* list() const { return list_; }
   std::vector<CorpsBattleRecord*> rows() const;
 
  private:
-  platform::Sprite* list_ = nullptr;
+  util::VerticalAchSlide* list_ = nullptr;
   CorpsVideoSearchPanel* panel_ = nullptr;
 };
 

@@ -7,6 +7,7 @@
 #include "card/res/FramedPlate.h"
 #include "card/res/StaticText.h"
 #include "card/res/menu/PlainControls.h"
+#include "card/util/slide/VerticalAchSlide.h"
 #include "card/view/legion/LegionEmblem.h"
 #include "platform/display/TextField.h"
 #include "platform/events/MouseEvent.h"
@@ -21,6 +22,13 @@ void setText(platform::DisplayObjectContainer& in, const std::string& name, cons
   if (auto* t = dynamic_cast<platform::TextField*>(in.getChildByName(name))) t->setText(text);
 }
 }  // namespace
+
+void showEveryRow(util::VerticalAchSlide& list, std::vector<util::SlideDatum> data, util::SlideRequest make,
+                  util::SlideRelease release, int gap) {
+  list.dispose();
+  const int count = static_cast<int>(data.size());
+  list.setItems(std::move(data), std::move(make), std::move(release), count, gap);
+}
 
 CorpsPopup::CorpsPopup(const std::string& name, double w, double h) {
   setName(name);
@@ -40,11 +48,13 @@ void CorpsPopup::show() {
   setVisible(true);
   setMouseEnabled(true);
   setMouseChildren(true);
+  shown();
 }
 
 void CorpsPopup::hide() {
   setVisible(false);
   controller().canDragMap = true;
+  hidden();
 }
 
 void CorpsPopup::dispose() { setVisible(false); }
@@ -54,33 +64,44 @@ void CorpsPopup::dispose() { setVisible(false); }
 CorpsSignPopup::CorpsSignPopup() : CorpsPopup("popupBox_Sign", 560, 440) {
   res::addStaticText(*this, "txt_mapName", 20, 16, 320, 36, 26);
   res::addStaticText(*this, "txt_date", 340, 20, 200, 30, 20);
-  list_ = addNew<platform::Sprite>();
-  list_->setName("list");
-  list_->setPosition(20, 64);
+  auto list = std::make_unique<util::VerticalAchSlide>(kListWidth, kListHeight);
+  list->setName("list");
+  list->setPosition(20, 64);
+  list_ = addChild(std::move(list));
+  // Hidden, it takes no drags.
+  list_->setPause(true);
   res::plainButton(*this, "btn_sign", "SIGN UP", 90, 366, 170, 56);
   res::plainButton(*this, "btn_cancel", "CANCEL", 300, 366, 170, 56);
 }
 
+CorpsSignPopup::~CorpsSignPopup() = default;
+
 void CorpsSignPopup::init(const std::vector<SignRow>& rows, const std::string& territory, const std::string& time) {
-  list_->removeChildren();
-  double y = 0;
-  for (const SignRow& row : rows) {
-    auto* bar = list_->addNew<platform::Sprite>();
-    bar->setName("CorpsInfoBar");
-    res::drawFramedPlate(bar->graphics(), 520, 44, 10, 0x2E2A20, 1, 2, 0x8A7040);
-    bar->setY(y);
-    platform::TextField* n1 = res::addStaticText(*bar, "txt_name1", 10, 8, 240, 30, 20);
-    platform::TextField* n2 = res::addStaticText(*bar, "txt_name2", 270, 8, 240, 30, 20);
-    // An absent legion leaves its name blank.
-    if (row[0]) n1->setText(row[0]->LegionName);
-    if (row[1]) n2->setText(row[1]->LegionName);
-    y += 50;
-  }
+  showEveryRow(
+      *list_, std::vector<util::SlideDatum>(rows.begin(), rows.end()),
+      [](const util::SlideDatum& d) {
+        const SignRow& row = std::any_cast<const SignRow&>(d);
+        auto bar = std::make_unique<platform::Sprite>();
+        bar->setName("CorpsInfoBar");
+        res::drawFramedPlate(bar->graphics(), kListWidth, kRowHeight, 10, 0x2E2A20, 1, 2, 0x8A7040);
+        platform::TextField* n1 = res::addStaticText(*bar, "txt_name1", 10, 8, 240, 30, 20);
+        platform::TextField* n2 = res::addStaticText(*bar, "txt_name2", 270, 8, 240, 30, 20);
+        // An absent legion leaves its name blank.
+        if (row[0]) n1->setText(row[0]->LegionName);
+        if (row[1]) n2->setText(row[1]->LegionName);
+        return bar;
+      },
+      nullptr, kRowGap);
   setText(*this, "txt_mapName", territory);
   setText(*this, "txt_date", time);
 }
 
-int CorpsSignPopup::rowCount() const { return list_->numChildren(); }
+void CorpsSignPopup::update() { list_->update(); }
+
+void CorpsSignPopup::shown() { list_->setPause(false); }
+void CorpsSignPopup::hidden() { list_->setPause(true); }
+
+int CorpsSignPopup::rowCount() const { return static_cast<int>(list_->datas.size()); }
 
 void CorpsSignPopup::tapped(const std::string& button) {
   if (button == "btn_sign") {

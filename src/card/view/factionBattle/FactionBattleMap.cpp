@@ -11,6 +11,7 @@
 #include "card/res/factionBattle/FactionClips.h"
 #include "card/res/menu/PlainControls.h"
 #include "card/view/arena/ArenaUI.h"
+#include "platform/display/Stage.h"
 #include "platform/events/MouseEvent.h"
 
 namespace card::factionBattle {
@@ -88,19 +89,39 @@ FactionBattleMap::FactionBattleMap() {
     auto& m = static_cast<platform::MouseEvent&>(e);
     pressed(m.stageX, m.stageY);
   }, false, 0, this);
-  addEventListener(platform::MouseEvent::MOUSE_MOVE, [this](platform::Event& e) {
-    auto& m = static_cast<platform::MouseEvent&>(e);
-    moved(m.stageX, m.stageY);
-  }, false, 0, this);
-  addEventListener(platform::MouseEvent::MOUSE_UP, [this](platform::Event& e) {
-    auto& m = static_cast<platform::MouseEvent&>(e);
-    released(m.stageX, m.stageY);
-  }, false, 0, this);
+  // Moves and the release are heard on the stage: a drag follows the
+  // pointer over whatever lies on the map (the chat, a tip) as well.
+  addEventListener(platform::Event::ADDED_TO_STAGE, [this](platform::Event&) { listenOnStage(); }, false, 0, this);
+  addEventListener(platform::Event::REMOVED_FROM_STAGE, [this](platform::Event&) { stopListeningOnStage(); }, false, 0,
+                   this);
   addEventListener(platform::MouseEvent::CLICK, [this](platform::Event& e) {
     auto& m = static_cast<platform::MouseEvent&>(e);
     tapped(dynamic_cast<platform::DisplayObject*>(e.target()), m.stageX, m.stageY);
   }, false, 0, this);
   updateCastleData();
+}
+
+FactionBattleMap::~FactionBattleMap() { stopListeningOnStage(); }
+
+void FactionBattleMap::listenOnStage() {
+  platform::Stage* s = stage();
+  if (!s || stage_.get() == s) return;
+  stopListeningOnStage();
+  stage_ = s;
+  s->addEventListener(platform::MouseEvent::MOUSE_MOVE, [this](platform::Event& e) {
+    auto& m = static_cast<platform::MouseEvent&>(e);
+    moved(m.stageX, m.stageY);
+  }, false, 0, this);
+  s->addEventListener(platform::MouseEvent::MOUSE_UP, [this](platform::Event& e) {
+    auto& m = static_cast<platform::MouseEvent&>(e);
+    released(m.stageX, m.stageY);
+  }, false, 0, this);
+}
+
+void FactionBattleMap::stopListeningOnStage() {
+  if (platform::Stage* s = stage_.get()) s->removeListenersOf(this);
+  stage_.reset();
+  dragging_ = false;
 }
 
 platform::Sprite* FactionBattleMap::castleSprite(int castleId) const {
@@ -293,6 +314,8 @@ void FactionBattleMap::pressed(double sx, double sy) {
     dragging_ = true;
     dragFrom_ = {sx, sy};
     mapFrom_ = {x(), y()};
+    // The finger takes the map from the camera.
+    cameraMoving_ = false;
   }
 }
 
@@ -310,7 +333,9 @@ void FactionBattleMap::moved(double sx, double sy) {
 void FactionBattleMap::released(double sx, double sy) {
   if (fitted()) return;
   release_ = Point{sx, sy};
-  if (sx > 0 && sx < kAreaRight && sy > kAreaTop && sy < kAreaBottom) dragging_ = false;
+  // Every release ends the drag, wherever it is: the pointer moves that
+  // follow without a press must not carry the map along.
+  dragging_ = false;
 }
 
 void FactionBattleMap::tapped(platform::DisplayObject* target, double sx, double sy) {

@@ -2,8 +2,13 @@
 #include <optional>
 #include <vector>
 
+#include "platform/core/Trackable.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
+
+namespace platform {
+class Stage;
+}
 
 namespace card::factionBattle {
 
@@ -27,6 +32,7 @@ class FactionBattleMap : public platform::Sprite {
   static constexpr double kBarWidth = 90;
 
   FactionBattleMap();
+  ~FactionBattleMap() override;
   const char* className() const override { return "FactionBattleMap"; }
 
   void updateCastleData();
@@ -65,6 +71,8 @@ class FactionBattleMap : public platform::Sprite {
     int flagFrames = 0;  // > 0 while the previous owner's flag plays
     platform::Sprite* flag = nullptr;
   };
+  void listenOnStage();
+  void stopListeningOnStage();
   void pressed(double sx, double sy);
   void moved(double sx, double sy);
   void released(double sx, double sy);
@@ -93,6 +101,8 @@ class FactionBattleMap : public platform::Sprite {
   bool cameraMoving_ = false;
   Point cameraTarget_{0, 0};
   double easing_ = 0.7;
+  // The stage whose moves and releases the map hears while on it.
+  platform::WeakRef<platform::Stage> stage_;
 };
 
 }  // namespace card::factionBattle

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 #include "platform/core/Json.h"
 #include "platform/display/Sprite.h"
 
@@ -18,8 +21,19 @@ class FactionPlayerBanner : public platform::Sprite {
   void update(const platform::Json& vo);
   void dispose();
 
+  // The portrait: the photo of the card whose id is the whole number at
+  // the start of the record's avatar; without one, the default man's
+  // (sex 0) or woman's portrait.
+  static int32_t portraitCard(const platform::Json& vo);
+  void setHeadIcon(int32_t cardId);
+  int32_t headIcon() const { return headId_; }
+  // The score caption's key by battle type: the faction battle counts
+  // scores, the cross-server battle crystals.
+  static std::string scoreCaptionKey(int fightType);
+
  private:
   platform::Bitmap* head_ = nullptr;
+  int32_t headId_ = 0;
 };
 
 }  // namespace card::factionBattle

@@ -1,8 +1,6 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <map>
-#include <mutex>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -26,8 +24,9 @@ using featuretest::Json;
 using testsupport::FakeHttpServer;
 
 // The corps battle against a scripted game server: answers by "do" of
-// legionfight.php, the controllers stepped every frame as the frame loop
-// steps them, the screens on the test's main clip.
+// legionfight.php (a plain success for the rest), the controllers stepped
+// every frame as the frame loop steps them, the screens on the test's main
+// clip.
 class CorpsTest : public featuretest::FeatureTest {
  protected:
   void SetUp() override {
@@ -43,14 +42,10 @@ class CorpsTest : public featuretest::FeatureTest {
       log.push_back("video " + std::to_string(type) + " " + url);
       return true;
     };
+    hooks.backToHub = [this] { log.push_back("hub"); };
     CorpsBattleController::setHooks(std::move(hooks));
     ScrollInfoController::setLayer([this] { return main; });
-    server.answerWith("/legionfight.php", [this](const FakeHttpServer::Request& r) {
-      std::lock_guard<std::mutex> lock(mutex_);
-      const std::string d = r.param("do");
-      auto it = answers_.find(d);
-      return FakeHttpServer::Answer::json(it == answers_.end() ? ok(Json::object()).dump() : it->second.dump());
-    });
+    answers_.serve(server);
     everyFrame([] {
       CorpsBattleController::getInstance().update();
       ScrollInfoController::getInstance().update();
@@ -68,16 +63,8 @@ class CorpsTest : public featuretest::FeatureTest {
   static Json failed() { return Json{{"status", 0}, {"message", "not now"}}; }
 
  protected:
-  void answer(const std::string& d, const Json& a) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    answers_[d] = a;
-  }
-  std::vector<FakeHttpServer::Request> sent(const std::string& d) const {
-    std::vector<FakeHttpServer::Request> out;
-    for (const auto& r : server.requests())
-      if (r.param("do") == d) out.push_back(r);
-    return out;
-  }
+  void answer(const std::string& d, const Json& a) { answers_.answer(d, a.dump()); }
+  std::vector<FakeHttpServer::Request> sent(const std::string& d) const { return answers_.sent(d); }
   bool waitSent(const std::string& d, size_t n) {
     return waitFor([&] { return sent(d).size() >= n; });
   }
@@ -133,8 +120,7 @@ class CorpsTest : public featuretest::FeatureTest {
 
   // The answers come before the server, so that they outlive its threads.
  private:
-  std::mutex mutex_;
-  std::map<std::string, Json> answers_;
+  featuretest::DoAnswers answers_{"/legionfight.php"};
 
  protected:
   FakeHttpServer server;

@@ -255,6 +255,7 @@ TEST_F(CorpsMapTest, VideosListTheTerritorysBattlesSearchByNicknameAndReplayARow
   c().hideMap();
   EXPECT_EQ(main->numChildren(), 1);
   EXPECT_EQ(main->getChildAt(0)->name(), "lobby");
+  EXPECT_EQ(log.back(), "hub") << "the replay took the hub down: leaving the map brings it back";
 }
 
 }  // namespace

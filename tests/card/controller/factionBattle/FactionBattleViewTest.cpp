@@ -62,6 +62,20 @@ class FactionViewTest : public FactionTest {
     controller().requestBattleGroupInfoAction();
     ASSERT_TRUE(until([&] { return onMap(); }));
   }
+  // A press, moves in steps of at most 10 units and a release, one frame
+  // apart, as a finger drags.
+  void dragOnStage(double x1, double y1, double x2, double y2) {
+    platform::Stage& s = stage();
+    s.mouseMove(x1, y1);
+    s.mouseDown(x1, y1);
+    const int steps = std::max(1, static_cast<int>(std::max(std::abs(x2 - x1), std::abs(y2 - y1)) / 10));
+    for (int i = 1; i <= steps; ++i) {
+      s.mouseMove(x1 + (x2 - x1) * i / steps, y1 + (y2 - y1) * i / steps);
+      h.frame();
+    }
+    s.mouseUp(x2, y2);
+    h.frame();
+  }
   // A press and a release d apart at a castle's place on the screen.
   void pressAndRelease(int castleId, double d) {
     platform::DisplayObject* c = view()->map()->castleSprite(castleId);
@@ -120,6 +134,50 @@ TEST_F(FactionViewTest, AtFullSizeATapSelectsACastleInReachAndItsAttackButtonAtt
   h.tap(r.x + r.width / 2, r.y + r.height / 2);
   ASSERT_TRUE(until([&] { return controller().currentMapIdx == 1; }));
   EXPECT_TRUE(until([&] { return !map->moving(); }));
+}
+
+TEST_F(FactionViewTest, AtFullSizeADragInTheMapAreaMovesTheMapWithinItsBounds) {
+  openMapAsRed();
+  FactionBattleMap* map = view()->map();
+  // Fitted, a drag moves nothing.
+  dragOnStage(400, 400, 300, 300);
+  EXPECT_DOUBLE_EQ(map->x(), 0);
+  EXPECT_DOUBLE_EQ(map->y(), FactionBattleMap::kAreaTop);
+  tapName(panel("mc_FactionMapView"), "btn_zoomOut");
+  ASSERT_FALSE(map->fitted());
+  // Dragged at once after FULL, while the camera still eases to the
+  // marker: the drag takes over from the camera.
+  const double x0 = map->x(), y0 = map->y();
+  dragOnStage(400, 400, 300, 330);
+  for (int i = 0; i < 30; ++i) h.frame();
+  EXPECT_DOUBLE_EQ(map->x(), std::clamp(x0 - 100, FactionBattleMap::kMinX, 0.0));
+  EXPECT_DOUBLE_EQ(map->y(), std::clamp(y0 - 70, FactionBattleMap::kMinY, FactionBattleMap::kAreaTop));
+  struct Case {
+    double x1, y1, x2, y2;
+    double x, y;  // where three such drags leave the map
+  };
+  // Far drags stop at the map's edges.
+  const Case cases[] = {{700, 600, 20, 70, FactionBattleMap::kMinX, FactionBattleMap::kMinY},
+                        {20, 70, 790, 630, 0, FactionBattleMap::kAreaTop},
+                        {700, 100, 100, 100, FactionBattleMap::kMinX, FactionBattleMap::kAreaTop},
+                        {100, 600, 700, 100, 0, FactionBattleMap::kMinY}};
+  for (const Case& c : cases) {
+    for (int i = 0; i < 3; ++i) dragOnStage(c.x1, c.y1, c.x2, c.y2);
+    EXPECT_DOUBLE_EQ(map->x(), c.x) << c.x1 << "," << c.y1 << " to " << c.x2 << "," << c.y2;
+    EXPECT_DOUBLE_EQ(map->y(), c.y) << c.x1 << "," << c.y1 << " to " << c.x2 << "," << c.y2;
+  }
+  // A press outside the map area (on the side panel) drags nothing, and a
+  // drag that leaves the area stops where it left.
+  const double xs = map->x(), ys = map->y();
+  dragOnStage(900, 300, 500, 200);
+  EXPECT_DOUBLE_EQ(map->x(), xs);
+  EXPECT_DOUBLE_EQ(map->y(), ys);
+  dragOnStage(300, 300, -50, 300);
+  EXPECT_DOUBLE_EQ(map->x(), xs - 290) << "the last move inside the area was at 10";
+  dragOnStage(500, 300, 200, 300);
+  EXPECT_DOUBLE_EQ(map->x(), xs - 590);
+  // A drag is no tap: nothing is chosen by it.
+  EXPECT_EQ(map->selected(), 0);
 }
 
 TEST_F(FactionViewTest, TheOtherCampsHomeCastleCannotBeChosen) {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "../card/CardWidgetFixture.h"
+#include "ArenaRowsFixture.h"
 #include "card/controller/dialog/DialogController.h"
 #include "card/res/arena/ArenaClips.h"
 #include "card/view/arena/ArenaUI.h"
@@ -24,20 +24,8 @@ using card::arena::PlayerInfoBar;
 using card::arena::RankRewardInfoBar;
 using platform::Json;
 
-class ArenaRows : public cardwidget_test::CardWidgetTest {
+class ArenaRows : public arenarows_test::RowsTest {
  protected:
-  void SetUp() override {
-    CardWidgetTest::SetUp();
-    main = stage().addNew<platform::Sprite>();
-    card::dialog::DialogController::setMainClipSource([this] { return main; });
-  }
-  void TearDown() override {
-    card::card::ItemSkillView::resetForTests();
-    card::dialog::DialogController::setMainClipSource(nullptr);
-    stage().removeChild(main);
-    ria::BaseController::destroyAllForTests();
-    CardWidgetTest::TearDown();
-  }
   static std::string field(platform::DisplayObjectContainer* in, const std::string& name) {
     for (int i = 0; i < in->numChildren(); ++i) {
       platform::DisplayObject* c = in->getChildAt(i);
@@ -55,7 +43,6 @@ class ArenaRows : public cardwidget_test::CardWidgetTest {
     vo.fill(j);
     return vo;
   }
-  platform::Sprite* main = nullptr;
 };
 
 TEST_F(ArenaRows, ARivalRowShowsRankNameWinRateFightsLevelAndPortrait) {
