@@ -23,7 +23,7 @@
 #   faction    the faction battle on, its row in the lobby (scripts/demo-faction.script)
 #   cardfight  a level-20 player at the card tournament (scripts/demo-cardfight.script)
 #   teammaze   a player whose first map's team maze is open (scripts/demo-teammaze.script)
-#   peakwar    the peak war's test entrance on, its row in the lobby (scripts/demo-peakwar.script)
+#   peakwar    the peak war's test entrance on, its row in the lobby, a match against a scripted opponent (scripts/demo-peakwar.script)
 #   legion     the head of a legion whose honour shop may exchange (scripts/demo-legion.script)
 #   corps      the corps battle's territories and a line-up (scripts/demo-corps.script)
 #   teammazemap the team maze's run on a small map with two mates (scripts/demo-teammazemap.script)

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "support/WorldRun.h"
+#include "support/world/PeakWarServers.h"
 
 namespace {
 
@@ -83,6 +84,40 @@ TEST_F(PeakWarWorld, TheEventRowOpensTheEntrancePrepareRankingAndWatchListAndLea
   json lobby = tree("lobby");
   EXPECT_FALSE(shown(lobby, "PeakednessEntranceView"));
   EXPECT_TRUE(shown(lobby, "mc_Action_PEAK_WAR"));
+}
+
+// A match against the world's scripted opponent: MATCH on the prepare
+// screen, matched (4008), the battle entered and shown (a zlib 5006), the
+// turn ended, the rounds to the result, and from the result back to the
+// same prepare screen and down to the lobby.
+TEST_F(PeakWarWorld, AMatchAgainstTheScriptedOpponentPlaysToItsResultAndBackToPrepare) {
+  ASSERT_TRUE(world.ok()) << world.error();
+  testsupport::PeakWarServers* servers = testsupport::PeakWarServers::of(world);
+  ASSERT_NE(servers, nullptr) << "the peak war's scenario starts its servers";
+  const std::string script =
+      std::string(kToLobby) + "tapname mc_Action_PEAK_WAR\nwaitfor 20000 PeakednessEntranceView\nidle 8000\n" +
+      "tapname btn_arena\nwaitfor 20000 PeakednessPrepareView\nidle 8000\nwait 300\n" +
+      "tapname btn_match\nwaitfor 120000 mc_timeBar\nwait 500\n" + dump("turn") +
+      "tapname btn_end\nidle 8000\nwaitfor 120000 mc_FightResult\nwait 500\n" + dump("result") +
+      "tapname mc_FightResult\nidle 8000\nwaitfor 30000 PeakednessPrepareView\nwait 500\n" + dump("back") +
+      "tapname btn_returnBtn\nwaitgone 5000 PeakednessPrepareView\nwait 300\n" +
+      "tapname btn_returnBtn\nwaitgone 5000 PeakednessEntranceView\nwait 500\nexpect MainView\nquit\n";
+  auto r = runOn(script);
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+
+  EXPECT_EQ(servers->received(4000), 1);
+  EXPECT_EQ(servers->received(4005), 1) << "the arena's matching";
+  EXPECT_EQ(servers->received(5000), 1);
+  EXPECT_EQ(servers->received(5004), 1);
+  EXPECT_GE(servers->received(5007), 1);
+  EXPECT_EQ(servers->received(5009), 1);
+  EXPECT_EQ(servers->reconnectOf("127.0.0.1500123"), 0) << "a first entry";
+  EXPECT_TRUE(shown(tree("turn"), "btn_end"));
+  EXPECT_TRUE(shown(tree("result"), "mc_FightResult"));
+  json back = tree("back");
+  EXPECT_TRUE(shown(back, "PeakednessPrepareView"));
+  EXPECT_EQ(text(back, "txt_rank"), "12") << "the same prepare screen, with its standing";
+  EXPECT_FALSE(shown(back, "mc_FightResult"));
 }
 
 }  // namespace

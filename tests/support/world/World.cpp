@@ -1,6 +1,7 @@
 #include "support/world/World.h"
 
 #include "support/world/TeamMazeHall.h"
+#include "support/world/PeakWarServers.h"
 
 #include <httplib.h>
 
@@ -139,6 +140,8 @@ World::World(std::vector<std::string> scenarioDirs)
   TeamMazeHall::attach(this, [this](int connection, const std::string& bytes) {
     if (chat_ && chat_->isOpen(connection)) chat_->send(connection, bytes);
   });
+  // The peak war's match and fight servers, for a scenario that has them.
+  PeakWarServers::attach(this, [this](const std::string& file, std::string& out) { return readScenario(file, out); });
 }
 
 World::~World() {
@@ -146,6 +149,8 @@ World::~World() {
   TeamMazeHall::detach(this);
   if (server_) server_->stop();
   if (thread_.joinable()) thread_.join();
+  // After the answers that name their ports.
+  PeakWarServers::detach(this);
 }
 
 std::string World::url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + "/" + path; }
@@ -175,6 +180,10 @@ std::vector<std::string> World::secondPlayerSettings() const {
 std::string World::fill(std::string text) const {
   replaceAll(text, "{{ROOT}}", url());
   replaceAll(text, "{{CHAT_PORT}}", std::to_string(chatPort_));
+  if (PeakWarServers* peak = PeakWarServers::of(*this)) {
+    replaceAll(text, "{{PEAKWAR_MATCH_PORT}}", std::to_string(peak->matchPort()));
+    replaceAll(text, "{{PEAKWAR_FIGHT_PORT}}", std::to_string(peak->fightPort()));
+  }
   return text;
 }
 

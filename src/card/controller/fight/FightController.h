@@ -346,6 +346,8 @@ class FightController : public ria::Controller<FightController> {
   bool battleOpen_ = false;
   // The screen while it is not on a display container.
   std::unique_ptr<FightScreen> heldScreen_;
+  // A restore that came while a closed battle was still held.
+  std::optional<Json> heldReEntry_;
   std::vector<uint64_t> listeners_;
   // The records of the top-arena series still to play.
   std::vector<Json> topArenaFights_;

@@ -159,6 +159,7 @@ void FightController::initTopArenaFight() {
 }
 
 void FightController::resetFight() {
+  heldReEntry_.reset();
   if (!battleOpen_) return;
   if (fightVo && fightView) exitFight(nullptr);
   // Nothing shows the rewards of a battle closed at login.
@@ -180,6 +181,12 @@ void FightController::rewardPopupClose() {
   if (!mazeCleared) fightVo.reset();
   fightView.reset();
   battleOpen_ = false;
+  // A restore that came while this battle was held goes ahead now.
+  if (heldReEntry_) {
+    const Json answer = std::move(*heldReEntry_);
+    heldReEntry_.reset();
+    reEnterFight(answer);
+  }
 }
 
 }  // namespace card::fight

@@ -310,8 +310,14 @@ void FightController::reInitManualFight(const std::string& battleId) {
 
 void FightController::reEnterFight(const Json& answer) {
   if (hasBattle() && fightView) exitFight(nullptr);
-  // A screen that was closed but is still held ends the restore here.
-  if (hasBattle() || fightView) return;
+  // A battle that was closed but is still held (its reward pop-up is up)
+  // keeps the restore until the pop-up closes; then the running battle is
+  // built.
+  if (hasBattle() || fightView) {
+    heldReEntry_ = answer;
+    return;
+  }
+  heldReEntry_.reset();
   initManualPvpFightData(answer);
   FightScreen* screen = fightView.get();
   if (!screen || !fightVo) return;

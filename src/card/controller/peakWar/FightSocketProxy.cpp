@@ -290,12 +290,9 @@ void FightSocketProxy::responseMatching(ria::SocketClient& client, ria::SocketFr
       connectFighting();
       break;
     }
-    case P::SERVER_ERROR: {
-      const int32_t code = body.readInt();
-      hideWaiting();
-      message(LanConfig::get("matchServerError") + std::to_string(code));
+    case P::SERVER_ERROR:
+      serverError(body.readInt());
       break;
-    }
     default:
       break;
   }
@@ -384,15 +381,18 @@ void FightSocketProxy::responseFighting(ria::SocketClient& client, ria::SocketFr
       if (body.ok() && liveScreen()) fc.chatContainer.push_back(std::move(line));
       break;
     }
-    case P::SERVER_ERROR: {
-      const int32_t code = body.readInt();
-      hideWaiting();
-      message(LanConfig::get("matchServerError") + std::to_string(code));
+    case P::SERVER_ERROR:
+      serverError(body.readInt());
       break;
-    }
     default:
       break;
   }
+}
+
+// Either server's error packet.
+void FightSocketProxy::serverError(int32_t code) {
+  hideWaiting();
+  message(LanConfig::get("matchServerError") + std::to_string(code));
 }
 
 void FightSocketProxy::entryAnswer(int32_t code) {

@@ -91,6 +91,7 @@ class FightSocketProxy : public ria::SocketProtocolHandler {
   void connectFighting();
   void battlePayload(const ria::SocketFrame& frame, platform::ByteArray& body, bool reentry);
   void entryAnswer(int32_t code);
+  void serverError(int32_t code);
   void playerState(const std::string& userId, int16_t status);
   void message(const std::string& text);
   void showWaiting(int type, const std::string& address);

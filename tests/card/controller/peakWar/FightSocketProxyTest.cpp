@@ -285,13 +285,16 @@ TEST_F(FightSocketProxyTest, ALostFightConnectionComesBackAndReEntersWithReconne
   fight.send(1, frame(P::FIGHT_LOGIN_ANSWER, i16(3)));
   const std::string entry = await(fight, 1, P::ENTER_BATTLE);
   EXPECT_EQ(entry.substr(entry.size() - 4), i32(1)) << "reconnect 1";
-  // The re-entry builds the battle afresh (here after the old screen has
-  // gone), and the own marks follow the deposit flag.
-  fc().resetFight();
-  ASSERT_TRUE(h.runUntil([this] { return screen() == nullptr && !fc().hasBattle(); }));
+  // The re-entry comes while the cut battle's screen is still up: that
+  // screen goes and the running battle is built afresh, and the own marks
+  // follow the deposit flag.
+  const auto* cut = screen();
+  ASSERT_NE(cut, nullptr);
   fc().isDepositManualFight = true;
   fight.send(1, frame(P::RE_ENTRY, wire(P::payload(battleJson(), true))));
-  ASSERT_TRUE(h.runUntil([this] { return screen() != nullptr; })) << "the running battle is shown again";
+  ASSERT_TRUE(h.runUntil([&] { return screen() != nullptr && screen() != cut; }))
+      << "the running battle is shown again on a new screen";
+  EXPECT_TRUE(fc().hasBattle());
   EXPECT_EQ(FightInfo::getInstance().type, FightInfo::FIGHT_TYPE_MANUAL_TYPE1);
   EXPECT_EQ(std::find(screen()->marks.begin(), screen()->marks.end(), "offline " + kMe), screen()->marks.end())
       << "online again";

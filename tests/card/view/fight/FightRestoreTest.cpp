@@ -183,6 +183,40 @@ TEST_F(FightRestore, TheWorldsRestoreAnswerIsTheBoardItsDuelRecordLeaves) {
   for (auto& [uuid, p] : before) EXPECT_EQ(after.at(uuid), p) << uuid << "\n" << restoreOf(before, record).dump(1);
 }
 
+// A restore that comes while an ended battle is still held by its reward
+// pop-up waits for the pop-up to close, then shows the running battle.
+TEST_F(FightRestore, ARestoreDuringAHeldRewardPopUpWaitsForItsClose) {
+  fc().initManualPvpFightData(liveRecord());
+  ASSERT_NE(view(), nullptr);
+  closeRewardsAtOnce = false;
+  FightInfo::getInstance().type = FightInfo::FIGHT_TYPE_FREE;
+  fc().exitFight(nullptr);
+  for (int i = 0; i < 3; ++i) h.frame();
+  ASSERT_TRUE(fc().hasBattle()) << "the rewards are up: the battle is still held";
+  ASSERT_EQ(view(), nullptr);
+
+  FightInfo::getInstance().type = FightInfo::FIGHT_TYPE_MANUAL;
+  const Json restore = liveRecord();
+  fc().reEnterFight(restore);
+  EXPECT_EQ(view(), nullptr) << "no battle over the pop-up";
+  fc().rewardPopupClose();
+  ASSERT_NE(view(), nullptr) << "the running battle once the pop-up has closed";
+  EXPECT_TRUE(fc().hasBattle());
+  EXPECT_EQ(fc().actionStatus, FC::STATE_ACTION_CLOSE) << "it waits for the other side, as any restore";
+
+  // A reset at login drops a held restore instead of showing it.
+  fc().resetFight();
+  fc().initManualPvpFightData(liveRecord());
+  FightInfo::getInstance().type = FightInfo::FIGHT_TYPE_FREE;
+  fc().exitFight(nullptr);
+  for (int i = 0; i < 3; ++i) h.frame();
+  FightInfo::getInstance().type = FightInfo::FIGHT_TYPE_MANUAL;
+  fc().reEnterFight(restore);
+  fc().resetFight();
+  EXPECT_EQ(view(), nullptr);
+  EXPECT_FALSE(fc().hasBattle());
+}
+
 TEST_F(FightRestore, TheRestoreAnswerPlacesHandFieldGraveBuffsAndRuneFills) {
   Json answer = liveRecord();
   Json& data = answer["data"];
