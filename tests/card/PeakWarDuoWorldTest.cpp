@@ -2,12 +2,14 @@
 
 #include <fstream>
 #include <future>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
 #include <chrono>
 #include <vector>
 
+#include "support/ClientRun.h"
 #include "support/Process.h"
 #include "support/WorldRun.h"
 #include "support/world/PeakWarServers.h"
@@ -31,22 +33,15 @@ class PeakWarDuoWorld : public testsupport::WorldRun {
  protected:
   PeakWarDuoWorld() : WorldRun("peakwar-duo") {}
 
-  std::future<testsupport::ProcessResult> start(const std::string& who, const std::vector<std::string>& settings,
+  // A client with the peak war's entrance on, holding one of the places
+  // its test took for all three at once.
+  std::future<testsupport::ProcessResult> start(const std::string& who, std::vector<std::string> settings,
                                                const std::string& script) {
-    const std::string path = dir_ + "/" + who + ".script";
-    std::ofstream(path) << script;
-    std::vector<std::string> argv{CARD_CLIENT_PATH, "--headless", "--storage", dir_ + "/" + who, "--script", path,
-                                  "--set",          "peakwar_entrance=on"};
-    for (const std::string& s : settings) {
-      argv.push_back("--set");
-      argv.push_back(s);
-    }
-    return std::async(std::launch::async, [argv] {
-      // Each client holds one of the machine's client places while it runs.
-      testsupport::ClientSlot place;
-      return testsupport::runProcess(argv, 600000);
-    });
+    settings.push_back("peakwar_entrance=on");
+    return testsupport::startClient(dir_, who, settings, script, 600000, places_);
   }
+  const std::shared_ptr<testsupport::ClientSlot> places_ =
+      std::make_shared<testsupport::ClientSlot>(testsupport::ClientSlot::Places{3});
   std::string dumpAs(const std::string& who, const std::string& name) const { return dump(who + "-" + name); }
   json treeOf(const std::string& who, const std::string& name) const { return tree(who + "-" + name); }
   static bool shown(const json& t, const std::string& name) { return node(t, name) != nullptr; }
