@@ -18,7 +18,8 @@ namespace {
 std::vector<std::string> scenarios() {
   std::vector<std::string> out;
   for (const auto& e : std::filesystem::directory_iterator(std::string(CARD_TEST_DATA_DIR) + "/world"))
-    if (e.is_directory() && std::filesystem::exists(e.path() / "game") && e.path().filename() != "tutorial")
+    if (e.is_directory() && (std::filesystem::exists(e.path() / "game") || std::filesystem::exists(e.path() / "battle")) &&
+        e.path().filename() != "tutorial")
       out.push_back(e.path().filename().string());
   std::sort(out.begin(), out.end());
   return out;

@@ -9,26 +9,38 @@
 namespace {
 
 // The real program, headless, against the local world's cross-server
-// variant, whose battle server is the world itself under /game/: the
-// lobby's cross-server row, the sign-up panel, the bracket and back, the
-// castle map on the battle server with the second chat, and back to the
-// lobby.
+// variant, whose battle server is a second endpoint of the world (its own
+// HTTP and chat ports): the lobby's cross-server row, the sign-up panel,
+// the bracket and back, the castle map on the battle server with the
+// second chat, and back to the lobby.
 class TeamServerWorld : public testsupport::WorldRun {
  protected:
   TeamServerWorld() : WorldRun("teamserver-world") {}
   static size_t sent(const testsupport::World& w, const std::string& doValue) {
     return w.gameRequests("crossServerBattle", doValue).size();
   }
+  static std::string param(const testsupport::World::Request& q, const std::string& name) {
+    auto it = q.params.find(name);
+    return it == q.params.end() ? std::string() : it->second;
+  }
   // The requests of one kind, all of them to the battle server's own
-  // script (none under the faction battle's name), each signed.
+  // script and none to the game server (nor under the faction battle's
+  // name), each with the player, the home server and this session's
+  // signature.
   static std::vector<testsupport::World::Request> signedOnBattleServer(const testsupport::World& w,
                                                                        const std::string& doValue) {
+    const testsupport::World* battle = w.battleServer();
+    EXPECT_NE(battle, nullptr);
+    if (!battle) return {};
     EXPECT_EQ(w.gameRequests("forceBattle", doValue).size(), 0u) << doValue;
-    const auto out = w.gameRequests("crossServerBattle", doValue);
+    EXPECT_EQ(sent(w, doValue), 0u) << doValue << " went to the game server";
+    EXPECT_EQ(battle->gameRequests("forceBattle", doValue).size(), 0u) << doValue;
+    const auto out = battle->gameRequests("crossServerBattle", doValue);
     for (const auto& q : out) {
-      EXPECT_EQ(q.params.at("Sign"), "local-world-sign") << doValue;
-      EXPECT_EQ(q.params.at("Time"), "1766000000") << doValue;
-      EXPECT_FALSE(q.params.at("Domain").empty()) << doValue;
+      EXPECT_EQ(param(q, "Sign"), "local-world-sign") << doValue;
+      EXPECT_EQ(param(q, "Time"), "1766000000") << doValue;
+      EXPECT_EQ(param(q, "Domain"), w.url("game/")) << doValue;
+      EXPECT_FALSE(param(q, "Uid").empty()) << doValue;
     }
     return out;
   }
@@ -80,13 +92,17 @@ TEST_F(TeamServerWorld, FromTheLobbysRowThroughTheBracketAndTheBattleServersMapB
 
   EXPECT_GE(sent(world, "GetActStatus"), 3u);
   EXPECT_EQ(sent(world, "GetMatchInfos"), 1u);
-  ASSERT_EQ(sent(world, "EnterBattle"), 1u);
-  const auto enter = world.gameRequests("crossServerBattle", "EnterBattle")[0];
-  EXPECT_EQ(enter.params.at("Sign"), "local-world-sign");
-  EXPECT_EQ(enter.params.at("Time"), "1766000000");
-  EXPECT_FALSE(enter.params.at("Uid").empty());
-  EXPECT_GE(sent(world, "GetMapInfo"), 1u);
-  EXPECT_EQ(world.gameRequests("forceBattle", "GetMapInfo").size(), 0u);
+  EXPECT_EQ(signedOnBattleServer(world, "EnterBattle").size(), 1u);
+  EXPECT_GE(signedOnBattleServer(world, "GetMapInfo").size(), 1u);
+  // The second chat logged in on the battle server's chat port and joined
+  // the camps' channels there; the home chat heard none of it.
+  ASSERT_NE(world.battleServer(), nullptr);
+  const std::vector<std::string> second = world.battleServer()->chatReceived();
+  ASSERT_FALSE(second.empty());
+  for (const char* channel : {"TeamServerBattle_bothSide", "TeamServerBattle_system", "TeamServerBattle_2"})
+    EXPECT_NE(second.back().find(channel), std::string::npos) << channel;
+  for (const std::string& home : world.chatReceived())
+    EXPECT_EQ(home.find("TeamServerBattle_"), std::string::npos);
   EXPECT_EQ(text(tree("signup"), "txt_serverName"), "Ashvale");
   EXPECT_NE(node(tree("bracket"), "mc_MatchPanel"), nullptr);
   EXPECT_EQ(node(tree("lobby"), "TeamServerBattleView"), nullptr);

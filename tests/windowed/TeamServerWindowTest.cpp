@@ -140,7 +140,10 @@ TEST(TeamServerWindow, ClicksTheMapsRankAndRewardListsAndBackToTheLobby) {
   nlohmann::json back = next("lobby", "no dump after BACK");
   ASSERT_FALSE(back.is_null());
   EXPECT_TRUE(WindowedClient::boundsOf(back, "mc_Action_TEAMSERVER_BATTLE"));
-  EXPECT_EQ(world.gameRequests("crossServerBattle", "GetRewardList").size(), 1u);
+  // The reward list came from the battle server, not the game server.
+  EXPECT_EQ(world.gameRequests("crossServerBattle", "GetRewardList").size(), 0u);
+  ASSERT_NE(world.battleServer(), nullptr);
+  EXPECT_EQ(world.battleServer()->gameRequests("crossServerBattle", "GetRewardList").size(), 1u);
   EXPECT_EQ(client.stopClient(), 0) << client.log();
 }
 

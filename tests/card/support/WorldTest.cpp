@@ -200,4 +200,33 @@ TEST(LocalWorld, AnswersComeFromTheScenarioAndNothingOutsideIt) {
   EXPECT_EQ(world.requests().back().source, "game/_default.json");
 }
 
+TEST(LocalWorld, ACrossServerVariantHasABattleServerOfItsOwn) {
+  testsupport::World plain({scenario("default")});
+  EXPECT_EQ(plain.battleServer(), nullptr);
+  testsupport::World world({scenario("default"), scenario("crossserver")});
+  ASSERT_TRUE(world.ok()) << world.error();
+  const testsupport::World* battle = world.battleServer();
+  ASSERT_NE(battle, nullptr);
+  EXPECT_NE(battle->port(), world.port());
+  EXPECT_NE(battle->chatPort(), world.chatPort());
+  // The status names the battle server's root and chat port.
+  httplib::Client home("127.0.0.1", world.port());
+  auto status = home.Post("/game/crossServerBattle.php?do=GetActStatus", "", "application/x-www-form-urlencoded");
+  ASSERT_TRUE(status);
+  const auto server = nlohmann::json::parse(status->body, nullptr, false)["data"]["actTeamInfo"]["actStatus"]
+                                                                         ["teamInfo"]["BattleServer"];
+  EXPECT_EQ(server["Domain"], battle->url("game/"));
+  EXPECT_EQ(server["Port"], std::to_string(battle->chatPort()));
+  // The map is the battle server's alone, and each keeps its own log.
+  httplib::Client far("127.0.0.1", battle->port());
+  auto map = far.Post("/game/crossServerBattle.php?do=GetMapInfo", "", "application/x-www-form-urlencoded");
+  ASSERT_TRUE(map);
+  EXPECT_EQ(map->status, 200);
+  EXPECT_EQ(battle->gameRequests("crossServerBattle", "GetMapInfo").size(), 1u);
+  EXPECT_TRUE(world.gameRequests("crossServerBattle", "GetMapInfo").empty());
+  auto missing = home.Post("/game/crossServerBattle.php?do=GetMapInfo", "", "application/x-www-form-urlencoded");
+  ASSERT_TRUE(missing);
+  EXPECT_EQ(missing->body.find("mapInfo"), std::string::npos) << "the game server has no castle map";
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -117,6 +118,13 @@ std::string drawPicture(const std::string& path) { return drawContentPicture(pat
 
 World::World(std::vector<std::string> scenarioDirs)
     : dirs_(std::move(scenarioDirs)), state_(std::make_unique<WorldState>()), pvp_(std::make_unique<PvpSeason>()), legion_(std::make_unique<LegionWorld>()) {
+  std::vector<std::string> battleDirs;
+  for (const std::string& dir : dirs_)
+    if (std::filesystem::is_directory(dir + "/battle")) battleDirs.push_back(dir + "/battle");
+  if (!battleDirs.empty()) {
+    battle_ = std::make_unique<World>(std::move(battleDirs));
+    if (!battle_->ok()) error_ = "the battle server: " + battle_->error();
+  }
   server_ = std::make_unique<httplib::Server>();
   auto handler = [this](const httplib::Request& req, httplib::Response& res) { handle(&req, &res); };
   server_->Get(".*", handler);
@@ -183,6 +191,10 @@ std::string World::fill(std::string text) const {
   if (PeakWarServers* peak = PeakWarServers::of(*this)) {
     replaceAll(text, "{{PEAKWAR_MATCH_PORT}}", std::to_string(peak->matchPort()));
     replaceAll(text, "{{PEAKWAR_FIGHT_PORT}}", std::to_string(peak->fightPort()));
+  }
+  if (battle_) {
+    replaceAll(text, "{{BATTLE_ROOT}}", battle_->url());
+    replaceAll(text, "{{BATTLE_CHAT_PORT}}", std::to_string(battle_->chatPort()));
   }
   return text;
 }

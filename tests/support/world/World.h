@@ -57,6 +57,13 @@ struct PictureHints;
 // (WorldPictures).
 // In every answer "{{ROOT}}" becomes "http://127.0.0.1:<port>/" and
 // "{{CHAT_PORT}}" the chat port.
+//   battle/...                    a cross-server battle server of its own:
+//                                 a second world on its own HTTP and chat
+//                                 ports that serves the "battle" folders of
+//                                 the scenario (laid out as above, with its
+//                                 own request log and chat.json); the main
+//                                 world's answers name it with
+//                                 "{{BATTLE_ROOT}}" and "{{BATTLE_CHAT_PORT}}"
 class World {
  public:
   struct Request {
@@ -77,7 +84,7 @@ class World {
   World& operator=(const World&) = delete;
 
   // False (with the reason in error()) when a port could not be had.
-  bool ok() const { return port_ > 0 && chatPort_ > 0; }
+  bool ok() const { return port_ > 0 && chatPort_ > 0 && (!battle_ || battle_->ok()); }
   const std::string& error() const { return error_; }
   int port() const { return port_; }
   int chatPort() const { return chatPort_; }
@@ -152,6 +159,13 @@ class World {
   // first, pushes named "3/<script>.<do>"; gameRequests(..., 3) lists its
   // requests.
   std::vector<std::string> thirdPlayerSettings() const;
+  // The cross-server battle server of a scenario with "battle" folders (its
+  // requests and chat bytes are its own), or null.
+  const World* battleServer() const { return battle_.get(); }
+
+ private:
+  // Made before the servers start, so every answer can name it.
+  std::unique_ptr<World> battle_;
 };
 
 // A picture for a content-server path without a scenario's hints

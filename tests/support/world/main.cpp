@@ -84,6 +84,9 @@ int main(int argc, char** argv) {
     std::rename((portFile + ".tmp").c_str(), portFile.c_str());
   }
   std::printf("card-world: http://127.0.0.1:%d/ chat 127.0.0.1:%d\n", world.port(), world.chatPort());
+  if (const testsupport::World* battle = world.battleServer())
+    std::printf("card-world: battle server http://127.0.0.1:%d/ chat 127.0.0.1:%d\n", battle->port(),
+                battle->chatPort());
   for (const std::string& s : world.clientSettings()) std::printf("  --set %s\n", s.c_str());
   std::fflush(stdout);
   size_t shown = 0;
