@@ -22,6 +22,14 @@ std::string scriptToMaze(WindowedClient& client) {
          "waitfor 60000 TeamMazeMapView\nwaitfor 60000 btn_refresh\nwait 500\n" + client.dumpLine("maze");
 }
 
+// The script's dumps from the map's end back to the lobby: the towers,
+// the campaign map, the lobby.
+std::string scriptBackToLobby(WindowedClient& client) {
+  return "waitgone 60000 TeamMazeMapView\nwaitfor 60000 TeamMazeMainView\nwait 800\n" + client.dumpLine("towersAgain") +
+         "waitgone 60000 TeamMazeMainView\nwait 800\n" + client.dumpLine("mapAgain") +
+         "waitgone 60000 StageView\nwait 1000\n" + client.dumpLine("lobbyAgain");
+}
+
 // The clicks from the lobby to a new room: MAP, the team-maze stage, the
 // first tower, CREATE, no condition. The room's tree.
 nlohmann::json clickToRoom(WindowedClient& client, const nlohmann::json& lobby) {
@@ -31,6 +39,22 @@ nlohmann::json clickToRoom(WindowedClient& client, const nlohmann::json& lobby) 
   client.click(client.next("hall", "the first tower opened no hall"), "btn_create");
   client.click(client.next("condition", "CREATE asked nothing"), "btn_noCnd");
   return client.next("room", "CREATE opened no room");
+}
+
+// Starts the client on the script, clicks into the lobby and on to a new
+// room; the room's tree, or null once the test has failed.
+nlohmann::json startToRoom(WindowedClient& client, const testsupport::World& world, const std::string& script) {
+  std::string error;
+  if (!client.start(WindowedClient::setArgs(world.clientSettings()), script, error)) {
+    ADD_FAILURE() << error << client.log();
+    return nullptr;
+  }
+  nlohmann::json lobby = client.clickToLobby({0, 0, 1280, 720}, error);
+  if (lobby.is_null()) {
+    ADD_FAILURE() << error << client.log();
+    return nullptr;
+  }
+  return clickToRoom(client, lobby);
 }
 
 // The run of the team maze in a window against the local world: MAP, the
@@ -55,14 +79,9 @@ TEST(TeamMazeMapWindow, ClicksGoFromTheTeamRoomIntoTheMapThroughABattleToTheEndA
       "waitfor 60000 mc_FightResult\nwait 800\n" + client.dumpLine("result") +
       "waitfor 60000 TeamMazeEndCount\nwaitfor 60000 AwardPopUp\nwait 800\n" + client.dumpLine("card") +
       "waitgone 60000 AwardPopUp\nwait 800\n" + client.dumpLine("end") +
-      "waitgone 60000 TeamMazeMapView\nwaitfor 60000 TeamMazeMainView\nwait 800\n" + client.dumpLine("towersAgain") +
-      "waitgone 60000 TeamMazeMainView\nwait 800\n" + client.dumpLine("mapAgain") +
-      "waitgone 60000 StageView\nwait 1000\n" + client.dumpLine("lobbyAgain");
-  std::string error;
-  ASSERT_TRUE(client.start(WindowedClient::setArgs(world.clientSettings()), script, error)) << error << client.log();
-  nlohmann::json lobby = client.clickToLobby({0, 0, 1280, 720}, error);
-  ASSERT_FALSE(lobby.is_null()) << error << client.log();
-  nlohmann::json room = clickToRoom(client, lobby);
+      scriptBackToLobby(client);
+  nlohmann::json room = startToRoom(client, world, script);
+  ASSERT_FALSE(room.is_null());
   ASSERT_TRUE(WindowedClient::boundsOf(room, "btnStart")) << "both mates are ready";
   client.click(room, "btnStart");
 
@@ -121,14 +140,9 @@ TEST(TeamMazeMapWindow, ClicksReviveAfterALostBattleThenQuitThroughTheTowersToTh
       "waitfor 60000 TeamMazeReviveTipsView\nwait 800\n" + client.dumpLine("offer") +
       "waitgone 60000 TeamMazeReviveTipsView\nwait 800\n" + client.dumpLine("up") +
       "waitfor 60000 OK\nwait 800\n" + client.dumpLine("ask") +
-      "waitgone 60000 TeamMazeMapView\nwaitfor 60000 TeamMazeMainView\nwait 800\n" + client.dumpLine("towersAgain") +
-      "waitgone 60000 TeamMazeMainView\nwait 800\n" + client.dumpLine("mapAgain") +
-      "waitgone 60000 StageView\nwait 1000\n" + client.dumpLine("lobbyAgain");
-  std::string error;
-  ASSERT_TRUE(client.start(WindowedClient::setArgs(world.clientSettings()), script, error)) << error << client.log();
-  nlohmann::json lobby = client.clickToLobby({0, 0, 1280, 720}, error);
-  ASSERT_FALSE(lobby.is_null()) << error << client.log();
-  nlohmann::json room = clickToRoom(client, lobby);
+      scriptBackToLobby(client);
+  nlohmann::json room = startToRoom(client, world, script);
+  ASSERT_FALSE(room.is_null());
   client.click(room, "btnStart");
   // The rat on the right wins.
   client.click(client.next("maze", "START opened no map"), "mc_right");

@@ -30,36 +30,28 @@ TEST(TeamServerWindow, ClicksTheRowTheBracketABetButtonAndBackToTheLobby) {
   ASSERT_TRUE(client.start(WindowedClient::setArgs(world.clientSettings()), script, error)) << error << client.log();
   nlohmann::json lobby = client.clickToLobby({0, 0, 1280, 800}, error);
   ASSERT_FALSE(lobby.is_null()) << error << client.log();
-  auto click = [&](const nlohmann::json& tree, const char* name) {
-    ASSERT_TRUE(client.clickName(tree, name, error, "T")) << name << ": " << error;
-  };
-  auto next = [&](const char* name, const char* what) {
-    nlohmann::json t = client.waitForDump(name);
-    EXPECT_FALSE(t.is_null()) << what << client.log();
-    return t;
-  };
 
-  click(lobby, "mc_Action_TEAMSERVER_BATTLE");
-  nlohmann::json signup = next("signup", "the cross-server row opened no sign-up panel");
+  client.click(lobby, "mc_Action_TEAMSERVER_BATTLE");
+  nlohmann::json signup = client.next("signup", "the cross-server row opened no sign-up panel");
   ASSERT_FALSE(signup.is_null());
   EXPECT_TRUE(WindowedClient::boundsOf(signup, "btn_join"));
-  click(signup, "btn_matchDetail");
-  nlohmann::json bracket = next("bracket", "MATCHES opened no bracket");
+  client.click(signup, "btn_matchDetail");
+  nlohmann::json bracket = client.next("bracket", "MATCHES opened no bracket");
   ASSERT_FALSE(bracket.is_null());
-  click(bracket, "mc_betStatus9");
-  nlohmann::json betting = next("betting", "the marker's bet button opened no betting screen");
+  client.click(bracket, "mc_betStatus9");
+  nlohmann::json betting = client.next("betting", "the marker's bet button opened no betting screen");
   ASSERT_FALSE(betting.is_null());
   ASSERT_FALSE(world.gameRequests("crossServerBattle", "GetOdds").empty());
   EXPECT_EQ(world.gameRequests("crossServerBattle", "GetOdds")[0].params["Type"], "8");
   EXPECT_EQ(world.gameRequests("crossServerBattle", "GetOdds")[0].params["BattleId"], "41");
-  click(betting, "btn_returnBtn");
-  nlohmann::json again = next("again", "closing betting did not bring the bracket back");
+  client.click(betting, "btn_returnBtn");
+  nlohmann::json again = client.next("again", "closing betting did not bring the bracket back");
   ASSERT_FALSE(again.is_null());
-  click(again, "btn_close");
-  nlohmann::json signup2 = next("signup2", "CLOSE did not bring the sign-up panel back");
+  client.click(again, "btn_close");
+  nlohmann::json signup2 = client.next("signup2", "CLOSE did not bring the sign-up panel back");
   ASSERT_FALSE(signup2.is_null());
-  click(signup2, "btn_return");
-  nlohmann::json back = next("lobby", "no dump after BACK");
+  client.click(signup2, "btn_return");
+  nlohmann::json back = client.next("lobby", "no dump after BACK");
   ASSERT_FALSE(back.is_null());
   EXPECT_FALSE(WindowedClient::boundsOf(back, "TeamServerSignUpView")) << "the cross-server screen is closed";
   EXPECT_TRUE(WindowedClient::boundsOf(back, "mc_Action_TEAMSERVER_BATTLE"));
@@ -98,14 +90,6 @@ TEST(TeamServerWindow, ClicksTheMapsRankAndRewardListsAndBackToTheLobby) {
   ASSERT_TRUE(client.start(WindowedClient::setArgs(world.clientSettings()), script, error)) << error << client.log();
   nlohmann::json lobby = client.clickToLobby({0, 0, 1280, 800}, error);
   ASSERT_FALSE(lobby.is_null()) << error << client.log();
-  auto click = [&](const nlohmann::json& tree, const char* name) {
-    ASSERT_TRUE(client.clickName(tree, name, error, "T")) << name << ": " << error;
-  };
-  auto next = [&](const char* name, const char* what) {
-    nlohmann::json t = client.waitForDump(name);
-    EXPECT_FALSE(t.is_null()) << what << client.log();
-    return t;
-  };
   // The list screen lies over the map: its own buttons.
   auto list = [&](const nlohmann::json& tree) {
     const nlohmann::json* screen = teamServerNode(tree, "ArenaView");
@@ -113,31 +97,31 @@ TEST(TeamServerWindow, ClicksTheMapsRankAndRewardListsAndBackToTheLobby) {
     return screen ? *screen : nlohmann::json();
   };
 
-  click(lobby, "mc_Action_TEAMSERVER_BATTLE");
-  nlohmann::json signup = next("signup", "the cross-server row opened no sign-up panel");
+  client.click(lobby, "mc_Action_TEAMSERVER_BATTLE");
+  nlohmann::json signup = client.next("signup", "the cross-server row opened no sign-up panel");
   ASSERT_FALSE(signup.is_null());
-  click(signup, "btn_join");
-  nlohmann::json map = next("map", "JOIN opened no castle map");
+  client.click(signup, "btn_join");
+  nlohmann::json map = client.next("map", "JOIN opened no castle map");
   ASSERT_FALSE(map.is_null());
-  click(map, "btn_rank");
-  nlohmann::json rank = next("rank", "the map's RANK showed no rank list");
+  client.click(map, "btn_rank");
+  nlohmann::json rank = client.next("rank", "the map's RANK showed no rank list");
   ASSERT_FALSE(rank.is_null());
-  click(list(rank), "btn_WinAndLoseReward");
-  nlohmann::json rewards = next("rewards", "WIN & LOSS showed no reward list");
+  client.click(list(rank), "btn_WinAndLoseReward");
+  nlohmann::json rewards = client.next("rewards", "WIN & LOSS showed no reward list");
   ASSERT_FALSE(rewards.is_null());
   EXPECT_TRUE(WindowedClient::boundsOf(rewards, "mc_rewardKind"));
-  click(list(rewards), "btn_return");
-  nlohmann::json rank2 = next("rank2", "back from the rewards did not show the rank list");
+  client.click(list(rewards), "btn_return");
+  nlohmann::json rank2 = client.next("rank2", "back from the rewards did not show the rank list");
   ASSERT_FALSE(rank2.is_null());
-  click(list(rank2), "btn_return");
-  nlohmann::json map2 = next("map2", "back from the rank list did not show the map");
+  client.click(list(rank2), "btn_return");
+  nlohmann::json map2 = client.next("map2", "back from the rank list did not show the map");
   ASSERT_FALSE(map2.is_null());
   EXPECT_TRUE(WindowedClient::boundsOf(map2, "mc_FactionMapView"));
-  click(map2, "btn_return");
-  nlohmann::json signup2 = next("signup2", "the map's RETURN did not bring the sign-up panel back");
+  client.click(map2, "btn_return");
+  nlohmann::json signup2 = client.next("signup2", "the map's RETURN did not bring the sign-up panel back");
   ASSERT_FALSE(signup2.is_null());
-  click(signup2, "btn_return");
-  nlohmann::json back = next("lobby", "no dump after BACK");
+  client.click(signup2, "btn_return");
+  nlohmann::json back = client.next("lobby", "no dump after BACK");
   ASSERT_FALSE(back.is_null());
   EXPECT_TRUE(WindowedClient::boundsOf(back, "mc_Action_TEAMSERVER_BATTLE"));
   // The reward list came from the battle server, not the game server.
