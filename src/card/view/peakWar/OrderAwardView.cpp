@@ -5,7 +5,6 @@
 #include "card/res/peakWar/PeakWarClips.h"
 #include "card/res/pvp/PvpClips.h"
 #include "card/util/slide/VerticalAchSlide.h"
-#include "card/view/card/ItemBase.h"
 #include "card/view/peakWar/OrderAwardItem.h"
 #include "card/view/pvp/PvpViewParts.h"
 #include "platform/display/InteractiveObject.h"
@@ -25,14 +24,10 @@ OrderAwardView::OrderAwardView() {
   Parts::fit(title_, "txt_king", "王者奖励");
   Parts::fit(title_, "txt_dianfeng", "阶段奖励");
   showTab();
-  Parts::onTap(*this, [this](const std::string& name, platform::DisplayObject* object) {
+  Parts::onTap(*this, [this](const std::string& name, platform::DisplayObject*) {
     if (name == "btn_wangzhe") return selectTab(1), true;
     if (name == "btn_jieduan") return selectTab(2), true;
     if (name == "btn_returnBtn") return callMethod("closePrepareView"), true;
-    if (auto* item = Parts::itemOf(object)) {
-      Parts::showDetailPausing(*list_, item->getData(), this);
-      return true;
-    }
     return false;
   });
 }
