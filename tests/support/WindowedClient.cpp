@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "support/Fixtures.h"
+#include "support/world/World.h"
 
 namespace testsupport {
 
@@ -254,6 +255,38 @@ nlohmann::json WindowedClient::clickToLobby(const Rect& to, std::string& error, 
   nlohmann::json lobby = waitForDump("lobby", 120000);
   if (lobby.is_null()) return stopped("no lobby after the login");
   return lobby;
+}
+
+WindowedClient::Lobby WindowedClient::startToLobby(const World& world, const std::string& script,
+                                                   const LobbyStart& how) {
+  Lobby out;
+  if (!world.ok()) {
+    out.failure = "the world did not start: " + world.error();
+    return out;
+  }
+  out.noDisplay = startDisplay(how.width, how.height);
+  if (!out.noDisplay.empty()) return out;
+  std::vector<std::string> args = setArgs(world.clientSettings());
+  args.insert(args.end(), how.args.begin(), how.args.end());
+  std::string error;
+  if (!start(args, script, error)) {
+    out.failure = error + log();
+    return out;
+  }
+  setAlign(how.align);
+  out.tree = clickToLobby({0, 0, how.width, how.height}, error, how.activities);
+  if (out.tree.is_null()) out.failure = "the login did not reach the lobby: " + error + log();
+  return out;
+}
+
+nlohmann::json WindowedClient::clickNext(const nlohmann::json& tree, const std::string& target, const std::string& name,
+                                         const std::string& what) {
+  std::string error;
+  if (!clickName(tree, target, error, align_)) {
+    ADD_FAILURE() << target << ": " << error;
+    return nullptr;
+  }
+  return next(name, what);
 }
 
 bool WindowedClient::clickName(const nlohmann::json& tree, const std::string& name, std::string& error,

@@ -53,7 +53,23 @@
     }                                                                                               \
   } while (0)
 
+// The head of a windowed test on the local world: client.startToLobby(world,
+// script[, how]), a skip (a failure under CI) without X, a failure when no
+// lobby came; the lobby's tree into `lobby`.
+#define CARD_START_TO_LOBBY(lobby, client, world, script, ...)                                                        \
+  do {                                                                                                                \
+    ::testsupport::WindowedClient::Lobby start_ = (client).startToLobby((world), (script)__VA_OPT__(, ) __VA_ARGS__); \
+    if (!start_.noDisplay.empty()) {                                                                                  \
+      if (::testsupport::skipsAreFailures()) FAIL() << "no X server can be started (CI): " << start_.noDisplay;       \
+      GTEST_SKIP() << "no X server can be started, windowed test skipped: " << start_.noDisplay;                      \
+    }                                                                                                                 \
+    ASSERT_FALSE(start_.tree.is_null()) << start_.failure;                                                            \
+    (lobby) = std::move(start_.tree);                                                                                 \
+  } while (0)
+
 namespace testsupport {
+
+class World;
 
 // A screen a windowed test runs on: its name in the test's name, its size,
 // and the stage's alignment the start-up picks for it ("T", "L" or "").
@@ -63,6 +79,36 @@ struct WindowScreen {
   const char* align;
 };
 inline void PrintTo(const WindowScreen& s, std::ostream* os) { *os << s.name; }
+
+// How WindowedClient::startToLobby starts: the screen's size (the window
+// takes all of it), arguments after the world's settings, the alignment the
+// login is clicked through (kept as align() after it) and whether an
+// activities panel shows at the login.
+struct WindowLobbyStart {
+  WindowLobbyStart(int w = 1280, int h = 800) : width(w), height(h) {}
+  WindowLobbyStart& withArgs(std::vector<std::string> a) {
+    args = std::move(a);
+    return *this;
+  }
+  WindowLobbyStart& alignedTo(std::string a) {
+    align = std::move(a);
+    return *this;
+  }
+  WindowLobbyStart& withoutActivities() {
+    activities = false;
+    return *this;
+  }
+  int width, height;
+  std::vector<std::string> args;
+  std::string align = "T";
+  bool activities = true;
+};
+// What it came to: the lobby's tree, or null with the failure (and the
+// client's output); noDisplay says why no X server started.
+struct WindowLobby {
+  nlohmann::json tree;
+  std::string failure, noDisplay;
+};
 
 class WindowedClient {
  public:
@@ -141,6 +187,17 @@ class WindowedClient {
   // button (through align()). The lobby's tree, or null with error saying
   // where it stopped. Without activities no panel is waited for.
   nlohmann::json clickToLobby(const Rect& to, std::string& error, bool activities = true);
+  using LobbyStart = WindowLobbyStart;
+  using Lobby = WindowLobby;
+  // A built world in: the display started, the client started on the
+  // world's settings with the script (scriptToLobby() and the steps after)
+  // and clicked to the lobby. CARD_START_TO_LOBBY wraps it for a test.
+  Lobby startToLobby(const World& world, const std::string& script, const LobbyStart& how = {});
+  // A click on the object so named in a dumped tree, then next(name, what):
+  // the dump the click leads to, or null (the test failed) when the click
+  // cannot be made or the dump does not come.
+  nlohmann::json clickNext(const nlohmann::json& tree, const std::string& target, const std::string& name,
+                           const std::string& what = "");
   // The stage alignment that click(), clickAt() and clickToLobby() go
   // through ("T" unless a test sets another: "L", or "" for centred).
   void setAlign(const std::string& align) { align_ = align; }

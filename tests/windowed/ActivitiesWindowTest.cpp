@@ -74,8 +74,7 @@ TEST(ActivitiesWindow, ClicksGoThroughThePanelsFacesAndClaimsThenTheLobbysButton
   ASSERT_TRUE(client.clickStage(480, 320, error)) << error;
   nlohmann::json terms = client.next("terms");
   ASSERT_FALSE(terms.is_null());
-  client.click(terms, "btn_agree");
-  nlohmann::json login = client.next("login");
+  nlohmann::json login = client.clickNext(terms, "btn_agree", "login");
   ASSERT_FALSE(login.is_null());
   client.click(login, "btn_udid");
 
@@ -89,24 +88,20 @@ TEST(ActivitiesWindow, ClicksGoThroughThePanelsFacesAndClaimsThenTheLobbysButton
   nlohmann::json share = throughSlides("share");
   ASSERT_FALSE(share.is_null());
   EXPECT_EQ(askedCount("activity", "GetActivityAward", 1), 1u);
-  client.click(share, "btn_cancel");
-  nlohmann::json claimed = client.next("claimed");
+  nlohmann::json claimed = client.clickNext(share, "btn_cancel", "claimed");
   ASSERT_FALSE(claimed.is_null());
   EXPECT_GE(askedCount("activity", "ActivityInfo", 2), 2u) << "the list again after the claim";
 
   // The sign-reward tab and its calendar, closed with a click on it.
-  client.click(claimed, "btn_reward");
-  nlohmann::json calendar = client.next("calendar");
+  nlohmann::json calendar = client.clickNext(claimed, "btn_reward", "calendar");
   ASSERT_FALSE(calendar.is_null());
   EXPECT_EQ(askedCount("activity", "GetLoginAward", 1), 1u);
-  client.click(calendar, "SigninView");
-  nlohmann::json rewards = client.next("rewards");
+  nlohmann::json rewards = client.clickNext(calendar, "SigninView", "rewards");
   ASSERT_FALSE(rewards.is_null());
   EXPECT_TRUE(WindowedClient::boundsOf(rewards, "mc_RewardPanel"));
 
   // The welfare tab: the level block's claim.
-  client.click(rewards, "btn_weibo");
-  nlohmann::json welfare = client.next("welfare");
+  nlohmann::json welfare = client.clickNext(rewards, "btn_weibo", "welfare");
   ASSERT_FALSE(welfare.is_null());
   const nlohmann::json* levelClaim = nodeIn(welfare, "mc_levelReward", "btn_getReward");
   ASSERT_TRUE(levelClaim) << "the reached level row can be claimed";
@@ -124,25 +119,20 @@ TEST(ActivitiesWindow, ClicksGoThroughThePanelsFacesAndClaimsThenTheLobbysButton
   ASSERT_TRUE(client.clickStage(480, 320, error)) << error;
   nlohmann::json bannerGone = client.next("bannerGone");
   ASSERT_FALSE(bannerGone.is_null());
-  client.click(bannerGone, "btn_announcement");
-  nlohmann::json again = client.next("eventsAgain");
+  nlohmann::json again = client.clickNext(bannerGone, "btn_announcement", "eventsAgain");
   ASSERT_FALSE(again.is_null());
-  client.click(again, "btn_close");
-  nlohmann::json lobby = client.next("lobby");
+  nlohmann::json lobby = client.clickNext(again, "btn_close", "lobby");
   ASSERT_FALSE(lobby.is_null());
 
   // The lobby's EVENTS button opens the panel again.
-  client.click(lobby, "btn_action");
-  nlohmann::json fromEvents = client.next("fromEvents");
+  nlohmann::json fromEvents = client.clickNext(lobby, "btn_action", "fromEvents");
   ASSERT_FALSE(fromEvents.is_null());
   EXPECT_TRUE(WindowedClient::boundsOf(fromEvents, "mc_AnnouncementPanel"));
-  client.click(fromEvents, "btn_close");
-  nlohmann::json lobbyAgain = client.next("lobbyAgain");
+  nlohmann::json lobbyAgain = client.clickNext(fromEvents, "btn_close", "lobbyAgain");
   ASSERT_FALSE(lobbyAgain.is_null());
 
   // The lasting-login button: a day's claim and its slideshow.
-  client.click(lobbyAgain, "btn_ls");
-  nlohmann::json lasting = client.next("lasting");
+  nlohmann::json lasting = client.clickNext(lobbyAgain, "btn_ls", "lasting");
   ASSERT_FALSE(lasting.is_null());
   EXPECT_EQ(askedCount("activity", "LastingLogin", 1), 1u);
   client.click(lasting, "btn_receive");

@@ -31,18 +31,15 @@ class ArenaGuideWindow : public ::testing::TestWithParam<Screen> {};
 TEST_P(ArenaGuideWindow, ClicksFollowTheArenaTutorialIntoTheRankedFightList) {
   const Screen& screen = GetParam();
   testsupport::World world({WindowedClient::scenario("default"), WindowedClient::scenario("arenaguide")});
-  ASSERT_TRUE(world.ok()) << world.error();
   WindowedClient client;
-  CARD_START_DISPLAY(client, screen.width, screen.height);
   const std::string script =
       client.scriptToLobby(false) + "waitfor 20000 fingerDown\nwait 800\n" + client.dumpLine("arenaPointer") +
       "waitfor 20000 ArenaUI\nwait 1500\n" + client.dumpLine("hub") + "waitfor 30000 fingerDown\nwait 800\n" +
       client.dumpLine("rankPointer") + "waitfor 20000 PlayerInfoBar\nwait 1500\n" + client.dumpLine("ranked") +
       "wait 9000\n" + client.dumpLine("end");
-  std::string error;
-  ASSERT_TRUE(client.start(WindowedClient::setArgs(world.clientSettings()), script, error)) << error << client.log();
-  nlohmann::json lobby = client.clickToLobby({0, 0, screen.width, screen.height}, error, false);
-  ASSERT_FALSE(lobby.is_null()) << error << client.log();
+  nlohmann::json lobby;
+  CARD_START_TO_LOBBY(lobby, client, world, script,
+                      WindowedClient::LobbyStart(screen.width, screen.height).withoutActivities());
   client.setAlign(screen.align);
   auto pause = [](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); };
   // A line is typed, then a click moves it on.

@@ -15,9 +15,7 @@ namespace {
 // the ranking and its rank rewards, and back step by step to the lobby.
 TEST(ArenaWindow, ClicksGoFromTheLobbyThroughTheArenasListsAndBack) {
   testsupport::World world({WindowedClient::scenario("default")});
-  ASSERT_TRUE(world.ok()) << world.error();
   WindowedClient client;
-  CARD_START_DISPLAY(client, 1280, 800);
   auto step = [&client](const char* waitName, const char* dumpName) {
     return client.stepLines(waitName, dumpName, 60000);
   };
@@ -26,45 +24,36 @@ TEST(ArenaWindow, ClicksGoFromTheLobbyThroughTheArenasListsAndBack) {
                              step("btn_myRank", "ranking") + step("RankRewardInfoBar", "rewards") +
                              step("btn_myRank", "rankingAgain") + step("mc_rank", "rankedAgain") +
                              step("btn_melee", "hubLast") + "wait 1500\n" + client.dumpLine("lobby");
-  std::string error;
-  ASSERT_TRUE(client.start(WindowedClient::setArgs(world.clientSettings()), script, error)) << error << client.log();
-  nlohmann::json lobby = client.clickToLobby({0, 0, 1280, 800}, error);
-  ASSERT_FALSE(lobby.is_null()) << error << client.log();
+  nlohmann::json lobby;
+  CARD_START_TO_LOBBY(lobby, client, world, script, {1280, 800});
 
-  client.click(lobby, "btn_arena");
-  nlohmann::json hub = client.next("hub", "ARENA opened no hub");
+  nlohmann::json hub = client.clickNext(lobby, "btn_arena", "hub", "ARENA opened no hub");
   ASSERT_FALSE(hub.is_null());
   EXPECT_TRUE(WindowedClient::boundsOf(hub, "btn_rankFight"));
-  client.click(hub, "btn_freeFight");
-  nlohmann::json free = client.next("free", "FREE FIGHT showed no rivals");
+  nlohmann::json free = client.clickNext(hub, "btn_freeFight", "free", "FREE FIGHT showed no rivals");
   ASSERT_FALSE(free.is_null());
   EXPECT_TRUE(WindowedClient::boundsOf(free, "btn_fight"));
   EXPECT_EQ(world.gameRequests("arena", "GetCompetitors").size(), 1u);
-  client.click(free, "btn_return");
-  nlohmann::json hubAgain = client.next("hubAgain", "RETURN did not lead to the hub");
+  nlohmann::json hubAgain = client.clickNext(free, "btn_return", "hubAgain", "RETURN did not lead to the hub");
   ASSERT_FALSE(hubAgain.is_null());
-  client.click(hubAgain, "btn_rankFight");
-  nlohmann::json ranked = client.next("ranked", "RANKED showed no rivals");
+  nlohmann::json ranked = client.clickNext(hubAgain, "btn_rankFight", "ranked", "RANKED showed no rivals");
   ASSERT_FALSE(ranked.is_null());
-  client.click(ranked, "btn_rank");
-  nlohmann::json ranking = client.next("ranking", "RANKING showed no ranking");
+  nlohmann::json ranking = client.clickNext(ranked, "btn_rank", "ranking", "RANKING showed no ranking");
   ASSERT_FALSE(ranking.is_null());
   EXPECT_EQ(world.gameRequests("arena", "GetMyRank").size(), 1u);
-  client.click(ranking, "btn_rankReward");
-  nlohmann::json rewards = client.next("rewards", "REWARDS showed no rank rewards");
+  nlohmann::json rewards = client.clickNext(ranking, "btn_rankReward", "rewards", "REWARDS showed no rank rewards");
   ASSERT_FALSE(rewards.is_null());
   EXPECT_EQ(world.gameRequests("arena", "GetRankReward").size(), 1u);
-  client.click(rewards, "btn_return");
-  nlohmann::json rankingAgain = client.next("rankingAgain", "the rewards' RETURN did not lead to the ranking");
+  nlohmann::json rankingAgain =
+      client.clickNext(rewards, "btn_return", "rankingAgain", "the rewards' RETURN did not lead to the ranking");
   ASSERT_FALSE(rankingAgain.is_null());
-  client.click(rankingAgain, "btn_return");
-  nlohmann::json rankedAgain = client.next("rankedAgain", "the ranking's RETURN did not lead to the rivals");
+  nlohmann::json rankedAgain =
+      client.clickNext(rankingAgain, "btn_return", "rankedAgain", "the ranking's RETURN did not lead to the rivals");
   ASSERT_FALSE(rankedAgain.is_null());
-  client.click(rankedAgain, "btn_return");
-  nlohmann::json hubLast = client.next("hubLast", "the rivals' RETURN did not lead to the hub");
+  nlohmann::json hubLast =
+      client.clickNext(rankedAgain, "btn_return", "hubLast", "the rivals' RETURN did not lead to the hub");
   ASSERT_FALSE(hubLast.is_null());
-  client.click(hubLast, "btn_return");
-  nlohmann::json back = client.next("lobby", "no dump after the last RETURN");
+  nlohmann::json back = client.clickNext(hubLast, "btn_return", "lobby", "no dump after the last RETURN");
   ASSERT_FALSE(back.is_null());
   EXPECT_FALSE(WindowedClient::boundsOf(back, "ArenaView")) << "the arena is closed";
   EXPECT_TRUE(WindowedClient::boundsOf(back, "btn_arena"));

@@ -30,12 +30,10 @@ bool waitForRequests(const testsupport::World& world, const std::string& doValue
 // its own place and the awards, and back step by step to the lobby.
 TEST(BossWindow, ClicksGoFromTheLobbyThroughTheWorldBossScreensAndBack) {
   WindowedClient client;
-  CARD_START_DISPLAY(client, 1280, 800);
   const std::string variant = client.path("variant");
   std::filesystem::create_directories(variant + "/game");
   std::ofstream(variant + "/game/worldboss.GetStatus.json") << R"({"status":1,"data":{"Status":3}})";
   testsupport::World world({WindowedClient::scenario("default"), WindowedClient::scenario("boss"), variant});
-  ASSERT_TRUE(world.ok()) << world.error();
   auto step = [&client](const char* waitName, const char* dumpName) {
     return std::string("waitfor 30000 ") + waitName + "\nidle 10000\nwait 800\n" + client.dumpLine(dumpName);
   };
@@ -43,14 +41,11 @@ TEST(BossWindow, ClicksGoFromTheLobbyThroughTheWorldBossScreensAndBack) {
                              step("AutoWorldBossView", "panel") + step("btn_3times", "choice") +
                              step("MeritoriousItem", "ranking") + step("WorldBossRewardItem", "awards") +
                              "wait 6000\n" + client.dumpLine("lobby");
-  std::string error;
-  ASSERT_TRUE(client.start(WindowedClient::setArgs(world.clientSettings()), script, error)) << error << client.log();
-  nlohmann::json lobby = client.clickToLobby({0, 0, 1280, 800}, error);
-  ASSERT_FALSE(lobby.is_null()) << error << client.log();
+  nlohmann::json lobby;
+  CARD_START_TO_LOBBY(lobby, client, world, script, {1280, 800});
 
   ASSERT_TRUE(WindowedClient::boundsOf(lobby, "btn_worldBoss")) << "the profile names a boss";
-  client.click(lobby, "btn_worldBoss");
-  nlohmann::json screen = client.next("screen", "WORLD BOSS opened no screen");
+  nlohmann::json screen = client.clickNext(lobby, "btn_worldBoss", "screen", "WORLD BOSS opened no screen");
   ASSERT_FALSE(screen.is_null());
   EXPECT_TRUE(WindowedClient::boundsOf(screen, "UI_WorldBoss_FightBtn"));
 
@@ -69,8 +64,7 @@ TEST(BossWindow, ClicksGoFromTheLobbyThroughTheWorldBossScreensAndBack) {
   }
   ASSERT_FALSE(panel.is_null()) << "AUTO ATTACK showed no panel" << client.log();
   EXPECT_EQ(world.gameRequests("worldboss", "Fight").size(), 0u) << "status 3: no battle";
-  client.click(panel, "btn_attack");
-  nlohmann::json choice = client.next("choice", "ATTACK showed no choice");
+  nlohmann::json choice = client.clickNext(panel, "btn_attack", "choice", "ATTACK showed no choice");
   ASSERT_FALSE(choice.is_null());
   EXPECT_TRUE(WindowedClient::boundsOf(choice, "btn_5times"));
   // The choice's BACK (the topmost "btn_return"), then the panel's RETURN,
@@ -80,14 +74,13 @@ TEST(BossWindow, ClicksGoFromTheLobbyThroughTheWorldBossScreensAndBack) {
   ASSERT_TRUE(waitForRequests(world, "GetBoss", 3)) << client.log();
   EXPECT_EQ(world.gameRequests("worldboss", "AutoClearCD").size(), 0u) << "nothing was bought";
 
-  client.click(screen, "UI_WorldBoss_Rank_Btn");
-  nlohmann::json ranking = client.next("ranking", "HONOUR RANKING showed no ranking");
+  nlohmann::json ranking =
+      client.clickNext(screen, "UI_WorldBoss_Rank_Btn", "ranking", "HONOUR RANKING showed no ranking");
   ASSERT_FALSE(ranking.is_null());
   client.click(ranking, "UI_WorldBoss_MyRankBtn");
   ASSERT_TRUE(waitForRequests(world, "GetRanks", 2)) << client.log();
   EXPECT_EQ(world.gameRequests("worldboss", "GetRanks")[1].params["StartRank"], "57");
-  client.click(ranking, "UI_WorldBoss_RewardBtn");
-  nlohmann::json awards = client.next("awards", "REWARDS showed no awards");
+  nlohmann::json awards = client.clickNext(ranking, "UI_WorldBoss_RewardBtn", "awards", "REWARDS showed no awards");
   ASSERT_FALSE(awards.is_null());
   // Each RETURN closes the screen on top: the awards, the ranking, the
   // world boss screen.

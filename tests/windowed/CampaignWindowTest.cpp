@@ -49,9 +49,7 @@ class CampaignWindow : public ::testing::TestWithParam<Screen> {};
 TEST_P(CampaignWindow, ClicksGoFromTheLobbyThroughAStageBattleBackToTheMap) {
   const Screen& screen = GetParam();
   testsupport::World world({WindowedClient::scenario("default")});
-  ASSERT_TRUE(world.ok()) << world.error();
   WindowedClient client;
-  CARD_START_DISPLAY(client, screen.width, screen.height);
 
   const std::string script =
       client.scriptToLobby() + "waitfor 60000 StageView\nwait 1000\n" + client.dumpLine("map") +
@@ -60,14 +58,10 @@ TEST_P(CampaignWindow, ClicksGoFromTheLobbyThroughAStageBattleBackToTheMap) {
       client.dumpLine("battle") + "waitfor 120000 txt_click\nwait 500\n" + client.dumpLine("result") +
       "waitfor 90000 DialogPanel\nwait 500\n" + client.dumpLine("after") + "waitgone 90000 DialogPanel\n" +
       client.dumpLine("storyDone") + "waitfor 90000 StageView\nwait 6000\n" + client.dumpLine("back");
-  std::vector<std::string> args = WindowedClient::setArgs(world.clientSettings());
   std::string error;
-  ASSERT_TRUE(client.start(args, script, error)) << error << client.log();
-
-  client.setAlign(screen.align);
-
-  nlohmann::json lobby = client.clickToLobby({0, 0, screen.width, screen.height}, error);
-  ASSERT_FALSE(lobby.is_null()) << "the login did not reach the lobby: " << error << client.log();
+  nlohmann::json lobby;
+  CARD_START_TO_LOBBY(lobby, client, world, script,
+                      WindowedClient::LobbyStart(screen.width, screen.height).alignedTo(screen.align));
 
   client.click(lobby, "btn_map");
   nlohmann::json map = client.waitForDump("map");

@@ -17,9 +17,7 @@ std::string scenario(const std::string& name) { return std::string(CARD_TEST_DAT
 // join, the own card group, the cash race's schedule, and back to the lobby.
 TEST(CardFightWindow, ClicksGoFromTheArenaThroughAnApplicationAndTheScheduleBackToTheLobby) {
   testsupport::World world({scenario("default"), scenario("cardfight")});
-  ASSERT_TRUE(world.ok()) << world.error();
   WindowedClient client;
-  CARD_START_DISPLAY(client, 1280, 800);
   std::string script =
       client.scriptToLobby() + "waitfor 60000 ArenaUI\nwait 800\n" + client.dumpLine("arena") +
       "waitfor 60000 CardFightApplyView\nwait 800\n" + client.dumpLine("races") + "waitfor 60000 InfoView\nwait 500\n" +
@@ -34,9 +32,8 @@ TEST(CardFightWindow, ClicksGoFromTheArenaThroughAnApplicationAndTheScheduleBack
       "waitgone 60000 CardFightApplyView\nwait 800\n" + client.dumpLine("hubAgain");
   for (int i = 0; i < 12; ++i) script += "wait 1500\n" + client.dumpLine("back" + std::to_string(i));
   std::string error;
-  ASSERT_TRUE(client.start(WindowedClient::setArgs(world.clientSettings()), script, error)) << error << client.log();
-  nlohmann::json lobby = client.clickToLobby({0, 0, 1280, 800}, error);
-  ASSERT_FALSE(lobby.is_null()) << error << client.log();
+  nlohmann::json lobby;
+  CARD_START_TO_LOBBY(lobby, client, world, script, {1280, 800});
   auto click = [&](const nlohmann::json& tree, const char* name) {
     ASSERT_TRUE(client.clickName(tree, name, error)) << name << ": " << error;
   };

@@ -36,9 +36,7 @@ class ChatWindow : public ::testing::TestWithParam<Screen> {};
 TEST_P(ChatWindow, ClicksOpenTheChatSwitchTabsSendALineAndClose) {
   const Screen& screen = GetParam();
   testsupport::World world({WindowedClient::scenario("default")});
-  ASSERT_TRUE(world.ok()) << world.error();
   WindowedClient client;
-  CARD_START_DISPLAY(client, screen.width, screen.height);
 
   const std::string script =
       client.scriptToLobby(true, 3000) + "waitfor 60000 ChatView\nwait 500\n" + client.dumpLine("chat") +
@@ -46,10 +44,9 @@ TEST_P(ChatWindow, ClicksOpenTheChatSwitchTabsSendALineAndClose) {
       "waitfortext 60000 txt_message hello owls\nwait 500\n" + client.dumpLine("sent") +
       "waitgone 60000 ChatView\nwait 500\n" + client.dumpLine("closed");
   std::string error;
-  ASSERT_TRUE(client.start(WindowedClient::setArgs(world.clientSettings()), script, error)) << error << client.log();
-  client.setAlign(screen.align);
-  nlohmann::json lobby = client.clickToLobby({0, 0, screen.width, screen.height}, error);
-  ASSERT_FALSE(lobby.is_null()) << "the login did not reach the lobby: " << error << client.log();
+  nlohmann::json lobby;
+  CARD_START_TO_LOBBY(lobby, client, world, script,
+                      WindowedClient::LobbyStart(screen.width, screen.height).alignedTo(screen.align));
   client.click(lobby, "chatTip");
   nlohmann::json chat = client.waitForDump("chat");
   ASSERT_FALSE(chat.is_null()) << "the chat icon opened no window" << client.log();

@@ -18,9 +18,7 @@ namespace {
 // recorded battles and a drag over their list, and back to the lobby.
 TEST(CorpsWindow, ClicksGoFromTheArenaHubToTheMapASignUpTheVideosAndBack) {
   testsupport::World world({WindowedClient::scenario("default"), WindowedClient::scenario("corps")});
-  ASSERT_TRUE(world.ok()) << world.error();
   WindowedClient client;
-  CARD_START_DISPLAY(client, 1280, 720);
   auto step = [&client](const char* waitName, const char* dumpName) {
     return client.stepLines(waitName, dumpName, 60000);
   };
@@ -30,30 +28,25 @@ TEST(CorpsWindow, ClicksGoFromTheArenaHubToTheMapASignUpTheVideosAndBack) {
                              step("corpsBattleMap", "mapAgain") + step("ArenaUI", "hubAgain") + "wait 1500\n" +
                              client.dumpLine("lobby");
   std::string error;
-  ASSERT_TRUE(client.start(WindowedClient::setArgs(world.clientSettings()), script, error)) << error << client.log();
-  nlohmann::json lobby = client.clickToLobby({0, 0, 1280, 720}, error);
-  ASSERT_FALSE(lobby.is_null()) << error << client.log();
+  nlohmann::json lobby;
+  CARD_START_TO_LOBBY(lobby, client, world, script, {1280, 720});
 
-  client.click(lobby, "btn_arena");
-  nlohmann::json hub = client.next("hub", "ARENA opened no hub");
+  nlohmann::json hub = client.clickNext(lobby, "btn_arena", "hub", "ARENA opened no hub");
   ASSERT_FALSE(hub.is_null());
   ASSERT_TRUE(WindowedClient::boundsOf(hub, "btn_legion")) << "legionfight shows the corps battle's button";
-  client.click(hub, "btn_legion");
-  nlohmann::json map = client.next("map", "CORPS BATTLE opened no map");
+  nlohmann::json map = client.clickNext(hub, "btn_legion", "map", "CORPS BATTLE opened no map");
   ASSERT_FALSE(map.is_null());
   // Territory 1, at zoom 0.5 from the origin.
   client.clickAt(135, 190);
   nlohmann::json signup = client.next("signup", "territory 1 opened no sign-up list");
   ASSERT_FALSE(signup.is_null());
   EXPECT_EQ(world.gameRequests("legionfight", "GetSignList").size(), 1u);
-  client.click(signup, "btn_sign");
-  nlohmann::json bid = client.next("bid", "SIGN UP opened no bid");
+  nlohmann::json bid = client.clickNext(signup, "btn_sign", "bid", "SIGN UP opened no bid");
   ASSERT_FALSE(bid.is_null());
   client.click(bid, "txt_input");
   ASSERT_TRUE(testsupport::typeText(client.display(), "15000", error)) << error;
   // The bid popup's own sign button (the list's is hidden now).
-  client.click(bid, "btn_sign");
-  nlohmann::json signedUp = client.next("signed", "no dump after the bid");
+  nlohmann::json signedUp = client.clickNext(bid, "btn_sign", "signed", "no dump after the bid");
   ASSERT_FALSE(signedUp.is_null());
   for (int i = 0; i < 300 && world.gameRequests("legionfight", "Sign").empty(); ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
@@ -71,15 +64,14 @@ TEST(CorpsWindow, ClicksGoFromTheArenaHubToTheMapASignUpTheVideosAndBack) {
   std::this_thread::sleep_for(std::chrono::milliseconds(1500));
   EXPECT_TRUE(world.gameRequests("replay", "Duel").empty());
   EXPECT_TRUE(world.gameRequests("pvp", "Replay").empty());
-  client.click(videos, "btn_return");
-  nlohmann::json mapAgain = client.next("mapAgain", "the list's RETURN did not lead to the map");
+  nlohmann::json mapAgain =
+      client.clickNext(videos, "btn_return", "mapAgain", "the list's RETURN did not lead to the map");
   ASSERT_FALSE(mapAgain.is_null());
   client.click(mapAgain, "btn_ExitCorpsMap");  // leaves the video mode
   client.click(mapAgain, "btn_ExitCorpsMap");  // leaves the map
   nlohmann::json hubAgain = client.next("hubAgain", "the map's RETURN did not lead to the hub");
   ASSERT_FALSE(hubAgain.is_null());
-  client.click(hubAgain, "btn_return");
-  nlohmann::json back = client.next("lobby", "no dump after the hub's RETURN");
+  nlohmann::json back = client.clickNext(hubAgain, "btn_return", "lobby", "no dump after the hub's RETURN");
   ASSERT_FALSE(back.is_null());
   EXPECT_TRUE(WindowedClient::boundsOf(back, "btn_arena"));
   EXPECT_EQ(client.stopClient(), 0) << client.log();

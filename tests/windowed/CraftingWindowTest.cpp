@@ -30,10 +30,9 @@ bool holdsCard(const nlohmann::json& tree, const std::string& view) {
 // its evolution screen with the target and material pickers, the compose
 // screen, the decompose screen with its picker, and back to the lobby.
 TEST(CraftingWindow, ClicksGoFromTheLobbyThroughEvolutionComposeAndDecomposeWithTheirPickersAndBack) {
-  testsupport::World world({WindowedClient::scenario("default"), WindowedClient::scenario("veteran"), WindowedClient::scenario("crafting")});
-  ASSERT_TRUE(world.ok()) << world.error();
+  testsupport::World world(
+      {WindowedClient::scenario("default"), WindowedClient::scenario("veteran"), WindowedClient::scenario("crafting")});
   WindowedClient client;
-  CARD_START_DISPLAY(client, 1280, 800);
   auto step = [&client](const std::string& wait, const char* dumpName) { return wait + client.dumpLine(dumpName); };
   auto appears = [](const char* name, int settleMs = 800) {
     return std::string("waitfor 20000 ") + name + "\nwait " + std::to_string(settleMs) + "\n";
@@ -50,71 +49,67 @@ TEST(CraftingWindow, ClicksGoFromTheLobbyThroughEvolutionComposeAndDecomposeWith
       step(appears("img_selected", 300), "decomposeChosen") + step(settle, "withCard") + step(settle, "hubLast") +
       step(settle, "lobbyAgain");
   std::string error;
-  ASSERT_TRUE(client.start(WindowedClient::setArgs(world.clientSettings()), script, error)) << error << client.log();
-  nlohmann::json lobby = client.clickToLobby({0, 0, 1280, 800}, error);
-  ASSERT_FALSE(lobby.is_null()) << error << client.log();
+  nlohmann::json lobby;
+  CARD_START_TO_LOBBY(lobby, client, world, script, {1280, 800});
 
-  client.click(lobby, "btn_enhance");
-  nlohmann::json hub = client.next("hub", "ENHANCE opened no hub");
+  nlohmann::json hub = client.clickNext(lobby, "btn_enhance", "hub", "ENHANCE opened no hub");
   ASSERT_FALSE(hub.is_null());
-  client.click(hub, "btn_cardEvo");
-  nlohmann::json evolution = client.next("evolution", "EVOLVE opened no evolution screen");
+  nlohmann::json evolution = client.clickNext(hub, "btn_cardEvo", "evolution", "EVOLVE opened no evolution screen");
   ASSERT_FALSE(evolution.is_null());
   EXPECT_EQ(world.gameRequests("evolution", "GetColor").size(), 1u);
-  client.click(evolution, "btn_choiceTarget");
-  nlohmann::json targets = client.next("targets", "the target button opened no picker");
+  nlohmann::json targets =
+      client.clickNext(evolution, "btn_choiceTarget", "targets", "the target button opened no picker");
   ASSERT_FALSE(targets.is_null());
   ASSERT_TRUE(client.clickStage(120, 420, error, "T")) << error;  // the front card
   nlohmann::json chosen = client.next("chosen", "the tap chose no card");
   ASSERT_FALSE(chosen.is_null());
-  client.click(chosen, "btn_confirmButton");
-  nlohmann::json withTarget = client.next("withTarget", "no screen after the confirm");
+  nlohmann::json withTarget =
+      client.clickNext(chosen, "btn_confirmButton", "withTarget", "no screen after the confirm");
   ASSERT_FALSE(withTarget.is_null());
   EXPECT_FALSE(WindowedClient::boundsOf(withTarget, "SelectView")) << "the picker went";
   EXPECT_TRUE(holdsCard(withTarget, "EvolutionMainView")) << "the target shows";
-  client.click(withTarget, "btn_choiceStuff");
-  nlohmann::json materials = client.next("materials", "the material button opened no picker");
+  nlohmann::json materials =
+      client.clickNext(withTarget, "btn_choiceStuff", "materials", "the material button opened no picker");
   ASSERT_FALSE(materials.is_null());
-  client.click(materials, "btn_confirmButton");
-  nlohmann::json withoutMaterial = client.next("withoutMaterial", "no screen after the material picker");
+  nlohmann::json withoutMaterial =
+      client.clickNext(materials, "btn_confirmButton", "withoutMaterial", "no screen after the material picker");
   ASSERT_FALSE(withoutMaterial.is_null());
   EXPECT_FALSE(WindowedClient::boundsOf(withoutMaterial, "SelectView"));
   EXPECT_TRUE(world.gameRequests("evolution", "GetCoins").empty()) << "no material, no price";
-  client.click(withoutMaterial, "btn_returnBtn");
-  nlohmann::json hubAgain = client.next("hubAgain", "RETURN did not lead to the hub");
+  nlohmann::json hubAgain =
+      client.clickNext(withoutMaterial, "btn_returnBtn", "hubAgain", "RETURN did not lead to the hub");
   ASSERT_FALSE(hubAgain.is_null());
   EXPECT_FALSE(WindowedClient::boundsOf(hubAgain, "EvolutionMainView"));
 
-  client.click(hubAgain, "btn_compose");
-  nlohmann::json compose = client.next("compose", "COMPOSE opened no compose screen");
+  nlohmann::json compose = client.clickNext(hubAgain, "btn_compose", "compose", "COMPOSE opened no compose screen");
   ASSERT_FALSE(compose.is_null());
   EXPECT_TRUE(WindowedClient::boundsOf(compose, "ComposeItem"));
-  client.click(compose, "btn_returnBtn");
-  nlohmann::json hubThird = client.next("hubThird", "the compose screen's RETURN did not lead to the hub");
+  nlohmann::json hubThird =
+      client.clickNext(compose, "btn_returnBtn", "hubThird", "the compose screen's RETURN did not lead to the hub");
   ASSERT_FALSE(hubThird.is_null());
   EXPECT_FALSE(WindowedClient::boundsOf(hubThird, "ComposeMainView"));
 
-  client.click(hubThird, "btn_decompose");
-  nlohmann::json decompose = client.next("decompose", "DECOMPOSE opened no decompose screen");
+  nlohmann::json decompose =
+      client.clickNext(hubThird, "btn_decompose", "decompose", "DECOMPOSE opened no decompose screen");
   ASSERT_FALSE(decompose.is_null());
-  client.click(decompose, "btn_choiceCard");
-  nlohmann::json decomposable = client.next("decomposable", "the card button opened no picker");
+  nlohmann::json decomposable =
+      client.clickNext(decompose, "btn_choiceCard", "decomposable", "the card button opened no picker");
   ASSERT_FALSE(decomposable.is_null());
   ASSERT_TRUE(client.clickStage(120, 420, error, "T")) << error;
   nlohmann::json decomposeChosen = client.next("decomposeChosen", "the tap chose no card");
   ASSERT_FALSE(decomposeChosen.is_null());
-  client.click(decomposeChosen, "btn_confirmButton");
-  nlohmann::json withCard = client.next("withCard", "no decompose screen after the confirm");
+  nlohmann::json withCard =
+      client.clickNext(decomposeChosen, "btn_confirmButton", "withCard", "no decompose screen after the confirm");
   ASSERT_FALSE(withCard.is_null());
   EXPECT_FALSE(WindowedClient::boundsOf(withCard, "SelectView"));
   EXPECT_TRUE(holdsCard(withCard, "DecomposeMainView")) << "the chosen card shows";
   EXPECT_TRUE(world.gameRequests("cardchip", "Decompose").empty()) << "nothing decomposed without the button";
-  client.click(withCard, "btn_returnBtn");
-  nlohmann::json hubLast = client.next("hubLast", "the decompose screen's RETURN did not lead to the hub");
+  nlohmann::json hubLast =
+      client.clickNext(withCard, "btn_returnBtn", "hubLast", "the decompose screen's RETURN did not lead to the hub");
   ASSERT_FALSE(hubLast.is_null());
   EXPECT_FALSE(WindowedClient::boundsOf(hubLast, "DecomposeMainView"));
-  client.click(hubLast, "btn_returnBtn");
-  nlohmann::json back = client.next("lobbyAgain", "the hub's RETURN did not lead to the lobby");
+  nlohmann::json back =
+      client.clickNext(hubLast, "btn_returnBtn", "lobbyAgain", "the hub's RETURN did not lead to the lobby");
   ASSERT_FALSE(back.is_null());
   EXPECT_FALSE(WindowedClient::boundsOf(back, "NewUpgradeMainView"));
   EXPECT_TRUE(WindowedClient::boundsOf(back, "btn_enhance"));

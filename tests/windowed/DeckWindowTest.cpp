@@ -31,9 +31,7 @@ class DeckWindow : public ::testing::TestWithParam<Screen> {};
 TEST_P(DeckWindow, ClicksGoFromTheLobbyThroughTheDeckEditorDeploymentAndSaveToTheEnhancementScreen) {
   const Screen& screen = GetParam();
   testsupport::World world({WindowedClient::scenario("default")});
-  ASSERT_TRUE(world.ok()) << world.error();
   WindowedClient client;
-  CARD_START_DISPLAY(client, screen.width, screen.height);
 
   const std::string script =
       client.scriptToLobby() + "waitfor 60000 EditMainView\nwait 500\n" + client.dumpLine("editor") +
@@ -42,13 +40,10 @@ TEST_P(DeckWindow, ClicksGoFromTheLobbyThroughTheDeckEditorDeploymentAndSaveToTh
       "waitgone 60000 EditMainView\nwait 500\n" + client.dumpLine("back") +
       "waitfor 60000 NewUpgradeMainView\nwait 500\n" + client.dumpLine("hub") + "waitfor 60000 StrengView\nwait 500\n" +
       client.dumpLine("streng") + "waitgone 60000 StrengView\nwait 500\n" + client.dumpLine("left");
-  std::vector<std::string> args = WindowedClient::setArgs(world.clientSettings());
   std::string error;
-  ASSERT_TRUE(client.start(args, script, error)) << error << client.log();
-
-  client.setAlign(screen.align);
-  nlohmann::json lobby = client.clickToLobby({0, 0, screen.width, screen.height}, error);
-  ASSERT_FALSE(lobby.is_null()) << "the login did not reach the lobby: " << error << client.log();
+  nlohmann::json lobby;
+  CARD_START_TO_LOBBY(lobby, client, world, script,
+                      WindowedClient::LobbyStart(screen.width, screen.height).alignedTo(screen.align));
   client.click(lobby, "btn_cardGroup");
   nlohmann::json editor = client.waitForDump("editor");
   ASSERT_FALSE(editor.is_null()) << "the deck button opened no editor" << client.log();

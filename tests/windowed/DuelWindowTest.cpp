@@ -19,9 +19,7 @@ std::string scenario(const std::string& name) { return std::string(CARD_TEST_DAT
 // goes to the lobby.
 TEST(DuelWindow, ClicksOpenTheFightRecordReplayADuelAndComeBack) {
   testsupport::World world({scenario("default")});
-  ASSERT_TRUE(world.ok()) << world.error();
   WindowedClient client;
-  CARD_START_DISPLAY(client, 1280, 800);
   const std::string script = client.scriptToLobby() + "waitfor 60000 btn_vs\nwait 800\n" + client.dumpLine("menu") +
                              "waitfor 60000 FightRecordItemMc\nidle 60000\nwait 1000\n" + client.dumpLine("record") +
                              "waitfor 90000 mc_FightResult\nwait 1000\n" + client.dumpLine("result") +
@@ -29,9 +27,8 @@ TEST(DuelWindow, ClicksOpenTheFightRecordReplayADuelAndComeBack) {
                              client.dumpLine("back") + "waitgone 60000 FightRecordView\nwait 800\n" +
                              client.dumpLine("lobbyAgain");
   std::string error;
-  ASSERT_TRUE(client.start(WindowedClient::setArgs(world.clientSettings()), script, error)) << error << client.log();
-  nlohmann::json lobby = client.clickToLobby({0, 0, 1280, 800}, error);
-  ASSERT_FALSE(lobby.is_null()) << error << client.log();
+  nlohmann::json lobby;
+  CARD_START_TO_LOBBY(lobby, client, world, script, {1280, 800});
   auto click = [&](const nlohmann::json& tree, const char* name) {
     ASSERT_TRUE(client.clickName(tree, name, error, "T")) << name << ": " << error;
   };
@@ -62,9 +59,7 @@ TEST(DuelWindow, ClicksOpenTheFightRecordReplayADuelAndComeBack) {
 // list's RETURN, the panel's and the map's BACK lead to the lobby.
 TEST(DuelWindow, ClicksPlayAStagesReplayFromItsListAndGoBackToTheLobby) {
   testsupport::World world({scenario("default")});
-  ASSERT_TRUE(world.ok()) << world.error();
   WindowedClient client;
-  CARD_START_DISPLAY(client, 1280, 720);
   const std::string script =
       client.scriptToLobby() + "waitfor 60000 StageView\nwait 1000\n" + client.dumpLine("map") +
       "waitfor 60000 SelectStageView\nwait 800\n" + client.dumpLine("panel") +
@@ -75,9 +70,8 @@ TEST(DuelWindow, ClicksPlayAStagesReplayFromItsListAndGoBackToTheLobby) {
       "waitgone 60000 SelectStageView\nwait 800\n" + client.dumpLine("mapAgain") +
       "waitgone 60000 StageView\nwait 800\n" + client.dumpLine("lobbyAgain");
   std::string error;
-  ASSERT_TRUE(client.start(WindowedClient::setArgs(world.clientSettings()), script, error)) << error << client.log();
-  nlohmann::json lobby = client.clickToLobby({0, 0, 1280, 720}, error);
-  ASSERT_FALSE(lobby.is_null()) << error << client.log();
+  nlohmann::json lobby;
+  CARD_START_TO_LOBBY(lobby, client, world, script, {1280, 720});
   auto step = [&](const nlohmann::json& tree, const char* name, const char* next) {
     EXPECT_TRUE(client.clickName(tree, name, error, "T")) << name << ": " << error;
     nlohmann::json shown = client.waitForDump(next);

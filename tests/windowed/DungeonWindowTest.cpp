@@ -17,9 +17,7 @@ namespace {
 // its anger exchange, back, and to the day's ranking with its rank rewards.
 TEST(DungeonWindow, ClicksGoFromTheLobbyThroughTheTowerDungeonsScreens) {
   testsupport::World world({WindowedClient::scenario("default"), WindowedClient::scenario("dungeon")});
-  ASSERT_TRUE(world.ok()) << world.error();
   WindowedClient client;
-  CARD_START_DISPLAY(client, 1280, 720);
   const std::string script = client.scriptToLobby() + "waitfor 60000 ProgressPreviewView\nwait 500\n" +
                              client.dumpLine("progress") + "waitfor 60000 StageSelectView\nwait 500\n" +
                              client.dumpLine("layers") + "waitfor 60000 ExchangeAngerView\nwait 500\n" +
@@ -28,10 +26,8 @@ TEST(DungeonWindow, ClicksGoFromTheLobbyThroughTheTowerDungeonsScreens) {
                              client.dumpLine("back") + "waitfor 60000 DailyRankView\nwait 500\n" +
                              client.dumpLine("daily") + "waitfor 60000 DungeonAwardView\nwait 500\n" +
                              client.dumpLine("rewards");
-  std::string error;
-  ASSERT_TRUE(client.start(WindowedClient::setArgs(world.clientSettings()), script, error)) << error << client.log();
-  nlohmann::json lobby = client.clickToLobby({0, 0, 1280, 720}, error);
-  ASSERT_FALSE(lobby.is_null()) << error << client.log();
+  nlohmann::json lobby;
+  CARD_START_TO_LOBBY(lobby, client, world, script, {1280, 720});
 
   client.click(lobby, "btn_dungeons");
   nlohmann::json progress = client.waitForDump("progress");

@@ -37,9 +37,7 @@ const nlohmann::json* firstNode(const nlohmann::json& n, const std::string& name
 // shop, the red camp's players, and back to the lobby.
 TEST(FactionWindow, ClicksGoFromTheLobbysRowThroughTheMapAMoveTheToolsAndThePlayersBackToTheLobby) {
   testsupport::World world({WindowedClient::scenario("default"), WindowedClient::scenario("faction")});
-  ASSERT_TRUE(world.ok()) << world.error();
   WindowedClient client;
-  CARD_START_DISPLAY(client, 1280, 800);
   const std::string script =
       client.scriptToLobby() + client.stepLines("mc_SignUpPanel", "signup", 60000) +
       client.stepLines("mc_FactionMapView", "fitted", 60000, 1500) + client.stepLines("btn_zoomIn", "full", 60000, 1500) +
@@ -49,10 +47,8 @@ TEST(FactionWindow, ClicksGoFromTheLobbysRowThroughTheMapAMoveTheToolsAndThePlay
       client.stepLines("mc_FactionPlayersInfoView", "players", 60000) +
       "waitgone 60000 mc_FactionPlayersInfoView\nwait 800\n" + client.dumpLine("mapLast") +
       "waitgone 60000 FactionBattleView\nwait 1200\n" + client.dumpLine("lobbyAgain");
-  std::string error;
-  ASSERT_TRUE(client.start(WindowedClient::setArgs(world.clientSettings()), script, error)) << error << client.log();
-  nlohmann::json lobby = client.clickToLobby({0, 0, 1280, 800}, error);
-  ASSERT_FALSE(lobby.is_null()) << error << client.log();
+  nlohmann::json lobby;
+  CARD_START_TO_LOBBY(lobby, client, world, script, {1280, 800});
 
   client.click(lobby, "mc_Action_FACTION_BATTLE");
   client.click(client.next("signup", "the faction row opened no sign-up"), "btn_join");
@@ -64,8 +60,7 @@ TEST(FactionWindow, ClicksGoFromTheLobbysRowThroughTheMapAMoveTheToolsAndThePlay
   nlohmann::json moved = client.next("moved", "ATTACK brought no camp push");
   ASSERT_TRUE(factionSent(world, "Attack", 1));
   EXPECT_EQ(world.gameRequests("forceBattle", "Attack")[0].params.at("point"), "2");
-  client.click(moved, "btn_tools");
-  nlohmann::json tools = client.next("tools", "TOOLS opened no shop");
+  nlohmann::json tools = client.clickNext(moved, "btn_tools", "tools", "TOOLS opened no shop");
   EXPECT_NE(tools.dump().find("War Horn"), std::string::npos);
   client.click(tools, "btn_return");
   client.click(client.next("mapAgain", "BACK left the tools shop open"), "btn_faction1Info");
@@ -81,11 +76,9 @@ TEST(FactionWindow, ClicksGoFromTheLobbysRowThroughTheMapAMoveTheToolsAndThePlay
 // SHOP the mystery shop with an exchange asked and made, RANK the camp
 // ranking on the arena's list screen, and BACK leads to the lobby again.
 TEST(FactionWindow, ClicksGoFromTheOverPanelThroughTheMysteryShopAndTheRanksBackToTheLobby) {
-  testsupport::World world(
-      {WindowedClient::scenario("default"), WindowedClient::scenario("faction"), WindowedClient::scenario("factionover")});
-  ASSERT_TRUE(world.ok()) << world.error();
+  testsupport::World world({WindowedClient::scenario("default"), WindowedClient::scenario("faction"),
+                            WindowedClient::scenario("factionover")});
   WindowedClient client;
-  CARD_START_DISPLAY(client, 1280, 800);
   const std::string script =
       client.scriptToLobby() + client.stepLines("mc_OverPanel", "over", 60000) +
       client.stepLines("mc_MysteryShop", "shop", 60000) + client.stepLines("InfoView", "ask", 60000, 500) +
@@ -94,10 +87,8 @@ TEST(FactionWindow, ClicksGoFromTheOverPanelThroughTheMysteryShopAndTheRanksBack
       "waitgone 60000 mc_MysteryShop\nwait 800\n" + client.dumpLine("overAgain") +
       client.stepLines("ArenaUI", "ranks", 60000) + "waitgone 60000 ArenaUI\nwait 800\n" + client.dumpLine("overLast") +
       "waitgone 60000 FactionBattleView\nwait 1200\n" + client.dumpLine("lobbyAgain");
-  std::string error;
-  ASSERT_TRUE(client.start(WindowedClient::setArgs(world.clientSettings()), script, error)) << error << client.log();
-  nlohmann::json lobby = client.clickToLobby({0, 0, 1280, 800}, error);
-  ASSERT_FALSE(lobby.is_null()) << error << client.log();
+  nlohmann::json lobby;
+  CARD_START_TO_LOBBY(lobby, client, world, script, {1280, 800});
 
   client.click(lobby, "mc_Action_FACTION_BATTLE");
   client.click(client.next("over", "the faction row opened no over panel"), "btn_shop");

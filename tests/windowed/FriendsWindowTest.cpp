@@ -25,9 +25,7 @@ size_t countOf(const nlohmann::json& n, const std::string& name) {
 // with the new friend, and the return button leaves for the lobby.
 TEST(FriendsWindow, ClicksGoFromTheLobbyToTheFriendsTheRequestsAnAgreementAndBack) {
   testsupport::World world({WindowedClient::scenario("default")});
-  ASSERT_TRUE(world.ok()) << world.error();
   WindowedClient client;
-  CARD_START_DISPLAY(client, 960, 640);
 
   const std::string script =
       client.scriptToLobby() + "waitfor 60000 SocialView\nwait 800\n" + client.dumpLine("social") +
@@ -35,12 +33,8 @@ TEST(FriendsWindow, ClicksGoFromTheLobbyToTheFriendsTheRequestsAnAgreementAndBac
       "waitfor 60000 FriendApplyView\nidle 60000\nwait 1500\n" + client.dumpLine("requests") +
       "waitfor 60000 FriendMainView\nidle 60000\nwait 1500\n" + client.dumpLine("agreed") +
       "waitgone 60000 FriendMainView\nwait 500\n" + client.dumpLine("back");
-  std::vector<std::string> args = WindowedClient::setArgs(world.clientSettings());
-  std::string error;
-  ASSERT_TRUE(client.start(args, script, error)) << error << client.log();
-  client.setAlign("");
-  nlohmann::json lobby = client.clickToLobby({0, 0, 960, 640}, error);
-  ASSERT_FALSE(lobby.is_null()) << "the login did not reach the lobby: " << error << client.log();
+  nlohmann::json lobby;
+  CARD_START_TO_LOBBY(lobby, client, world, script, WindowedClient::LobbyStart(960, 640).alignedTo(""));
   client.click(lobby, "btn_friend");
   nlohmann::json social = client.waitForDump("social");
   ASSERT_FALSE(social.is_null()) << "the friend button opened no social page" << client.log();

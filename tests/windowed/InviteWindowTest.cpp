@@ -27,18 +27,14 @@ bool holds(const nlohmann::json& n, const std::string& cls, const std::string& t
 // and its return to the friend list.
 TEST(InviteWindow, ClicksGoFromTheFriendListToTheInvitationAndItsCardAndBack) {
   testsupport::World world({WindowedClient::scenario("default"), WindowedClient::scenario("invite")});
-  ASSERT_TRUE(world.ok()) << world.error();
   WindowedClient client;
-  CARD_START_DISPLAY(client, 1280, 800);
   const std::string script = client.scriptToLobby() + "waitfor 60000 SocialView\nwait 800\n" +
                              client.dumpLine("social") + "waitfor 60000 FriendMainView\nwait 1500\n" +
                              client.dumpLine("friends") + "wait 3000\n" + client.dumpLine("energy") +
                              "waitfor 60000 FriendInviteView\nwait 1500\n" + client.dumpLine("invite") + "wait 1500\n" +
                              client.dumpLine("back");
-  std::string error;
-  ASSERT_TRUE(client.start(WindowedClient::setArgs(world.clientSettings()), script, error)) << error << client.log();
-  nlohmann::json lobby = client.clickToLobby({0, 0, 1280, 800}, error);
-  ASSERT_FALSE(lobby.is_null()) << error << client.log();
+  nlohmann::json lobby;
+  CARD_START_TO_LOBBY(lobby, client, world, script, {1280, 800});
 
   client.click(lobby, "btn_friend");
   nlohmann::json social = client.waitForDump("social");

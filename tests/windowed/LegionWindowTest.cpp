@@ -47,36 +47,24 @@ class LegionLines {
   const WindowedClient& client_;
 };
 
-// Starts the client on a LegionLines::run script and clicks from the lobby
-// through the bar's FRIEND and the social page's legion button: the legion
-// screen's first page, or null after a failure.
-nlohmann::json openLegion(WindowedClient& client, testsupport::World& world, const std::string& script) {
-  std::string error;
-  if (!client.start(WindowedClient::setArgs(world.clientSettings()), script, error)) {
-    ADD_FAILURE() << error << client.log();
-    return nullptr;
-  }
-  nlohmann::json lobby = client.clickToLobby({0, 0, 1280, 800}, error);
-  if (lobby.is_null()) {
-    ADD_FAILURE() << error << client.log();
-    return nullptr;
-  }
-  client.click(lobby, "btn_friend");
-  nlohmann::json social = client.next("social", "FRIEND opened no social page");
+// From the lobby of a LegionLines::run script through the bar's FRIEND and
+// the social page's legion button: the legion screen's first page, or null
+// after a failure.
+nlohmann::json openLegion(WindowedClient& client, const nlohmann::json& lobby) {
+  nlohmann::json social = client.clickNext(lobby, "btn_friend", "social", "FRIEND opened no social page");
   if (social.is_null()) return nullptr;
-  client.click(social, "legionMc");
-  return client.next("legionFirstPage", "the legion button opened no legion screen");
+  return client.clickNext(social, "legionMc", "legionFirstPage", "the legion button opened no legion screen");
 }
 
 // The return buttons from a legion page through the social page to the
 // lobby, whose dump they give (null after a failure).
 nlohmann::json backToLobby(WindowedClient& client, const nlohmann::json& page) {
-  client.click(page, "btn_returnBtn");
-  nlohmann::json socialAgain = client.next("socialAgain", "RETURN left the legion screen open");
+  nlohmann::json socialAgain =
+      client.clickNext(page, "btn_returnBtn", "socialAgain", "RETURN left the legion screen open");
   if (socialAgain.is_null()) return nullptr;
   EXPECT_TRUE(WindowedClient::boundsOf(socialAgain, "SocialView"));
-  client.click(socialAgain, "btn_returnBtn");
-  nlohmann::json back = client.next("lobbyAgain", "RETURN left the social page open");
+  nlohmann::json back =
+      client.clickNext(socialAgain, "btn_returnBtn", "lobbyAgain", "RETURN left the social page open");
   if (back.is_null()) return nullptr;
   EXPECT_TRUE(WindowedClient::boundsOf(back, "MainView"));
   EXPECT_FALSE(WindowedClient::boundsOf(back, "SocialView"));
@@ -91,9 +79,7 @@ nlohmann::json backToLobby(WindowedClient& client, const nlohmann::json& page) {
 // the lobby.
 TEST(LegionWindow, ClicksGoFromTheLobbyThroughEveryTabADonationAndTheHonourShopAndBack) {
   testsupport::World world({WindowedClient::scenario("default")});
-  ASSERT_TRUE(world.ok()) << world.error();
   WindowedClient client;
-  CARD_START_DISPLAY(client, 1280, 800);
   const LegionLines l(client);
   const std::string script = l.run(
       "LegionInfoView",
@@ -109,7 +95,9 @@ TEST(LegionWindow, ClicksGoFromTheLobbyThroughEveryTabADonationAndTheHonourShopA
           l.step("InfoView", "question") + l.step("TipView", "techDonated") + l.gone("TipView", "techTipClosed") +
           l.gone("ContributionCoinView", "techAfterChoice") + l.step("LegionShopView", "shop") +
           l.gone("LegionShopView", "shopClosed"));
-  nlohmann::json info = openLegion(client, world, script);
+  nlohmann::json lobby;
+  CARD_START_TO_LOBBY(lobby, client, world, script);
+  nlohmann::json info = openLegion(client, lobby);
   ASSERT_FALSE(info.is_null());
   EXPECT_EQ(textOf(info, "txt_legionName"), "Owls");
   EXPECT_EQ(textOf(info, "txt_job"), "Head");
@@ -117,113 +105,99 @@ TEST(LegionWindow, ClicksGoFromTheLobbyThroughEveryTabADonationAndTheHonourShopA
   // The head's emblem: the fifty to choose from, the twelfth saved; then
   // the upgrade page raises its border a level; the slogan dialog opens and
   // its CANCEL closes it.
-  client.click(info, "UI_ModifyBtn");
-  nlohmann::json emblems = client.next("emblems", "EMBLEM opened no emblem choice");
+  nlohmann::json emblems = client.clickNext(info, "UI_ModifyBtn", "emblems", "EMBLEM opened no emblem choice");
   ASSERT_FALSE(emblems.is_null());
   EXPECT_TRUE(WindowedClient::boundsOf(emblems, "badge_50")) << "all fifty emblems";
   client.click(emblems, "badge_12");
-  client.click(emblems, "saveBtn");
-  nlohmann::json saved = client.next("emblemSaved", "SAVE changed no emblem");
+  nlohmann::json saved = client.clickNext(emblems, "saveBtn", "emblemSaved", "SAVE changed no emblem");
   ASSERT_FALSE(saved.is_null());
   ASSERT_EQ(world.gameRequests("legion", "ModifyEmblem").size(), 1u);
   EXPECT_EQ(world.gameRequests("legion", "ModifyEmblem")[0].params["Emblem"], "12");
-  client.click(saved, "TipView");
-  nlohmann::json emblemTipClosed = client.next("emblemTipClosed", "the emblem's tip stayed");
+  nlohmann::json emblemTipClosed = client.clickNext(saved, "TipView", "emblemTipClosed", "the emblem's tip stayed");
   ASSERT_FALSE(emblemTipClosed.is_null());
-  client.click(emblemTipClosed, "btn_returnBtn");
-  nlohmann::json infoAfterEmblem = client.next("infoAfterEmblem", "RETURN left the emblem choice open");
+  nlohmann::json infoAfterEmblem =
+      client.clickNext(emblemTipClosed, "btn_returnBtn", "infoAfterEmblem", "RETURN left the emblem choice open");
   ASSERT_FALSE(infoAfterEmblem.is_null());
 
-  client.click(infoAfterEmblem, "UI_LegionUpgradeBtn");
-  nlohmann::json upgrade = client.next("upgrade", "UPGRADE opened no upgrade page");
+  nlohmann::json upgrade =
+      client.clickNext(infoAfterEmblem, "UI_LegionUpgradeBtn", "upgrade", "UPGRADE opened no upgrade page");
   ASSERT_FALSE(upgrade.is_null());
   EXPECT_EQ(textOf(upgrade, "txt_title"), "Emblem level 2");
-  client.click(upgrade, "upBtn");
-  nlohmann::json upgraded = client.next("upgraded", "the upgrade page's button raised nothing");
+  nlohmann::json upgraded = client.clickNext(upgrade, "upBtn", "upgraded", "the upgrade page's button raised nothing");
   ASSERT_FALSE(upgraded.is_null());
   EXPECT_EQ(world.gameRequests("legion", "UpgradeEmblem").size(), 1u);
-  client.click(upgraded, "TipView");
-  nlohmann::json upgradeTipClosed = client.next("upgradeTipClosed", "the upgrade's tip stayed");
+  nlohmann::json upgradeTipClosed =
+      client.clickNext(upgraded, "TipView", "upgradeTipClosed", "the upgrade's tip stayed");
   ASSERT_FALSE(upgradeTipClosed.is_null());
   EXPECT_EQ(textOf(upgradeTipClosed, "txt_title"), "Emblem level 3");
-  client.click(upgradeTipClosed, "btn_returnBtn");
-  nlohmann::json infoAfterUpgrade = client.next("infoAfterUpgrade", "RETURN left the upgrade page open");
+  nlohmann::json infoAfterUpgrade =
+      client.clickNext(upgradeTipClosed, "btn_returnBtn", "infoAfterUpgrade", "RETURN left the upgrade page open");
   ASSERT_FALSE(infoAfterUpgrade.is_null());
 
-  client.click(infoAfterUpgrade, "UI_ModifySloganBtn");
-  nlohmann::json slogan = client.next("slogan", "SLOGAN opened no slogan dialog");
+  nlohmann::json slogan =
+      client.clickNext(infoAfterUpgrade, "UI_ModifySloganBtn", "slogan", "SLOGAN opened no slogan dialog");
   ASSERT_FALSE(slogan.is_null());
-  client.click(slogan, "btnCANCEL");
-  nlohmann::json infoAfterSlogan = client.next("infoAfterSlogan", "CANCEL left the slogan dialog open");
+  nlohmann::json infoAfterSlogan =
+      client.clickNext(slogan, "btnCANCEL", "infoAfterSlogan", "CANCEL left the slogan dialog open");
   ASSERT_FALSE(infoAfterSlogan.is_null());
   EXPECT_TRUE(WindowedClient::boundsOf(infoAfterSlogan, "LegionInfoView"));
 
-  client.click(infoAfterSlogan, "LegionTab1");
-  nlohmann::json list = client.next("list", "the first tab showed no legion list");
+  nlohmann::json list = client.clickNext(infoAfterSlogan, "LegionTab1", "list", "the first tab showed no legion list");
   ASSERT_FALSE(list.is_null());
   EXPECT_EQ(textOf(list, "txt_page"), "1/2");
   EXPECT_FALSE(WindowedClient::boundsOf(list, "UI_CreateLegionBtn")) << "a member founds no legion";
-  client.click(list, "LegionTab3");
-  nlohmann::json members = client.next("members", "the third tab showed no members");
+  nlohmann::json members = client.clickNext(list, "LegionTab3", "members", "the third tab showed no members");
   ASSERT_FALSE(members.is_null());
   EXPECT_TRUE(WindowedClient::boundsOf(members, "LegionMemberItemView"));
-  client.click(members, "LegionTab5");
-  nlohmann::json applicants = client.next("applicants", "the fifth tab showed no applicants");
+  nlohmann::json applicants =
+      client.clickNext(members, "LegionTab5", "applicants", "the fifth tab showed no applicants");
   ASSERT_FALSE(applicants.is_null());
   EXPECT_TRUE(WindowedClient::boundsOf(applicants, "LegionApplicantItemView"));
-  client.click(applicants, "LegionTab4");
-  nlohmann::json tech = client.next("tech", "the fourth tab showed no technologies");
+  nlohmann::json tech = client.clickNext(applicants, "LegionTab4", "tech", "the fourth tab showed no technologies");
   ASSERT_FALSE(tech.is_null());
   EXPECT_EQ(textOf(tech, "txt_asset"), "5000");
 
   // The asset fund is the chosen technology: DONATE asks for an amount,
   // ADD puts in 10,000 of the 15,800 coins held, OK gives them.
-  client.click(tech, "UI_LegionCoin");
-  nlohmann::json amount = client.next("amount", "DONATE opened no amount dialog");
+  nlohmann::json amount = client.clickNext(tech, "UI_LegionCoin", "amount", "DONATE opened no amount dialog");
   ASSERT_FALSE(amount.is_null());
   client.click(amount, "addBtn");
-  client.click(amount, "btnOK");
-  nlohmann::json donated = client.next("donated", "OK gave no donation");
+  nlohmann::json donated = client.clickNext(amount, "btnOK", "donated", "OK gave no donation");
   ASSERT_FALSE(donated.is_null());
   ASSERT_EQ(world.gameRequests("legion", "DonateAssets").size(), 1u);
   EXPECT_EQ(world.gameRequests("legion", "DonateAssets")[0].params["Coins"], "10000");
-  client.click(donated, "TipView");
-  nlohmann::json tipClosed = client.next("tipClosed", "the tip stayed");
+  nlohmann::json tipClosed = client.clickNext(donated, "TipView", "tipClosed", "the tip stayed");
   ASSERT_FALSE(tipClosed.is_null());
   EXPECT_EQ(textOf(tipClosed, "txt_asset"), "15000");
-  client.click(tipClosed, "btnCANCEL");
-  nlohmann::json techAgain = client.next("techAgain", "CANCEL left the amount dialog open");
+  nlohmann::json techAgain =
+      client.clickNext(tipClosed, "btnCANCEL", "techAgain", "CANCEL left the amount dialog open");
   ASSERT_FALSE(techAgain.is_null());
 
   // A technology (the last of the grid) is chosen: DONATE offers the three
   // kinds of donation; the second (20 diamonds) asks, OK gives them.
   client.click(techAgain, "LegionTechCell");
-  client.click(techAgain, "UI_LegionCoin");
-  nlohmann::json choice = client.next("choice", "DONATE on a technology offered no kinds of donation");
+  nlohmann::json choice =
+      client.clickNext(techAgain, "UI_LegionCoin", "choice", "DONATE on a technology offered no kinds of donation");
   ASSERT_FALSE(choice.is_null());
-  client.click(choice, "btn2");
-  nlohmann::json question = client.next("question", "the second kind asked nothing");
+  nlohmann::json question = client.clickNext(choice, "btn2", "question", "the second kind asked nothing");
   ASSERT_FALSE(question.is_null());
-  client.click(question, "OK");
-  nlohmann::json techDonated = client.next("techDonated", "OK gave no donation to the technology");
+  nlohmann::json techDonated = client.clickNext(question, "OK", "techDonated", "OK gave no donation to the technology");
   ASSERT_FALSE(techDonated.is_null());
   ASSERT_EQ(world.gameRequests("legion", "Donate").size(), 1u);
   EXPECT_EQ(world.gameRequests("legion", "Donate")[0].params["Type"], "2");
   EXPECT_NE(world.gameRequests("legion", "Donate")[0].params["TechType"], "0");
-  client.click(techDonated, "TipView");
-  nlohmann::json techTipClosed = client.next("techTipClosed", "the donation's tip stayed");
+  nlohmann::json techTipClosed = client.clickNext(techDonated, "TipView", "techTipClosed", "the donation's tip stayed");
   ASSERT_FALSE(techTipClosed.is_null());
-  client.click(techTipClosed, "closeBtn");
-  nlohmann::json techAfterChoice = client.next("techAfterChoice", "X left the donation choice open");
+  nlohmann::json techAfterChoice =
+      client.clickNext(techTipClosed, "closeBtn", "techAfterChoice", "X left the donation choice open");
   ASSERT_FALSE(techAfterChoice.is_null());
 
-  client.click(techAfterChoice, "UI_LegionShopBtn");
-  nlohmann::json shop = client.next("shop", "the shop button opened no honour shop");
+  nlohmann::json shop =
+      client.clickNext(techAfterChoice, "UI_LegionShopBtn", "shop", "the shop button opened no honour shop");
   ASSERT_FALSE(shop.is_null());
   EXPECT_TRUE(WindowedClient::boundsOf(shop, "item_7")) << "the offered cards";
   EXPECT_EQ(textOf(shop, "txt_honor"), "1020") << "900, the assets' 100 and the technology's 20";
-  client.click(shop, "btn_returnBtn");
-  nlohmann::json shopClosed = client.next("shopClosed", "RETURN left the shop open");
+  nlohmann::json shopClosed = client.clickNext(shop, "btn_returnBtn", "shopClosed", "RETURN left the shop open");
   ASSERT_FALSE(shopClosed.is_null());
   EXPECT_TRUE(WindowedClient::boundsOf(shopClosed, "LegionTechView"));
   ASSERT_FALSE(backToLobby(client, shopClosed).is_null());
@@ -237,9 +211,7 @@ TEST(LegionWindow, ClicksGoFromTheLobbyThroughEveryTabADonationAndTheHonourShopA
 // as its last member; then back to the lobby.
 TEST(LegionWindow, APlayerInNoLegionSearchesFoundsALegionGivesItsSloganAndLeaves) {
   testsupport::World world({WindowedClient::scenario("default"), WindowedClient::scenario("legionless")});
-  ASSERT_TRUE(world.ok()) << world.error();
   WindowedClient client;
-  CARD_START_DISPLAY(client, 1280, 800);
   const LegionLines l(client);
   const std::string script = l.run(
       "LegionListView", l.step("input_search", "search") + l.shows("txt_name", "Sea Serpents", "found") +
@@ -247,61 +219,57 @@ TEST(LegionWindow, APlayerInNoLegionSearchesFoundsALegionGivesItsSloganAndLeaves
                             l.step("LegionInfoView", "sloganStep") + l.step("TipView", "founded") +
                             l.gone("TipView", "foundedTipClosed") + l.step("InfoView", "exitQuestion") +
                             l.step("TipView", "left") + l.gone("TipView", "leftTipClosed"));
-  nlohmann::json list = openLegion(client, world, script);
+  nlohmann::json lobby;
+  CARD_START_TO_LOBBY(lobby, client, world, script);
+  nlohmann::json list = openLegion(client, lobby);
   ASSERT_FALSE(list.is_null());
   std::string error;
   EXPECT_EQ(textOf(list, "txt_page"), "1/2");
   EXPECT_FALSE(WindowedClient::boundsOf(list, "LegionTab2")) << "no my-legion tab outside a legion";
 
-  client.click(list, "btn_friendFindButton");
-  nlohmann::json search = client.next("search", "FIND opened no search");
+  nlohmann::json search = client.clickNext(list, "btn_friendFindButton", "search", "FIND opened no search");
   ASSERT_FALSE(search.is_null());
   client.click(search, "input_search");
   ASSERT_TRUE(testsupport::typeText(client.display(), "Serpent", error)) << error;
-  client.click(search, "btn_search");
-  nlohmann::json found = client.next("found", "the search found no legion");
+  nlohmann::json found = client.clickNext(search, "btn_search", "found", "the search found no legion");
   ASSERT_FALSE(found.is_null());
   ASSERT_FALSE(world.gameRequests("legion", "Search").empty());
   EXPECT_EQ(world.gameRequests("legion", "Search").back().params["KeyWord"], "Serpent");
-  client.click(found, "btn_returnBtn");
-  nlohmann::json listAgain = client.next("listAgain", "the search's return did not bring the page back");
+  nlohmann::json listAgain =
+      client.clickNext(found, "btn_returnBtn", "listAgain", "the search's return did not bring the page back");
   ASSERT_FALSE(listAgain.is_null());
   EXPECT_TRUE(WindowedClient::boundsOf(listAgain, "LegionListView")) << "the return closed only the search";
   EXPECT_EQ(textOf(listAgain, "txt_name"), "Iron Wolves") << "the current page again";
 
-  client.click(listAgain, "UI_CreateLegionBtn");
-  nlohmann::json create = client.next("create", "CREATE opened no founding dialog");
+  nlohmann::json create =
+      client.clickNext(listAgain, "UI_CreateLegionBtn", "create", "CREATE opened no founding dialog");
   ASSERT_FALSE(create.is_null());
   client.click(create, "txt_name");
   ASSERT_TRUE(testsupport::typeText(client.display(), "Larks", error)) << error;
-  client.click(create, "createBtn");
-  nlohmann::json sloganStep = client.next("sloganStep", "founding led to no slogan step");
+  nlohmann::json sloganStep = client.clickNext(create, "createBtn", "sloganStep", "founding led to no slogan step");
   ASSERT_FALSE(sloganStep.is_null());
   ASSERT_EQ(world.gameRequests("legion", "Create").size(), 1u);
   EXPECT_EQ(world.gameRequests("legion", "Create")[0].params["Name"], "Larks");
   client.click(sloganStep, "txt_slogan");
   ASSERT_TRUE(testsupport::typeText(client.display(), "Up at dawn", error)) << error;
-  client.click(sloganStep, "btnOK");
-  nlohmann::json founded = client.next("founded", "the slogan's OK showed nothing");
+  nlohmann::json founded = client.clickNext(sloganStep, "btnOK", "founded", "the slogan's OK showed nothing");
   ASSERT_FALSE(founded.is_null());
   ASSERT_EQ(world.gameRequests("legion", "ModifySlogan").size(), 1u);
   EXPECT_EQ(world.gameRequests("legion", "ModifySlogan")[0].params["Slogan"], "Up at dawn");
-  client.click(founded, "TipView");
-  nlohmann::json foundedTipClosed = client.next("foundedTipClosed", "the founding's tip stayed");
+  nlohmann::json foundedTipClosed =
+      client.clickNext(founded, "TipView", "foundedTipClosed", "the founding's tip stayed");
   ASSERT_FALSE(foundedTipClosed.is_null());
   EXPECT_EQ(textOf(foundedTipClosed, "txt_legionName"), "Larks");
   EXPECT_EQ(textOf(foundedTipClosed, "txt_slogan"), "Up at dawn");
   EXPECT_EQ(textOf(foundedTipClosed, "txt_job"), "Head");
 
-  client.click(foundedTipClosed, "UI_LegionExitBtn");
-  nlohmann::json exitQuestion = client.next("exitQuestion", "EXIT asked nothing");
+  nlohmann::json exitQuestion =
+      client.clickNext(foundedTipClosed, "UI_LegionExitBtn", "exitQuestion", "EXIT asked nothing");
   ASSERT_FALSE(exitQuestion.is_null());
-  client.click(exitQuestion, "OK");
-  nlohmann::json left = client.next("left", "leaving showed nothing");
+  nlohmann::json left = client.clickNext(exitQuestion, "OK", "left", "leaving showed nothing");
   ASSERT_FALSE(left.is_null());
   EXPECT_EQ(world.gameRequests("legion", "Exit").size(), 1u);
-  client.click(left, "TipView");
-  nlohmann::json leftTipClosed = client.next("leftTipClosed", "the leaving's tip stayed");
+  nlohmann::json leftTipClosed = client.clickNext(left, "TipView", "leftTipClosed", "the leaving's tip stayed");
   ASSERT_FALSE(leftTipClosed.is_null());
   EXPECT_TRUE(WindowedClient::boundsOf(leftTipClosed, "LegionListView")) << "back on the list";
   EXPECT_FALSE(WindowedClient::boundsOf(leftTipClosed, "LegionTab2"));

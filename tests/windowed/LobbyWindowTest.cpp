@@ -26,21 +26,15 @@ class LobbyWindow : public ::testing::TestWithParam<Screen> {};
 TEST_P(LobbyWindow, ClicksGoFromTheLogoToTheLobbyItsEnergyQuestionTheMenuAndBackToTheLogin) {
   const Screen& screen = GetParam();
   testsupport::World world({WindowedClient::scenario("default")});
-  ASSERT_TRUE(world.ok()) << world.error();
   WindowedClient client;
-  CARD_START_DISPLAY(client, screen.width, screen.height);
 
   const std::string script =
       client.scriptToLobby() + "waitfor 60000 InfoView\n" + client.dumpLine("energy") + "waitfor 60000 MenuView\n" +
       client.dumpLine("menu") + "waitfor 60000 InfoView\n" + client.dumpLine("logout") +
       "waitfor 60000 mc_northEnLoginPanel\n" + client.dumpLine("again");
-  std::vector<std::string> args = WindowedClient::setArgs(world.clientSettings());
-  std::string error;
-  ASSERT_TRUE(client.start(args, script, error)) << error << client.log();
-
-  client.setAlign(screen.align);
-  nlohmann::json lobby = client.clickToLobby({0, 0, screen.width, screen.height}, error);
-  ASSERT_FALSE(lobby.is_null()) << "the login did not reach the lobby: " << error << client.log();
+  nlohmann::json lobby;
+  CARD_START_TO_LOBBY(lobby, client, world, script,
+                      WindowedClient::LobbyStart(screen.width, screen.height).alignedTo(screen.align));
   EXPECT_TRUE(WindowedClient::boundsOf(lobby, "mc_Action_PVP")) << "the profile's war-zone entrance";
   client.click(lobby, "btn_addNum");
   nlohmann::json energy = client.waitForDump("energy");

@@ -14,17 +14,13 @@ namespace {
 // EXPLORE into the maze's first layer, and BACK to the map.
 TEST(MazeWindow, ClicksGoFromTheMapsMazeEntranceIntoTheMazeAndBack) {
   testsupport::World world({WindowedClient::scenario("default"), WindowedClient::scenario("maze")});
-  ASSERT_TRUE(world.ok()) << world.error();
   WindowedClient client;
-  CARD_START_DISPLAY(client, 1280, 720);
   const std::string script = client.scriptToLobby() + "waitfor 60000 StageView\nwait 1000\n" + client.dumpLine("map") +
                              "waitfor 60000 MazeUI\nwait 800\n" + client.dumpLine("panel") +
                              "waitfor 60000 MazeView\nwait 1000\n" + client.dumpLine("layer") + "wait 1500\n" +
                              client.dumpLine("back");
-  std::string error;
-  ASSERT_TRUE(client.start(WindowedClient::setArgs(world.clientSettings()), script, error)) << error << client.log();
-  nlohmann::json lobby = client.clickToLobby({0, 0, 1280, 720}, error);
-  ASSERT_FALSE(lobby.is_null()) << error << client.log();
+  nlohmann::json lobby;
+  CARD_START_TO_LOBBY(lobby, client, world, script, {1280, 720});
 
   client.click(lobby, "btn_map");
   nlohmann::json map = client.waitForDump("map");

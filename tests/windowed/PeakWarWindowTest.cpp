@@ -15,9 +15,7 @@ namespace {
 // list, and RETURN down the stack to the lobby.
 TEST(PeakWarWindow, ClicksFromTheEventRowThroughPrepareDecksRankingRewardsAndWatchListBackToTheLobby) {
   testsupport::World world({WindowedClient::scenario("default"), WindowedClient::scenario("peakwar")});
-  ASSERT_TRUE(world.ok()) << world.error();
   WindowedClient client;
-  CARD_START_DISPLAY(client, 1280, 720);
   const std::string script =
       client.scriptToLobby() + client.stepLines("PeakednessEntranceView", "entrance") +
       client.stepLines("PeakednessPrepareView", "prepare") + client.stepLines("menuSlide", "decks") +
@@ -28,13 +26,9 @@ TEST(PeakWarWindow, ClicksFromTheEventRowThroughPrepareDecksRankingRewardsAndWat
       "waitgone 20000 PeakednessPrepareView\nwait 800\n" + client.dumpLine("entrance2") +
       client.stepLines("PeakednessOnlookerView", "watch") + "waitgone 20000 PeakednessOnlookerView\nwait 800\n" +
       client.dumpLine("entrance3") + "waitgone 20000 PeakednessEntranceView\nwait 800\n" + client.dumpLine("lobby");
-  std::vector<std::string> args = WindowedClient::setArgs(world.clientSettings());
-  args.push_back("--set");
-  args.push_back("peakwar_entrance=on");
-  std::string error;
-  ASSERT_TRUE(client.start(args, script, error)) << error << client.log();
-  nlohmann::json lobby = client.clickToLobby({0, 0, 1280, 720}, error);
-  ASSERT_FALSE(lobby.is_null()) << error << client.log();
+  nlohmann::json lobby;
+  CARD_START_TO_LOBBY(lobby, client, world, script,
+                      WindowedClient::LobbyStart(1280, 720).withArgs({"--set", "peakwar_entrance=on"}));
 
   client.click(lobby, "mc_Action_PEAK_WAR");
   client.click(client.next("entrance", "the event row opened no peak war"), "btn_arena");
@@ -52,11 +46,9 @@ TEST(PeakWarWindow, ClicksFromTheEventRowThroughPrepareDecksRankingRewardsAndWat
   EXPECT_GT(world.gameRequests("card", "SetDefalutGroup").size(), asked)
       << "the chosen deck goes to the server";
 
-  client.click(chosen, "btn_rank");
-  nlohmann::json ranking = client.next("ranking", "no ranking");
+  nlohmann::json ranking = client.clickNext(chosen, "btn_rank", "ranking", "no ranking");
   EXPECT_TRUE(WindowedClient::boundsOf(ranking, "OrderListItem"));
-  client.click(ranking, "btn_seasonRewards");
-  nlohmann::json rewards = client.next("rewards", "no season rewards");
+  nlohmann::json rewards = client.clickNext(ranking, "btn_seasonRewards", "rewards", "no season rewards");
   EXPECT_TRUE(WindowedClient::boundsOf(rewards, "OrderAwardItem"));
   client.click(rewards, "btn_returnBtn");
   client.click(client.next("ranking2", "RETURN left no ranking"), "btn_returnBtn");

@@ -15,9 +15,7 @@ namespace {
 // the lobby, all with real clicks.
 TEST(PvpWindow, ClicksGoFromTheLobbyThroughTheDraftAndTheDeploymentToTheHallAndBack) {
   testsupport::World world({WindowedClient::scenario("default"), WindowedClient::scenario("pvpdraft")});
-  ASSERT_TRUE(world.ok()) << world.error();
   WindowedClient client;
-  CARD_START_DISPLAY(client, 1280, 720);
   std::string script = client.scriptToLobby() + "waitfor 60000 PvpMainView\nwait 500\n" + client.dumpLine("main") +
                        "waitfor 60000 PvpCreateDeck\nwait 2000\n" + client.dumpLine("draft") +
                        // The tenth pick lights the next button.
@@ -29,10 +27,8 @@ TEST(PvpWindow, ClicksGoFromTheLobbyThroughTheDraftAndTheDeploymentToTheHallAndB
   // After the return, a look every second and a half, until the test has
   // seen the lobby alone.
   for (int i = 0; i < 12; ++i) script += "wait 1500\n" + client.dumpLine("back" + std::to_string(i));
-  std::string error;
-  ASSERT_TRUE(client.start(WindowedClient::setArgs(world.clientSettings()), script, error)) << error << client.log();
-  nlohmann::json lobby = client.clickToLobby({0, 0, 1280, 720}, error);
-  ASSERT_FALSE(lobby.is_null()) << error << client.log();
+  nlohmann::json lobby;
+  CARD_START_TO_LOBBY(lobby, client, world, script, {1280, 720});
 
   client.click(lobby, "mc_Action_PVP");
   nlohmann::json main = client.waitForDump("main");

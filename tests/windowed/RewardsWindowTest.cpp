@@ -17,9 +17,7 @@ namespace {
 // its greeting, its ranking and back to the lobby.
 TEST(RewardsWindow, ClicksOpenTheAwardBoxTheCollectionAndThePointExchangeWithItsRanking) {
   testsupport::World world({WindowedClient::scenario("default"), WindowedClient::scenario("events")});
-  ASSERT_TRUE(world.ok()) << world.error();
   WindowedClient client;
-  CARD_START_DISPLAY(client, 1280, 800);
   std::string script = client.scriptToLobby() + "waitfor 20000 AwardView\nwait 1500\n" + client.dumpLine("box") +
                        "waitfor 20000 CardCollectView\nwait 1500\n" + client.dumpLine("collect") +
                        "waitfor 20000 DwarfShopPanel\nwait 1500\n" + client.dumpLine("greeting") +
@@ -27,9 +25,8 @@ TEST(RewardsWindow, ClicksOpenTheAwardBoxTheCollectionAndThePointExchangeWithIts
                        "waitfor 20000 DwarfShop_RankPlayerInfoBar\nwait 1500\n" + client.dumpLine("ranks");
   for (int i = 0; i < 12; ++i) script += "wait 1500\n" + client.dumpLine("back" + std::to_string(i));
   std::string error;
-  ASSERT_TRUE(client.start(WindowedClient::setArgs(world.clientSettings()), script, error)) << error << client.log();
-  nlohmann::json lobby = client.clickToLobby({0, 0, 1280, 800}, error);
-  ASSERT_FALSE(lobby.is_null()) << error << client.log();
+  nlohmann::json lobby;
+  CARD_START_TO_LOBBY(lobby, client, world, script, {1280, 800});
 
   client.click(lobby, "mc_Salary");
   nlohmann::json box = client.waitForDump("box");

@@ -36,9 +36,7 @@ class RuneGuideWindow : public ::testing::TestWithParam<Screen> {};
 TEST_P(RuneGuideWindow, ClicksFollowTheRuneTutorialToASavedDeckHoldingTheGiftRune) {
   const Screen& screen = GetParam();
   testsupport::World world({WindowedClient::scenario("default"), WindowedClient::scenario("runeguide")});
-  ASSERT_TRUE(world.ok()) << world.error();
   WindowedClient client;
-  CARD_START_DISPLAY(client, screen.width, screen.height);
   const std::string script =
       client.scriptToLobby(false) + "waitfor 30000 mc_runeStep6\nwait 800\n" + client.dumpLine("entrance") +
       "waitfor 20000 mc_runeStep7\nwait 1000\n" + client.dumpLine("editor") +
@@ -46,10 +44,9 @@ TEST_P(RuneGuideWindow, ClicksFollowTheRuneTutorialToASavedDeckHoldingTheGiftRun
       "waitfor 20000 mc_runeStep9\nwait 800\n" + client.dumpLine("placed") +
       "waitfor 20000 mc_runeStep12\nwait 800\n" + client.dumpLine("deckRune") +
       "wait 6000\n" + client.dumpLine("end");
-  std::string error;
-  ASSERT_TRUE(client.start(WindowedClient::setArgs(world.clientSettings()), script, error)) << error << client.log();
-  nlohmann::json lobby = client.clickToLobby({0, 0, screen.width, screen.height}, error, false);
-  ASSERT_FALSE(lobby.is_null()) << error << client.log();
+  nlohmann::json lobby;
+  CARD_START_TO_LOBBY(lobby, client, world, script,
+                      WindowedClient::LobbyStart(screen.width, screen.height).withoutActivities());
   EXPECT_TRUE(WindowedClient::boundsOf(lobby, "RuneGuideView")) << "the tutorial opens over the lobby";
   client.setAlign(screen.align);
   auto pause = [](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); };

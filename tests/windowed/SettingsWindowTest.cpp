@@ -26,9 +26,7 @@ class SettingsWindow : public ::testing::TestWithParam<Screen> {};
 TEST_P(SettingsWindow, ClicksOpenTheSettingsToggleASwitchShowTheAvatarGridAndThenTheTickets) {
   const Screen& screen = GetParam();
   testsupport::World world({WindowedClient::scenario("default")});
-  ASSERT_TRUE(world.ok()) << world.error();
   WindowedClient client;
-  CARD_START_DISPLAY(client, screen.width, screen.height);
 
   const std::string script =
       client.scriptToLobby() + "waitfor 60000 MenuView\n" + client.dumpLine("menu") +
@@ -36,12 +34,9 @@ TEST_P(SettingsWindow, ClicksOpenTheSettingsToggleASwitchShowTheAvatarGridAndThe
       "waitfor 60000 headIconGrid\nwait 500\n" + client.dumpLine("grid") + "waitgone 60000 headIconGrid\nwait 500\n" +
       client.dumpLine("settings2") + "waitgone 60000 SettingsView\nwait 500\n" + client.dumpLine("menu2") +
       "waitfor 90000 MailListView\nwait 500\n" + client.dumpLine("tickets");
-  std::string error;
-  ASSERT_TRUE(client.start(WindowedClient::setArgs(world.clientSettings()), script, error)) << error << client.log();
-
-  client.setAlign(screen.align);
-  nlohmann::json lobby = client.clickToLobby({0, 0, screen.width, screen.height}, error);
-  ASSERT_FALSE(lobby.is_null()) << "the login did not reach the lobby: " << error << client.log();
+  nlohmann::json lobby;
+  CARD_START_TO_LOBBY(lobby, client, world, script,
+                      WindowedClient::LobbyStart(screen.width, screen.height).alignedTo(screen.align));
   client.click(lobby, "btn_menu");
   nlohmann::json menu = client.waitForDump("menu");
   ASSERT_FALSE(menu.is_null()) << "the menu button opened no menu" << client.log();

@@ -28,27 +28,22 @@ class ShopWindow : public ::testing::TestWithParam<Screen> {};
 TEST_P(ShopWindow, ClicksBuyAPackRevealItListItAndOpenTheRechargeScreen) {
   const Screen& screen = GetParam();
   testsupport::World world({WindowedClient::scenario("default")});
-  ASSERT_TRUE(world.ok()) << world.error();
   WindowedClient client;
-  CARD_START_DISPLAY(client, screen.width, screen.height);
 
-  const std::string script =
-      client.scriptToLobby() + "waitfor 60000 goods_1\nwait 1000\n" + client.dumpLine("shop") +
-      "waitfor 60000 ItemSkillView\nwait 300\n" + client.dumpLine("reveal") + "waitfor 90000 ShopResultView\n" +
-      client.dumpLine("result") + "waitgone 60000 ShareView\nwait 300\n" + client.dumpLine("shared") +
-      "waitgone 60000 ShopResultView\nwait 300\n" + client.dumpLine("shop2") +
-      "waitfor 90000 AndroidPayView\nwait 800\n" + client.dumpLine("recharge") +
-      "waitfor 60000 product_mycard_150\nwait 500\n" + client.dumpLine("mycardTab") +
-      "waitfor 60000 MyCardPayView\nwait 300\n" + client.dumpLine("mycard") +
-      "waitgone 60000 MyCardPayView\nwait 300\n" + client.dumpLine("mycardTab2");
-  std::vector<std::string> args = WindowedClient::setArgs(world.clientSettings());
+  const std::string script = client.scriptToLobby() + "waitfor 60000 goods_1\nwait 1000\n" + client.dumpLine("shop") +
+                             "waitfor 60000 ItemSkillView\nwait 300\n" + client.dumpLine("reveal") +
+                             "waitfor 90000 ShopResultView\n" + client.dumpLine("result") +
+                             "waitgone 60000 ShareView\nwait 300\n" + client.dumpLine("shared") +
+                             "waitgone 60000 ShopResultView\nwait 300\n" + client.dumpLine("shop2") +
+                             "waitfor 90000 AndroidPayView\nwait 800\n" + client.dumpLine("recharge") +
+                             "waitfor 60000 product_mycard_150\nwait 500\n" + client.dumpLine("mycardTab") +
+                             "waitfor 60000 MyCardPayView\nwait 300\n" + client.dumpLine("mycard") +
+                             "waitgone 60000 MyCardPayView\nwait 300\n" + client.dumpLine("mycardTab2");
   std::string error;
-  ASSERT_TRUE(client.start(args, script, error)) << error << client.log();
-  client.setAlign(screen.align);
+  nlohmann::json lobby;
+  CARD_START_TO_LOBBY(lobby, client, world, script,
+                      WindowedClient::LobbyStart(screen.width, screen.height).alignedTo(screen.align));
   auto pause = [](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); };
-
-  nlohmann::json lobby = client.clickToLobby({0, 0, screen.width, screen.height}, error);
-  ASSERT_FALSE(lobby.is_null()) << "the login did not reach the lobby: " << error << client.log();
   client.click(lobby, "btn_mall");
 
   nlohmann::json shop = client.waitForDump("shop");

@@ -41,22 +41,6 @@ nlohmann::json clickToRoom(WindowedClient& client, const nlohmann::json& lobby) 
   return client.next("room", "CREATE opened no room");
 }
 
-// Starts the client on the script, clicks into the lobby and on to a new
-// room; the room's tree, or null once the test has failed.
-nlohmann::json startToRoom(WindowedClient& client, const testsupport::World& world, const std::string& script) {
-  std::string error;
-  if (!client.start(WindowedClient::setArgs(world.clientSettings()), script, error)) {
-    ADD_FAILURE() << error << client.log();
-    return nullptr;
-  }
-  nlohmann::json lobby = client.clickToLobby({0, 0, 1280, 720}, error);
-  if (lobby.is_null()) {
-    ADD_FAILURE() << error << client.log();
-    return nullptr;
-  }
-  return clickToRoom(client, lobby);
-}
-
 // The run of the team maze in a window against the local world: MAP, the
 // team-maze stage, the first tower, a new room that the world's two mates
 // join ready, START into the map, RULES and its close, a step left (Bo
@@ -65,11 +49,9 @@ nlohmann::json startToRoom(WindowedClient& client, const testsupport::World& wor
 // card and the end screen once the last monster is gone, then RETURN from
 // the towers and BACK to the lobby.
 TEST(TeamMazeMapWindow, ClicksGoFromTheTeamRoomIntoTheMapThroughABattleToTheEndAndBack) {
-  testsupport::World world(
-      {WindowedClient::scenario("default"), WindowedClient::scenario("teammaze"), WindowedClient::scenario("teammazemap")});
-  ASSERT_TRUE(world.ok()) << world.error();
+  testsupport::World world({WindowedClient::scenario("default"), WindowedClient::scenario("teammaze"),
+                            WindowedClient::scenario("teammazemap")});
   WindowedClient client;
-  CARD_START_DISPLAY(client, 1280, 720);
   const std::string script =
       scriptToMaze(client) +
       "waitfor 60000 mc_TeamMazeIntro\nwait 500\n" + client.dumpLine("rules") +
@@ -80,7 +62,9 @@ TEST(TeamMazeMapWindow, ClicksGoFromTheTeamRoomIntoTheMapThroughABattleToTheEndA
       "waitfor 60000 TeamMazeEndCount\nwaitfor 60000 AwardPopUp\nwait 800\n" + client.dumpLine("card") +
       "waitgone 60000 AwardPopUp\nwait 800\n" + client.dumpLine("end") +
       scriptBackToLobby(client);
-  nlohmann::json room = startToRoom(client, world, script);
+  nlohmann::json lobby;
+  CARD_START_TO_LOBBY(lobby, client, world, script, {1280, 720});
+  nlohmann::json room = clickToRoom(client, lobby);
   ASSERT_FALSE(room.is_null());
   ASSERT_TRUE(WindowedClient::boundsOf(room, "btnStart")) << "both mates are ready";
   client.click(room, "btnStart");
@@ -89,13 +73,10 @@ TEST(TeamMazeMapWindow, ClicksGoFromTheTeamRoomIntoTheMapThroughABattleToTheEndA
   EXPECT_FALSE(WindowedClient::boundsOf(maze, "TeamPrepareView")) << "the room hides under the map";
   EXPECT_TRUE(WindowedClient::boundsOf(maze, "mc_left"));
   EXPECT_TRUE(WindowedClient::boundsOf(maze, "mc_right"));
-  client.click(maze, "btn_help");
-  nlohmann::json rules = client.next("rules", "RULES showed nothing");
+  nlohmann::json rules = client.clickNext(maze, "btn_help", "rules", "RULES showed nothing");
   // The rules close with a tap anywhere on them.
-  client.click(rules, "mc_TeamMazeIntro");
-  nlohmann::json closed = client.next("closed", "the rules did not close");
-  client.click(closed, "mc_left");
-  nlohmann::json left = client.next("left", "the step left was not answered by the mate");
+  nlohmann::json closed = client.clickNext(rules, "mc_TeamMazeIntro", "closed", "the rules did not close");
+  nlohmann::json left = client.clickNext(closed, "mc_left", "left", "the step left was not answered by the mate");
   EXPECT_EQ(world.gameRequests("towerdup", "Move").size(), 1u);
   EXPECT_NE(left.dump().find("On my way to the rat."), std::string::npos);
   // Bo's bubble closes, then the step back.
@@ -104,8 +85,7 @@ TEST(TeamMazeMapWindow, ClicksGoFromTheTeamRoomIntoTheMapThroughABattleToTheEndA
   nlohmann::json back = client.next("back", "the step back was not answered by the mate");
   EXPECT_EQ(world.gameRequests("towerdup", "Move").size(), 2u);
   EXPECT_NE(back.dump().find("Right behind you."), std::string::npos);
-  client.click(back, "mc_right");
-  nlohmann::json result = client.next("result", "the monster gave no battle");
+  nlohmann::json result = client.clickNext(back, "mc_right", "result", "the monster gave no battle");
   ASSERT_EQ(world.gameRequests("towerdup", "Battle").size(), 1u);
   EXPECT_EQ(world.gameRequests("towerdup", "Battle")[0].params.at("siteid"), "4");
   client.click(result, "mc_FightResult");
@@ -113,8 +93,8 @@ TEST(TeamMazeMapWindow, ClicksGoFromTheTeamRoomIntoTheMapThroughABattleToTheEndA
   client.click(client.next("card", "the last monster's fall showed no reward"), "AwardPopUp");
   nlohmann::json end = client.next("end", "the reward's card did not close");
   EXPECT_EQ(world.gameRequests("towerdup", "Award").size(), 1u);
-  client.click(end, "TeamMazeEndCount");
-  nlohmann::json towersAgain = client.next("towersAgain", "the end screen did not close the map");
+  nlohmann::json towersAgain =
+      client.clickNext(end, "TeamMazeEndCount", "towersAgain", "the end screen did not close the map");
   EXPECT_EQ(testsupport::TeamMazeHall::of(world)->received(2027), 1);
   client.click(towersAgain, "btn_return");
   client.click(client.next("mapAgain", "RETURN did not close the towers"), "btn_back");
@@ -129,9 +109,7 @@ TEST(TeamMazeMapWindow, ClicksGoFromTheTeamRoomIntoTheMapThroughABattleToTheEndA
 TEST(TeamMazeMapWindow, ClicksReviveAfterALostBattleThenQuitThroughTheTowersToTheLobby) {
   testsupport::World world({WindowedClient::scenario("default"), WindowedClient::scenario("teammaze"),
                             WindowedClient::scenario("teammazemap"), WindowedClient::scenario("teammazerevive")});
-  ASSERT_TRUE(world.ok()) << world.error();
   WindowedClient client;
-  CARD_START_DISPLAY(client, 1280, 720);
   const std::string script =
       scriptToMaze(client) +
       "waitfor 60000 mc_FightResult\nwait 800\n" + client.dumpLine("result") +
@@ -141,7 +119,9 @@ TEST(TeamMazeMapWindow, ClicksReviveAfterALostBattleThenQuitThroughTheTowersToTh
       "waitgone 60000 TeamMazeReviveTipsView\nwait 800\n" + client.dumpLine("up") +
       "waitfor 60000 OK\nwait 800\n" + client.dumpLine("ask") +
       scriptBackToLobby(client);
-  nlohmann::json room = startToRoom(client, world, script);
+  nlohmann::json lobby;
+  CARD_START_TO_LOBBY(lobby, client, world, script, {1280, 720});
+  nlohmann::json room = clickToRoom(client, lobby);
   ASSERT_FALSE(room.is_null());
   client.click(room, "btnStart");
   // The rat on the right wins.
@@ -151,8 +131,7 @@ TEST(TeamMazeMapWindow, ClicksReviveAfterALostBattleThenQuitThroughTheTowersToTh
   nlohmann::json offer = client.next("offer", "the fallen leader's arrow offered no revive");
   EXPECT_EQ(world.gameRequests("towerdup", "Move").size(), 0u);
   EXPECT_EQ(world.gameRequests("towerdup", "GetReviveCash").size(), 1u);
-  client.click(offer, "btn_Legion");
-  nlohmann::json up = client.next("up", "the revive did not close");
+  nlohmann::json up = client.clickNext(offer, "btn_Legion", "up", "the revive did not close");
   ASSERT_EQ(world.gameRequests("towerdup", "Revive").size(), 1u);
   EXPECT_EQ(world.gameRequests("towerdup", "Revive")[0].params.at("type"), "2");
   client.click(up, "btn_return");

@@ -16,9 +16,7 @@ namespace {
 // the towers, RETURN to the map and BACK to the lobby.
 TEST(TeamMazeWindow, ClicksGoFromTheMapThroughTheTowersAndTheHallIntoARoomAndBack) {
   testsupport::World world({WindowedClient::scenario("default"), WindowedClient::scenario("teammaze")});
-  ASSERT_TRUE(world.ok()) << world.error();
   WindowedClient client;
-  CARD_START_DISPLAY(client, 1280, 720);
   const std::string script =
       client.scriptToLobby() + client.stepLines("StageView", "map", 60000, 1000) +
       client.stepLines("TeamMazeMainView", "towers", 60000) + client.stepLines("JoinTeamView", "hall", 60000) +
@@ -28,10 +26,8 @@ TEST(TeamMazeWindow, ClicksGoFromTheMapThroughTheTowersAndTheHallIntoARoomAndBac
       "waitgone 60000 JoinTeamView\nwait 800\n" + client.dumpLine("towersAgain") +
       "waitgone 60000 TeamMazeMainView\nwait 800\n" + client.dumpLine("mapAgain") +
       "waitgone 60000 StageView\nwait 1000\n" + client.dumpLine("lobbyAgain");
-  std::string error;
-  ASSERT_TRUE(client.start(WindowedClient::setArgs(world.clientSettings()), script, error)) << error << client.log();
-  nlohmann::json lobby = client.clickToLobby({0, 0, 1280, 720}, error);
-  ASSERT_FALSE(lobby.is_null()) << error << client.log();
+  nlohmann::json lobby;
+  CARD_START_TO_LOBBY(lobby, client, world, script, {1280, 720});
 
   client.click(lobby, "btn_map");
   client.click(client.next("map", "the map button opened no map"), "mc_StagePoint7");

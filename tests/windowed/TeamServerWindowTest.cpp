@@ -9,49 +9,56 @@ using testsupport::WindowedClient;
 
 namespace {
 
-std::string scenario(const std::string& name) { return std::string(CARD_TEST_DATA_DIR) + "/world/" + name; }
+std::string scenario(const std::string& name) { return WindowedClient::scenario(name); }
+
+// A script step of these runs: at most 20 s for the object, then the dump.
+std::string step(const WindowedClient& client, const std::string& wait, const std::string& dump, int settleMs = 800) {
+  return client.stepLines(wait, dump, 20000, settleMs);
+}
+
+// The script of a cross-server run in a window: the lobby, the row's
+// sign-up panel (the dump "signup"), `between`, the sign-up panel again
+// ("signup2") once `lastGone` has closed, and the lobby ("lobby") after
+// its BACK.
+std::string signUpRun(const WindowedClient& client, const std::string& between, const std::string& lastGone) {
+  return client.scriptToLobby() + step(client, "TeamServerSignUpView", "signup") + between + "waitgone 20000 " +
+         lastGone + "\n" + step(client, "TeamServerSignUpView", "signup2") +
+         "waitgone 20000 TeamServerSignUpView\nwait 1500\n" + client.dumpLine("lobby");
+}
 
 // In a window: the lobby's cross-server row, the sign-up panel, its match
 // details (the bracket), a quarter-final's bet button and the betting
 // screen, back to the bracket, the sign-up panel and the lobby.
 TEST(TeamServerWindow, ClicksTheRowTheBracketABetButtonAndBackToTheLobby) {
   testsupport::World world({scenario("default"), scenario("crossserver")});
-  ASSERT_TRUE(world.ok()) << world.error();
   WindowedClient client;
-  CARD_START_DISPLAY(client, 1280, 800);
   const std::string script =
-      client.scriptToLobby() + "waitfor 20000 TeamServerSignUpView\nwait 800\n" + client.dumpLine("signup") +
-      "waitfor 20000 mc_MatchPanel\nwait 800\n" + client.dumpLine("bracket") +
-      "waitfor 20000 ts_pourMainUI\nwait 800\n" + client.dumpLine("betting") +
-      "waitgone 20000 ts_pourMainUI\nwaitfor 20000 mc_MatchPanel\nwait 800\n" + client.dumpLine("again") +
-      "waitgone 20000 mc_MatchPanel\nwaitfor 20000 TeamServerSignUpView\nwait 800\n" + client.dumpLine("signup2") +
-      "waitgone 20000 TeamServerSignUpView\nwait 1500\n" + client.dumpLine("lobby");
-  std::string error;
-  ASSERT_TRUE(client.start(WindowedClient::setArgs(world.clientSettings()), script, error)) << error << client.log();
-  nlohmann::json lobby = client.clickToLobby({0, 0, 1280, 800}, error);
-  ASSERT_FALSE(lobby.is_null()) << error << client.log();
+      signUpRun(client,
+                step(client, "mc_MatchPanel", "bracket") + step(client, "ts_pourMainUI", "betting") +
+                    "waitgone 20000 ts_pourMainUI\n" + step(client, "mc_MatchPanel", "again"),
+                "mc_MatchPanel");
+  nlohmann::json lobby;
+  CARD_START_TO_LOBBY(lobby, client, world, script, {1280, 800});
 
-  client.click(lobby, "mc_Action_TEAMSERVER_BATTLE");
-  nlohmann::json signup = client.next("signup", "the cross-server row opened no sign-up panel");
+  nlohmann::json signup =
+      client.clickNext(lobby, "mc_Action_TEAMSERVER_BATTLE", "signup", "the cross-server row opened no sign-up panel");
   ASSERT_FALSE(signup.is_null());
   EXPECT_TRUE(WindowedClient::boundsOf(signup, "btn_join"));
-  client.click(signup, "btn_matchDetail");
-  nlohmann::json bracket = client.next("bracket", "MATCHES opened no bracket");
+  nlohmann::json bracket = client.clickNext(signup, "btn_matchDetail", "bracket", "MATCHES opened no bracket");
   ASSERT_FALSE(bracket.is_null());
-  client.click(bracket, "mc_betStatus9");
-  nlohmann::json betting = client.next("betting", "the marker's bet button opened no betting screen");
+  nlohmann::json betting =
+      client.clickNext(bracket, "mc_betStatus9", "betting", "the marker's bet button opened no betting screen");
   ASSERT_FALSE(betting.is_null());
   ASSERT_FALSE(world.gameRequests("crossServerBattle", "GetOdds").empty());
   EXPECT_EQ(world.gameRequests("crossServerBattle", "GetOdds")[0].params["Type"], "8");
   EXPECT_EQ(world.gameRequests("crossServerBattle", "GetOdds")[0].params["BattleId"], "41");
-  client.click(betting, "btn_returnBtn");
-  nlohmann::json again = client.next("again", "closing betting did not bring the bracket back");
+  nlohmann::json again =
+      client.clickNext(betting, "btn_returnBtn", "again", "closing betting did not bring the bracket back");
   ASSERT_FALSE(again.is_null());
-  client.click(again, "btn_close");
-  nlohmann::json signup2 = client.next("signup2", "CLOSE did not bring the sign-up panel back");
+  nlohmann::json signup2 =
+      client.clickNext(again, "btn_close", "signup2", "CLOSE did not bring the sign-up panel back");
   ASSERT_FALSE(signup2.is_null());
-  client.click(signup2, "btn_return");
-  nlohmann::json back = client.next("lobby", "no dump after BACK");
+  nlohmann::json back = client.clickNext(signup2, "btn_return", "lobby", "no dump after BACK");
   ASSERT_FALSE(back.is_null());
   EXPECT_FALSE(WindowedClient::boundsOf(back, "TeamServerSignUpView")) << "the cross-server screen is closed";
   EXPECT_TRUE(WindowedClient::boundsOf(back, "mc_Action_TEAMSERVER_BATTLE"));
@@ -74,22 +81,16 @@ const nlohmann::json* teamServerNode(const nlohmann::json& n, const std::string&
 // through the sign-up panel to the lobby.
 TEST(TeamServerWindow, ClicksTheMapsRankAndRewardListsAndBackToTheLobby) {
   testsupport::World world({scenario("default"), scenario("crossserver")});
-  ASSERT_TRUE(world.ok()) << world.error();
   WindowedClient client;
-  CARD_START_DISPLAY(client, 1280, 800);
   const std::string script =
-      client.scriptToLobby() + "waitfor 20000 TeamServerSignUpView\nwait 800\n" + client.dumpLine("signup") +
-      "waitfor 20000 mc_FactionMapView\nwait 1500\n" + client.dumpLine("map") +
-      "waitfor 20000 FactionPlayerBanner\nwait 800\n" + client.dumpLine("rank") +
-      "waitfor 20000 TeamServerBattleRewardInfo\nwait 800\n" + client.dumpLine("rewards") +
-      "waitgone 20000 TeamServerBattleRewardInfo\nwaitfor 20000 FactionPlayerBanner\nwait 800\n" +
-      client.dumpLine("rank2") + "waitgone 20000 ArenaView\nwait 800\n" + client.dumpLine("map2") +
-      "waitgone 20000 mc_FactionMapView\nwaitfor 20000 TeamServerSignUpView\nwait 800\n" +
-      client.dumpLine("signup2") + "waitgone 20000 TeamServerSignUpView\nwait 1500\n" + client.dumpLine("lobby");
-  std::string error;
-  ASSERT_TRUE(client.start(WindowedClient::setArgs(world.clientSettings()), script, error)) << error << client.log();
-  nlohmann::json lobby = client.clickToLobby({0, 0, 1280, 800}, error);
-  ASSERT_FALSE(lobby.is_null()) << error << client.log();
+      signUpRun(client,
+                step(client, "mc_FactionMapView", "map", 1500) + step(client, "FactionPlayerBanner", "rank") +
+                    step(client, "TeamServerBattleRewardInfo", "rewards") +
+                    "waitgone 20000 TeamServerBattleRewardInfo\n" + step(client, "FactionPlayerBanner", "rank2") +
+                    "waitgone 20000 ArenaView\nwait 800\n" + client.dumpLine("map2"),
+                "mc_FactionMapView");
+  nlohmann::json lobby;
+  CARD_START_TO_LOBBY(lobby, client, world, script, {1280, 800});
   // The list screen lies over the map: its own buttons.
   auto list = [&](const nlohmann::json& tree) {
     const nlohmann::json* screen = teamServerNode(tree, "ArenaView");
@@ -97,14 +98,12 @@ TEST(TeamServerWindow, ClicksTheMapsRankAndRewardListsAndBackToTheLobby) {
     return screen ? *screen : nlohmann::json();
   };
 
-  client.click(lobby, "mc_Action_TEAMSERVER_BATTLE");
-  nlohmann::json signup = client.next("signup", "the cross-server row opened no sign-up panel");
+  nlohmann::json signup =
+      client.clickNext(lobby, "mc_Action_TEAMSERVER_BATTLE", "signup", "the cross-server row opened no sign-up panel");
   ASSERT_FALSE(signup.is_null());
-  client.click(signup, "btn_join");
-  nlohmann::json map = client.next("map", "JOIN opened no castle map");
+  nlohmann::json map = client.clickNext(signup, "btn_join", "map", "JOIN opened no castle map");
   ASSERT_FALSE(map.is_null());
-  client.click(map, "btn_rank");
-  nlohmann::json rank = client.next("rank", "the map's RANK showed no rank list");
+  nlohmann::json rank = client.clickNext(map, "btn_rank", "rank", "the map's RANK showed no rank list");
   ASSERT_FALSE(rank.is_null());
   client.click(list(rank), "btn_WinAndLoseReward");
   nlohmann::json rewards = client.next("rewards", "WIN & LOSS showed no reward list");
@@ -117,11 +116,10 @@ TEST(TeamServerWindow, ClicksTheMapsRankAndRewardListsAndBackToTheLobby) {
   nlohmann::json map2 = client.next("map2", "back from the rank list did not show the map");
   ASSERT_FALSE(map2.is_null());
   EXPECT_TRUE(WindowedClient::boundsOf(map2, "mc_FactionMapView"));
-  client.click(map2, "btn_return");
-  nlohmann::json signup2 = client.next("signup2", "the map's RETURN did not bring the sign-up panel back");
+  nlohmann::json signup2 =
+      client.clickNext(map2, "btn_return", "signup2", "the map's RETURN did not bring the sign-up panel back");
   ASSERT_FALSE(signup2.is_null());
-  client.click(signup2, "btn_return");
-  nlohmann::json back = client.next("lobby", "no dump after BACK");
+  nlohmann::json back = client.clickNext(signup2, "btn_return", "lobby", "no dump after BACK");
   ASSERT_FALSE(back.is_null());
   EXPECT_TRUE(WindowedClient::boundsOf(back, "mc_Action_TEAMSERVER_BATTLE"));
   // The reward list came from the battle server, not the game server.

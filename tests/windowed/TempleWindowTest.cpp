@@ -29,10 +29,9 @@ bool waitForRequests(const testsupport::World& world, const char* script, const 
 // sale; back to the lobby, the TEMPLE, a meditation, the exchange with a
 // rune exchanged, and back step by step to the lobby.
 TEST(TempleWindow, ClicksSellACardFromTheHubThenMeditateAndExchangeAtTheTempleAndComeBack) {
-  testsupport::World world({WindowedClient::scenario("default"), WindowedClient::scenario("veteran"), WindowedClient::scenario("temple")});
-  ASSERT_TRUE(world.ok()) << world.error();
+  testsupport::World world(
+      {WindowedClient::scenario("default"), WindowedClient::scenario("veteran"), WindowedClient::scenario("temple")});
   WindowedClient client;
-  CARD_START_DISPLAY(client, 1280, 800);
   auto step = [&client](const char* waitName, const char* dumpName) {
     return client.stepLines(waitName, dumpName, 20000);
   };
@@ -44,26 +43,22 @@ TEST(TempleWindow, ClicksSellACardFromTheHubThenMeditateAndExchangeAtTheTempleAn
       step("img_selected", "selected") + step("TipView", "tip") + "wait 4000\n" + client.dumpLine("board") +
       "wait 4000\n" + client.dumpLine("lobby");
   std::string error;
-  ASSERT_TRUE(client.start(WindowedClient::setArgs(world.clientSettings()), script, error)) << error << client.log();
-  nlohmann::json lobby = client.clickToLobby({0, 0, 1280, 800}, error);
-  ASSERT_FALSE(lobby.is_null()) << error << client.log();
+  nlohmann::json lobby;
+  CARD_START_TO_LOBBY(lobby, client, world, script, {1280, 800});
 
-  client.click(lobby, "btn_enhance");
-  nlohmann::json hub = client.next("hub", "ENHANCE opened no hub");
+  nlohmann::json hub = client.clickNext(lobby, "btn_enhance", "hub", "ENHANCE opened no hub");
   ASSERT_FALSE(hub.is_null());
-  client.click(hub, "btn_sell");
-  nlohmann::json sell = client.next("sell", "Sell opened no sell screen");
+  nlohmann::json sell = client.clickNext(hub, "btn_sell", "sell", "Sell opened no sell screen");
   ASSERT_FALSE(sell.is_null());
   EXPECT_FALSE(WindowedClient::boundsOf(sell, "NewUpgradeMainView")) << "the sell screen takes the hub's place";
-  client.click(sell, "btn_slectedCard");
-  nlohmann::json picker = client.next("picker", "the card button opened no picker");
+  nlohmann::json picker = client.clickNext(sell, "btn_slectedCard", "picker", "the card button opened no picker");
   ASSERT_FALSE(picker.is_null());
   // The carousel's front card.
   ASSERT_TRUE(client.clickStage(120, 420, error, "T")) << error;
   nlohmann::json marked = client.next("marked", "the tap marked no card");
   ASSERT_FALSE(marked.is_null());
-  client.click(marked, "btn_confirmButton");
-  nlohmann::json chosen = client.next("chosen", "the confirmed card is not in the sale list");
+  nlohmann::json chosen =
+      client.clickNext(marked, "btn_confirmButton", "chosen", "the confirmed card is not in the sale list");
   ASSERT_FALSE(chosen.is_null());
   ASSERT_TRUE(waitForRequests(world, "card", "GetSaleCoins", 1)) << "no price asked";
   // The sell button waits for the price of the choice; a player taps again.
@@ -76,43 +71,38 @@ TEST(TempleWindow, ClicksSellACardFromTheHubThenMeditateAndExchangeAtTheTempleAn
   std::this_thread::sleep_for(std::chrono::milliseconds(500));
   EXPECT_EQ(world.gameRequests("card", "SellItems").size(), 1u) << "one sale";
   EXPECT_EQ(world.gameRequests("card", "SellItems")[0].params["Cards"], "119");
-  client.click(chosen, "btn_returnBtn");
-  nlohmann::json hubAgain = client.next("hubAgain", "the sell screen's RETURN did not lead to the hub");
+  nlohmann::json hubAgain =
+      client.clickNext(chosen, "btn_returnBtn", "hubAgain", "the sell screen's RETURN did not lead to the hub");
   ASSERT_FALSE(hubAgain.is_null());
-  client.click(hubAgain, "btn_returnBtn");
-  nlohmann::json lobbyAgain = client.next("lobbyAgain", "no dump after the hub's RETURN");
+  nlohmann::json lobbyAgain =
+      client.clickNext(hubAgain, "btn_returnBtn", "lobbyAgain", "no dump after the hub's RETURN");
   ASSERT_FALSE(lobbyAgain.is_null());
   EXPECT_FALSE(WindowedClient::boundsOf(lobbyAgain, "NewUpgradeMainView")) << "the hub is closed";
 
-  client.click(lobbyAgain, "btn_temple");
-  nlohmann::json temple = client.next("temple", "TEMPLE opened no board");
+  nlohmann::json temple = client.clickNext(lobbyAgain, "btn_temple", "temple", "TEMPLE opened no board");
   ASSERT_FALSE(temple.is_null());
   EXPECT_TRUE(WindowedClient::boundsOf(temple, "photo_npc2"));
-  client.click(temple, "btn_muse");
-  nlohmann::json meditated = client.next("meditated", "the meditation opened no further master");
+  nlohmann::json meditated =
+      client.clickNext(temple, "btn_muse", "meditated", "the meditation opened no further master");
   ASSERT_FALSE(meditated.is_null());
   ASSERT_EQ(world.gameRequests("muse", "Muse").size(), 1u);
   EXPECT_EQ(world.gameRequests("muse", "Muse")[0].params["NpcId"], "2");
-  client.click(meditated, "btn_exchange");
-  nlohmann::json exchange = client.next("exchange", "EXCHANGE opened no exchange");
+  nlohmann::json exchange = client.clickNext(meditated, "btn_exchange", "exchange", "EXCHANGE opened no exchange");
   ASSERT_FALSE(exchange.is_null());
   // The first entry, beside its picture.
   ASSERT_TRUE(client.clickStage(400, 120, error, "T")) << error;
   nlohmann::json selected = client.next("selected", "the tap selected no entry");
   ASSERT_FALSE(selected.is_null());
-  client.click(selected, "btn_exchange");
-  nlohmann::json tip = client.next("tip", "the exchange showed no tip");
+  nlohmann::json tip = client.clickNext(selected, "btn_exchange", "tip", "the exchange showed no tip");
   ASSERT_FALSE(tip.is_null());
   ASSERT_EQ(world.gameRequests("muse", "Exchange").size(), 1u);
   EXPECT_EQ(world.gameRequests("muse", "Exchange")[0].params["RuneId"], "12");
   client.click(tip, "TipView");
-  client.click(selected, "btn_returnBtn");
-  nlohmann::json board = client.next("board", "no dump after the exchange's RETURN");
+  nlohmann::json board = client.clickNext(selected, "btn_returnBtn", "board", "no dump after the exchange's RETURN");
   ASSERT_FALSE(board.is_null());
   EXPECT_FALSE(WindowedClient::boundsOf(board, "ExchangeView")) << "the exchange is closed";
   EXPECT_TRUE(WindowedClient::boundsOf(board, "MuseView"));
-  client.click(board, "btn_returnBtn");
-  nlohmann::json back = client.next("lobby", "no dump after the board's RETURN");
+  nlohmann::json back = client.clickNext(board, "btn_returnBtn", "lobby", "no dump after the board's RETURN");
   ASSERT_FALSE(back.is_null());
   EXPECT_FALSE(WindowedClient::boundsOf(back, "MuseView")) << "the temple is closed";
   EXPECT_TRUE(WindowedClient::boundsOf(back, "btn_temple"));

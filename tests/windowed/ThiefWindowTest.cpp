@@ -33,9 +33,7 @@ std::string textIn(const nlohmann::json& tree, const std::string& part, const st
 // EXPLORE and the thief it finds, and back to the lobby.
 TEST(ThiefWindow, ClicksGoFromTheJourneyRowAndAStagesExploreToTheirDetailsAndBack) {
   testsupport::World world({WindowedClient::scenario("default")});
-  ASSERT_TRUE(world.ok()) << world.error();
   WindowedClient client;
-  CARD_START_DISPLAY(client, 1280, 800);
   auto step = [&client](const char* waitName, const char* dumpName) {
     return client.stepLines(waitName, dumpName, 30000);
   };
@@ -48,9 +46,8 @@ TEST(ThiefWindow, ClicksGoFromTheJourneyRowAndAStagesExploreToTheirDetailsAndBac
                              step("SelectStageView", "panel") + step("mc_ThiefDetailBar", "found") +
                              "waitfor 40000 btn_friend\nwait 1500\n" + client.dumpLine("lobbyAgain");
   std::string error;
-  ASSERT_TRUE(client.start(WindowedClient::setArgs(world.clientSettings()), script, error)) << error << client.log();
-  nlohmann::json lobby = client.clickToLobby({0, 0, 1280, 800}, error);
-  ASSERT_FALSE(lobby.is_null()) << error << client.log();
+  nlohmann::json lobby;
+  CARD_START_TO_LOBBY(lobby, client, world, script, {1280, 800});
   auto pause = [](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); };
 
   // The event list holds three rows in view; a drag up brings the fourth.
@@ -67,25 +64,21 @@ TEST(ThiefWindow, ClicksGoFromTheJourneyRowAndAStagesExploreToTheirDetailsAndBac
   EXPECT_EQ(textIn(bosses, "Gve_PlayerPointStatus", "txt_curPoint"), "1240");
   EXPECT_EQ(textIn(bosses, "ThiefInfoBar", "txt_type"), "Ashen Colossus");
   EXPECT_EQ(world.gameRequests("journey", "GetJourneyList").size(), 1u);
-  client.click(bosses, "btn_watch");
-  nlohmann::json boss = client.next("boss", "WATCH showed no boss detail");
+  nlohmann::json boss = client.clickNext(bosses, "btn_watch", "boss", "WATCH showed no boss detail");
   ASSERT_FALSE(boss.is_null());
   EXPECT_EQ(textIn(boss, "mc_gve_rankInfo", "txt_rank"), "Current MVP:");
   EXPECT_TRUE(WindowedClient::boundsOf(boss, "Gve_BtnRule"));
-  client.click(boss, "btn_return");
-  nlohmann::json again = client.next("bossesAgain", "the detail's RETURN did not lead to the list");
+  nlohmann::json again =
+      client.clickNext(boss, "btn_return", "bossesAgain", "the detail's RETURN did not lead to the list");
   ASSERT_FALSE(again.is_null());
   client.click(again, "btn_return");
   pause(1500);
 
-  client.click(lobby, "btn_map");
-  nlohmann::json map = client.next("map", "MAP opened no map");
+  nlohmann::json map = client.clickNext(lobby, "btn_map", "map", "MAP opened no map");
   ASSERT_FALSE(map.is_null());
-  client.click(map, "mc_StagePoint1");
-  nlohmann::json panel = client.next("panel", "the stage point opened no panel");
+  nlohmann::json panel = client.clickNext(map, "mc_StagePoint1", "panel", "the stage point opened no panel");
   ASSERT_FALSE(panel.is_null());
-  client.click(panel, "btn_find");
-  nlohmann::json found = client.next("found", "EXPLORE found no thief");
+  nlohmann::json found = client.clickNext(panel, "btn_find", "found", "EXPLORE found no thief");
   ASSERT_FALSE(found.is_null());
   EXPECT_EQ(textIn(found, "mc_ThiefDetailBar", "txt_name"), "Elite thief");
   EXPECT_EQ(world.gameRequests("mapstage", "Explore").size(), 1u);
@@ -100,8 +93,7 @@ TEST(ThiefWindow, ClicksGoFromTheJourneyRowAndAStagesExploreToTheirDetailsAndBac
   // The stage's panel is still open over the map: BACK closes it, then the map.
   client.click(map, "btn_back");
   pause(1500);
-  client.click(map, "btn_back");
-  nlohmann::json back = client.next("lobbyAgain", "no lobby after the map's BACK");
+  nlohmann::json back = client.clickNext(map, "btn_back", "lobbyAgain", "no lobby after the map's BACK");
   ASSERT_FALSE(back.is_null());
   EXPECT_FALSE(WindowedClient::boundsOf(back, "ArenaView")) << "the arena is closed";
   EXPECT_FALSE(WindowedClient::boundsOf(back, "StageView")) << "and the map";

@@ -15,16 +15,13 @@ std::string scenario(const std::string& name) { return std::string(CARD_TEST_DAT
 // button gives way to the cooldown), and RETURN back to the lobby.
 TEST(WorshipWindow, ClicksWorshipAPlayerAndComeBackToTheLobby) {
   testsupport::World world({scenario("default")});
-  ASSERT_TRUE(world.ok()) << world.error();
   WindowedClient client;
-  CARD_START_DISPLAY(client, 1280, 800);
   const std::string script = client.scriptToLobby() + "waitfor 20000 WorshipView\nwait 800\n" +
                              client.dumpLine("worship") + "waitfor 20000 mc_time2\nwait 800\n" +
                              client.dumpLine("worshipped") + "wait 4000\n" + client.dumpLine("lobby");
   std::string error;
-  ASSERT_TRUE(client.start(WindowedClient::setArgs(world.clientSettings()), script, error)) << error << client.log();
-  nlohmann::json lobby = client.clickToLobby({0, 0, 1280, 800}, error);
-  ASSERT_FALSE(lobby.is_null()) << error << client.log();
+  nlohmann::json lobby;
+  CARD_START_TO_LOBBY(lobby, client, world, script, {1280, 800});
   auto click = [&](const nlohmann::json& tree, const char* name) {
     ASSERT_TRUE(client.clickName(tree, name, error, "T")) << name << ": " << error;
   };
