@@ -155,13 +155,12 @@ TEST_F(TeamServerWorld, RankAndRewardListsShowInTheListScreen) {
   const std::string script =
       std::string(kToLobby) + kLobbyToMap +
       // The map's rank list from the battle server, then its two reward lists.
-      "tapname btn_rank\nidle 3000\nwaitfor 10000 FactionPlayerBanner\nwait 500\n" + dump("rank") +
-      "tapname btn_WinAndLoseReward\nidle 3000\nwaitfor 10000 TeamServerBattleRewardInfo\nwait 500\n" +
-      dump("winlose") + "tapname btn_personalRankReward\nidle 3000\nwait 500\n" + dump("rankrewards") +
+      tapStep("btn_rank", "FactionPlayerBanner", "rank") +
+      tapStep("btn_WinAndLoseReward", "TeamServerBattleRewardInfo", "winlose") +
+      tapStep("btn_personalRankReward", "", "rankrewards") +
       // Back from a reward list is the rank list again, and back from it the map.
-      "tapname btn_return\nidle 3000\nwaitfor 10000 FactionPlayerBanner\nwait 500\n" + dump("rankagain") +
-      "tapname btn_return\nidle 3000\nwait 500\nwaitgone 5000 ArenaView\nexpect mc_FactionMapView\n" +
-      "quit\n";
+      tapStep("btn_return", "FactionPlayerBanner", "rankagain") +
+      "tapname btn_return\nidle 3000\nwait 500\nwaitgone 5000 ArenaView\nexpect mc_FactionMapView\n" + "quit\n";
   auto r = run(world, script);
   ASSERT_EQ(r.exitCode, 0) << r.output;
 
@@ -198,10 +197,9 @@ TEST_F(TeamServerWorld, AfterTheBattleAReplayPlaysAndComesBackToItsListAndTheMap
   const std::string script =
       std::string(kToLobby) + kLobbyToMap +
       // The map's records: one played as a cross-server replay, then its list again.
-      "tapname btn_video\nidle 3000\nwaitfor 10000 ArenaVideoInfo\nwait 500\n" + dump("videos") +
-      "tapname btn_play\nidle 60000\nwaitfor 60000 mc_FightResult\ntapname mc_FightResult\nidle 60000\n"
-      "waitfor 20000 ArenaVideoInfo\nwait 500\n" +
-      dump("videosagain") +
+      tapStep("btn_video", "ArenaVideoInfo", "videos") +
+      "tapname btn_play\nidle 60000\nwaitfor 60000 mc_FightResult\n" +
+      tapStep("mc_FightResult", "ArenaVideoInfo", "videosagain", 60000, 20000) +
       // Back on the map, a tap beside its buttons closes it for the over panel.
       "tapname btn_return\nidle 3000\nwaitgone 5000 ArenaVideoView\nexpect mc_FactionMapView\nwait 3000\n"
       "tap 480 300\nidle 3000\nwait 1000\nwaitfor 10000 mc_OverPanel\n" +

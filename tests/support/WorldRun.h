@@ -49,6 +49,16 @@ class WorldRun : public ::testing::Test {
   }
   // The script line that dumps the display tree as name.
   std::string dump(const std::string& name) const { return "dump " + dir_ + "/" + name + ".json\n"; }
+  // The script lines of one step: a tap on the object tapName, the
+  // program idle (at most idleMs) for what the tap asked, at most waitMs
+  // for the object waitName to show (no wait when it is empty), half a
+  // second to settle, and the dump name.
+  std::string tapStep(const std::string& tapName, const std::string& waitName, const std::string& dumpName,
+                      int idleMs = 3000, int waitMs = 10000) const {
+    return "tapname " + tapName + "\nidle " + std::to_string(idleMs) + "\n" +
+           (waitName.empty() ? std::string() : "waitfor " + std::to_string(waitMs) + " " + waitName + "\n") +
+           "wait 500\n" + dump(dumpName);
+  }
   // The first visible node of that name, depth first, whose ancestors are
   // visible too.
   static const nlohmann::json* node(const nlohmann::json& n, const std::string& name) {
