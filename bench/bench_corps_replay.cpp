@@ -1,55 +1,28 @@
 // The corps battle's replay screen: frames with twenty fighters a side in
 // their areas, four clashes on the four lanes and three rising fight
 // messages, each the screen's and the messages' per-frame step and the
-// redraw of what changed. Goal: no frame above 4 ms.
-//
-// Each frame is timed twice: by the wall clock, and by the processor time
-// of this thread alone. On a loaded machine the wall clock's worst frame
-// is the one the scheduler took the processor away from (any frame, a few
-// milliseconds); the thread's own time is the frame's work.
+// redraw of what changed. Goal: no frame above 4 ms. Each frame is timed
+// by the wall clock and by this thread's processor time (BenchStage.h).
 #include <benchmark/benchmark.h>
-#include <cairo.h>
 
-#include <algorithm>
-#include <chrono>
-#include <ctime>
 #include <memory>
+#include <string>
 
-#include "card/config/LanConfig.h"
+#include "BenchStage.h"
 #include "card/controller/battle/CorpsBattleController.h"
 #include "card/controller/battle/ScrollInfoController.h"
-#include "card/util/FontUtil.h"
 #include "card/view/battle/CorpsBattleView.h"
 #include "card/view/battle/CorpsBattleWidgets.h"
 #include "card/view/battle/CorpsPlayer.h"
 #include "card/view/battle/CorpsRacePictures.h"
-#include "platform/app/Runtime.h"
-#include "platform/display/Stage.h"
-#include "platform/display/StageCanvas.h"
-#include "platform/time/Clock.h"
-#include "ria/controller/BaseController.h"
-#include "ria/view/ViewComponent.h"
 
 using namespace card::battle;
-using namespace platform;
 
 namespace {
-using Clock = std::chrono::steady_clock;
-double msSince(Clock::time_point t) { return std::chrono::duration<double, std::milli>(Clock::now() - t).count(); }
-double threadMs() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
 
 void BM_CorpsReplayFrame(benchmark::State& state) {
-  auto runtime = std::make_unique<Runtime>(std::make_unique<VirtualClock>(1.5e12));
-  auto stage = std::make_unique<Stage>();
-  StageCanvas canvas{960, 640};
-  card::config::LanConfig::loadEdition("EN");
-  ria::BaseController::setLanFunction(card::config::LanConfig::get);
-  ria::ViewComponent::setLanFunction(card::config::LanConfig::get);
-  card::util::FontUtil::registerEditionFonts();
+  bench::BenchStage b;
+  auto& stage = b.stage;
   CorpsBattleController& c = CorpsBattleController::getInstance();
   for (int i = 0; i < 5; ++i) c.raceIcon[static_cast<size_t>(i)] = CorpsRacePictures::make(i);
   ScrollInfoController::setLayer([&stage] { return stage.get(); });
@@ -77,10 +50,9 @@ void BM_CorpsReplayFrame(benchmark::State& state) {
     view->joinRightFightStage(RoundSide{201 + lane, 1000, 3000, true}, lane);
   }
   for (int f = 0; f < 120; ++f) view->update();
-  stage->draw(canvas);
+  stage->draw(b.canvas);
   ScrollInfoController& info = ScrollInfoController::getInstance();
-  double worst = 0, total = 0, worstWork = 0, totalWork = 0;
-  long long frames = 0;
+  bench::FrameTimes times;
   int round = 0;
   for (auto _ : state) {
     for (int lane = 0; lane < 4; ++lane)
@@ -92,32 +64,19 @@ void BM_CorpsReplayFrame(benchmark::State& state) {
     }
     ++round;
     for (int f = 0; f < 60; ++f) {
-      auto& clock = static_cast<VirtualClock&>(runtime->clock());
-      clock.setNow(clock.now() + 1000.0 / 60);
-      const auto start = Clock::now();
-      const double startWork = threadMs();
-      view->update();
-      info.update();
-      stage->draw(canvas);
-      const double ms = msSince(start);
-      const double work = threadMs() - startWork;
-      worst = std::max(worst, ms);
-      total += ms;
-      worstWork = std::max(worstWork, work);
-      totalWork += work;
-      ++frames;
+      b.nextFrameTime();
+      times.time([&] {
+        view->update();
+        info.update();
+        stage->draw(b.canvas);
+      });
     }
-    benchmark::DoNotOptimize(cairo_image_surface_get_data(canvas.surface()));
+    b.keepPixels();
   }
-  state.counters["mean_ms"] = frames ? total / frames : 0;
-  state.counters["worst_ms"] = worst;
-  state.counters["work_mean_ms"] = frames ? totalWork / frames : 0;
-  state.counters["work_worst_ms"] = worstWork;
+  times.report(state, true);
   view->dispose();
   stage->removeChild(view);
   ScrollInfoController::setLayer(nullptr);
-  stage.reset();
-  runtime.reset();
 }
 BENCHMARK(BM_CorpsReplayFrame)->Unit(benchmark::kMillisecond)->Iterations(10);
 }  // namespace

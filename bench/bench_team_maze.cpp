@@ -3,20 +3,17 @@
 // and a full redraw of the map from a maze record (every token and wall
 // made again). Goals: under 2 ms a frame, under 10 ms a redraw.
 #include <benchmark/benchmark.h>
-#include <cairo.h>
 
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "BenchStage.h"
 #include "card/controller/teamMaze/TeamMazeMapController.h"
 #include "card/model/user/UserInfo.h"
 #include "card/view/teamMaze/TeamMazeMapView.h"
 #include "card/view/teamMaze/TeamRole.h"
-#include "platform/app/Runtime.h"
 #include "platform/display/Sprite.h"
-#include "platform/display/Stage.h"
-#include "platform/time/Clock.h"
 
 namespace {
 
@@ -44,10 +41,10 @@ Json busyRecord() {
 }
 
 struct Board {
-  std::unique_ptr<platform::Runtime> runtime =
-      std::make_unique<platform::Runtime>(std::make_unique<platform::VirtualClock>());
-  std::unique_ptr<platform::Stage> stage = std::make_unique<platform::Stage>();
-  cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 960, 640);
+  bench::BenchStage bench{bench::BenchStage::Texts::none, -1};
+  std::unique_ptr<platform::Runtime>& runtime = bench.runtime;
+  std::unique_ptr<platform::Stage>& stage = bench.stage;
+  cairo_surface_t* target = bench.canvas.surface();
   platform::Sprite* main = nullptr;
   Json record = busyRecord();
 
@@ -60,10 +57,7 @@ struct Board {
     // The opening animation is over.
     for (int i = 0; i < 60; ++i) frame();
   }
-  ~Board() {
-    TeamMazeMapController::hooks() = {};
-    cairo_surface_destroy(target);
-  }
+  ~Board() { TeamMazeMapController::hooks() = {}; }
   card::teamMaze::TeamMazeMapView& map() { return *TeamMazeMapController::getInstance().teamMazeMapView(); }
   void frame() {
     runtime->advance(runtime->frameIntervalMs());
