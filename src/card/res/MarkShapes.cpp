@@ -1,5 +1,7 @@
 #include "card/res/MarkShapes.h"
 
+#include <cmath>
+
 #include "card/res/FramedPlate.h"
 
 namespace card::res {
@@ -34,6 +36,44 @@ std::unique_ptr<platform::Sprite> MarkShapes::resultBadge(const std::string& nam
     cross(g, 15, 15, 18, 5, 0xFFFFFF);
   s->setMouseEnabled(false);
   return s;
+}
+
+void MarkShapes::star(platform::Graphics& g, double cx, double cy, double r, uint32_t colour, double alpha,
+                      double inner) {
+  g.beginFill(colour, alpha);
+  for (int i = 0; i < 10; ++i) {
+    const double a = -M_PI / 2 + i * M_PI / 5;
+    const double rr = i % 2 == 0 ? r : r * inner;
+    const double x = cx + rr * std::cos(a), y = cy + rr * std::sin(a);
+    if (i == 0)
+      g.moveTo(x, y);
+    else
+      g.lineTo(x, y);
+  }
+  g.endFill();
+}
+
+void MarkShapes::shield(platform::Graphics& g, double left, double top, double right, double shoulder, double curve,
+                        double tip, uint32_t colour) {
+  const double middle = (left + right) / 2;
+  g.lineStyle(3, 0xF2E2B0);
+  g.beginFill(colour, 1);
+  g.moveTo(left, top);
+  g.lineTo(right, top);
+  g.lineTo(right, shoulder);
+  g.curveTo(right, curve, middle, tip);
+  g.curveTo(left, curve, left, shoulder);
+  g.lineTo(left, top);
+  g.endFill();
+  g.lineStyle();
+}
+
+platform::Sprite* MarkShapes::panelPlate(platform::DisplayObjectContainer& parent, double x, double y, double w,
+                                         double h, uint32_t fill) {
+  auto* p = parent.addChild(goldPlate("", w, h, 22, fill, 0.95, 3));
+  p->setPosition(x, y);
+  p->setMouseEnabled(false);
+  return p;
 }
 
 std::unique_ptr<platform::Sprite> MarkShapes::goldPlate(const std::string& name, double w, double h, double radius,

@@ -3,14 +3,16 @@
 #include <memory>
 #include <string>
 
+#include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Graphics.h"
 #include "platform/display/Sprite.h"
 
 namespace card::res {
 
-// The marks that the war zone's and the cross-server battle's clips draw
-// alike: a tick for a win or a placed stake, a cross for a loss, the round
-// result badge made of them, and a named plate with a gold rim.
+// The marks that the war zone's, the peak war's, the faction battle's and
+// the cross-server battle's clips draw alike: a tick for a win or a placed
+// stake, a cross for a loss, the round result badge made of them, a star,
+// and plates with a gold rim.
 struct MarkShapes {
   static constexpr uint32_t kGold = 0xC8A050;
 
@@ -24,9 +26,24 @@ struct MarkShapes {
   // A round badge 48 wide: a white tick on green for a win, a white cross
   // on red for a loss. It takes no mouse.
   static std::unique_ptr<platform::Sprite> resultBadge(const std::string& name, bool win);
+  // A five-pointed star of the outer radius r centred at (cx, cy), one
+  // point up, filled with the colour; its inner corners lie at inner times
+  // r from the centre.
+  static void star(platform::Graphics& g, double cx, double cy, double r, uint32_t colour, double alpha = 1,
+                   double inner = 0.45);
+  // A shield with a pale rim, filled with the colour: a flat top from left
+  // to right at top, straight sides down to shoulder, and curves (bent at
+  // curve) meeting in a point at tip, midway across. The line style is
+  // reset after it.
+  static void shield(platform::Graphics& g, double left, double top, double right, double shoulder, double curve,
+                     double tip, uint32_t colour);
   // A named plate of the size with a gold rim of the given width.
   static std::unique_ptr<platform::Sprite> goldPlate(const std::string& name, double w, double h, double radius,
                                                      uint32_t fill, double fillAlpha, double rim);
+  // A panel's backing at (x, y) in the parent: an unnamed plate of the
+  // fill with rounded corners and a thick gold rim, taking no mouse.
+  static platform::Sprite* panelPlate(platform::DisplayObjectContainer& parent, double x, double y, double w, double h,
+                                      uint32_t fill);
 };
 
 }  // namespace card::res

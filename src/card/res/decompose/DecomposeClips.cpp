@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 
+#include "card/res/MarkShapes.h"
 #include "card/res/card/CardClips.h"
 #include "platform/display/TextField.h"
 #include "platform/events/Event.h"
@@ -15,17 +16,7 @@ namespace {
 constexpr double kCentreX = 480, kCentreY = 300;
 
 void star(platform::Graphics& g, double cx, double cy, double r, uint32_t colour, double alpha) {
-  g.beginFill(colour, alpha);
-  for (int i = 0; i < 10; ++i) {
-    const double a = -M_PI / 2 + i * M_PI / 5;
-    const double rr = i % 2 == 0 ? r : r * 0.42;
-    const double x = cx + rr * std::cos(a), y = cy + rr * std::sin(a);
-    if (i == 0)
-      g.moveTo(x, y);
-    else
-      g.lineTo(x, y);
-  }
-  g.endFill();
+  res::MarkShapes::star(g, cx, cy, r, colour, alpha, 0.42);
 }
 
 // One frame of the decompose animation: the card glows and shakes, then

@@ -2,6 +2,7 @@
 
 #include "card/controller/factionBattle/FactionBattleController.h"
 #include "card/res/FramedPlate.h"
+#include "card/res/MarkShapes.h"
 #include "card/res/StaticText.h"
 #include "card/res/menu/PlainControls.h"
 #include "platform/display/Bitmap.h"
@@ -11,7 +12,9 @@ namespace card::factionBattle {
 
 namespace {
 
-constexpr uint32_t kGold = 0xC8A050;
+using res::MarkShapes;
+
+constexpr uint32_t kGold = MarkShapes::kGold;
 constexpr uint32_t kRed = 0xC83228;
 constexpr uint32_t kBlue = 0x2F6FD0;
 
@@ -22,10 +25,7 @@ std::unique_ptr<platform::Sprite> named(const char* name) {
 }
 
 void plate(platform::Sprite& parent, double x, double y, double w, double h) {
-  auto* p = parent.addNew<platform::Sprite>();
-  res::drawFramedPlate(p->graphics(), w, h, 22, 0x2A1E14, 0.95, 3, kGold);
-  p->setPosition(x, y);
-  p->setMouseEnabled(false);
+  MarkShapes::panelPlate(parent, x, y, w, h, 0x2A1E14);
 }
 
 // A banner of a camp's colour with a crossed-swords emblem.
@@ -42,11 +42,7 @@ void campBanner(platform::Sprite& parent, const char* name, double x, double y, 
   g.lineTo(0, 70);
   g.lineTo(0, 0);
   g.endFill();
-  g.lineStyle(4, 0xF0E0B0);
-  g.moveTo(14, 14);
-  g.lineTo(46, 46);
-  g.moveTo(46, 14);
-  g.lineTo(14, 46);
+  MarkShapes::cross(g, 14, 14, 32, 4, 0xF0E0B0);
   b->setMouseEnabled(false);
 }
 

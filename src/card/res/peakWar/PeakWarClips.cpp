@@ -1,9 +1,9 @@
 #include "card/res/peakWar/PeakWarClips.h"
 
-#include <cmath>
 #include <string>
 
 #include "card/res/FramedPlate.h"
+#include "card/res/MarkShapes.h"
 #include "card/res/pvp/PvpClips.h"
 #include "platform/display/TextField.h"
 
@@ -14,8 +14,9 @@ namespace {
 using platform::MovieClip;
 using platform::Sprite;
 using pvp::PvpClips;
+using res::MarkShapes;
 
-constexpr uint32_t kGold = 0xC8A050;
+constexpr uint32_t kGold = MarkShapes::kGold;
 constexpr uint32_t kNavy = 0x1C2A4A;
 
 template <class T>
@@ -33,18 +34,6 @@ platform::TextField* text(platform::DisplayObjectContainer& parent, const std::s
 
 std::unique_ptr<Sprite> plate(const std::string& name, double w, double h, uint32_t colour = kNavy) {
   return PvpClips::plate(name, w, h, colour);
-}
-
-// A five-pointed star centred at (cx, cy).
-void star(platform::Graphics& g, double cx, double cy, double r, uint32_t colour) {
-  g.beginFill(colour, 1);
-  for (int i = 0; i < 10; ++i) {
-    const double a = -M_PI / 2 + i * M_PI / 5;
-    const double rr = i % 2 == 0 ? r : r * 0.45;
-    const double x = cx + rr * std::cos(a), y = cy + rr * std::sin(a);
-    i == 0 ? g.moveTo(x, y) : g.lineTo(x, y);
-  }
-  g.endFill();
 }
 
 // Two crossed swords in a w by h box.
@@ -88,7 +77,7 @@ std::unique_ptr<MovieClip> arenaStar(const std::string& name) {
   clip->setName(name);
   for (int f = 1; f <= 2; ++f) {
     auto s = std::make_unique<platform::Shape>();
-    star(s->graphics(), 20, 20, 18, f == 2 ? 0xFFD040 : 0x4A4A5A);
+    MarkShapes::star(s->graphics(), 20, 20, 18, f == 2 ? 0xFFD040 : 0x4A4A5A);
     clip->addChildOnFrames(std::move(s), f, f);
   }
   clip->gotoAndStop(1);
@@ -105,16 +94,7 @@ std::unique_ptr<MovieClip> levelIcon() {
   for (int f = 1; f <= 10; ++f) {
     auto s = std::make_unique<platform::Shape>();
     platform::Graphics& g = s->graphics();
-    g.lineStyle(3, 0xF2E2B0);
-    g.beginFill(colours[f - 1], 1);
-    g.moveTo(6, 4);
-    g.lineTo(70, 4);
-    g.lineTo(70, 36);
-    g.curveTo(70, 64, 38, 76);
-    g.curveTo(6, 64, 6, 36);
-    g.lineTo(6, 4);
-    g.endFill();
-    g.lineStyle();
+    MarkShapes::shield(g, 6, 4, 70, 36, 64, 76, colours[f - 1]);
     for (int i = 0; i < f; ++i) {
       g.beginFill(0xFFF4C0, 1);
       g.drawRect(12 + (i % 5) * 11, 14 + (i / 5) * 14, 8, 8);
@@ -136,6 +116,15 @@ std::unique_ptr<Sprite> tag(const std::string& name, const std::string& word, ui
   s->setMouseEnabled(false);
   s->setMouseChildren(false);
   return s;
+}
+
+// The gold square a row's player picture goes in.
+std::unique_ptr<Sprite> headFrame(double size) {
+  auto head = std::make_unique<Sprite>();
+  head->setName("mc_headIcon");
+  head->graphics().lineStyle(2, kGold);
+  head->graphics().drawRect(0, 0, size, size);
+  return head;
 }
 
 }  // namespace
@@ -255,11 +244,7 @@ std::unique_ptr<Sprite> PeakWarClips::advancePanel() {
 
 std::unique_ptr<Sprite> PeakWarClips::listItem() {
   auto ui = plate("ListItem", 800, 90, 0x26344A);
-  auto head = std::make_unique<Sprite>();
-  head->setName("mc_headIcon");
-  head->graphics().lineStyle(2, kGold);
-  head->graphics().drawRect(0, 0, 70, 70);
-  put(*ui, std::move(head), 10, 10);
+  put(*ui, headFrame(70), 10, 10);
   text(*ui, "txt_rankTitle", 90, 8, 100, 26, 16, 0xFFE070, true);
   text(*ui, "txt_levelDianFeng", 90, 36, 100, 40, 28, 0xFFFFFF, true);
   text(*ui, "txt_name", 200, 12, 250, 32, 22);
@@ -294,11 +279,7 @@ std::unique_ptr<Sprite> PeakWarClips::awardListItem() {
   put(*ui, tag("img_wangzhe", "RANK", 0x8A6A2A), 10, 30);
   put(*ui, tag("img_jieduan", "LEVEL", 0x3A6A8A), 10, 30);
   text(*ui, "txt_Num", 90, 26, 150, 38, 26, 0xFFFFFF, true);
-  auto head = std::make_unique<Sprite>();
-  head->setName("mc_headIcon");
-  head->graphics().lineStyle(2, kGold);
-  head->graphics().drawRect(0, 0, 80, 80);
-  put(*ui, std::move(head), 270, 5);
+  put(*ui, headFrame(80), 270, 5);
   const struct {
     const char* name;
     const char* word;

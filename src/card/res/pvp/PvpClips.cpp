@@ -35,38 +35,15 @@ platform::TextField* putText(platform::DisplayObjectContainer& parent, const std
   return parent.addChild(PvpClips::text(name, x, y, w, h, size, colour, centred));
 }
 
-// A five-pointed star centred at (cx, cy).
-void star(platform::Graphics& g, double cx, double cy, double r, uint32_t colour) {
-  g.beginFill(colour, 1);
-  for (int i = 0; i < 10; ++i) {
-    const double a = -M_PI / 2 + i * M_PI / 5;
-    const double rr = i % 2 == 0 ? r : r * 0.45;
-    const double x = cx + rr * std::cos(a), y = cy + rr * std::sin(a);
-    if (i == 0)
-      g.moveTo(x, y);
-    else
-      g.lineTo(x, y);
-  }
-  g.endFill();
-}
+using res::MarkShapes;
 
 // A shield of the zone's colour with one star per zone level.
 void drawZoneShield(platform::Graphics& g, int zone) {
-  const uint32_t colour = kZoneColours[(zone - 1) % 6];
-  g.lineStyle(3, 0xF2E2B0);
-  g.beginFill(colour, 1);
-  g.moveTo(6, 4);
-  g.lineTo(58, 4);
-  g.lineTo(58, 30);
-  g.curveTo(58, 52, 32, 62);
-  g.curveTo(6, 52, 6, 30);
-  g.lineTo(6, 4);
-  g.endFill();
-  g.lineStyle();
+  MarkShapes::shield(g, 6, 4, 58, 30, 52, 62, kZoneColours[(zone - 1) % 6]);
   const int rows[][2] = {{1, 0}, {2, 0}, {3, 0}, {2, 2}, {3, 2}, {3, 3}};
   const int top = rows[zone - 1][0], bottom = rows[zone - 1][1];
-  for (int i = 0; i < top; ++i) star(g, 32 + (i - (top - 1) / 2.0) * 15, bottom ? 22 : 30, 7, 0xFFF4C0);
-  for (int i = 0; i < bottom; ++i) star(g, 32 + (i - (bottom - 1) / 2.0) * 15, 40, 7, 0xFFF4C0);
+  for (int i = 0; i < top; ++i) MarkShapes::star(g, 32 + (i - (top - 1) / 2.0) * 15, bottom ? 22 : 30, 7, 0xFFF4C0);
+  for (int i = 0; i < bottom; ++i) MarkShapes::star(g, 32 + (i - (bottom - 1) / 2.0) * 15, 40, 7, 0xFFF4C0);
 }
 
 // A pulsing frame that plays on a loop, the size of the given rectangle.
@@ -133,7 +110,7 @@ std::unique_ptr<MovieClip> zoneRibbon(const std::string& name) {
     g.lineTo(12, 25);
     g.lineTo(0, 0);
     g.endFill();
-    for (int i = 0; i < zone; ++i) star(g, 60 + (i - (zone - 1) / 2.0) * 16, 25, 6, 0xFFF4C0);
+    for (int i = 0; i < zone; ++i) MarkShapes::star(g, 60 + (i - (zone - 1) / 2.0) * 16, 25, 6, 0xFFF4C0);
     clip->addChildOnFrames(std::move(s), zone, zone);
   }
   clip->gotoAndStop(1);

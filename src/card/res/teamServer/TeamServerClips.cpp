@@ -23,9 +23,7 @@ std::unique_ptr<platform::Sprite> named(const std::string& name) {
 }
 
 void plate(platform::Sprite& parent, double x, double y, double w, double h, uint32_t fill = 0x1E2436) {
-  auto* p = parent.addChild(res::MarkShapes::goldPlate("", w, h, 22, fill, 0.95, 3));
-  p->setPosition(x, y);
-  p->setMouseEnabled(false);
+  res::MarkShapes::panelPlate(parent, x, y, w, h, fill);
 }
 
 platform::Sprite* child(platform::Sprite& parent, const std::string& name, double x, double y) {

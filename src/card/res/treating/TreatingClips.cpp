@@ -1,10 +1,10 @@
 #include "card/res/treating/TreatingClips.h"
 
-#include <cmath>
 #include <string>
 
 #include "card/res/ClipParts.h"
 #include "card/res/FramedPlate.h"
+#include "card/res/MarkShapes.h"
 #include "card/res/card/CardClips.h"
 #include "card/res/cardGroup/DeckClips.h"
 #include "platform/display/TextField.h"
@@ -17,17 +17,7 @@ constexpr uint32_t kGold = ClipParts::kGold;
 using Parts = ClipParts;
 
 void starShape(platform::Graphics& g, double cx, double cy, double r, uint32_t colour) {
-  g.beginFill(colour, 1);
-  for (int i = 0; i < 10; ++i) {
-    const double a = -M_PI / 2 + i * M_PI / 5;
-    const double rr = i % 2 == 0 ? r : r * 0.42;
-    const double x = cx + rr * std::cos(a), y = cy + rr * std::sin(a);
-    if (i == 0)
-      g.moveTo(x, y);
-    else
-      g.lineTo(x, y);
-  }
-  g.endFill();
+  res::MarkShapes::star(g, cx, cy, r, colour, 1, 0.42);
 }
 
 // A green tick.
