@@ -30,15 +30,15 @@ TEST_P(ShopWindow, ClicksBuyAPackRevealItListItAndOpenTheRechargeScreen) {
   testsupport::World world({WindowedClient::scenario("default")});
   WindowedClient client;
 
-  const std::string script = client.scriptToLobby() + "waitfor 60000 goods_1\nwait 1000\n" + client.dumpLine("shop") +
-                             "waitfor 60000 ItemSkillView\nwait 300\n" + client.dumpLine("reveal") +
-                             "waitfor 90000 ShopResultView\n" + client.dumpLine("result") +
-                             "waitgone 60000 ShareView\nwait 300\n" + client.dumpLine("shared") +
-                             "waitgone 60000 ShopResultView\nwait 300\n" + client.dumpLine("shop2") +
-                             "waitfor 90000 AndroidPayView\nwait 800\n" + client.dumpLine("recharge") +
-                             "waitfor 60000 product_mycard_150\nwait 500\n" + client.dumpLine("mycardTab") +
-                             "waitfor 60000 MyCardPayView\nwait 300\n" + client.dumpLine("mycard") +
-                             "waitgone 60000 MyCardPayView\nwait 300\n" + client.dumpLine("mycardTab2");
+  const std::string script =
+      client.scriptToLobby() + "waitfor 60000 goods_1\nwait 1000\n" + client.dumpLine("shop") +
+      "waitfor 60000 ItemSkillView\nwait 300\n" + client.dumpLine("reveal") + "waitfor 90000 ShopResultView\n" +
+      client.dumpLine("result") + "waitgone 60000 ShareView\nwait 300\n" + client.dumpLine("shared") +
+      "waitgone 60000 ShopResultView\nwait 300\n" + client.dumpLine("shop2") +
+      "waitfor 90000 AndroidPayView\nwait 800\n" + client.dumpLine("recharge") +
+      "waitfor 60000 product_mycard_150\nwait 500\n" + client.dumpLine("mycardTab") +
+      "waitfor 60000 MyCardPayView\nwait 300\n" + client.dumpLine("mycard") +
+      "waitgone 60000 MyCardPayView\nwait 300\n" + client.dumpLine("mycardTab2");
   std::string error;
   nlohmann::json lobby;
   CARD_START_TO_LOBBY(lobby, client, world, script,
