@@ -25,10 +25,10 @@ using nlohmann::json;
 // playback report; it comes back by itself, enters again with reconnect 1
 // and gets the running battle (5015). The fight server holds the first
 // turn until a third player, from the watch list, watches the battle
-// (type 97) and sees its comments; then both report their playback (5007,
-// 5008), Isolde, whose turn it is, ends it (5009) and the rounds (5010)
-// decide the battle. Each side goes from the
-// result back to the same prepare screen.
+// (type 97) and sees its comments; then both sides hear that both played
+// (5007, 5008), Rowan, the attacker, who deals first, ends his turn after
+// the re-entry (5009) and the rounds (5010) decide the battle. Each side
+// goes from the result back to the same prepare screen.
 class PeakWarDuoWorld : public testsupport::WorldRun {
  protected:
   PeakWarDuoWorld() : WorldRun("peakwar-duo") {}
@@ -46,7 +46,7 @@ class PeakWarDuoWorld : public testsupport::WorldRun {
   json treeOf(const std::string& who, const std::string& name) const { return tree(who + "-" + name); }
   static bool shown(const json& t, const std::string& name) { return node(t, name) != nullptr; }
   // A side's script: the arena's MATCH, the turn ended when it is that
-  // side's (the defender deals first here), the result, back.
+  // side's (the attacker deals first), the result, back.
   std::string player(const std::string& who, bool deals) const;
 };
 
@@ -71,18 +71,15 @@ std::string PeakWarDuoWorld::player(const std::string& who, bool deals) const {
          "quit\n";
 }
 
-// Off until it holds: the players are matched and the battle starts, the
-// cut, the re-entry and the watcher's entry happen, but in this edition the
-// run does not reach the result within its limit.
-TEST_F(PeakWarDuoWorld, DISABLED_TwoPlayersMatchFightThroughACutAndAWatcherToTheResult) {
+TEST_F(PeakWarDuoWorld, TwoPlayersMatchFightThroughACutAndAWatcherToTheResult) {
   testsupport::World world({scenario("default"), scenario("peakwar"), scenario("peakwarduo")});
   ASSERT_TRUE(world.ok()) << world.error();
   testsupport::PeakWarServers* servers = testsupport::PeakWarServers::of(world);
   ASSERT_NE(servers, nullptr);
   ASSERT_TRUE(servers->ok());
 
-  auto rowan = start("rowan", world.clientSettings(), player("rowan", false));
-  auto isolde = start("isolde", world.secondPlayerSettings(), player("isolde", true));
+  auto rowan = start("rowan", world.clientSettings(), player("rowan", true));
+  auto isolde = start("isolde", world.secondPlayerSettings(), player("isolde", false));
   // The watcher: the watch list's first row, the battle as it runs.
   const std::string watcherScript = std::string(kToLobby) +
                                     "tapname mc_Action_PEAK_WAR\nwaitfor 60000 PeakednessEntranceView\nidle 8000\n"
@@ -103,7 +100,10 @@ TEST_F(PeakWarDuoWorld, DISABLED_TwoPlayersMatchFightThroughACutAndAWatcherToThe
   EXPECT_EQ(r.exitCode, 0) << r.output;
   EXPECT_EQ(i.exitCode, 0) << i.output;
   EXPECT_EQ(w.exitCode, 0) << w.output;
-  if (r.exitCode != 0 || i.exitCode != 0 || w.exitCode != 0) return;
+  if (r.exitCode != 0 || i.exitCode != 0 || w.exitCode != 0) {
+    ADD_FAILURE() << "the servers' packets:\n" << servers->journal();
+    return;
+  }
 
   // Both logged in to the match server, asked for the arena and were paired.
   EXPECT_EQ(servers->received(4000), 2);
@@ -114,8 +114,8 @@ TEST_F(PeakWarDuoWorld, DISABLED_TwoPlayersMatchFightThroughACutAndAWatcherToThe
   EXPECT_EQ(servers->reconnectOf("127.0.0.1500123"), 1);
   EXPECT_EQ(servers->reconnectOf("127.0.0.1500777"), 0);
   EXPECT_GE(servers->received(5007), 2);
-  EXPECT_EQ(servers->received(5009), 1) << "the defender's turn";
-  EXPECT_TRUE(shown(treeOf("isolde", "turn"), "btn_end"));
+  EXPECT_EQ(servers->received(5009), 1) << "the attacker's turn";
+  EXPECT_TRUE(shown(treeOf("rowan", "turn"), "btn_end"));
 
   for (const char* who : {"rowan", "isolde"}) {
     SCOPED_TRACE(who);

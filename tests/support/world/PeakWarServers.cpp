@@ -1,6 +1,7 @@
 #include "support/world/PeakWarServers.h"
 
 #include <cstdint>
+#include <utility>
 
 #include "platform/codec/Zlib.h"
 #include "support/FakeTcpServer.h"
@@ -161,6 +162,35 @@ bool PeakWarServers::started(const std::string& battleId) const {
   return false;
 }
 
+std::string PeakWarServers::journal() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  std::string out;
+  for (const Noted& n : journal_) out += n.line + (n.times > 1 ? " x" + std::to_string(n.times) : "") + "\n";
+  return out;
+}
+
+// Called with the lock held. Heartbeats are left out, and a line that
+// repeats one of the last few counts there ("x12").
+void PeakWarServers::note(const char* server, int connection, char way, const std::string& what) {
+  if (what == "4002" || what == "4003" || what == "5002" || what == "5003") return;
+  const std::string line = std::string(server) + " c" + std::to_string(connection) + " " + way + " " + what;
+  for (size_t back = 0; back < 4 && back < journal_.size(); ++back) {
+    Noted& n = journal_[journal_.size() - 1 - back];
+    if (n.line == line) return void(++n.times);
+  }
+  constexpr size_t kKept = 4000;
+  if (journal_.size() >= kKept) journal_.erase(journal_.begin() + kKept / 4, journal_.begin() + kKept / 2);
+  journal_.push_back({line, 1});
+}
+
+// The types of the whole frames in bytes, as one line.
+void PeakWarServers::noteOut(const char* server, int connection, const std::string& bytes) {
+  if (bytes.empty()) return;
+  std::string copy = bytes, types;
+  frames(copy, [&](int type, const std::string&) { types += (types.empty() ? "" : " ") + std::to_string(type); });
+  note(server, connection, '>', types);
+}
+
 int PeakWarServers::reconnectOf(const std::string& uuid) const {
   std::lock_guard<std::mutex> lock(mutex_);
   auto it = reconnect_.find(uuid);
@@ -175,6 +205,7 @@ std::string PeakWarServers::matchReply(int connection, std::string& pending) {
     Body body{bytes};
     std::lock_guard<std::mutex> lock(mutex_);
     ++received_[type];
+    note("match", connection, '<', std::to_string(type));
     switch (type) {
       case 4000:
         if (Login l; readLogin(body, l.uid, l.nick, l.host))
@@ -213,6 +244,8 @@ std::string PeakWarServers::matchReply(int connection, std::string& pending) {
         break;
     }
   });
+  std::lock_guard<std::mutex> lock(mutex_);
+  noteOut("match", connection, replies);
   return replies;
 }
 
@@ -239,6 +272,9 @@ void PeakWarServers::matched(int first, int second) {
       s.chose = true;
     }
   };
+  // The scenario may name the player who attacks whoever queued first.
+  const std::string attacker = field(rules_, "attacker", "");
+  if (second >= 0 && !attacker.empty() && matchLogins_[second].uid == attacker) std::swap(first, second);
   sideOf(first, b.sides[0]);
   sideOf(second, b.sides[1]);
   const std::string found = str("127.0.0.1") + i32(fightPort()) + i32(b.time) + str("fs-" + b.id) + str(b.id) +
@@ -250,7 +286,10 @@ void PeakWarServers::matched(int first, int second) {
   }
   battles_.push_back(std::move(b));
   for (int c : {first, second})
-    if (c >= 0 && match_->isOpen(c)) match_->send(c, frame(4008, found));
+    if (c >= 0 && match_->isOpen(c)) {
+      noteOut("match", c, frame(4008, found));
+      match_->send(c, frame(4008, found));
+    }
 }
 
 // --- the fight server ---
@@ -298,7 +337,9 @@ PeakWarServers::Battle* PeakWarServers::battleOf(int connection, int* side) {
 }
 
 void PeakWarServers::sendFight(int connection, const std::string& bytes) {
-  if (connection >= 0 && fight_->isOpen(connection)) fight_->send(connection, bytes);
+  if (connection < 0 || !fight_->isOpen(connection)) return;
+  noteOut("fight", connection, bytes);
+  fight_->send(connection, bytes);
 }
 
 void PeakWarServers::toBattle(Battle& b, const std::string& bytes, int except) {
@@ -327,6 +368,7 @@ std::string PeakWarServers::fightReply(int connection, std::string& pending) {
     Body body{bytes};
     std::lock_guard<std::mutex> lock(mutex_);
     ++received_[type];
+    note("fight", connection, '<', std::to_string(type));
     int side = -1;
     switch (type) {
       case 5000:
@@ -351,6 +393,8 @@ std::string PeakWarServers::fightReply(int connection, std::string& pending) {
         Battle* b = nullptr;
         for (Battle& each : battles_)
           if (each.id == id) b = &each;
+        note("fight", connection, '<', "5004 " + id + " type " + std::to_string(battleType) + " reconnect " +
+                                           std::to_string(reconnect) + (b ? "" : " (no such battle)"));
         if (body.ok && login != fightLogins_.end() && !b && battleType == 3 && rules_.value("holdForWatcher", false)) {
           // A watcher early for the battle the scenario waits on: in once
           // it starts.
@@ -402,6 +446,7 @@ std::string PeakWarServers::fightReply(int connection, std::string& pending) {
           b->dropped = true;
           b->sides[0].connection = -1;
           toBattle(*b, frame(5012, str(b->sides[0].uuid) + i16(2)));
+          note("fight", connection, '-', "cut");
           fight_->closeConnection(connection);
           pending.clear();
           return;
@@ -410,7 +455,10 @@ std::string PeakWarServers::fightReply(int connection, std::string& pending) {
         const Side& other = b->sides[1 - side];
         if (other.connection < 0 && other.chose) reports += frame(5008, str(other.uuid) + i16(1));
         if (b->held) {
-          b->heldReports.push_back(reports);
+          // A client repeats its state until it hears it played: one held
+          // report a side is enough.
+          if (!b->sides[side].heldReport) b->heldReports.push_back(reports);
+          b->sides[side].heldReport = true;
           return;
         }
         toBattle(*b, reports);
@@ -446,6 +494,8 @@ std::string PeakWarServers::fightReply(int connection, std::string& pending) {
         break;
     }
   });
+  std::lock_guard<std::mutex> lock(mutex_);
+  noteOut("fight", connection, replies);
   return replies;
 }
 

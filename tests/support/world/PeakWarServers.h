@@ -32,15 +32,17 @@ class World;
 // zlib-compressed) built from the scenario's "battle" answer (a game file,
 // by default the live duel's current data) with the two sides' ids. Each
 // side's playback state (5007) is reported to everyone in the battle as
-// played (5008), the scripted opponent's at once beside it; once every
-// the side whose turn it is has chosen its cards (5009) the scenario's
-// "rounds" answer goes to all (5010), whose decided result ends the battle. Online states (5011)
+// played (5008), the scripted opponent's at once beside it; once the side
+// whose turn it is has chosen its cards (5009) the scenario's "rounds"
+// answer goes to all (5010), whose decided result ends the battle. Online states (5011)
 // go to the others (5012), chat lines (5013) to all (5014). A watcher
 // (battle type 3) who enters a running battle gets its record and the
 // scenario's "comments" ([{"uid", "nick", "text"}]) as chat lines; with
 // "holdForWatcher" one who comes before the battle waits for its start.
 //
-// Scenario switches: "holdForWatcher": true keeps the first turn's played
+// Scenario switches: "attacker": "<uid>" makes that player the attacker
+// (the side that deals first) whichever of the two queued first;
+// "holdForWatcher": true keeps the first turn's played
 // reports back until a watcher has entered; "drop": "attacker" cuts the
 // attacker's fight connection at its first playback state, reports it
 // offline (5012 status 2) to the others, and answers the re-entry (5004
@@ -70,6 +72,10 @@ class PeakWarServers {
   bool started(const std::string& battleId) const;
   // The last 5004 entry's reconnect value by side id (-1 for none).
   int reconnectOf(const std::string& uuid) const;
+  // What went in and out but heartbeats, one line a packet ("fight c3 <
+  // 5007", "fight c3 > 5008 5008"), repeats counted; the first thousand
+  // and the last lines kept: a failing run prints it.
+  std::string journal() const;
 
  private:
   struct Side {
@@ -77,6 +83,7 @@ class PeakWarServers {
     int connection = -1;  // -1: the scripted opponent, or a side that is away
     bool entered = false;
     bool chose = false;
+    bool heldReport = false;  // its played report waits for a watcher
   };
   struct Battle {
     std::string id, bsign;
@@ -103,6 +110,8 @@ class PeakWarServers {
   void toBattle(Battle& b, const std::string& bytes, int except = -2);
   void sendFight(int connection, const std::string& bytes);
   void watcherIn(Battle& b, int connection);
+  void note(const char* server, int connection, char way, const std::string& what);
+  void noteOut(const char* server, int connection, const std::string& bytes);
 
   Read read_;
   nlohmann::json rules_;
@@ -116,6 +125,11 @@ class PeakWarServers {
   std::map<int, int> received_;
   std::map<std::string, int> reconnect_;
   std::map<std::string, std::vector<int>> waitingWatchers_;  // by battle id
+  struct Noted {
+    std::string line;
+    int times = 1;
+  };
+  std::vector<Noted> journal_;  // the first quarter is kept when it fills
 };
 
 }  // namespace testsupport
