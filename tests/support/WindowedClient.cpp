@@ -36,6 +36,7 @@ WindowedClient::WindowedClient() : dir_(makeTempDir("windowed")) {}
 WindowedClient::~WindowedClient() {
   if (client_) client_->stop();
   client_.reset();
+  place_.reset();
   display_.reset();
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
   const bool failed = info && info->result() && info->result()->Failed();
@@ -88,6 +89,7 @@ bool WindowedClient::start(const std::vector<std::string>& args, const std::stri
            {"PATH", path("bin") + ":" + (pathVar ? pathVar : "/usr/bin:/bin")}};
   for (const auto& [name, value] : env_) o.env[name] = value;
   o.logPath = path("client.log");
+  if (!place_) place_ = std::make_unique<ClientSlot>();
   client_ = ChildProcess::spawn(o, error);
   if (!client_) return false;
   auto started = std::chrono::steady_clock::now();

@@ -237,6 +237,10 @@ class WindowedClient {
   std::map<std::string, std::string> env_;
   std::string dir_;
   std::unique_ptr<VirtualDisplay> display_;
+  // One of the machine's client places, held from the client's start to
+  // the end of the test: windowed clients wait in real time, so a suite
+  // must not start more of them than the machine runs at once.
+  std::unique_ptr<ClientSlot> place_;
   std::unique_ptr<ChildProcess> client_;
   unsigned long window_ = 0;
   std::string align_ = "T";
