@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include "card/res/FramedPlate.h"
+#include "card/res/MarkShapes.h"
 #include "card/res/StaticText.h"
 #include "card/res/guide/GuideDrawing.h"
 #include "platform/display/TextField.h"
@@ -32,20 +33,6 @@ void drawHand(platform::Graphics& g, double x, double y) {
   }
   g.beginFill(0xFFF4E6);
   g.drawEllipse(x - 5, y - 12, 10, 8);
-  g.endFill();
-}
-
-void drawStar(platform::Graphics& g, double cx, double cy, double r, uint32_t fill) {
-  g.beginFill(fill);
-  for (int i = 0; i <= 10; ++i) {
-    const double a = -kPi / 2 + i * kPi / 5;
-    const double rr = i % 2 == 0 ? r : r * 0.45;
-    const double px = cx + rr * std::cos(a), py = cy + rr * std::sin(a);
-    if (i == 0)
-      g.moveTo(px, py);
-    else
-      g.lineTo(px, py);
-  }
   g.endFill();
 }
 
@@ -151,7 +138,7 @@ std::unique_ptr<platform::MovieClip> GuideClips::cardIntro() {
   plate->setName("mc_introPlate");
   plate->setPosition(-10, 170);
   drawFramedPlate(plate->graphics(), 470, 140, 22, kNight, 0.94, 3, kGold);
-  drawStar(plate->graphics(), 32, 34, 18, 0xFFD040);
+  MarkShapes::star(plate->graphics(), 32, 34, 18, 0xFFD040);
   platform::TextField* text = addStaticText(*clip, "txt_desc", 50, 182, 400, 118, 20, true);
   text->setDefaultTextFormat(platform::TextFormat("_sans", 20, 0xFFFFFF));
   // The marker visits the card's name, its cost, its attack and health, and
@@ -247,7 +234,7 @@ std::unique_ptr<platform::MovieClip> GuideClips::package(int kind) {
   g.drawRect(0, 128, 220, 34);
   g.drawRect(93, 0, 34, 290);
   g.endFill();
-  for (int i = 0; i <= kind; ++i) drawStar(g, 110 + (i - kind / 2.0) * 44, 70, 18, 0xFFF0A0);
+  for (int i = 0; i <= kind; ++i) MarkShapes::star(g, 110 + (i - kind / 2.0) * 44, 70, 18, 0xFFF0A0);
   if (kind == 2) {
     // The ticket pack wears a ticket.
     g.lineStyle(2, 0x2A1808);
