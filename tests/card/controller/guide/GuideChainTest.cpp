@@ -305,6 +305,9 @@ TEST_F(GuideTest, TheFirstGenerationFightTutorialRunsItsStepsWhenCalled) {
   EXPECT_EQ(first.step, 11);
   ASSERT_TRUE(waitFor([&] { return sent("mapstage", "EditUserMapStages") == 1; }));
   EXPECT_EQ(server.requestsTo("/game/mapstage.php").back().param("isManual"), "1") << "fought by hand";
+  // The lost-point reports go out on their own requests: all three are in
+  // before they are read.
+  EXPECT_TRUE(waitFor([&] { return sent("user", "LostPoint") >= 3; }));
   std::vector<std::string> points;
   for (const auto& r : server.requestsTo("/game/user.php")) {
     EXPECT_NE(r.param("do"), "EditFreshStep") << "guide 1 is kept in memory only";

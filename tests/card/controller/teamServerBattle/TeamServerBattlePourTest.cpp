@@ -3,6 +3,7 @@
 #include "TeamServerFixture.h"
 #include "card/config/LanConfig.h"
 #include "card/model/user/UserInfo.h"
+#include "card/view/dialog/DataLoading.h"
 #include "card/view/teamServerBattle/TeamServerBattlePourView.h"
 #include "card/view/teamServerBattle/TeamServerMyPourView.h"
 #include "card/view/teamServerBattle/TeamServerViewParts.h"
@@ -26,10 +27,11 @@ class TeamServerPourTest : public TeamServerTest {
   }
   TeamServerBattlePourView* view() { return pour().pourView(); }
   bool onScreen() { return view() && view()->parent() == main; }
-  // Opens betting and waits for the first odds answer to show it.
+  // Opens betting and waits for the first odds answer to show it, with no
+  // loading cover left over it (a tap would land on the cover).
   void open(int betType, const std::string& round = "8", int origin = 1) {
     pour().openPourView(match(), betType, round, origin);
-    ASSERT_TRUE(waitFor([&] { return onScreen(); }));
+    ASSERT_TRUE(waitFor([&] { return onScreen() && !card::dialog::DataLoading::isShown(); }));
   }
   void type(const std::string& digits) {
     dynamic_cast<platform::TextField*>(TeamServerViewParts::part(view()->popup(), "txt_input"))->setText(digits);
