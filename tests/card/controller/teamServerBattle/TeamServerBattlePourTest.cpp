@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <typeinfo>
+
 #include "TeamServerFixture.h"
 #include "card/config/LanConfig.h"
 #include "card/model/user/UserInfo.h"
@@ -41,6 +43,18 @@ class TeamServerPourTest : public TeamServerTest {
       if (auto* tip = dynamic_cast<card::dialog::TipView*>(main->getChildAt(i)))
         card::dialog::DialogController::getInstance().tipclickAction(tip);
     settle(3);
+  }
+  // What the stage holds, top last (a failed tap says what took it).
+  std::string layers() {
+    std::string out;
+    for (int i = 0; i < stage().numChildren(); ++i) {
+      out += "\nstage: " + stage().getChildAt(i)->name() + (stage().getChildAt(i)->visible() ? "" : " (hidden)");
+      if (auto* c = dynamic_cast<platform::DisplayObjectContainer*>(stage().getChildAt(i)))
+        for (int j = 0; j < c->numChildren(); ++j)
+          out += "\n  " + c->getChildAt(j)->name() + " " + typeid(*c->getChildAt(j)).name() +
+                 (c->getChildAt(j)->visible() ? "" : " (hidden)");
+    }
+    return out;
   }
   std::string input() { return TeamServerViewParts::textOf(view()->popup(), "txt_input"); }
 };
@@ -128,7 +142,7 @@ TEST_F(TeamServerPourTest, TheStakePopupStepsCapsAndChecksInItsOrder) {
     vo().Coins = c.type == 2 ? c.balance : 0;
     open(c.type);
     tapName(view()->panel(), "btn_rightPour");
-    ASSERT_TRUE(view()->popupOpen());
+    ASSERT_TRUE(view()->popupOpen()) << layers();
     EXPECT_EQ(view()->slide(), 2);
     type(c.typed);
     const size_t bets = sent(home, "Bet").size();
