@@ -35,12 +35,16 @@ class LessonTest : public GuideTest {
   }
   card::bottomBar::BottomBar& bar() { return ria::Singleton::getInstance<card::bottomBar::BottomBar>(); }
   GuideMessage* banner() { return GuideMessageController::getInstance().alert(); }
-  // Frames until the shared banner has stopped, then a tap sends it out and
-  // frames until it has gone.
+  // Frames until the shared banner has stopped, then taps send it out and
+  // frames until it has gone: each message that stops takes a tap, one that
+  // joined the queue late (its answer came later) in its turn.
   void tapBannerThrough() {
     ASSERT_TRUE(waitFor([&] { return banner() && banner()->stopped(); }));
-    tapAt({480, 320});
-    ASSERT_TRUE(waitFor([&] { return !banner()->running(); }));
+    for (int i = 0; i < 8 && banner()->running(); ++i) {
+      if (banner()->stopped()) tapAt({480, 320});
+      waitFor([&] { return !banner()->running() || banner()->stopped(); });
+    }
+    ASSERT_FALSE(banner()->running());
   }
   void openMap(const Json& progress) {
     answerStageList(progress);
@@ -171,6 +175,7 @@ TEST_F(LessonTest, TheShopLessonLendsOneTicketAndAlwaysTakesItBack) {
   ASSERT_NE(bar().rectBtnEffect(), nullptr);
   EXPECT_EQ(bar().rectBtnEffect()->name(), "cardGroup");
   tapBannerThrough();
+  ASSERT_FALSE(trackerEvents().empty());
   EXPECT_EQ(trackerEvents().back(), "Tutorialfinish");
 }
 
