@@ -45,8 +45,9 @@ std::string MuseAwards::nameKey(int type, int value) {
 }
 
 std::string MuseAwards::boardLabel(int type, int value) {
+  // A rune without a name in the static data shows as unknown, not blank.
   if (type == RUNE)
-    if (auto rune = factory::VoFactory::getRuneVo(value)) return rune->RuneName;
+    if (auto rune = factory::VoFactory::getRuneVo(value); rune && !rune->RuneName.empty()) return rune->RuneName;
   const std::string key = nameKey(type, value);
   return LanConfig::get(key.empty() ? kUnknownKey : key);
 }
@@ -63,7 +64,8 @@ MuseAwards::Name MuseAwards::resultName(int type, int value) {
       if (isFragment(type, value)) return {LanConfig::get(nameKey(type, value)), card::ItemManager::COLOR[size_t(value)]};
       break;
     case RUNE:
-      if (auto rune = factory::VoFactory::getRuneVo(value)) return {rune->RuneName, starColour(rune->Color)};
+      if (auto rune = factory::VoFactory::getRuneVo(value); rune && !rune->RuneName.empty())
+        return {rune->RuneName, starColour(rune->Color)};
       break;
     case GRAY_RUNE:
       if (isGray(type, value)) return {LanConfig::get(nameKey(type, value)), kBlack};
@@ -76,7 +78,7 @@ MuseAwards::Name MuseAwards::resultName(int type, int value) {
       return {LanConfig::get("dungeonAnger"), kDarkRed};
     case CARD:
     case CHIPS:
-      if (auto c = factory::VoFactory::getInstance().getCardVo(value)) {
+      if (auto c = factory::VoFactory::getInstance().getCardVo(value); c && !c->CardName.empty()) {
         const std::string name =
             type == CARD ? c->CardName : LanConfig::replace(LanConfig::get("cardFragment"), c->CardName);
         return {name, starColour(c->Color)};
