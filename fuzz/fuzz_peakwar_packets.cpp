@@ -2,7 +2,9 @@
 // decoder with a small cap, and every frame's body through the readers of
 // its packet type (match found, battle payload plain or zlib, player
 // state, chat line, entry answer). No crash, no hang, the buffer bounded
-// by the cap, and inflation bounded by the payload cap.
+// by the cap, inflation bounded by the payload cap, and a payload read
+// within the limits of every answer (nesting, members) and its own
+// (rounds).
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -10,12 +12,24 @@
 #include "card/chat/ChatUtil.h"
 #include "card/controller/peakWar/PeakWarPackets.h"
 #include "platform/core/Settings.h"
+#include "platform/core/Value.h"
 #include "ria/utils/managers/SocketFrameDecoder.h"
 
 namespace {
 
 using card::chat::ChatUtil;
 using P = card::peakWar::PeakWarPackets;
+
+// A payload read is an object within the limits: its battle's rounds
+// counted, its nesting within every answer's (toText walks all of it).
+void checkPayload(platform::ByteArray& body) {
+  auto j = P::readPayload(body);
+  if (!j) return;
+  if (!j->is_object()) std::abort();
+  const platform::Json& battle = platform::member(platform::member(*j, "data"), "Battle");
+  if (battle.is_array() && battle.size() > P::kMaxRounds) std::abort();
+  (void)platform::toText(*j);
+}
 
 void readBody(int16_t type, platform::ByteArray& body) {
   switch (type) {
@@ -24,11 +38,11 @@ void readBody(int16_t type, platform::ByteArray& body) {
       break;
     case P::BATTLE_START:
     case P::RE_ENTRY:
-      if (auto j = P::readPayload(body); j && !j->is_object()) std::abort();
+      checkPayload(body);
       break;
     case P::ROUND_DATA:
       (void)ChatUtil::readString(body);
-      (void)P::readPayload(body);
+      checkPayload(body);
       break;
     case P::PLAYER_PLAYED:
     case P::PLAYER_STATE_PUSH:
@@ -79,6 +93,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // The body readers alone, on the whole input.
   platform::ByteArray body(data, size);
   body.setEndian(platform::ByteArray::Endian::Little);
-  (void)P::readPayload(body);
+  checkPayload(body);
   return 0;
 }

@@ -6,6 +6,8 @@
 #include "card/chat/ChatUtil.h"
 #include "platform/codec/Zlib.h"
 #include "platform/core/Settings.h"
+#include "platform/core/Value.h"
+#include "ria/utils/loader/HttpLoader.h"
 
 namespace card::peakWar {
 
@@ -144,12 +146,19 @@ std::optional<Json> PeakWarPackets::readPayload(ByteArray& body, std::string* wh
     bytes = std::move(inflated.value());
   }
   if (bytes.empty()) return std::nullopt;
-  Json parsed = Json::parse(bytes.begin(), bytes.end(), nullptr, false);
-  if (!parsed.is_object()) {
-    fail(why, "payload is no JSON object");
+  // The limits of every answer: a payload nested past them would overflow
+  // the stack of the readers after this one.
+  auto parsed = ria::HttpLoader::parseAnswer(platform::toString(bytes), kMaxPayloadValues);
+  if (!parsed) {
+    fail(why, "payload is no JSON object within the limits: " + parsed.error());
     return std::nullopt;
   }
-  return parsed;
+  const Json& battle = platform::member(platform::member(*parsed, "data"), "Battle");
+  if (battle.is_array() && battle.size() > kMaxRounds) {
+    fail(why, "payload holds " + std::to_string(battle.size()) + " rounds, more than " + std::to_string(kMaxRounds));
+    return std::nullopt;
+  }
+  return std::move(*parsed);
 }
 
 ByteArray PeakWarPackets::payload(const std::string& json, bool zlib) {

@@ -56,6 +56,10 @@ class PeakWarPackets {
   static constexpr size_t kMaxInflated = size_t{8} << 20;
   static constexpr const char* MAX_INFLATED_SETTING = "peakwar_max_payload_bytes";
   static size_t maxInflated();
+  // What a payload may hold beyond the request layer's depth and width
+  // limits: values in all, and rounds in its battle (data.Battle).
+  static constexpr size_t kMaxPayloadValues = 500000;
+  static constexpr size_t kMaxRounds = 5000;
 
   static platform::ByteArray matchLogin(const std::string& uid, const std::string& nick, const std::string& host,
                                         int32_t time, const std::string& sign);
@@ -76,8 +80,10 @@ class PeakWarPackets {
   // A battle payload (int16 flag, int32 byte count, the bytes to the end of
   // the body): the UTF-8 JSON object it holds. None, with the reason in
   // why, when the head is cut short, the count disagrees with the bytes,
-  // the bytes do not inflate within the cap, or the text is no JSON object;
-  // an empty text gives none with why left empty.
+  // the bytes do not inflate within the cap, the text is no JSON object or
+  // passes the limits every answer is read within (nesting, members of one
+  // object) or the payload's own (values, rounds); an empty text gives
+  // none with why left empty.
   static std::optional<platform::Json> readPayload(platform::ByteArray& body, std::string* why = nullptr);
 
   // The payload's byte form (the fake servers and tests).

@@ -1,10 +1,9 @@
 #include "ria/utils/loader/HttpLoader.h"
 
-#include "ria/utils/ServerAddress.h"
-
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
@@ -18,6 +17,7 @@
 #include "platform/events/ErrorEvent.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/UrlLoader.h"
+#include "ria/utils/ServerAddress.h"
 #include "ria/utils/loader/LogText.h"
 
 namespace ria {
@@ -37,8 +37,72 @@ std::function<double()> g_random;
 
 // Thrown from inside the parser's callback to stop at once on an answer
 // that would cost too much to hold; caught in parseAnswer.
-struct Refused {
-  std::string why;
+// The JSON library's own tree builder with the answer limits checked at
+// each event: depth, members of one object and values in all. (The
+// library's parse callback would check the same, but after each object it
+// ends it scans the enclosing list again: quadratic in a list's length.)
+class LimitedReader {
+ public:
+  using Json = ::platform::Json;
+  LimitedReader(Json& out, size_t maxValues) : tree_(out, true), maxValues_(maxValues) {}
+  const std::string& why() const { return why_; }
+
+  bool null() { return counted() && tree_.null(); }
+  bool boolean(bool v) { return counted() && tree_.boolean(v); }
+  bool number_integer(Json::number_integer_t v) { return counted() && tree_.number_integer(v); }
+  bool number_unsigned(Json::number_unsigned_t v) { return counted() && tree_.number_unsigned(v); }
+  bool number_float(Json::number_float_t v, const Json::string_t& text) {
+    return counted() && tree_.number_float(v, text);
+  }
+  bool string(Json::string_t& v) { return counted() && tree_.string(v); }
+  bool binary(Json::binary_t& v) { return counted() && tree_.binary(v); }
+  bool start_object(std::size_t n) {
+    if (!opened()) return false;
+    keys_.push_back(0);
+    return tree_.start_object(n);
+  }
+  bool key(Json::string_t& k) {
+    if (++keys_.back() > HttpLoader::kMaxAnswerKeys)
+      return refuse("more than " + std::to_string(HttpLoader::kMaxAnswerKeys) + " members in one object");
+    return tree_.key(k);
+  }
+  bool end_object() {
+    keys_.pop_back();
+    --depth_;
+    return tree_.end_object();
+  }
+  bool start_array(std::size_t n) { return opened() && tree_.start_array(n); }
+  bool end_array() {
+    --depth_;
+    return tree_.end_array();
+  }
+  template <class Exception>
+  bool parse_error(std::size_t at, const std::string& token, const Exception& ex) {
+    return tree_.parse_error(at, token, ex);  // throws ex
+  }
+
+ private:
+  bool refuse(std::string why) {
+    why_ = std::move(why);
+    return false;
+  }
+  bool counted() {
+    if (++values_ > maxValues_) return refuse("more than " + std::to_string(maxValues_) + " values");
+    return true;
+  }
+  bool opened() {
+    if (depth_ >= HttpLoader::kMaxAnswerDepth)
+      return refuse("nesting deeper than " + std::to_string(HttpLoader::kMaxAnswerDepth));
+    ++depth_;
+    return counted();
+  }
+
+  nlohmann::detail::json_sax_dom_parser<Json> tree_;
+  std::vector<size_t> keys_;
+  int depth_ = 0;
+  size_t values_ = 0;
+  size_t maxValues_;
+  std::string why_;
 };
 
 void appendUtf8(std::string& out, uint32_t cp) {
@@ -299,40 +363,23 @@ void HttpLoader::finish(uint64_t id, Outcome outcome, const std::string& detail)
 }
 
 pf::ErrorOr<HttpLoader::Json> HttpLoader::parseAnswer(const std::string& text) {
+  return parseAnswer(text, std::numeric_limits<size_t>::max());
+}
+
+pf::ErrorOr<HttpLoader::Json> HttpLoader::parseAnswer(const std::string& text, size_t maxValues) {
   // Answers are shallow and modest; a text nested or wide beyond these
   // limits would cost stack in every reader after us (or quadratic time in
-  // the ordered object's inserts), so it counts as not JSON.
-  std::vector<size_t> keys;
-  Json::parser_callback_t guard = [&keys](int depth, Json::parse_event_t event, Json&) {
-    switch (event) {
-      case Json::parse_event_t::object_start:
-        if (depth >= kMaxAnswerDepth) throw Refused{"nesting deeper than " + std::to_string(kMaxAnswerDepth)};
-        keys.push_back(0);
-        break;
-      case Json::parse_event_t::array_start:
-        if (depth >= kMaxAnswerDepth) throw Refused{"nesting deeper than " + std::to_string(kMaxAnswerDepth)};
-        break;
-      case Json::parse_event_t::key:
-        if (!keys.empty() && ++keys.back() > kMaxAnswerKeys)
-          throw Refused{"more than " + std::to_string(kMaxAnswerKeys) + " members in one object"};
-        break;
-      case Json::parse_event_t::object_end:
-        if (!keys.empty()) keys.pop_back();
-        break;
-      default:
-        break;
-    }
-    return true;
-  };
+  // the ordered object's inserts), so it counts as not JSON. Each limit is
+  // checked as the text is read, before the values it would hold exist.
+  Json answer;
+  LimitedReader reader(answer, maxValues);
   try {
-    Json answer = Json::parse(text, guard);
-    if (!answer.is_object()) return pf::ErrorText{"the answer is not a JSON object"};
-    return answer;
-  } catch (const Refused& r) {
-    return pf::ErrorText{r.why};
+    if (!Json::sax_parse(text, &reader)) return pf::ErrorText{reader.why()};
   } catch (const std::exception& e) {
     return pf::ErrorText{e.what()};
   }
+  if (!answer.is_object()) return pf::ErrorText{"the answer is not a JSON object"};
+  return answer;
 }
 
 void HttpLoader::answerJson(const std::string& url, const std::string& text, const JsonCallback& callback) {

@@ -86,6 +86,10 @@ class HttpLoader {
   static void answerValue(const std::string& url, const Json& answer, const JsonCallback& callback);
   // The text as an answer object, or the reason it is not one.
   static ::platform::ErrorOr<Json> parseAnswer(const std::string& text);
+  // The same with a cap on the values the text holds in all (objects,
+  // lists and plain values), for answers whose size the request layer does
+  // not bound (a socket's inflated payload).
+  static ::platform::ErrorOr<Json> parseAnswer(const std::string& text, size_t maxValues);
   // The error answer the installed maker builds from a text.
   static Json errorAnswer(const std::string& text);
   // The escaping of the version parameters: letters, digits and @*_+-./

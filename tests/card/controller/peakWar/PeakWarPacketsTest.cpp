@@ -164,4 +164,44 @@ TEST(PeakWarPacketsTest, BattlePayloadsArePlainOrZlibAndBadOnesAreDroppedWithARe
   EXPECT_TRUE(PeakWarPackets::readPayload(again));
 }
 
+// The payloads a hostile fight server can send: nested past the limit of
+// every answer, wider than one object may be, or a few kilobytes that
+// inflate to millions of rounds. Each is refused with its reason; a battle
+// of ordinary depth and length is read.
+TEST(PeakWarPacketsTest, PayloadsPastTheAnswerLimitsAreRefusedWithAReason) {
+  const std::string head = R"({"status":1,"data":{)";
+  std::string deep = head + R"("BattleId":)" + std::string(200000, '[') + std::string(200000, ']') + "}}";
+  std::string wide = head;
+  for (int i = 0; i < 20000; ++i) wide += "\"k" + std::to_string(i) + "\":0,";
+  wide += R"("BattleId":"B1"}})";
+  std::string rounds = head + R"("Battle":[)";
+  for (int i = 0; i < 2500000; ++i) rounds += "{},";
+  rounds += "{}]}}";
+  struct Case {
+    const char* what;
+    const std::string& json;
+  };
+  const Case cases[] = {{"200,000 deep", deep}, {"20,000 members", wide}, {"2.5 million rounds", rounds}};
+  for (const Case& c : cases) {
+    for (bool zlib : {false, true}) {
+      ByteArray p = PeakWarPackets::payload(c.json, zlib);
+      if (zlib && c.json.size() == rounds.size()) {
+        EXPECT_LT(p.length(), 16u * 1024) << "a few kilobytes on the wire";
+      }
+      std::string why;
+      EXPECT_FALSE(PeakWarPackets::readPayload(p, &why)) << c.what << (zlib ? " zlib" : " plain");
+      EXPECT_FALSE(why.empty()) << c.what;
+    }
+  }
+
+  std::string fine = head + R"("BattleId":)" + std::string(100, '[') + std::string(100, ']') + R"(,"Battle":[)";
+  for (int i = 0; i < 999; ++i) fine += R"({"Round":1,"Opps":[{"UUID":"a","Opp":1}]},)";
+  fine += R"({"Round":2}]}})";
+  ByteArray p = PeakWarPackets::payload(fine, true);
+  std::string why;
+  auto parsed = PeakWarPackets::readPayload(p, &why);
+  ASSERT_TRUE(parsed) << why;
+  EXPECT_EQ((*parsed)["data"]["Battle"].size(), 1000u);
+}
+
 }  // namespace
