@@ -2,9 +2,10 @@
 // decodes them and handed to the live battle's flow while a friend duel is
 // held on the real battle screen, then an arbitrary restore answer through
 // the restore and its board drawing, then a bounded run of frames: no
-// crash, no hang, the invitation list stays within its bound, a relay of a
-// player who is neither side never decides the battle, and the board's
-// lists keep their sizes.
+// crash, no hang, the invitation list and the chat queue stay within their
+// bounds, a relay of a player who is neither side never decides the battle,
+// only the partner's word fetches new rounds, another battle's state asks
+// for nothing, and the board's lists keep their sizes.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -96,9 +97,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     };
     const bool shownBefore = resultShown();
     const bool stranger = fields.contains("uid") && fields["uid"] != "1" && fields["uid"] != "2";
+    const bool partner = fields.contains("uid") && fields["uid"] == "2";
+    const bool otherBattle = !fields.contains("battleId") || fields["battleId"] != "b1";
+    const bool held = fc.fightVo && fc.hasBattle();
+    const size_t requests = ria::HttpLoader::pendingCount();
     fc.handlePack_PvpFight(fields);
     check(fc.manualFightInviteList.size() <= FightController::maxInvites);
+    check(fc.chatContainer.size() <= FightController::MAX_CHAT_LINES);
     if (stranger && id == 1013) check(resultShown() == shownBefore);
+    // Only the partner's 1011 fetches rounds; another battle's 1007 asks
+    // for nothing while this one is held.
+    if ((id == 1011 && !partner) || (id == 1007 && held && otherBattle))
+      check(ria::HttpLoader::pendingCount() == requests);
     for (int i = 0; i < 3; ++i) world.runtime.advance(world.runtime.frameIntervalMs());
   }
 

@@ -192,8 +192,11 @@ class FightController : public ria::Controller<FightController> {
   bool isOpenFightComment = true;
   // The chat lines of the live battle waiting for their bubble or the
   // comment layer: objects with srcuid (friend duel) or srcuuid, and
-  // message.
+  // message. At most MAX_CHAT_LINES wait: a new line beyond them drops the
+  // oldest (addChatLine).
   std::deque<Json> chatContainer;
+  static constexpr size_t MAX_CHAT_LINES = 30;
+  void addChatLine(Json line);
   // The player deals in odd rounds; and whether each side has finished
   // playing the rounds it was sent.
   bool isPlayerFirstDeal = false;
@@ -368,8 +371,11 @@ class FightController : public ria::Controller<FightController> {
   void liveFrame();
   std::unique_ptr<platform::Timer> synTimer_;
   std::unique_ptr<platform::Timer> exitTimer_;
-  // An invitation was accepted: a 1007 for a battle not known yet is taken.
+  // An invitation was accepted: a 1007 for a battle not known yet is taken
+  // when its answer is a battle of the player and this partner.
   bool awaitingStart_ = false;
+  std::string invitationPartner_;
+  bool isInvitationBattle(const Json& answer) const;
   uint64_t frameListener_ = 0;
   platform::WeakRef<FightScreen> frameScreen_;
 };

@@ -65,13 +65,26 @@ bool FightController::isBattleSide(const std::string& uid) const {
 }
 
 // 1007 talks about the battle being started or held: the held record's, the
-// kept start answer's, or any while an accepted invitation awaits its start.
+// kept start answer's, or, while an accepted invitation awaits its start and
+// neither is known, one whose answer shows it is the invitation's
+// (isInvitationBattle).
 bool FightController::acceptsBattleId(const std::string& battleId) const {
   if (battleId.empty()) return false;
-  if (fightVo && hasBattle() && fightVo->BattleId == battleId) return true;
-  if (fightInitDatasCach && textOf(member(*fightInitDatasCach, "data"), "BattleId") == battleId) return true;
-  if (fightVo && !hasBattle() && fightVo->BattleId == battleId) return true;
-  return awaitingStart_;
+  if (fightVo && fightVo->BattleId == battleId) return true;
+  if (fightInitDatasCach) return textOf(member(*fightInitDatasCach, "data"), "BattleId") == battleId;
+  return awaitingStart_ && !(fightVo && hasBattle());
+}
+
+// The inviter learns the battle's id from the relay alone: the battle it
+// names counts only when its two sides are the player and the partner the
+// invitation was accepted with.
+bool FightController::isInvitationBattle(const Json& answer) const {
+  const Json& data = member(answer, "data");
+  const std::string attacker = textOf(member(data, "AttackPlayer"), "Uid");
+  const std::string defender = textOf(member(data, "DefendPlayer"), "Uid");
+  const std::string& me = ownUid();
+  if (invitationPartner_.empty() || me.empty()) return false;
+  return (attacker == me && defender == invitationPartner_) || (attacker == invitationPartner_ && defender == me);
 }
 
 void FightController::handlePack_PvpFight(const Json& pack) {
@@ -106,9 +119,10 @@ void FightController::handlePack_PvpFight(const Json& pack) {
       return;
     }
     case 1011: {
+      // New rounds come on the partner's word alone.
       if (!fightVo || !hasBattle()) return;
       const std::string uid = textOf(pack, "uid");
-      if (!uid.empty() && !isBattleSide(uid)) return;
+      if (uid.empty() || uid != opponentUid()) return;
       FightInfo::getInstance().requestManualFightCurData(
           fightVo->BattleId, answerTo(this, &FightController::responseManualFightRoundData));
       return;
@@ -117,7 +131,7 @@ void FightController::handlePack_PvpFight(const Json& pack) {
       onOnlineState(pack);
       return;
     case 1016:
-      if (hasBattle() && fightView && isBattleSide(textOf(pack, "srcuid"))) chatContainer.push_back(pack);
+      if (hasBattle() && fightView && isBattleSide(textOf(pack, "srcuid"))) addChatLine(pack);
       return;
     default:
       return;
@@ -133,10 +147,12 @@ void FightController::onInviteOutcome(const Json& pack) {
     case 1:
       if (me == uid1) {
         awaitingStart_ = true;
+        invitationPartner_ = uid2;
         if (hooks().showInviteWaiting) hooks().showInviteWaiting(2);
       } else if (me == uid2) {
         removeManualFightInvite(uid1);
         awaitingStart_ = true;
+        invitationPartner_ = uid1;
         FightInfo::getInstance().startManualFight(uid1, [weak = platform::WeakRef<FightController>(this)](
                                                             const Json& answer) {
           FightController* c = weak.get();
@@ -183,14 +199,30 @@ void FightController::onBattleState(const Json& pack) {
   // never overtaken by its close.
   stopExitTimer();
   FightScreen* screen = hasBattle() ? fightView.get() : nullptr;
+  // A battle known only from this packet must prove to be the invitation's.
+  const bool unknown = !(fightVo && fightVo->BattleId == battleId) && !fightInitDatasCach;
+  auto checked = [this, unknown](void (FightController::*then)(const Json&)) {
+    return [weak = platform::WeakRef<FightController>(this), unknown, then](const Json& answer) {
+      FightController* c = weak.get();
+      if (!c) return;
+      if (unknown && !c->isInvitationBattle(answer)) {
+        platform::Log::warn(kLog, "a battle named by the relay is not the invitation's; ignored");
+        return;
+      }
+      (c->*then)(answer);
+    };
+  };
   switch (intOf(pack, "status")) {
     case 0:
-      FightInfo::getInstance().requestManualFightCurData(
-          battleId, answerTo(this, &FightController::initManualPvpFightData));
+      FightInfo::getInstance().requestManualFightCurData(battleId, checked(&FightController::initManualPvpFightData));
       return;
     case 1:
     case 2:
-      reInitManualFight(battleId);
+      if (unknown) {
+        FightInfo::getInstance().reinitManualFight(battleId, checked(&FightController::reEnterFight));
+      } else {
+        reInitManualFight(battleId);
+      }
       if (screen) {
         screen->setDepositIcon(ownUid(), false);
         screen->setDisconnectionIcon(ownUid(), false);
@@ -198,6 +230,9 @@ void FightController::onBattleState(const Json& pack) {
       return;
     case 3:
     case 4: {
+      // Both are in the battle of the kept start answer; without one there
+      // is nothing to start.
+      if (unknown) return;
       const bool opponentOffline = intOf(pack, "status") == 4;
       requestFightSynCount = 0;
       if (fightInitDatasCach) {
@@ -345,6 +380,13 @@ void FightController::reEnterFight(const Json& answer) {
   roundStatus = STATE_ROUND_RUNNING;
   // Play resumes before the first action of the first round.
   roundIdx = 0;
+}
+
+void FightController::addChatLine(Json line) {
+  // A flood (a relay or a watcher's stream) keeps the newest lines: the
+  // queue shows one line a tick and a bubble stays for seconds.
+  while (chatContainer.size() >= MAX_CHAT_LINES) chatContainer.pop_front();
+  chatContainer.push_back(std::move(line));
 }
 
 void FightController::addManualFightInvite(const Json& invite) {

@@ -197,21 +197,24 @@ void FightController::liveChatStep(FightScreen& screen) {
   static constexpr int kRaiseEvery[3] = {30, 60, 120};
   const int every = kRaiseEvery[std::clamp(currentSpeedIdx, 0, 2)];
   if (screen.commentFre < FightScreen::COMMENT_FREQUENCY && count % every == 0) ++screen.commentFre;
-  if (chatContainer.empty()) return;
-  const Json& line = chatContainer.front();
-  auto field = [&](const char* key) {
+  auto field = [this](const char* key) {
+    const Json& line = chatContainer.front();
     return platform::toText(line.is_object() && line.contains(key) ? line[key] : Json());
   };
+  const bool duel = FightInfo::getInstance().type == FightInfo::FIGHT_TYPE_MANUAL;
+  // While comments are off a spectator's comment is not shown, then or
+  // later: it leaves the queue at once, so that it never holds up the
+  // players' lines behind it.
+  while (!duel && !isOpenFightComment && !chatContainer.empty() && ifWatcherInFight(field("srcuuid")))
+    chatContainer.pop_front();
+  if (chatContainer.empty()) return;
   const std::string message = field("message");
   int side = 1;
-  if (FightInfo::getInstance().type == FightInfo::FIGHT_TYPE_MANUAL) {
+  if (duel) {
     side = field("srcuid") == user::UserInfo::getInstance().userInfoVo.Uid ? 0 : 1;
   } else {
     const std::string src = field("srcuuid");
     if (ifWatcherInFight(src)) {
-      // A spectator's comment waits at the head of the queue while
-      // comments are off.
-      if (!isOpenFightComment) return;
       screen.addComment(message);
       chatContainer.pop_front();
       return;

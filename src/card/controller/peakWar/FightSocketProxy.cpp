@@ -362,7 +362,7 @@ void FightSocketProxy::responseFighting(ria::SocketClient& client, ria::SocketFr
       std::string why;
       std::optional<Json> rounds = P::readPayload(body, &why);
       if (!rounds) {
-        if (!why.empty()) platform::Log::debug(kLog, "round data dropped: " + why);
+        if (!why.empty()) platform::Log::warn(kLog, "round data dropped: " + why);
         break;
       }
       fc.responseManualFightRoundData(*rounds);
@@ -378,7 +378,7 @@ void FightSocketProxy::responseFighting(ria::SocketClient& client, ria::SocketFr
       Json line{{"srcuuid", chat::ChatUtil::readString(body)},
                 {"nickname", plain(chat::ChatUtil::readString(body))},
                 {"message", plain(chat::ChatUtil::readString(body))}};
-      if (body.ok() && liveScreen()) fc.chatContainer.push_back(std::move(line));
+      if (body.ok() && liveScreen()) fc.addChatLine(std::move(line));
       break;
     }
     case P::SERVER_ERROR:
@@ -422,8 +422,8 @@ void FightSocketProxy::battlePayload(const ria::SocketFrame& frame, platform::By
   std::string why;
   std::optional<Json> data = P::readPayload(body, &why);
   if (!data) {
-    if (!why.empty()) platform::Log::debug(kLog, "battle payload of packet " + std::to_string(frame.type) +
-                                                     " dropped: " + why);
+    if (!why.empty())
+      platform::Log::warn(kLog, "battle payload of packet " + std::to_string(frame.type) + " dropped: " + why);
     return;
   }
   hideWaiting();

@@ -16,7 +16,10 @@ CommentPanel::CommentPanel() {
 
 CommentPanel::~CommentPanel() = default;
 
-void CommentPanel::addComment(const std::string& text) { queue_.push_back(text); }
+void CommentPanel::addComment(const std::string& text) {
+  while (queue_.size() >= MAX_WAITING_COMMENTS) queue_.pop_front();
+  queue_.push_back(text);
+}
 
 void CommentPanel::updateMovingText() {
   const size_t n = moving_.size();

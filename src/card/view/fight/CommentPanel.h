@@ -18,6 +18,8 @@ class CommentPanel : public platform::Sprite {
  public:
   static constexpr double SPEED = 5;
   static constexpr size_t MAX_COMMENT_NUM = 7;
+  // Comments waiting to fly in; a new one beyond them drops the oldest.
+  static constexpr size_t MAX_WAITING_COMMENTS = 40;
   static constexpr double UP_LINE = 40;
   static constexpr double DOWN_LINE = 600;
 

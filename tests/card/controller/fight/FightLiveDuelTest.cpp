@@ -191,7 +191,10 @@ TEST_F(LiveDuel, ForgedRelaysChangeNothing) {
   fc().handlePack_PvpFight(pack(1013, {{"uid", kStranger}, {"status", 5}}));
   fc().handlePack_PvpFight(pack(1013, {{"uid", kStranger}, {"status", 2}}));
   fc().handlePack_PvpFight(pack(1016, {{"srcuid", kStranger}, {"message", "hi"}}));
-  fc().handlePack_PvpFight(pack(1011, {{"uid", kStranger}}));
+  // New rounds only on the partner's word: not a stranger's, not one
+  // naming nobody or the player.
+  for (const std::string& uid : {kStranger, std::string(), kMe}) fc().handlePack_PvpFight(pack(1011, {{"uid", uid}}));
+  fc().handlePack_PvpFight(pack(1011, Json::object()));
   // Another battle's state.
   fc().handlePack_PvpFight(pack(1007, {{"battleId", "other"}, {"status", 0}}));
   fc().handlePack_PvpFight(pack(1007, {{"battleId", "other"}, {"status", 1}}));
@@ -207,6 +210,59 @@ TEST_F(LiveDuel, ForgedRelaysChangeNothing) {
   EXPECT_TRUE(screen()->resultShown);
   EXPECT_TRUE(screen()->resultWin);
   EXPECT_EQ(screen()->marks, std::vector<std::string>{"surrender 8"});
+}
+
+TEST_F(LiveDuel, ARelayFloodOfLinesKeepsTheNewestFew) {
+  startAndPlayOut(liveRecord());
+  fc().chatContainer.clear();
+  for (int i = 0; i < 1000; ++i)
+    fc().handlePack_PvpFight(pack(1016, {{"srcuid", kFriend}, {"message", "line " + std::to_string(i)}}));
+  const size_t kept = fc().chatContainer.size();
+  ASSERT_EQ(kept, FC::MAX_CHAT_LINES);
+  EXPECT_EQ(platform::toText(fc().chatContainer.back()["message"]), "line 999");
+  EXPECT_EQ(platform::toText(fc().chatContainer.front()["message"]), "line " + std::to_string(1000 - kept));
+}
+
+// Before the battle starts only the invitation's battle counts: the
+// invited side knows it from its kept start answer, the inviter by its
+// two players, the player and the partner.
+TEST_F(LiveDuel, AnotherBattlesStateNeverStartsOrRestoresTheInvitationsBattle) {
+  Json theirs = liveRecord();
+  theirs["data"]["BattleId"] = "theirs";
+  theirs["data"]["DefendPlayer"]["Uid"] = kStranger;
+  server.answerWith("/game/fight.php", [&](const FakeHttpServer::Request& r) {
+    if (r.param("do") == "PvpStart") return FakeHttpServer::Answer::json(liveRecord(0, kFriend).dump());
+    if (r.param("battleid") == "duel-1") return FakeHttpServer::Answer::json(liveRecord().dump());
+    return FakeHttpServer::Answer::json(theirs.dump());
+  });
+  // The invited side, holding the start answer of duel-1.
+  fc().handlePack_PvpFight(pack(1005, {{"uid1", kFriend}, {"uid2", kMe}, {"status", 1}}));
+  ASSERT_TRUE(h.runUntil([this] { return fc().hasSynTimer(); }));
+  server.clearRequests();
+  for (int status : {0, 1, 2, 3, 4}) fc().handlePack_PvpFight(pack(1007, {{"battleId", "theirs"}, {"status", status}}));
+  ASSERT_TRUE(waitForAnswers());
+  EXPECT_EQ(screen(), nullptr);
+  EXPECT_TRUE(fightCalls().empty());
+  EXPECT_GT(fc().requestFightSynCount, 0) << "still synchronising";
+  fc().handlePack_PvpFight(pack(1007, {{"battleId", "duel-1"}, {"status", 3}}));
+  ASSERT_NE(screen(), nullptr);
+  fc().resetFight();
+  ASSERT_TRUE(h.runUntil([this] { return screen() == nullptr && !fc().hasBattle(); }));
+  h.advance(3000);
+  EXPECT_FALSE(fc().fightInitDatasCach) << "the synchronisation has ended";
+
+  // The inviter, who learns the battle from the relay: a battle of other
+  // players is not taken, the one with the partner is.
+  fc().handlePack_PvpFight(pack(1002, {{"time", 0}, {"status", 1}}));
+  fc().handlePack_PvpFight(pack(1005, {{"uid1", kMe}, {"uid2", kFriend}, {"status", 1}}));
+  for (int status : {0, 1}) fc().handlePack_PvpFight(pack(1007, {{"battleId", "theirs"}, {"status", status}}));
+  ASSERT_TRUE(waitForAnswers());
+  for (int i = 0; i < 5; ++i) h.frame();
+  EXPECT_EQ(screen(), nullptr);
+  EXPECT_EQ(waiting, 2) << "still waiting for the start";
+  fc().handlePack_PvpFight(pack(1007, {{"battleId", "duel-1"}, {"status", 0}}));
+  ASSERT_TRUE(h.runUntil([this] { return screen() != nullptr; }));
+  EXPECT_EQ(fc().fightVo->BattleId, "duel-1");
 }
 
 TEST_F(LiveDuel, OnlineStatesMoveTheMarksOfTheSideNamed) {

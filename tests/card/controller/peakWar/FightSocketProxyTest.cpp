@@ -269,6 +269,13 @@ TEST_F(FightSocketProxyTest, MarksAndChatLinesGoOnlyToTheBattlesTwoSides) {
   // A cut packet adds nothing.
   push(P::CHAT_PUSH, str(kOpponent) + "\x05");
   EXPECT_EQ(fc().chatContainer.size(), 1u);
+
+  // A flood keeps a few dozen lines, the newest.
+  for (int i = 0; i < 1000; ++i) push(P::CHAT_PUSH, str("s9.test9") + str("Fan") + str("line " + std::to_string(i)));
+  const size_t kept = fc().chatContainer.size();
+  ASSERT_EQ(kept, FC::MAX_CHAT_LINES);
+  EXPECT_EQ(fc().chatContainer.back()["message"], "line 999");
+  EXPECT_EQ(fc().chatContainer.front()["message"], "line " + std::to_string(1000 - kept));
 }
 
 TEST_F(FightSocketProxyTest, ALostFightConnectionComesBackAndReEntersWithReconnectOne) {
@@ -362,6 +369,43 @@ TEST_F(FightSocketProxyTest, RefusalsAndErrorsEndWithOneMessage) {
   proxy.watch(watch);
   EXPECT_EQ(messages, std::vector<std::string>{lan("gsCodeError6")});
   EXPECT_FALSE(proxy.fightDatas);
+}
+
+// A fight server's payload nested or wide past the limits every answer is
+// read within is refused with a log line, whichever packet carries it; the
+// battle on screen plays on and an ordinary payload still ends it.
+TEST_F(FightSocketProxyTest, ADeepOrWidePayloadIsRefusedWithALogLineAndTheBattlePlaysOn) {
+  matchToBattle();
+  const auto* shown = screen();
+  std::vector<std::string> lines;
+  platform::Log::setEnabled("all");
+  platform::Log::setSink([&](platform::Log::Level, const std::string&, const std::string& m) {
+    if (m.find("dropped") != std::string::npos) lines.push_back(m);
+  });
+  platform::Json deep = platform::Json::parse(battleJson());
+  std::string nested = deep.dump();
+  const std::string marker = R"("BattleId":)";
+  const size_t at = nested.find(marker);
+  ASSERT_NE(at, std::string::npos);
+  nested.insert(at + marker.size(), std::string(200000, '[') + "0" + std::string(200000, ']') + ",\"x\":");
+  std::string wide = R"({"status":1,"data":{)";
+  for (int i = 0; i < 20000; ++i) wide += "\"k" + std::to_string(i) + "\":0,";
+  wide += R"("Win":1}})";
+  fight.send(0, frame(P::RE_ENTRY, wire(P::payload(nested, true))));
+  fight.send(0, frame(P::ROUND_DATA, str(kOpponent) + wire(P::payload(nested, false))));
+  fight.send(0, frame(P::BATTLE_START, wire(P::payload(wide, true))));
+  fight.send(0, frame(P::ROUND_DATA, str(kOpponent) + wire(P::payload(wide, true))));
+  const bool logged = h.runUntil([&] { return lines.size() >= 4; });
+  platform::Log::setSink(nullptr);
+  platform::Log::setEnabled("");
+  ASSERT_TRUE(logged) << lines.size() << " lines";
+  EXPECT_NE(lines[0].find("nesting"), std::string::npos) << lines[0];
+  EXPECT_NE(lines[3].find("members"), std::string::npos) << lines[3];
+  EXPECT_EQ(screen(), shown) << "the battle on screen stays";
+  EXPECT_FALSE(screen()->resultShown);
+
+  fight.send(0, frame(P::ROUND_DATA, str(kOpponent) + wire(P::payload(battleJson(1), true))));
+  ASSERT_TRUE(h.runUntil([this] { return screen() && screen()->resultShown; })) << "an ordinary payload ends it";
 }
 
 TEST_F(FightSocketProxyTest, TheSignaturesNeverReachTheLog) {

@@ -405,6 +405,9 @@ TEST_F(FightLiveTest, BubblesAndCommentsKeepTheirTimes) {
   layer->updateMovingText();
   EXPECT_EQ(layer->moving().size(), 8u);
   EXPECT_EQ(layer->moving().back(), first);  // taken again from the spare ones
+  // A flood waits a few dozen deep, the newest kept.
+  for (int i = 0; i < 1000; ++i) layer->addComment("flood " + std::to_string(i));
+  EXPECT_EQ(layer->waiting(), CommentPanel::MAX_WAITING_COMMENTS);
   layer->dispose();
   EXPECT_EQ(layer->numChildren(), 0);
   stage().removeChild(layer);
@@ -522,11 +525,18 @@ TEST_F(FightLiveBattleTest, ChatLinesWaitForTheirBubbleAndWatchersGoToTheComment
   EXPECT_EQ(view_->chatPanel(1).info()->text(), "yo");
   EXPECT_TRUE(fc().chatContainer.empty());
 
-  // With comments off a watcher's line stays at the head of the queue.
+  // With comments off a watcher's line never holds up the players' lines
+  // behind it: it is not shown, then or later.
+  h.advance(6000 + 3 * fc().tickDelay());
+  ASSERT_FALSE(view_->ifChatPanelIsShowing(1));
   fc().isOpenFightComment = false;
-  fc().chatContainer = {line("watcher", "later"), line("opp-uuid", "blocked")};
-  for (int i = 0; i < 10; ++i) tick();
-  EXPECT_EQ(fc().chatContainer.size(), 2u);
+  const size_t comments = view_->commentPanel()->waiting() + view_->commentPanel()->moving().size();
+  fc().chatContainer = {line("watcher", "later"), line("watcher", "again"), line("opp-uuid", "not blocked")};
+  for (int i = 0; i < 10 && !fc().chatContainer.empty(); ++i) tick();
+  EXPECT_TRUE(fc().chatContainer.empty());
+  EXPECT_EQ(view_->chatPanel(1).info()->text(), "not blocked");
+  fc().isOpenFightComment = true;
+  EXPECT_EQ(view_->commentPanel()->waiting() + view_->commentPanel()->moving().size(), comments);
 
   // The comment allowance fills one step every 30 ticks at 1 X.
   view_->commentFre = 0;
