@@ -2,13 +2,15 @@
 // outside: the player-line filter, the typed-text preparation and the
 // reading of tapped links. No crash, no hang, the filtered text never
 // opens a tag the filter does not keep, and a player's line never breaks,
-// carries a control character, the system's yellow or its prefix.
+// carries a control character, the system's yellow or its prefix (nor
+// anything that looks like it: the lookalike fold, itself stable).
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 
 #include "card/chat/ChatMarkup.h"
+#include "platform/core/TextFold.h"
 
 namespace mk = card::chat::markup;
 
@@ -32,6 +34,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (c < 0x20 || c == 0x7f) std::abort();
   if (line.find("\xE2\x80\xA8") != std::string::npos || line.find("\xE2\x80\xA9") != std::string::npos) std::abort();
   if (mk::lower(mk::shownText(line)).find("[system]") != std::string::npos) std::abort();
+  // Nor does it pass for the prefix as it looks, and folding is done once.
+  const std::string looks = platform::TextFold::fold(mk::shownText(line));
+  if (mk::lower(looks).find("[system]") != std::string::npos) std::abort();
+  const std::string folded = platform::TextFold::fold(text);
+  if (platform::TextFold::fold(folded) != folded) std::abort();
   onlyKeptTags(line);
   auto lookup = [](const std::string& name) -> std::optional<mk::NamedItem> {
     if (name.size() == 3) return mk::NamedItem{7, name};

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "platform/core/TextFold.h"
+
 namespace card::chat::markup {
 
 namespace {
@@ -319,12 +321,15 @@ std::string shownText(const std::string& markup) {
 
 std::string filterPlayerLine(const std::string& text, const std::string& systemPrefix) {
   std::string out = filterPlayerText(singleLine(text));
-  const std::string shown = shownText(out);
-  if (!containsNoCase(shown, systemPrefix)) return out;
-  // Nothing of it may pass for a notice: its words alone, without links,
-  // and the prefix without its brackets. (Without their tags, the words
-  // may hold a line separator again.)
-  return escape(withoutPrefix(singleLine(shown), systemPrefix));
+  // Read as it looks: a prefix spelt with lookalikes, fullwidth forms or
+  // invisible characters between its letters is the prefix.
+  const std::string shown = platform::TextFold::fold(shownText(out));
+  const std::string prefix = platform::TextFold::fold(systemPrefix);
+  if (!containsNoCase(shown, prefix)) return out;
+  // Nothing of it may pass for a notice: its words alone, as they look,
+  // without links, and the prefix without its brackets. (Without their
+  // tags, the words may hold a line separator again.)
+  return escape(withoutPrefix(singleLine(shown), prefix));
 }
 
 std::string lower(const std::string& text) {

@@ -46,9 +46,11 @@ std::string singleLine(const std::string& text);
 
 // A player's text as it enters a line: on one line, filtered, and without
 // the system's prefix (systemPrefix, "[System]"), which only the server's
-// own lines carry. A text whose shown words hold the prefix, in any case
-// and however its links cut it up, is shown as its words alone, without
-// links, and the prefix without its brackets.
+// own lines carry. A text whose shown words hold the prefix, in any case,
+// however its links cut it up and however it is spelt (lookalike letters,
+// fullwidth forms, invisible characters: platform::TextFold), is shown as
+// its words alone as they look, without links, and the prefix without its
+// brackets.
 std::string filterPlayerLine(const std::string& text, const std::string& systemPrefix);
 
 // What a line of markup shows: the tags left out and the entities read.

@@ -80,6 +80,17 @@ TEST(ChatMarkup, APlayersLineNeverPassesForASystemNotice) {
       {"brackets inside brackets", "[[System]]", "System"},
       {"an invitation without the prefix stays a link", "join " + kMaze, "join " + kMazeKept},
       {"plain text is left alone", "System [Sys] tem", "System [Sys] tem"},
+      // Lookalikes are read as what they look like.
+      {"a zero-width space", "[Sys\u200Btem] hi", "System hi"},
+      {"a soft hyphen, a word joiner and a byte-order mark", "[\u2060Sys\u00ADte\uFEFFm] hi", "System hi"},
+      {"fullwidth brackets", "\uFF3BSystem\uFF3D hi", "System hi"},
+      {"fullwidth letters", "\uFF3B\uFF33\uFF59\uFF53\uFF54\uFF45\uFF4D\uFF3D hi", "System hi"},
+      {"a Cyrillic S", "[\u0405ystem] hi", "System hi"},
+      {"Cyrillic small letters", "[S\u0443\u0455t\u0435m] hi", "System hi"},
+      {"Greek capitals", "[S\u03A5S\u03A4\u0395\u039C] hi", "SYSTEM hi"},
+      {"a lookalike cut by a link", std::string(R"([<a href="event:card_1"><u>)") + "\u0405ystem</u></a>]", "System"},
+      {"another script without the prefix is left alone", "\u041F\u0440\u0438\u0432\u0435\u0442 [\uFF57]",
+       "\u041F\u0440\u0438\u0432\u0435\u0442 [\uFF57]"},
   };
   for (const Case& c : cases) {
     const std::string line = mk::filterPlayerLine(c.in, prefix);
