@@ -3,15 +3,19 @@
 // award lists and the server clock, the sign-reward rows, an event claim's
 // slideshow, the welfare lists with the row choice and the badge, the
 // calendar's awards and the lasting-login days are read without a crash.
+// The banners an answer names stay within their number, each once.
 // A clock read is always a real date and time, and stepping it keeps it
 // one; the slideshow's amounts stay its four slots.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
+#include "card/controller/action/ActionBanners.h"
 #include "card/controller/action/ActionController.h"
 #include "card/factory/VoFactory.h"
 #include "card/view/action/LoginRewardInfoBar.h"
@@ -64,8 +68,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (answer.is_discarded()) return 0;
 
   checkClock(ActionAnswers::serverTime(answer));
-  for (const auto& event : ActionAnswers::activities(answer))
+  std::vector<std::string> pics;
+  for (const auto& event : ActionAnswers::activities(answer)) {
     if (!event) std::abort();
+    pics.push_back(event->Pic);
+  }
+  // The banners an answer names: a bounded number, each once, none empty.
+  const std::vector<std::string> names = card::action::ActionBanners::namedByAnswer(pics);
+  if (names.size() > card::action::ActionBanners::kMaxBannersPerAnswer) std::abort();
+  for (size_t i = 0; i < names.size(); ++i) {
+    if (names[i].empty() || std::find(names.begin(), names.begin() + i, names[i]) != names.begin() + i) std::abort();
+  }
   for (const auto& award : ActionAnswers::awards(answer))
     if (!award) std::abort();
   const card::action::AwardCodes::Slides slides = ActionAnswers::claimSlides(answer);

@@ -1,8 +1,11 @@
 #include "card/controller/action/ActionBanners.h"
 
+#include <algorithm>
 #include <cctype>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <set>
 
 #include "card/config/UrlConfig.h"
 #include "card/controller/action/ActionController.h"
@@ -24,16 +27,26 @@ namespace {
 
 constexpr const char* kLog = "action";
 
+// A banner on its way: waiting its turn while it has no loader yet.
 struct Pending {
   std::unique_ptr<platform::UrlLoader> loader;
   std::string pic;
-  std::weak_ptr<ActionBanners::Shown> listener;
+  std::vector<std::weak_ptr<ActionBanners::Shown>> listeners;
 };
 
+// By order of asking, so that the first asked is the first started.
 std::map<uint64_t, Pending>& pending() {
   static auto* p = new std::map<uint64_t, Pending>();
   return *p;
 }
+
+// The names of the latest events answer; none before the first.
+std::optional<std::set<std::string>>& named() {
+  static auto* n = new std::optional<std::set<std::string>>();
+  return *n;
+}
+
+bool isNamed(const std::string& pic) { return !named() || named()->count(pic) > 0; }
 
 bool isImageContent(const platform::HttpResponse& r) {
   std::string type = r.header("Content-Type");
@@ -41,20 +54,84 @@ bool isImageContent(const platform::HttpResponse& r) {
   return type.rfind("image/", 0) == 0;
 }
 
-// Ends a download: the picture (or null) to its listener, stored first.
+void tell(const std::vector<std::weak_ptr<ActionBanners::Shown>>& listeners, const ActionBanners::Picture& picture) {
+  for (const auto& weak : listeners)
+    if (auto listener = weak.lock(); listener && *listener) (*listener)(picture);
+}
+
+size_t running() {
+  size_t n = 0;
+  for (const auto& [id, p] : pending()) n += p.loader != nullptr;
+  return n;
+}
+
+void startWaiting();
+
+// Ends a download: the picture (or null) to its listeners, stored first;
+// then the next one waiting starts.
 void finish(uint64_t id, ActionBanners::Picture picture) {
   auto it = pending().find(id);
   if (it == pending().end()) return;
   Pending done = std::move(it->second);
   pending().erase(it);
-  if (picture && ActionBanners::usableName(done.pic) && !ActionBanners::store(done.pic, *picture))
+  if (picture && ActionBanners::usableName(done.pic) && isNamed(done.pic) && !ActionBanners::store(done.pic, *picture))
     platform::Log::warn(kLog, "a banner could not be stored");
-  if (auto listener = done.listener.lock(); listener && *listener) (*listener)(picture);
+  tell(done.listeners, picture);
   // The loader may be the one announcing its end: it goes after the frame.
   if (done.loader) {
     done.loader->close();
     if (platform::Runtime* rt = platform::Runtime::currentOrNull())
       rt->releaseLater(std::shared_ptr<platform::UrlLoader>(std::move(done.loader)));
+  }
+  startWaiting();
+}
+
+void start(uint64_t id) {
+  Pending& p = pending()[id];
+  p.loader = std::make_unique<platform::UrlLoader>();
+  platform::UrlLoader* loader = p.loader.get();
+  loader->addEventListener(platform::Event::COMPLETE, [id, loader](platform::Event&) {
+    const platform::HttpResponse& r = loader->response();
+    ActionBanners::Picture picture;
+    if (isImageContent(r) && r.body.size() <= ActionBanners::kMaxDownloadBytes)
+      picture = platform::decodeImage(r.body, ActionBanners::kMaxBannerSide);
+    if (!picture) platform::Log::warn(kLog, "a banner download is no picture of a banner's size");
+    finish(id, picture);
+  });
+  for (const char* type : {platform::ErrorEvent::IO_ERROR, platform::ErrorEvent::SECURITY_ERROR})
+    loader->addEventListener(type, [id](platform::Event&) { finish(id, nullptr); });
+  // A banner that grows past the cap is dropped at once.
+  loader->addEventListener(platform::ProgressEvent::PROGRESS, [id](platform::Event& e) {
+    auto* progress = dynamic_cast<platform::ProgressEvent*>(&e);
+    if (progress && (progress->bytesLoaded > ActionBanners::kMaxDownloadBytes ||
+                     progress->bytesTotal > ActionBanners::kMaxDownloadBytes)) {
+      platform::Log::warn(kLog, "a banner download is too large");
+      finish(id, nullptr);
+    }
+  });
+  loader->load(platform::HttpRequest::get(ActionBanners::address(p.pic)));
+}
+
+// Starts waiting downloads while fewer than the most run. A waiting one
+// nobody listens to any longer is dropped; the next opening asks again.
+void startWaiting() {
+  while (running() < ActionBanners::kMaxRunning) {
+    uint64_t next = 0;
+    for (auto it = pending().begin(); it != pending().end();) {
+      Pending& p = it->second;
+      const bool heard = std::any_of(p.listeners.begin(), p.listeners.end(),
+                                     [](const std::weak_ptr<ActionBanners::Shown>& l) { return !l.expired(); });
+      if (p.loader) {
+        ++it;
+      } else if (!heard) {
+        it = pending().erase(it);
+      } else {
+        next = it->first;
+        break;
+      }
+    }
+    if (next == 0) return;
+    start(next);
   }
 }
 
@@ -84,7 +161,7 @@ ActionBanners::Picture ActionBanners::stored(const platform::Json& actionPics, c
 }
 
 bool ActionBanners::store(const std::string& pic, const platform::BitmapData& picture) {
-  if (!usableName(pic)) return false;
+  if (!usableName(pic) || !isNamed(pic)) return false;
   auto bytes = ria::FileCache::BitmapDataToByteArray(picture);
   if (!bytes) return false;
   const auto size = static_cast<int64_t>(bytes->size());
@@ -95,32 +172,48 @@ bool ActionBanners::store(const std::string& pic, const platform::BitmapData& pi
   return true;
 }
 
-void ActionBanners::download(const std::string& pic, std::weak_ptr<Shown> listener) {
-  static uint64_t next = 0;
-  const uint64_t id = ++next;
-  Pending& p = pending()[id];
-  p.pic = pic;
-  p.listener = std::move(listener);
-  p.loader = std::make_unique<platform::UrlLoader>();
-  platform::UrlLoader* loader = p.loader.get();
-  loader->addEventListener(platform::Event::COMPLETE, [id, loader](platform::Event&) {
-    const platform::HttpResponse& r = loader->response();
-    Picture picture;
-    if (isImageContent(r) && r.body.size() <= kMaxDownloadBytes) picture = platform::decodeImage(r.body);
-    if (!picture) platform::Log::warn(kLog, "a banner download is no picture");
-    finish(id, picture);
-  });
-  for (const char* type : {platform::ErrorEvent::IO_ERROR, platform::ErrorEvent::SECURITY_ERROR})
-    loader->addEventListener(type, [id](platform::Event&) { finish(id, nullptr); });
-  // A banner that grows past the cap is dropped at once.
-  loader->addEventListener(platform::ProgressEvent::PROGRESS, [id](platform::Event& e) {
-    auto* progress = dynamic_cast<platform::ProgressEvent*>(&e);
-    if (progress && (progress->bytesLoaded > kMaxDownloadBytes || progress->bytesTotal > kMaxDownloadBytes)) {
-      platform::Log::warn(kLog, "a banner download is too large");
-      finish(id, nullptr);
+std::vector<std::string> ActionBanners::namedByAnswer(const std::vector<std::string>& pics) {
+  std::vector<std::string> names;
+  for (const std::string& pic : pics) {
+    if (pic.empty() || std::find(names.begin(), names.end(), pic) != names.end()) continue;
+    if (names.size() == kMaxBannersPerAnswer) {
+      platform::Log::warn(kLog, "an events answer names more than " + std::to_string(kMaxBannersPerAnswer) +
+                                    " banners; the others are not shown");
+      break;
     }
-  });
-  loader->load(platform::HttpRequest::get(address(pic)));
+    names.push_back(pic);
+  }
+  return names;
+}
+
+void ActionBanners::keepOnly(const std::vector<std::string>& names) {
+  named() = std::set<std::string>(names.begin(), names.end());
+  for (const std::string& pic : ria::ShareObjManager::getInstance().keepActionItems(names))
+    if (usableName(pic)) ria::FileCache::getInstance().del(FOLDER + pic);
+  platform::Json& kept = ActionController::getInstance().actionPics;
+  if (!kept.is_array()) return;
+  platform::Json left = platform::Json::array();
+  for (const auto& entry : kept)
+    if (isNamed(platform::toText(platform::member(entry, "pic")))) left.push_back(entry);
+  kept = std::move(left);
+}
+
+void ActionBanners::download(const std::string& pic, std::weak_ptr<Shown> listener) {
+  if (pic.empty() || pic == "." || pic == "..") {
+    platform::Log::warn(kLog, "a banner name that names no file is not fetched");
+    tell({listener}, nullptr);
+    return;
+  }
+  for (auto& [id, p] : pending()) {
+    if (p.pic != pic) continue;
+    p.listeners.push_back(std::move(listener));
+    return;
+  }
+  static uint64_t next = 0;
+  Pending& p = pending()[++next];
+  p.pic = pic;
+  p.listeners.push_back(std::move(listener));
+  startWaiting();
 }
 
 size_t ActionBanners::downloadsInFlight() { return pending().size(); }
@@ -129,6 +222,7 @@ void ActionBanners::resetForTests() {
   for (auto& [id, p] : pending())
     if (p.loader) p.loader->close();
   pending().clear();
+  named().reset();
 }
 
 }  // namespace card::action

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/core/Json.h"
 
@@ -23,7 +24,15 @@ namespace card::action {
 // Pic only ever names a file inside "activity/": a name with a path
 // separator, "." or "..", a control character or no text at all is never
 // looked up nor stored (such a banner is fetched and shown only), and it is
-// percent-encoded wherever it goes into the banner's address.
+// percent-encoded wherever it goes into the banner's address. "." and ".."
+// are not fetched either: under the banners' address they name a folder.
+//
+// What a server can make the device hold is bounded: an answer names at
+// most kMaxBannersPerAnswer banners (namedByAnswer), each fetched picture
+// is refused above kMaxDownloadBytes or kMaxBannerSide pixels a side, at
+// most kMaxRunning downloads run at once (the others wait their turn), and
+// the stored list keeps only the banners the latest answer names (keepOnly
+// deletes the files of the others).
 class ActionBanners {
  public:
   using Picture = std::shared_ptr<platform::BitmapData>;
@@ -32,6 +41,9 @@ class ActionBanners {
   static constexpr const char* FOLDER = "activity/";
   // The largest banner download accepted; bigger ones count as failures.
   static constexpr size_t kMaxDownloadBytes = size_t{4} << 20;
+  static constexpr uint32_t kMaxBannerSide = 2048;
+  static constexpr size_t kMaxBannersPerAnswer = 32;
+  static constexpr size_t kMaxRunning = 3;
 
   static bool usableName(const std::string& pic);
   // The banner's address under the game server.
@@ -41,16 +53,28 @@ class ActionBanners {
   static Picture stored(const platform::Json& actionPics, const std::string& pic);
   // Keeps a downloaded banner: the file, the stored list's entry and,
   // while the panel is open, the controller's list. False when the name is
-  // not usable or nothing could be written.
+  // not usable, the latest answer does not name it, or nothing could be
+  // written.
   static bool store(const std::string& pic, const platform::BitmapData& picture);
 
-  // Fetches a banner. It completes even when nobody waits any longer and
-  // is stored as usual; shown hears of the picture (null on a failure)
-  // only while the listener it holds is alive.
+  // The banner names of an events answer's Pic values, in order, each once,
+  // at most kMaxBannersPerAnswer.
+  static std::vector<std::string> namedByAnswer(const std::vector<std::string>& pics);
+  // After an events answer: the stored list (and the open panel's copy)
+  // keeps only these names, the files of the others are deleted, and only
+  // these are stored from now on.
+  static void keepOnly(const std::vector<std::string>& names);
+
+  // Fetches a banner, after the running ones when kMaxRunning run; a banner
+  // already on its way is not asked for twice. A running download completes
+  // even when nobody waits any longer and is stored as usual; one still
+  // waiting with nobody to show it to is dropped. shown hears of the
+  // picture (null on a failure or a name that is fetched never) only while
+  // the listener it holds is alive.
   static void download(const std::string& pic, std::weak_ptr<Shown> listener);
-  // Downloads running now.
+  // Downloads not yet ended, running or waiting their turn.
   static size_t downloadsInFlight();
-  // Drops every running download (tests).
+  // Drops every download and forgets the latest answer's names (tests).
   static void resetForTests();
 };
 

@@ -1,8 +1,10 @@
 #include "card/controller/action/ActionController.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "card/config/LanConfig.h"
+#include "card/controller/action/ActionBanners.h"
 #include "card/controller/app/Application.h"
 #include "card/controller/dialog/DialogController.h"
 #include "card/controller/fight/FightController.h"
@@ -10,11 +12,11 @@
 #include "card/controller/sign/SignController.h"
 #include "card/model/action/ActionModel.h"
 #include "card/model/user/UserInfo.h"
+#include "card/res/main/LobbyClip.h"
 #include "card/view/action/ActionView.h"
 #include "card/view/action/AnnouncementPanel.h"
 #include "card/view/action/LoginRewardPanel.h"
 #include "card/view/action/RewardPanel.h"
-#include "card/res/main/LobbyClip.h"
 #include "card/view/main/MainView.h"
 #include "card/view/sign/SigninView.h"
 #include "card/vo/action/ActionAnswers.h"
@@ -168,6 +170,14 @@ void ActionController::responseAnnouncement(const Json& answer) {
   ActionView* v = view();
   if (!v) return;
   activityInfos = ActionAnswers::activities(answer);
+  // The banners this answer names, a bounded number: an event past them
+  // shows none. The device keeps the banners of this answer alone.
+  std::vector<std::string> pics;
+  for (const auto& activity : activityInfos) pics.push_back(activity->Pic);
+  const std::vector<std::string> names = ActionBanners::namedByAnswer(pics);
+  for (const auto& activity : activityInfos)
+    if (std::find(names.begin(), names.end(), activity->Pic) == names.end()) activity->Pic.clear();
+  ActionBanners::keepOnly(names);
   serverTime = ActionAnswers::serverTime(answer);
   v->showUI(ActionView::STATE_ANNOUNCEMENT);
   v->annoucementPanel->init(activityInfos);

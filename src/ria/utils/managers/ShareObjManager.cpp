@@ -1,5 +1,6 @@
 #include "ria/utils/managers/ShareObjManager.h"
 
+#include <algorithm>
 #include <map>
 #include <nlohmann/json.hpp>
 
@@ -400,6 +401,25 @@ void ShareObjManager::saveActionItemsData(const std::string& pic, int64_t size) 
 Json* ShareObjManager::loadActionItemsData() {
   return inPlace(memory_->actionItems, STORE_ACTION_ITEMS, STORE_ACTION_ITEMS);
 }
+std::vector<std::string> ShareObjManager::keepActionItems(const std::vector<std::string>& pics) {
+  Json& kept = memory_->actionItems;
+  if (kept.is_null()) kept = value(STORE_ACTION_ITEMS, STORE_ACTION_ITEMS);
+  if (!kept.is_array()) return {};
+  std::vector<std::string> dropped;
+  Json left = Json::array();
+  for (const Json& entry : kept) {
+    const std::string pic = platform::toText(platform::member(entry, "pic"));
+    if (entry.is_object() && std::find(pics.begin(), pics.end(), pic) != pics.end())
+      left.push_back(entry);
+    else
+      dropped.push_back(pic);
+  }
+  if (dropped.empty()) return dropped;
+  kept = std::move(left);
+  flush(STORE_ACTION_ITEMS);
+  return dropped;
+}
+
 void ShareObjManager::saveAdvertisementsData(const std::string& pic, int64_t size) {
   addPicture(memory_->advertisements, STORE_ADVERTISEMENTS, pic, size);
 }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/core/Json.h"
 
@@ -181,6 +182,10 @@ class ShareObjManager {
   // Adds {pic, size} unless an entry with that pic is there.
   void saveActionItemsData(const std::string& pic, int64_t size);
   platform::Json* loadActionItemsData();
+  // Keeps only the entries of these names, in the store and in memory;
+  // returns the names of the entries taken out, whose files the caller
+  // deletes.
+  std::vector<std::string> keepActionItems(const std::vector<std::string>& pics);
   void saveAdvertisementsData(const std::string& pic, int64_t size);
   platform::Json* loadAdvertisementsData();
   // The advertisement gate: shut for the first 15 s of the run, then open

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <set>
+#include <thread>
 
 #include "../../view/card/CardWidgetFixture.h"
 #include "card/config/UrlConfig.h"
@@ -13,14 +18,15 @@
 #include "card/view/action/ActionParts.h"
 #include "card/view/action/AnnouncementContent.h"
 #include "card/view/action/LoginRewardInfoBar.h"
-#include "platform/ports/FakeSystemBrowser.h"
-#include "platform/ports/Ports.h"
 #include "card/view/sign/SigninView.h"
 #include "card/vo/action/ActionAnswers.h"
 #include "card/vo/action/AwardCodes.h"
 #include "card/vo/action/ServerClock.h"
 #include "platform/core/Settings.h"
+#include "platform/core/Value.h"
 #include "platform/display/BitmapData.h"
+#include "platform/ports/FakeSystemBrowser.h"
+#include "platform/ports/Ports.h"
 #include "ria/utils/managers/FileCache.h"
 #include "ria/utils/managers/ShareObjManager.h"
 #include "support/FakeHttpServer.h"
@@ -239,12 +245,77 @@ TEST_F(ActionPanelTest, ABannerNameOutsideItsFolderIsNeverStoredAndIsEncodedInTh
   EXPECT_FALSE(std::filesystem::exists(dir_ + "/x"));
   EXPECT_FALSE(ActionBanners::store("../x", red));
 
-  // Anything but a picture, or a picture that does not decode, is a miss.
+  // Anything but a picture, or a picture that does not decode, is a miss;
+  // so is a picture far larger than a banner.
   server.answer("/public/activity/page.png", FakeHttpServer::Answer::json(R"({"status":1})"));
   server.answer("/public/activity/broken.png", FakeHttpServer::Answer::bytes("\x89PNG nothing", "image/png"));
+  server.answer(
+      "/public/activity/wide.png",
+      FakeHttpServer::Answer::bytes(platform::BitmapData(3000, 20, false, 0xFF000000).encodePng(), "image/png"));
   EXPECT_FALSE(fetch("page.png"));
   EXPECT_FALSE(fetch("broken.png"));
+  EXPECT_FALSE(fetch("wide.png"));
   EXPECT_EQ(storedList().size(), before);
+
+  // A name that is a step between folders names no file: it is not fetched
+  // at all (its address would be a folder's, the one above the banners').
+  server.clearRequests();
+  for (const char* step : {".", ".."}) EXPECT_FALSE(fetch(step)) << step;
+  EXPECT_EQ(server.requestCount(), 0u);
+}
+
+// An events answer naming 200 banners: a few dozen are fetched, a few at a
+// time; the stored list then names only banners of that answer, and the
+// files of the others are gone.
+TEST_F(ActionPanelTest, AnAnswerNamingTwoHundredBannersFetchesAFewDozenAFewAtATimeAndKeepsOnlyItsOwn) {
+  server.setDefault(FakeHttpServer::Answer::json(R"({"status":1,"data":{}})"));
+  const std::string png = platform::BitmapData(88, 23, false, 0xFFCC2200).encodePng();
+  std::atomic<int> active{0}, most{0};
+  auto banner = [&](const FakeHttpServer::Request&) {
+    const int now = ++active;
+    for (int seen = most.load(); now > seen && !most.compare_exchange_weak(seen, now);) {
+    }
+    // Held a moment, so that requests sent together meet here.
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    --active;
+    return FakeHttpServer::Answer::bytes(png, "image/png");
+  };
+  std::vector<std::string> names{"kept.png"};
+  for (int i = 1; i < 200; ++i) names.push_back("b" + std::to_string(i) + ".png");
+  for (const std::string& n : names) server.answerWith("/public/activity/" + n, banner);
+  server.answerWith("/public/activity/old.png", banner);
+  // Two banners of an earlier answer are on the device.
+  ASSERT_TRUE(fetch("old.png"));
+  ASSERT_TRUE(fetch("kept.png"));
+  ASSERT_TRUE(ria::FileCache::getInstance().exists("activity/old.png"));
+  server.clearRequests();
+  most = 0;
+
+  ActionController& c = ActionController::getInstance();
+  ActionController::Hooks hooks;
+  hooks.mainClip = [this] { return &stage(); };
+  ActionController::setHooks(hooks);
+  c.init();
+  ASSERT_NE(c.view(), nullptr);
+  platform::Json rows = platform::Json::array();
+  for (size_t i = 0; i < names.size(); ++i) rows.push_back({{"ActivityId", std::to_string(i)}, {"Pic", names[i]}});
+  c.responseAnnouncement({{"status", 1}, {"data", rows}});
+  EXPECT_TRUE(h.runUntil([] { return ActionBanners::downloadsInFlight() == 0; }, 60000));
+  std::set<std::string> asked;
+  for (const auto& r : server.requests())
+    if (r.path.rfind("/public/activity/", 0) == 0) asked.insert(r.path.substr(17));
+  EXPECT_LE(most.load(), static_cast<int>(ActionBanners::kMaxRunning)) << "a few at a time";
+  EXPECT_EQ(asked.size(), ActionBanners::kMaxBannersPerAnswer - 1) << "a few dozen, less the one stored";
+  EXPECT_EQ(asked.count("kept.png"), 0u) << "a stored banner is read from the device";
+  std::set<std::string> listed;
+  for (const auto& e : storedList()) listed.insert(platform::toText(e["pic"]));
+  EXPECT_EQ(listed.count("old.png"), 0u);
+  EXPECT_EQ(listed.count("kept.png"), 1u);
+  for (const std::string& n : listed) EXPECT_NE(std::find(names.begin(), names.end(), n), names.end()) << n;
+  EXPECT_FALSE(ria::FileCache::getInstance().exists("activity/old.png")) << "its file is deleted";
+  EXPECT_TRUE(ria::FileCache::getInstance().exists("activity/kept.png"));
+  c.dispose();
+  ActionController::setHooks({});
 }
 
 TEST_F(ActionPanelTest, AnEventsDetailOpensInTheBrowserOnlyForAWebAddressAndTheClaimFollowsCanAward) {
