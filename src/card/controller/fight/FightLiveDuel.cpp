@@ -206,7 +206,11 @@ void FightController::onBattleState(const Json& pack) {
       FightController* c = weak.get();
       if (!c) return;
       if (unknown && !c->isInvitationBattle(answer)) {
-        platform::Log::warn(kLog, "a battle named by the relay is not the invitation's; ignored");
+        const Json& data = member(answer, "data");
+        platform::Log::warn(kLog, "a battle of " + textOf(member(data, "AttackPlayer"), "Uid") + " and " +
+                                      textOf(member(data, "DefendPlayer"), "Uid") +
+                                      " named by the relay is not the invitation's with " + c->invitationPartner_ +
+                                      "; ignored");
         return;
       }
       (c->*then)(answer);
