@@ -34,6 +34,10 @@ bool readString(const std::string& body, size_t& pos, std::string& out) {
   return true;
 }
 
+// The world's scripted friend, the other side of the duel battles the game
+// server's answers hold.
+const char* const kFriend = "500201";
+
 int16_t readI16(const std::string& body, size_t pos) {
   if (pos + 2 > body.size()) return 0;
   return static_cast<int16_t>(static_cast<uint8_t>(body[pos]) | static_cast<uint8_t>(body[pos + 1]) << 8);
@@ -46,7 +50,7 @@ std::string DuelFriend::battleIdOf(const std::string& body) {
   if (!readString(body, pos, uid) || !readString(body, pos, nick)) return {};
   pos += 6;
   if (!readString(body, pos, friendUid)) return {};
-  return "duel-" + friendUid;
+  return std::string("duel-") + kFriend;
 }
 
 int DuelFriend::turnOf(const std::string& body) {
@@ -69,18 +73,21 @@ std::string DuelFriend::reply(int id, const std::string& body, const std::string
   switch (id) {
     case 1001: {
       // own Uid, nick, sex (i16), avatar (i32), the friend's Uid and nick.
+      // Whichever friend was asked, the scripted friend takes the duel: the
+      // outcome and the battle are the scripted friend's, as the game
+      // server's battle answers are.
       std::string nick, friendUid;
       if (!readString(body, pos, a) || !readString(body, pos, nick)) return {};
       pos += 6;
       if (!readString(body, pos, friendUid)) return {};
-      const std::string battle = "duel-" + friendUid;
-      return F::frame(1002, F::i16(30) + F::i16(1)) + F::frame(1005, F::str(a) + F::str(friendUid) + F::i16(1)) +
+      const std::string battle = battleIdOf(body);
+      return F::frame(1002, F::i16(30) + F::i16(1)) + F::frame(1005, F::str(a) + F::str(kFriend) + F::i16(1)) +
              F::frame(1007, F::str(battle) + F::i16(0));
     }
     case 1008: {
       if (!readString(body, pos, a)) return {};
       // The friend has played the same rounds: both confirmed.
-      return F::frame(1009, F::str(a) + F::i16(0)) + F::frame(1009, F::str("500201") + F::i16(0));
+      return F::frame(1009, F::str(a) + F::i16(0)) + F::frame(1009, F::str(kFriend) + F::i16(0));
     }
     case 1014: {
       if (!readString(body, pos, a)) return {};
@@ -88,7 +95,7 @@ std::string DuelFriend::reply(int id, const std::string& body, const std::string
     }
     case 1015: {
       if (!readString(body, pos, a) || !readString(body, pos, b)) return {};
-      return F::frame(1016, F::str(a) + F::str(b)) + F::frame(1016, F::str("500201") + F::str("Good luck!"));
+      return F::frame(1016, F::str(a) + F::str(b)) + F::frame(1016, F::str(kFriend) + F::str("Good luck!"));
     }
     case 1004:
     case 1006:
