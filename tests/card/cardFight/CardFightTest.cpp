@@ -233,6 +233,7 @@ TEST_F(CardFightTest, TheRaceListCountsTheCountdownDownOncePerSecond) {
   EXPECT_EQ(text(row, "txt_countDown"), prefix + "00:02") << "the first frame";
   EXPECT_EQ(text(view->items[1], "txt_countDown"), prefix + card::arena::ArenaUI::formToTimeString(3660));
   EXPECT_TRUE(find<platform::DisplayObject>(row, "txt_countDown")->visible());
+  EXPECT_FALSE(find<platform::DisplayObject>(view->items[1], "txt_countDown")->visible()) << "a finished race";
   ASSERT_TRUE(waitFor([&] { return row->countDown() == 1; }));
   EXPECT_EQ(text(row, "txt_countDown"), prefix + "00:01");
   EXPECT_TRUE(find<platform::DisplayObject>(row, "txt_countDown")->visible());

@@ -84,9 +84,11 @@ void CardFightApplyItem::setData(const platform::Json& race) {
 void CardFightApplyItem::showCountDown() {
   platform::TextField* field = Parts::textField(ui_, "txt_countDown");
   if (!field) return;
-  field->setVisible(countDown_ > 0);
-  if (countDown_ > 0)
-    Parts::fit(field, LanConfig::get("nextRaceOpenTime") + arena::ArenaUI::formToTimeString(countDown_), true);
+  // Only a race still open to entries (or entered) counts down to the next
+  // one; a running, finished or unheld race keeps the line hidden.
+  const bool open = status_ == Model::ALLOW_APPLY || status_ == Model::APPLIED || status_ == Model::NOT_START;
+  field->setVisible(open && countDown_ > 0);
+  Parts::fit(field, LanConfig::get("nextRaceOpenTime") + arena::ArenaUI::formToTimeString(countDown_), true);
 }
 
 void CardFightApplyItem::timeUpdate() {
