@@ -127,13 +127,14 @@ class WebLoginWindow : public ::testing::Test {
   std::string signIn() {
     return block(kSignInX, kSignInY, "a", "href=\"#" + htmlAttr(result("web-player", world.url("game/"))) + "\"");
   }
+  bool loadedNow() { return near(colourAtPage(kLoadedX + 30, kLoadedY + 20), kYellow); }
   bool pageLoaded() {
-    return waitFor([&] { return near(colourAtPage(kLoadedX + 30, kLoadedY + 20), kYellow); });
+    return waitFor([&] { return loadedNow(); });
   }
 
   // Starts the client against the world with the passport's pages on
   // their own port, and opens the web login; the login screen's tree.
-  bool openWebLogin(std::vector<std::string> extra = {}) {
+  bool openWebLogin(std::vector<std::string> extra = {}, bool untilThePageShows = true) {
     std::vector<std::string> args = WindowedClient::setArgs(world.clientSettings());
     for (const std::string& s :
          {"passport_root=" + passport.url("/"), std::string("agreement_url="), std::string("audio=off")})
@@ -165,7 +166,7 @@ class WebLoginWindow : public ::testing::Test {
       ADD_FAILURE() << error;
       return false;
     }
-    if (!waitFor([&] { return near(colourAtPage(kPageW - 40, kPageH - 40), kGreen); })) {
+    if (untilThePageShows && !waitFor([&] { return near(colourAtPage(kPageW - 40, kPageH - 40), kGreen); })) {
       ADD_FAILURE() << "the login page never showed" << client.log();
       return false;
     }
@@ -255,9 +256,19 @@ TEST_F(WebLoginWindow, AScriptOfAnotherSiteOnTheLoginPageIsNeverLoaded) {
                                                      "<script>document.body.style.background='#00ff00'</script>" +
                                                      signIn() + loadedMark()));
   CARD_START_DISPLAY(client, 1280, 800);
-  ASSERT_TRUE(openWebLogin());
-  ASSERT_TRUE(pageLoaded()) << client.log();
-  EXPECT_TRUE(attacker.requests().empty());
+  ASSERT_TRUE(openWebLogin({}, false));
+  // The page's own script ran to its end, or the forged result was taken
+  // and the client went to the attacker's game server.
+  auto forgedLogin = [&] {
+    for (const auto& r : attacker.requests())
+      if (r.path.rfind("/game/", 0) == 0) return true;
+    return false;
+  };
+  ASSERT_TRUE(waitFor([&] { return loadedNow() || forgedLogin(); }, 30000)) << client.log();
+  for (const auto& r : attacker.requests())
+    ADD_FAILURE() << "the other site was asked for " << r.path
+                  << (r.param("Udid").empty() ? "" : " with the device id");
+  ASSERT_FALSE(forgedLogin());
   signInIsTheOnlyLogin();
   EXPECT_TRUE(attacker.requests().empty());
 }
