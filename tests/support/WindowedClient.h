@@ -159,6 +159,9 @@ class WindowedClient {
   std::optional<platform::StageFit> fit(const std::string& align = "");
   // A real click at a stage point, through the window's current fit.
   bool clickStage(double stageX, double stageY, std::string& error, const std::string& align = "");
+  // Real wheel notches at a stage point, through the window's current fit
+  // (positive away from the user, which scrolls up; negative scrolls down).
+  bool wheelStage(double stageX, double stageY, int notches, std::string& error, const std::string& align = "");
   // A real drag between two stage points, through the window's current fit.
   bool dragStage(double fromX, double fromY, double toX, double toY, std::string& error,
                  const std::string& align = "");

@@ -17,9 +17,18 @@ AchSlide::AchSlide(double width, double height, bool vertical) : maskRect{0, 0, 
     if (!nulled_) startInput();
   });
   addEventListener(Event::REMOVED_FROM_STAGE, [this](Event&) { input_.detach(); });
+  wheel_.byPixels(
+      this, vertical ? platform::WheelScroll::Axis::Vertical : platform::WheelScroll::Axis::Horizontal,
+      [this](double dx, double dy) { return wheelBy(vertical_ ? dy : dx); }, [this] { return stageView(); });
 }
 
 AchSlide::~AchSlide() = default;
+
+platform::Rectangle AchSlide::stageView() const {
+  platform::Point origin{x(), y()};
+  if (parent()) origin = parent()->localToGlobal(origin);
+  return {origin.x, origin.y, maskRect.width, maskRect.height};
+}
 
 void AchSlide::startInput() {
   input_.attach(
@@ -132,10 +141,8 @@ void AchSlide::setPause(bool paused) {
 void AchSlide::press(platform::MouseEvent& e) {
   if (classPaused()) return;
   if (isJumpObject(dynamic_cast<DisplayObject*>(e.target()))) return;
-  platform::Point origin{x(), y()};
-  if (parent()) origin = parent()->localToGlobal(origin);
-  const bool inside = e.stageX > origin.x && e.stageX < origin.x + maskRect.width && e.stageY > origin.y &&
-                      e.stageY < origin.y + maskRect.height;
+  const platform::Rectangle view = stageView();
+  const bool inside = e.stageX > view.x && e.stageX < view.right() && e.stageY > view.y && e.stageY < view.bottom();
   if (!inside) return;
   startMouse = currentMouse = oldMouse = axisOf(e.stageX, e.stageY);
   isMove = true;
@@ -217,19 +224,74 @@ void AchSlide::update() {
   if (isMove && stage()) oldMouse = axisOf(stage()->mouseX(), stage()->mouseY());
 }
 
+void AchSlide::edges(bool& pastStart, bool& pastEnd) const {
+  const DisplayObject* first = currentItems.front();
+  const DisplayObject* last = currentItems.back();
+  pastStart = pos(first) > viewPos();
+  const double held = pos(last) + size(last) - pos(first) + gap;
+  pastEnd = held < viewLength() || pos(last) + size(last) < viewPos() + viewLength();
+}
+
 void AchSlide::movementStep() {
   if (!currentItems.empty()) {
-    const DisplayObject* first = currentItems.front();
-    const DisplayObject* last = currentItems.back();
-    const bool pastStart = pos(first) > viewPos();
+    bool pastStart = false, pastEnd = false;
+    edges(pastStart, pastEnd);
     if (pastStart && !isAutoRoll) speed *= kEdgeBrake;
-    const double held = pos(last) + size(last) - pos(first) + gap;
-    const bool pastEnd = held < viewLength() || pos(last) + size(last) < viewPos() + viewLength();
     if (pastEnd && !isAutoRoll) speed *= kEdgeBrake;
     showEdges(pastStart, pastEnd);
   }
   setViewPos(viewPos() + speed);
   placeArrows();
+}
+
+bool AchSlide::wheelBy(double along) {
+  if (paused_ || nulled_ || classPaused() || isMove || currentItems.empty()) return false;
+  // The wheel takes over from a glide or a settling move.
+  speed = 0;
+  isSlide = false;
+  isAutoRoll = false;
+  const double from = viewPos();
+  const int total = static_cast<int>(datas.size());
+  double left = along;
+  bool supplied = false;
+  // The held items bound each move until the next ones are made; the ends
+  // of the data bound it where a drag comes to rest (settle()).
+  for (int guard = 0; left != 0 && guard < 1024 && !currentItems.empty(); ++guard) {
+    const DisplayObject* first = currentItems.front();
+    const DisplayObject* last = currentItems.back();
+    const bool atStart = startIndex <= 0, atEnd = endIndex >= total;
+    const double rest = pos(first) - startGap;
+    // Just before the first held item, so that the items before it are due.
+    double lo = atStart ? rest : pos(first) - 1;
+    double hi = pos(last) + size(last) - viewLength();
+    if (atStart && atEnd) hi = std::max(hi, rest);
+    lo = std::min(lo, viewPos());
+    hi = std::max(hi, viewPos());
+    const double target = std::clamp(viewPos() + left, lo, hi);
+    const double moved = target - viewPos();
+    if (moved != 0) setViewPos(target);
+    left -= moved;
+    const int heldFrom = startIndex, heldTo = endIndex;
+    supplyStep();
+    const bool more = heldFrom != startIndex || heldTo != endIndex;
+    supplied = supplied || more;
+    if (moved == 0 && !more) break;
+  }
+  if (!currentItems.empty()) {
+    bool pastStart = false, pastEnd = false;
+    edges(pastStart, pastEnd);
+    showEdges(pastStart, pastEnd);
+  }
+  placeArrows();
+  if (outOfBounds()) {
+    settle();
+  } else if (endIndex >= total) {
+    // Come to rest at the end of the data: the bottom notice, as after a
+    // drag that settled there.
+    const DisplayObject* last = currentItems.back();
+    if (pos(last) + size(last) <= viewPos() + viewLength() + 0.5) settled();
+  }
+  return viewPos() != from || supplied;
 }
 
 void AchSlide::supplyStep() {

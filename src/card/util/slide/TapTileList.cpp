@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "card/util/slide/SlideEvent.h"
+#include "platform/app/Runtime.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Stage.h"
 
@@ -18,6 +19,13 @@ TapTileList::TapTileList(double width, double height) : maskRect{0, 0, width, he
         stage(), [this](platform::MouseEvent& e) { press(e); }, [this](platform::MouseEvent& e) { release(e); });
   });
   addEventListener(Event::REMOVED_FROM_STAGE, [this](Event&) { input_.detach(); });
+  wheel_.byPixels(
+      this, platform::WheelScroll::Axis::Vertical, [this](double, double dy) { return wheelBy(dy); },
+      [this] {
+        platform::Point origin{x(), y()};
+        if (parent()) origin = parent()->localToGlobal(origin);
+        return platform::Rectangle{origin.x, origin.y, maskRect.width, maskRect.height};
+      });
 }
 
 TapTileList::~TapTileList() = default;
@@ -110,8 +118,14 @@ bool TapTileList::outOfBounds() const {
   return currentItems.front()->y() > maskRect.y || endEdge() < maskRect.y + maskRect.height;
 }
 
+bool TapTileList::stepped() const {
+  const platform::Runtime* rt = platform::Runtime::currentOrNull();
+  return !rt || rt->frameCount() <= steppedFrame_ + 1;
+}
+
 void TapTileList::update() {
   if (!stage()) return;
+  if (const platform::Runtime* rt = platform::Runtime::currentOrNull()) steppedFrame_ = rt->frameCount();
   if (isMoving) {
     speed = oldMouse - currentMouse;
   } else if (inertiaMove) {
@@ -161,6 +175,42 @@ void TapTileList::settle() {
   speed = d / rollTimes;
   inertiaMove = false;
   autoRoll = true;
+}
+
+bool TapTileList::wheelBy(double along) {
+  if (isMoving || currentItems.empty() || !stepped()) return false;
+  speed = 0;
+  inertiaMove = false;
+  autoRoll = false;
+  const double from = maskRect.y;
+  const int total = static_cast<int>(datas.size());
+  double left = along;
+  bool supplied = false;
+  // The held rows bound each move until the next are made; the ends of the
+  // data bound it where a drag comes to rest (settle()).
+  for (int guard = 0; left != 0 && guard < 1024 && !currentItems.empty(); ++guard) {
+    const double first = currentItems.front()->y();
+    const bool atStart = startIndex <= 0, atEnd = endIndex >= total;
+    double lo = atStart ? first : first - 1;
+    double hi = endEdge() - maskRect.height;
+    if (atStart && atEnd) hi = std::max(hi, first);
+    lo = std::min(lo, maskRect.y);
+    hi = std::max(hi, maskRect.y);
+    const double target = std::clamp(maskRect.y + left, lo, hi);
+    const double moved = target - maskRect.y;
+    if (moved != 0) {
+      maskRect.y = target;
+      setScrollRect(maskRect);
+    }
+    left -= moved;
+    const int heldFrom = startIndex, heldTo = endIndex;
+    supplyStep();
+    const bool more = heldFrom != startIndex || heldTo != endIndex;
+    supplied = supplied || more;
+    if (moved == 0 && !more) break;
+  }
+  if (outOfBounds()) settle();
+  return maskRect.y != from || supplied;
 }
 
 void TapTileList::supplyStep() {
