@@ -12,11 +12,14 @@ install(DIRECTORY ${CMAKE_SOURCE_DIR}/assets/ DESTINATION share/card-client)
 # the client each time it is built, so that whatever has the client has the
 # icon to install. A sanitized build's leak check would stop the build for
 # what the drawing libraries keep until the end.
+# (A fuzzing build is never installed, and its client is not run.)
 set(CARD_ICON_PNG ${CMAKE_BINARY_DIR}/card-client.png)
-add_custom_command(TARGET card-client POST_BUILD
-  COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 $<TARGET_FILE:card-client> --write-icon ${CARD_ICON_PNG}
-  COMMENT "Drawing the program's icon"
-  VERBATIM)
+if(NOT CARD_FUZZ)
+  add_custom_command(TARGET card-client POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 $<TARGET_FILE:card-client> --write-icon ${CARD_ICON_PNG}
+    COMMENT "Drawing the program's icon"
+    VERBATIM)
+endif()
 install(FILES ${CARD_ICON_PNG} DESTINATION share/icons/hicolor/256x256/apps)
 
 # The desktop entry names the installed program by its full path, so that

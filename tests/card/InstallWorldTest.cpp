@@ -59,8 +59,9 @@ TEST_F(InstallWorld, TheInstalledClientFindsItsAssetsFromAnyFolderAndPlaysToTheL
     EXPECT_EQ(entry.path().filename().string().find("card-world"), std::string::npos) << entry.path();
   const std::string desktop = readAll(prefix() + "/share/applications/card-client.desktop");
   EXPECT_EQ(desktop.rfind("[Desktop Entry]\n", 0), 0u) << desktop;
-  for (const std::string& line : {"Type=Application\n", "Name=CARD BATTLE\n", "Icon=card-client\n",
-                                  "Exec=" + prefix() + "/bin/card-client\n", "Categories=Game;CardGame;\n"})
+  for (const std::string& line :
+       std::vector<std::string>{"Type=Application\n", "Name=CARD BATTLE\n", "Icon=card-client\n",
+                                "Exec=" + prefix() + "/bin/card-client\n", "Categories=Game;CardGame;\n"})
     EXPECT_NE(desktop.find(line), std::string::npos) << line << desktop;
   const std::string icon = readAll(prefix() + "/share/icons/hicolor/256x256/apps/card-client.png");
   ASSERT_GE(icon.size(), 24u);

@@ -167,6 +167,10 @@ nlohmann::json WindowedClient::clickUntilDump(double stageX, double stageY, cons
   }
 }
 
+const nlohmann::json* WindowedClient::nodeOf(const nlohmann::json& tree, const std::string& name) {
+  return topmost(tree, name);
+}
+
 std::optional<WindowedClient::Box> WindowedClient::boundsOf(const nlohmann::json& tree, const std::string& name) {
   const nlohmann::json* n = topmost(tree, name);
   if (!n || !n->contains("bounds") || !(*n)["bounds"].is_array() || (*n)["bounds"].size() != 4) return std::nullopt;
@@ -182,27 +186,27 @@ std::optional<platform::StageFit> WindowedClient::fit(const std::string& align) 
   return stage.computeFit(r->width, r->height);
 }
 
-bool WindowedClient::clickStage(double stageX, double stageY, std::string& error, const std::string& align) {
+std::optional<std::pair<int, int>> WindowedClient::screenPoint(double stageX, double stageY, std::string& error,
+                                                               const std::string& align) {
   auto r = windowRect();
   auto f = fit(align);
   if (!r || !f) {
     error = "the client's window is gone";
-    return false;
+    return std::nullopt;
   }
   platform::Point p = f->stageToWindow(stageX, stageY);
-  return testsupport::clickAt(*display_, r->x + static_cast<int>(p.x), r->y + static_cast<int>(p.y), error);
+  return std::make_pair(r->x + static_cast<int>(p.x), r->y + static_cast<int>(p.y));
+}
+
+bool WindowedClient::clickStage(double stageX, double stageY, std::string& error, const std::string& align) {
+  auto p = screenPoint(stageX, stageY, error, align);
+  return p && testsupport::clickAt(*display_, p->first, p->second, error);
 }
 
 bool WindowedClient::wheelStage(double stageX, double stageY, int notches, std::string& error,
                                 const std::string& align) {
-  auto r = windowRect();
-  auto f = fit(align);
-  if (!r || !f) {
-    error = "the client's window is gone";
-    return false;
-  }
-  platform::Point p = f->stageToWindow(stageX, stageY);
-  return testsupport::wheelAt(*display_, r->x + static_cast<int>(p.x), r->y + static_cast<int>(p.y), notches, error);
+  auto p = screenPoint(stageX, stageY, error, align);
+  return p && testsupport::wheelAt(*display_, p->first, p->second, notches, error);
 }
 
 bool WindowedClient::dragStage(double fromX, double fromY, double toX, double toY, std::string& error,

@@ -17,25 +17,6 @@ using testsupport::WindowedClient;
 
 namespace {
 
-// The topmost visible node so named (the last drawn), or null.
-const nlohmann::json* topNode(const nlohmann::json& n, const std::string& name) {
-  if (!n.is_object() || !n.value("visible", true)) return nullptr;
-  if (auto kids = n.find("children"); kids != n.end() && kids->is_array())
-    for (auto it = kids->rbegin(); it != kids->rend(); ++it)
-      if (const nlohmann::json* f = topNode(*it, name)) return f;
-  return n.value("name", "") == name ? &n : nullptr;
-}
-
-// The first visible node of that class that holds a node so named.
-const nlohmann::json* holderOf(const nlohmann::json& n, const std::string& cls, const std::string& name) {
-  if (!n.is_object() || !n.value("visible", true)) return nullptr;
-  if (n.value("class", "") == cls && topNode(n, name)) return &n;
-  if (auto kids = n.find("children"); kids != n.end() && kids->is_array())
-    for (const auto& c : *kids)
-      if (const nlohmann::json* f = holderOf(c, cls, name)) return f;
-  return nullptr;
-}
-
 // The first visible node of that class.
 const nlohmann::json* byClass(const nlohmann::json& n, const std::string& cls) {
   if (!n.is_object() || !n.value("visible", true)) return nullptr;
@@ -51,7 +32,14 @@ double scrollOf(const nlohmann::json* n, size_t axis) {
   return (*n)["scroll"][axis].get<double>();
 }
 
-// The client was started without --window: its first size is the stage's.
+// Script lines that wait until the test says it has turned the wheel
+// (go()), then dump the screen as name.
+std::string turnedLines(const WindowedClient& client, const std::string& name) {
+  return "waitfile 120000 " + client.path(name + ".go") + "\nwait 1500\n" + client.dumpLine(name);
+}
+void go(const WindowedClient& client, const std::string& name) { std::ofstream(client.path(name + ".go")) << "go\n"; }
+
+// The window: the game's name, the icon, the first size from --window and the kept size and place.
 TEST(DesktopWindow, TheWindowIsTitledWithTheGamesNameCarriesTheIconAndKeepsItsSizeAcrossStarts) {
   WindowedClient client;
   CARD_START_DISPLAY(client, 1600, 1000);
@@ -99,23 +87,14 @@ TEST(DesktopWindow, TheWindowIsTitledWithTheGamesNameCarriesTheIconAndKeepsItsSi
 }
 
 // The wheel in a window against the local world: over a lobby button it
-// presses nothing; over the lobby's event list, the faction battle's castle
-// map and the deployment's card carousel it scrolls each under the pointer.
-TEST(WheelWindow, TheWheelScrollsTheEventListTheCastleMapAndTheCarouselAndPressesNoButton) {
-  testsupport::World world({WindowedClient::scenario("default"), WindowedClient::scenario("faction")});
+// presses nothing; over the lobby's event list and the deployment's card
+// carousel it scrolls each under the pointer.
+TEST(WheelWindow, TheWheelScrollsTheEventListAndTheCarouselAndPressesNoButton) {
+  testsupport::World world({WindowedClient::scenario("default")});
   WindowedClient client;
-  // The test says when it has turned the wheel: the script waits for that.
-  auto turned = [&client](const std::string& name) {
-    return "waitfile 120000 " + client.path(name + ".go") + "\nwait 1500\n" + client.dumpLine(name);
-  };
-  auto go = [&client](const std::string& name) { std::ofstream(client.path(name + ".go")) << "go\n"; };
-  const std::string script = client.scriptToLobby() + turned("rows") +
-                             client.stepLines("mc_SignUpPanel", "signup", 60000) +
-                             client.stepLines("mc_FactionMapView", "fitted", 60000, 1500) +
-                             client.stepLines("btn_zoomIn", "full", 60000, 1500) + turned("moved") +
-                             "waitgone 60000 FactionBattleView\nwait 1200\n" + client.dumpLine("lobbyAgain") +
+  const std::string script = client.scriptToLobby() + turnedLines(client, "rows") +
                              client.stepLines("EditMainView", "editor", 60000) +
-                             client.stepLines("DeployView", "deploy", 60000, 1500) + turned("rolled");
+                             client.stepLines("DeployView", "deploy", 60000, 1500) + turnedLines(client, "rolled");
   std::string error;
   nlohmann::json lobby;
   CARD_START_TO_LOBBY(lobby, client, world, script, {1280, 800});
@@ -125,25 +104,54 @@ TEST(WheelWindow, TheWheelScrollsTheEventListTheCastleMapAndTheCarouselAndPresse
   ASSERT_TRUE(friendButton);
   ASSERT_TRUE(client.wheelStage(friendButton->centreX(), friendButton->centreY(), -3, error, "T")) << error;
   ASSERT_TRUE(client.wheelStage(friendButton->centreX(), friendButton->centreY(), 3, error, "T")) << error;
-  // Over the event list's first row: three notches towards the user.
-  const nlohmann::json* list = holderOf(lobby, "VerticalAchSlide", "mc_Action_FACTION_BATTLE");
+  // Over the event list's first row: three notches towards the user bring
+  // the row below the last one shown.
+  const nlohmann::json* list = WindowedClient::nodeOf(lobby, "actionList");
   ASSERT_NE(list, nullptr) << "no event list in the lobby";
   EXPECT_EQ(scrollOf(list, 1), 0);
-  auto row = WindowedClient::boundsOf(lobby, "mc_Action_FACTION_BATTLE");
+  EXPECT_FALSE(WindowedClient::boundsOf(lobby, "mc_Action_GVE"));
+  auto row = WindowedClient::boundsOf(lobby, "mc_Action_TEAMSERVER_BATTLE");
   ASSERT_TRUE(row);
   ASSERT_TRUE(client.wheelStage(row->centreX(), row->centreY(), -3, error, "T")) << error;
-  go("rows");
+  go(client, "rows");
   nlohmann::json rows = client.next("rows", "no dump after the wheel over the event list");
   ASSERT_FALSE(rows.is_null());
-  EXPECT_GT(scrollOf(holderOf(rows, "VerticalAchSlide", "mc_Action_FACTION_BATTLE"), 1), 0)
-      << "the event list did not scroll";
+  EXPECT_GT(scrollOf(WindowedClient::nodeOf(rows, "actionList"), 1), 0) << "the event list did not scroll";
+  EXPECT_TRUE(WindowedClient::boundsOf(rows, "mc_Action_GVE")) << "the row below was not made";
   EXPECT_FALSE(WindowedClient::boundsOf(rows, "SocialView")) << "the wheel pressed the friends button";
   EXPECT_TRUE(world.gameRequests("friend", "GetFriends").empty());
 
-  // Back up; the faction row opens the battle, its castle map at full size.
-  ASSERT_TRUE(client.wheelStage(row->centreX(), row->centreY(), 10, error, "T")) << error;
-  std::this_thread::sleep_for(std::chrono::milliseconds(1000));
-  client.click(rows, "mc_Action_FACTION_BATTLE");
+  // The deployment's carousel: a notch brings the next card to the front.
+  client.click(rows, "btn_cardGroup");
+  client.click(client.next("editor", "the deck button opened no editor"), "btn_deployCard");
+  nlohmann::json deploy = client.next("deploy", "no deployment screen");
+  ASSERT_FALSE(deploy.is_null());
+  const nlohmann::json* carousel = WindowedClient::nodeOf(deploy, "editSlide");
+  ASSERT_NE(carousel, nullptr) << "no carousel on the deployment screen";
+  const std::string before = (*carousel)["children"].dump();
+  ASSERT_TRUE(client.wheelStage(400, 420, -1, error, "T")) << error;
+  go(client, "rolled");
+  nlohmann::json rolled = client.next("rolled", "no dump after the wheel over the carousel");
+  ASSERT_FALSE(rolled.is_null());
+  const nlohmann::json* rolledCarousel = WindowedClient::nodeOf(rolled, "editSlide");
+  ASSERT_NE(rolledCarousel, nullptr);
+  EXPECT_NE((*rolledCarousel)["children"].dump(), before) << "the carousel did not move";
+  // The wheel placed no card.
+  EXPECT_FALSE(WindowedClient::boundsOf(rolled, "img_equipped"));
+  EXPECT_EQ(client.stopClient(), 0) << client.log();
+}
+
+// The faction battle's castle map at full size follows the wheel as it
+// follows a drag, within the same bounds.
+TEST(WheelWindow, TheWheelMovesTheCastleMap) {
+  testsupport::World world({WindowedClient::scenario("default"), WindowedClient::scenario("faction")});
+  WindowedClient client;
+  const std::string script = client.scriptToLobby() + client.stepLines("mc_SignUpPanel", "signup", 60000) +
+                             client.stepLines("mc_FactionMapView", "fitted", 60000, 1500) +
+                             client.stepLines("btn_zoomIn", "full", 60000, 1500) + turnedLines(client, "moved");
+  nlohmann::json lobby;
+  CARD_START_TO_LOBBY(lobby, client, world, script, {1280, 800});
+  client.click(lobby, "mc_Action_FACTION_BATTLE");
   client.click(client.next("signup", "the faction row opened no sign-up"), "btn_join");
   nlohmann::json fitted = client.next("fitted", "JOIN opened no castle map");
   ASSERT_FALSE(fitted.is_null());
@@ -156,35 +164,15 @@ TEST(WheelWindow, TheWheelScrollsTheEventListTheCastleMapAndTheCarouselAndPresse
   // Two notches over the map, towards what it has more of: the map follows,
   // as far as a drag would take it (its top from -640 to 60).
   const int notches = mapY > -640 + 120 ? -2 : 2;
+  std::string error;
   ASSERT_TRUE(client.wheelStage(400, 400, notches, error, "T")) << error;
-  go("moved");
+  go(client, "moved");
   nlohmann::json moved = client.next("moved", "no dump after the wheel over the map");
   ASSERT_FALSE(moved.is_null());
   const nlohmann::json* after = byClass(moved, "FactionBattleMap");
   ASSERT_NE(after, nullptr);
   EXPECT_EQ((*after)["bounds"][1].get<double>(), mapY + notches * 60.0) << "the map did not follow the wheel";
   EXPECT_EQ((*after)["bounds"][0].get<double>(), mapX);
-  client.click(moved, "btn_return");
-  nlohmann::json lobbyAgain = client.next("lobbyAgain", "BACK did not leave the map");
-  ASSERT_FALSE(lobbyAgain.is_null());
-
-  // The deployment's carousel: a notch brings the next card to the front.
-  client.click(lobbyAgain, "btn_cardGroup");
-  client.click(client.next("editor", "the deck button opened no editor"), "btn_deployCard");
-  nlohmann::json deploy = client.next("deploy", "no deployment screen");
-  ASSERT_FALSE(deploy.is_null());
-  const nlohmann::json* carousel = topNode(deploy, "editSlide");
-  ASSERT_NE(carousel, nullptr) << "no carousel on the deployment screen";
-  const std::string before = (*carousel)["children"].dump();
-  ASSERT_TRUE(client.wheelStage(400, 420, -1, error, "T")) << error;
-  go("rolled");
-  nlohmann::json rolled = client.next("rolled", "no dump after the wheel over the carousel");
-  ASSERT_FALSE(rolled.is_null());
-  const nlohmann::json* rolledCarousel = topNode(rolled, "editSlide");
-  ASSERT_NE(rolledCarousel, nullptr);
-  EXPECT_NE((*rolledCarousel)["children"].dump(), before) << "the carousel did not move";
-  // No card was placed by the wheel.
-  EXPECT_FALSE(WindowedClient::boundsOf(rolled, "img_equipped"));
   EXPECT_EQ(client.stopClient(), 0) << client.log();
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "card/util/slide/RecyclingWheel.h"
 #include "card/util/slide/SlideEvent.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Stage.h"
@@ -24,11 +25,7 @@ AchSlide::AchSlide(double width, double height, bool vertical) : maskRect{0, 0, 
 
 AchSlide::~AchSlide() = default;
 
-platform::Rectangle AchSlide::stageView() const {
-  platform::Point origin{x(), y()};
-  if (parent()) origin = parent()->localToGlobal(origin);
-  return {origin.x, origin.y, maskRect.width, maskRect.height};
-}
+platform::Rectangle AchSlide::stageView() const { return viewOnStage(*this, maskRect.width, maskRect.height); }
 
 void AchSlide::startInput() {
   input_.attach(
@@ -250,33 +247,26 @@ bool AchSlide::wheelBy(double along) {
   speed = 0;
   isSlide = false;
   isAutoRoll = false;
-  const double from = viewPos();
   const int total = static_cast<int>(datas.size());
-  double left = along;
-  bool supplied = false;
-  // The held items bound each move until the next ones are made; the ends
-  // of the data bound it where a drag comes to rest (settle()).
-  for (int guard = 0; left != 0 && guard < 1024 && !currentItems.empty(); ++guard) {
+  RecyclingWheel::List list;
+  list.held = [this, total] {
     const DisplayObject* first = currentItems.front();
     const DisplayObject* last = currentItems.back();
-    const bool atStart = startIndex <= 0, atEnd = endIndex >= total;
-    const double rest = pos(first) - startGap;
-    // Just before the first held item, so that the items before it are due.
-    double lo = atStart ? rest : pos(first) - 1;
-    double hi = pos(last) + size(last) - viewLength();
-    if (atStart && atEnd) hi = std::max(hi, rest);
-    lo = std::min(lo, viewPos());
-    hi = std::max(hi, viewPos());
-    const double target = std::clamp(viewPos() + left, lo, hi);
-    const double moved = target - viewPos();
-    if (moved != 0) setViewPos(target);
-    left -= moved;
+    return RecyclingWheel::Held{.view = viewPos(),
+                                .length = viewLength(),
+                                .firstItem = pos(first),
+                                .rest = pos(first) - startGap,
+                                .end = pos(last) + size(last),
+                                .atStart = startIndex <= 0,
+                                .atEnd = endIndex >= total};
+  };
+  list.moveTo = [this](double p) { setViewPos(p); };
+  list.supply = [this] {
     const int heldFrom = startIndex, heldTo = endIndex;
     supplyStep();
-    const bool more = heldFrom != startIndex || heldTo != endIndex;
-    supplied = supplied || more;
-    if (moved == 0 && !more) break;
-  }
+    return heldFrom != startIndex || heldTo != endIndex;
+  };
+  const bool changed = RecyclingWheel::turn(along, list);
   if (!currentItems.empty()) {
     bool pastStart = false, pastEnd = false;
     edges(pastStart, pastEnd);
@@ -291,7 +281,7 @@ bool AchSlide::wheelBy(double along) {
     const DisplayObject* last = currentItems.back();
     if (pos(last) + size(last) <= viewPos() + viewLength() + 0.5) settled();
   }
-  return viewPos() != from || supplied;
+  return changed;
 }
 
 void AchSlide::supplyStep() {

@@ -25,11 +25,7 @@ CenterHorizontalSlide::CenterHorizontalSlide(double height, std::optional<platfo
   addEventListener(Event::REMOVED_FROM_STAGE, [this](Event&) { input_.detach(); });
   wheel_.bySteps(
       this, platform::WheelScroll::Axis::Horizontal, [this](int places) { return wheelSteps(places); },
-      [this] {
-        platform::Point origin{x(), y()};
-        if (parent()) origin = parent()->localToGlobal(origin);
-        return platform::Rectangle{origin.x, origin.y, viewport_.width, viewport_.height};
-      });
+      [this] { return viewOnStage(*this, viewport_.width, viewport_.height); });
 }
 
 bool CenterHorizontalSlide::wheelSteps(int places) {

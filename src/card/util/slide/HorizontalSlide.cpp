@@ -31,11 +31,7 @@ HorizontalSlide::HorizontalSlide(double width, double height) : maskRect{0, 0, w
   });
   wheel_.bySteps(
       this, platform::WheelScroll::Axis::Horizontal, [this](int pages) { return wheelSteps(pages); },
-      [this] {
-        platform::Point origin{x(), y()};
-        if (parent()) origin = parent()->localToGlobal(origin);
-        return platform::Rectangle{origin.x, origin.y, maskRect.width, maskRect.height};
-      });
+      [this] { return viewOnStage(*this, maskRect.width, maskRect.height); });
 }
 
 bool HorizontalSlide::wheelSteps(int pages) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "card/util/slide/RecyclingWheel.h"
 #include "card/util/slide/SlideEvent.h"
 #include "platform/app/Runtime.h"
 #include "platform/display/DisplayObjectContainer.h"
@@ -21,11 +22,7 @@ TapTileList::TapTileList(double width, double height) : maskRect{0, 0, width, he
   addEventListener(Event::REMOVED_FROM_STAGE, [this](Event&) { input_.detach(); });
   wheel_.byPixels(
       this, platform::WheelScroll::Axis::Vertical, [this](double, double dy) { return wheelBy(dy); },
-      [this] {
-        platform::Point origin{x(), y()};
-        if (parent()) origin = parent()->localToGlobal(origin);
-        return platform::Rectangle{origin.x, origin.y, maskRect.width, maskRect.height};
-      });
+      [this] { return viewOnStage(*this, maskRect.width, maskRect.height); });
 }
 
 TapTileList::~TapTileList() = default;
@@ -182,35 +179,32 @@ bool TapTileList::wheelBy(double along) {
   speed = 0;
   inertiaMove = false;
   autoRoll = false;
-  const double from = maskRect.y;
   const int total = static_cast<int>(datas.size());
-  double left = along;
-  bool supplied = false;
-  // The held rows bound each move until the next are made; the ends of the
-  // data bound it where a drag comes to rest (settle()).
-  for (int guard = 0; left != 0 && guard < 1024 && !currentItems.empty(); ++guard) {
+  RecyclingWheel::List list;
+  list.held = [this, total] {
     const double first = currentItems.front()->y();
-    const bool atStart = startIndex <= 0, atEnd = endIndex >= total;
-    double lo = atStart ? first : first - 1;
-    double hi = endEdge() - maskRect.height;
-    if (atStart && atEnd) hi = std::max(hi, first);
-    lo = std::min(lo, maskRect.y);
-    hi = std::max(hi, maskRect.y);
-    const double target = std::clamp(maskRect.y + left, lo, hi);
-    const double moved = target - maskRect.y;
-    if (moved != 0) {
-      maskRect.y = target;
-      setScrollRect(maskRect);
-    }
-    left -= moved;
+    return RecyclingWheel::Held{.view = maskRect.y,
+                                .length = maskRect.height,
+                                .firstItem = first,
+                                .rest = first,
+                                .end = endEdge(),
+                                .atStart = startIndex <= 0,
+                                .atEnd = endIndex >= total};
+  };
+  list.moveTo = [this](double p) {
+    maskRect.y = p;
+    setScrollRect(maskRect);
+  };
+  list.supply = [this] {
     const int heldFrom = startIndex, heldTo = endIndex;
     supplyStep();
-    const bool more = heldFrom != startIndex || heldTo != endIndex;
-    supplied = supplied || more;
-    if (moved == 0 && !more) break;
-  }
+    return heldFrom != startIndex || heldTo != endIndex;
+  };
+  // The grid's next rows are due only once its view passes the held ones.
+  list.endMargin = 1;
+  const bool changed = RecyclingWheel::turn(along, list);
   if (outOfBounds()) settle();
-  return maskRect.y != from || supplied;
+  return changed;
 }
 
 void TapTileList::supplyStep() {
