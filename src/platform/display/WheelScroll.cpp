@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/core/Log.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/InteractiveObject.h"
 #include "platform/display/Stage.h"
@@ -131,7 +132,10 @@ bool WheelScroll::turn(Stage& stage, double stageX, double stageY, double notche
     if (!owner || !shownOn(owner, stage) || !s->area().contains(stageX, stageY)) continue;
     found.push_back({s, drawingOrder(owner)});
   }
-  if (found.empty()) return false;
+  if (found.empty()) {
+    Log::debug("wheel", "a turn at " + std::to_string(stageX) + "," + std::to_string(stageY) + " over no list");
+    return false;
+  }
   // The topmost first: a list inside a scrolled panel before the panel.
   std::sort(found.begin(), found.end(), [](const Candidate& a, const Candidate& b) { return b.order < a.order; });
   InteractiveObject* hit = stage.hitTarget(stageX, stageY);
@@ -147,8 +151,12 @@ bool WheelScroll::turn(Stage& stage, double stageX, double stageY, double notche
     // the pointer is on may be inside the list, or hold it, or lie below.
     const bool covered =
         under && under != &stage && !inside(under, owner) && !inside(owner, under) && c.order < hitOrder;
-    if (covered) continue;
-    if (c.scroller->offer(dx, dy)) return true;
+    const bool taken = !covered && c.scroller->offer(dx, dy);
+    Log::debug("wheel", "a turn over " + owner->name() +
+                            (covered ? ": covered by " + under->name()
+                             : taken ? ": taken"
+                                     : ": declined"));
+    if (taken) return true;
   }
   return false;
 }

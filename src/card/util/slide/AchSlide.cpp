@@ -13,6 +13,14 @@ namespace card::util {
 using platform::DisplayObject;
 using platform::Event;
 
+namespace {
+// While a wheel turn moves a list, items are made only on the side it moves
+// towards (1 later, -1 earlier, 0 both as a drag does): a list that holds
+// fewer items than its view shows would otherwise make them at one end and
+// drop them at the other by turns, and end where it began.
+int wheelDirection = 0;
+}  // namespace
+
 AchSlide::AchSlide(double width, double height, bool vertical) : maskRect{0, 0, width, height}, vertical_(vertical) {
   addEventListener(Event::ADDED_TO_STAGE, [this](Event&) {
     if (!nulled_) startInput();
@@ -266,20 +274,27 @@ bool AchSlide::wheelBy(double along) {
     supplyStep();
     return heldFrom != startIndex || heldTo != endIndex;
   };
+  wheelDirection = along > 0 ? 1 : -1;
   const bool changed = RecyclingWheel::turn(along, list);
-  if (!currentItems.empty()) {
-    bool pastStart = false, pastEnd = false;
-    edges(pastStart, pastEnd);
-    showEdges(pastStart, pastEnd);
-  }
+  wheelDirection = 0;
+  if (currentItems.empty()) return changed;
+  bool pastStart = false, pastEnd = false;
+  edges(pastStart, pastEnd);
+  showEdges(pastStart, pastEnd);
   placeArrows();
-  if (outOfBounds()) {
+  // Only a view that was beyond an end of the data before the turn settles
+  // back; the turn itself stays within them.
+  const DisplayObject* first = currentItems.front();
+  const DisplayObject* last = currentItems.back();
+  const double rest = pos(first) - startGap;
+  double endRest = pos(last) + size(last) - viewLength();
+  if (startIndex <= 0) endRest = std::max(endRest, rest);
+  if ((startIndex <= 0 && viewPos() < rest - 0.5) || (endIndex >= total && viewPos() > endRest + 0.5)) {
     settle();
-  } else if (endIndex >= total) {
+  } else if (endIndex >= total && viewPos() >= endRest - 0.5) {
     // Come to rest at the end of the data: the bottom notice, as after a
     // drag that settled there.
-    const DisplayObject* last = currentItems.back();
-    if (pos(last) + size(last) <= viewPos() + viewLength() + 0.5) settled();
+    settled();
   }
   return changed;
 }
@@ -294,7 +309,7 @@ void AchSlide::supplyStep() {
   const double lastSize = size(currentItems.back());
   bool reachedEnd = false;
 
-  if (endOf(currentItems.back()) <= viewEnd) {
+  if (wheelDirection >= 0 && endOf(currentItems.back()) <= viewEnd) {
     const int n = std::min(addNum / 2, static_cast<int>(datas.size()) - endIndex);
     for (int i = 0; i < n; ++i) {
       const double at = endOf(currentItems.back()) + gap;
@@ -310,7 +325,7 @@ void AchSlide::supplyStep() {
       }
     }
     reachedEnd = n != 0 && endIndex == static_cast<int>(datas.size());
-  } else if (pos(currentItems.front()) > viewPos()) {
+  } else if (wheelDirection <= 0 && pos(currentItems.front()) > viewPos()) {
     const int n = std::min(addNum / 2, startIndex);
     for (int i = 0; i < n; ++i) {
       --startIndex;
