@@ -105,7 +105,7 @@ std::unique_ptr<platform::Sprite> TeamServerClips::signUpPanel() {
   }
   res::plainButton(*p, "btn_bet", "BET", 170, 420, 170, 60);
   platform::Sprite* beted = goldPlate(*p, "mc_beted", 170, 420, 170, 60, 14, 0x2F6A3A, 0.95);
-  { caption(*beted, "STAKE PLACED", 8, 16, 154, 18); }
+  caption(*beted, "STAKE PLACED", 8, 16, 154, 18);
   res::plainButton(*p, "btn_join", "JOIN", 395, 420, 170, 60);
   res::plainButton(*p, "btn_matchDetail", "MATCHES", 620, 420, 170, 60);
   res::plainButton(*p, "btn_rules", "RULES", 170, 500, 150, 54);
