@@ -5,11 +5,12 @@
 # docs/screenshots/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-if [ ! -x build-test/card_tests ]; then
+if [ ! -f build-test/CMakeCache.txt ]; then
   cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCARD_SANITIZE=ON
 fi
-cmake --build build-test --target card_tests
+cmake --build build-test --target card_collection_tests card_base_tests
 mkdir -p docs/screenshots
-CARD_SCREENSHOT_DIR="$PWD/docs/screenshots" ./build-test/card_tests \
-  --gtest_filter='WidgetScreenshots.*:EmbeddedPicturesTest.ContactSheetOfAllPictures'
+CARD_SCREENSHOT_DIR="$PWD/docs/screenshots" ./build-test/card_collection_tests --gtest_filter='WidgetScreenshots.*'
+CARD_SCREENSHOT_DIR="$PWD/docs/screenshots" ./build-test/card_base_tests \
+  --gtest_filter='EmbeddedPicturesTest.ContactSheetOfAllPictures'
 ls docs/screenshots
