@@ -9,12 +9,13 @@
 
 #include "CardLoader.h"
 #include "card/config/EditionSettings.h"
+#include "card/config/PageHosts.h"
 #include "card/config/TransportRules.h"
 #include "card/config/UrlConfig.h"
 #include "card/controller/app/Application.h"
-#include "card/controller/settings/SettingsController.h"
 #include "card/controller/peakWar/PeakWarEntrance.h"
 #include "card/controller/peakWar/PeakWarPackets.h"
+#include "card/controller/settings/SettingsController.h"
 #include "card/controller/shop/GooglePlayBillingV3Controller.h"
 #include "card/model/pvp/PvpModel.h"
 #include "card/util/AndroidANE.h"
@@ -84,6 +85,8 @@ void declareSettings(platform::Settings& settings) {
                            card::config::TransportRules::kPassportAllowHttp,
                            card::config::TransportRules::kGameServerHosts,
                            card::config::TransportRules::kLoginWebOrigins,
+                           card::config::PageHosts::kWebPageHosts,
+                           card::config::PageHosts::kSocialHosts,
                            EditionSettings::kForumUrl,
                            EditionSettings::kFanPageUrl,
                            EditionSettings::kPassportRoot,
