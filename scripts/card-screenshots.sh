@@ -13,7 +13,7 @@ if [ ! -f "$bin/build.ninja" ]; then
   cmake -S . -B "$bin" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCARD_SANITIZE=ON \
     -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_C_FLAGS_DEBUG=-g1 >/dev/null
 fi
-cmake --build "$bin" --target card-client card-world card_tests
+cmake --build "$bin" --target card-client card-world card_world_tests
 fresh="$(mktemp -d)"
 trap 'rm -rf "$fresh"' EXIT
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1

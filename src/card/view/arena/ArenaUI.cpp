@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "card/config/LanConfig.h"
@@ -115,6 +116,15 @@ void releaseRow(std::unique_ptr<platform::DisplayObject> row) {
     rt->releaseLater(std::shared_ptr<platform::DisplayObject>(std::move(row)));
 }
 
+// A price worked out in double: a countdown from the server too long for
+// an int (or a price past one) costs the most an int holds, not a wrapped
+// or undefined figure.
+int clampedPrice(double price) {
+  if (price >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+  if (price <= static_cast<double>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
+  return static_cast<int>(price);
+}
+
 }  // namespace
 
 std::string ArenaUI::formToTimeString(double seconds, const std::string& hourSep, const std::string& minuteSep) {
@@ -137,11 +147,11 @@ std::optional<int> ArenaUI::cooldownPrice(int state, double seconds, int gveTime
       return s > 540 ? 50 : 5 * static_cast<int>(std::ceil(s / 60));
     case STATE_THIEF_FIGHT:
     case STATE_THIEF_DETAIL:
-      return 5 * static_cast<int>(std::ceil(s / 600));
+      return clampedPrice(5 * std::ceil(s / 600));
     case STATE_GVE_THIEF_DETAIL:
       // A rate of no seconds per step would make any price up.
       if (gveTimeCost <= 0) return std::nullopt;
-      return static_cast<int>(std::ceil(s / gveTimeCost)) * gveCashCost;
+      return clampedPrice(std::ceil(s / gveTimeCost) * gveCashCost);
     default:
       return std::nullopt;
   }
