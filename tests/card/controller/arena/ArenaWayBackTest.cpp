@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "../fight/StandInFightScreen.h"
 #include "ArenaFixture.h"
@@ -11,10 +12,15 @@
 #include "card/model/settings/SettingsInfo.h"
 #include "card/res/pictures/EmbeddedPictures.h"
 #include "card/util/BuildCounts.h"
+#include "card/view/arena/Gve_RuleInfoPanel.h"
+#include "card/view/arena/ThiefDetailBar.h"
+#include "card/vo/arena/ThiefInfoVo.h"
+#include "platform/display/BitmapData.h"
 
 namespace {
 
 using namespace arenatest;
+using card::arena::ArenaView;
 using card::fight::FightController;
 using card::res::EmbeddedPictures;
 using card::util::BuildCounts;
@@ -107,6 +113,65 @@ TEST_F(ArenaWayBack, AFreeFightsWayBackDrawsNoPictureTwiceAndBuildsOnlyTheRowsIt
   EXPECT_GT(EmbeddedPictures::counts().shared, before.shared);
   EXPECT_EQ(EmbeddedPictures::drawnTwice(), std::vector<std::string>{});
   EXPECT_EQ(EmbeddedPictures::counts().spoilt, 0) << "no holder changed a shared picture";
+}
+
+// The whole screen as it is drawn.
+std::vector<uint32_t> drawn(platform::DisplayObject& screen) {
+  auto picture = platform::BitmapData::create(960, 640, false, 0xFF000000);
+  picture->draw(screen);
+  return picture->getPixels(picture->rect());
+}
+
+// A closed screen shown again shows nothing of before: no list, selection,
+// target, point status, open panel or fight result, and it looks as a new
+// one does; one whose boss-appear effect still plays is not taken again.
+TEST_F(ArenaTest, TheScreenClosedLastIsShownAgainAsANewOneWouldBe) {
+  hub().showUI();
+  h.frame();
+  ArenaView* first = hub().arenaView.get();
+  const std::vector<uint32_t> asNew = drawn(*first);
+
+  hub().openFreeFightAction();
+  ASSERT_TRUE(waitFor([&] { return ui()->verticalAchSlide && ui()->status == ArenaUI::STATE_FREE_FIGHT; }));
+  ui()->currentIdx = 2;
+  ThiefInfo::getInstance().ThievesInfoVo = card::arena::ThiefInfoVo::fromJourneyBoss(
+      Json{{"UserJourneyId", 77}, {"HPCurrent", 10}, {"HPCount", 20}, {"FleeTime", 60}, {"NickName", "Drake"}});
+  ui()->ensureThiefDetailBar()->update(ThiefInfo::getInstance().ThievesInfoVo);
+  ui()->setStatus(ArenaUI::STATE_GVE_THIEF_DETAIL);
+  ui()->updatePlayerPointStatus(Json{{"userPointRank", 3}, {"userPoints", 1240}, {"nextPoint", 1500}});
+  hub().showGveRule(Json::array({"1", "2"}));
+  ASSERT_TRUE(ui()->gve_RuleInfoPanel->isOpen());
+  ui()->setStatus(ArenaUI::STATE_GVE_RANK);
+  ui()->showGveFightResult(Json{{"bossInfo", {{"NickName", "Drake"}, {"Grade", 3}}}, {"pointAward", {{"mvp", 40}}}});
+  ASSERT_TRUE(settled());
+  hub().hideUI();
+  EXPECT_EQ(hub().arenaView.get(), nullptr);
+
+  hub().showUI();
+  h.frame();
+  ASSERT_EQ(hub().arenaView.get(), first) << "the closed screen, not a new one";
+  EXPECT_EQ(first->parent(), main);
+  EXPECT_EQ(ui()->status, ArenaUI::STATE_MAIN);
+  EXPECT_TRUE(ui()->takesTaps());
+  EXPECT_EQ(ui()->verticalAchSlide, nullptr);
+  EXPECT_EQ(ui()->currentIdx, 0);
+  EXPECT_EQ(ui()->thiefDetailBar, nullptr);
+  EXPECT_EQ(ui()->playerPointStatus, nullptr);
+  EXPECT_FALSE(ui()->gve_RuleInfoPanel->isOpen());
+  EXPECT_EQ(ui()->gve_RuleInfoPanel->parent(), ui());
+  EXPECT_FALSE(ui()->gveFightResultShown());
+  EXPECT_TRUE(ui()->fightResultData().is_null());
+  EXPECT_TRUE(drawn(*first) == asNew) << "it looks as a new screen does";
+  // Its detail shows the next target only.
+  ui()->setStatus(ArenaUI::STATE_THIEF_DETAIL);
+  ASSERT_NE(ui()->thiefDetailBar, nullptr);
+  EXPECT_EQ(ui()->thiefDetailBar->shown(), nullptr);
+
+  // The boss-appear effect still playing over the main clip: a new screen.
+  ui()->showGveBossEffect();
+  hub().hideUI();
+  hub().showUI();
+  EXPECT_NE(hub().arenaView.get(), first);
 }
 
 }  // namespace
