@@ -2,13 +2,15 @@
 // straight from the text by simdjson), the battle built from the record,
 // every action played through the state machine on a stand-in screen whose
 // animations end at once, the result shown and the battle left. Goals:
-// under 5 ms for the whole battle, and the record's reading at most 3 times
-// a bare parse of the same text by a warm simdjson parser (measured in turn
-// in one run). The reading through the request layer's parser, as every
-// other answer is read, is measured beside them.
+// under 5 ms for the whole battle and at most 20 times a bare parse of the
+// same text by a warm simdjson parser, and the record's reading at most 3
+// times that bare parse (each measured in turn in one run). The reading
+// through the request layer's parser, as every other answer is read, is
+// measured beside them.
 #include <benchmark/benchmark.h>
 #include <simdjson.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -202,14 +204,21 @@ void BM_PlayOnly(benchmark::State& state) {
   }
 }
 
-// The whole battle from the answer's text, as the client takes a stage
-// battle: the record read, the battle screen made, every action played and
-// the result left.
+// The whole battle from the answer's text, as the client takes an arena
+// free fight: the record read, the battle screen made, every action played,
+// the result left and the arena shown again. Between battles, with the
+// clock stopped, a warm simdjson parser reads the same text bare, so that a
+// busy machine slows the two alike: the goal is a whole battle at most 20
+// times the bare parse ("whole_x_simdjson_warm").
 void BM_WholeBattle(benchmark::State& state) {
   World& w = world();
   FightController& fc = FightController::getInstance();
+  simdjson::dom::parser parser;
+  simdjson::padded_string padded(w.text);
   int64_t ticks = 0;
+  double bareMs = 0, wholeMs = 0;
   for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
     auto read = card::fight::BattleRecordReader::read(w.text);
     if (!read) {
       state.SkipWithError("the record does not read");
@@ -226,11 +235,19 @@ void BM_WholeBattle(benchmark::State& state) {
       ++ticks;
     }
     screen->tapResult();
+    wholeMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     state.PauseTiming();
     w.runtime.advance(w.runtime.frameIntervalMs());  // releases the screen
+    const auto bare = std::chrono::steady_clock::now();
+    benchmark::DoNotOptimize(parser.parse(padded).is_object());
+    bareMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - bare).count();
     state.ResumeTiming();
   }
   state.counters["ticks"] = benchmark::Counter(static_cast<double>(ticks), benchmark::Counter::kAvgIterations);
+  const auto n = static_cast<double>(std::max<int64_t>(1, state.iterations()));
+  state.counters["whole_ms"] = wholeMs / n;
+  state.counters["simdjson_warm_ms"] = bareMs / n;
+  if (bareMs > 0) state.counters["whole_x_simdjson_warm"] = wholeMs / bareMs;
 }
 
 BENCHMARK(BM_ParseRecord)->Unit(benchmark::kMillisecond);

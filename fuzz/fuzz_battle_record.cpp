@@ -111,7 +111,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     agree(parsed.ok());
     Json expected = *parsed;
     const auto rounds = card::fight::FightVo::roundsOf(platform::member(platform::member(expected, "data"), "Battle"));
-    if (expected["data"].is_object()) expected["data"].erase("Battle");
+    // find, not operator[]: an answer without data must stay without it.
+    if (auto d = expected.find("data"); d != expected.end() && d->is_object()) d->erase("Battle");
     agree(read->answer.dump(-1, ' ', false, Json::error_handler_t::replace) ==
           expected.dump(-1, ' ', false, Json::error_handler_t::replace));
     agree(dumpRounds(read->rounds) == dumpRounds(rounds));

@@ -1,20 +1,24 @@
 // Arbitrary page addresses through what the web logins read of them: the
 // origin check, the decoding of the part after "#" (and after "?") and the
-// result's JSON, the encoding back into a query and the rules for the game
-// servers a result names: no crash, no hang, encoding then decoding gives
-// the text back, and an origin is either none or one that reads as itself,
-// without user information.
+// result's JSON, the encoding back into a query, the rules for the game
+// servers a result or a later answer names, for the pages and pictures a
+// server names, and the origin filter of the login view: no crash, no hang,
+// encoding then decoding gives the text back, an origin is either none or
+// one that reads as itself, without user information, nothing allowed
+// carries user information, and the filter is always well-formed JSON.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "card/config/PageHosts.h"
 #include "card/config/TransportRules.h"
 #include "card/controller/edition/EditionServices.h"
 #include "card/controller/user/PassportController.h"
 #include "platform/codec/UrlCode.h"
 #include "platform/ports/WebAddress.h"
+#include "platform/web/OriginFilter.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string address(reinterpret_cast<const char*>(data), size);
@@ -27,6 +31,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string why;
   if (card::config::TransportRules::gameServerAllowed(address, why) && origin.empty()) std::abort();
   (void)card::config::TransportRules::chatHostAllowed(address, why);
+  if (card::config::TransportRules::namedServerAllowed(address, why) && origin.empty()) std::abort();
+  if (card::config::PageHosts::opensInWindow(address) && origin.empty()) std::abort();
+  if (card::config::PageHosts::portraitAllowed(address, why) && origin.empty()) std::abort();
+  if (platform::isWebAddress(address)) {
+    const size_t start = address.find("://") + 3;
+    const size_t end = address.find_first_of("/?#", start);
+    if (address.substr(start, end == std::string::npos ? std::string::npos : end - start).find('@') !=
+        std::string::npos)
+      std::abort();
+  }
+  if (platform::Json::parse(platform::OriginFilter::rules({address}), nullptr, false).is_discarded()) std::abort();
   const size_t hash = address.find('#');
   const std::string tail = hash == std::string::npos ? address : address.substr(hash + 1);
   for (const std::string& decoded : {platform::decodeUri(tail), platform::percentDecode(tail)}) {

@@ -4,22 +4,41 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
-jobs=$(nproc)
+
+# Parallelism from the processors and the memory free now (MemAvailable):
+# a sanitized test process, with the client it may start, needs about a
+# gigabyte, a sanitized compile or link about two; never more than the
+# processors, at least one. CARD_BUILD_JOBS and CARD_TEST_JOBS override.
+procs=$(nproc)
+free_gb() { echo $(($(awk '/^MemAvailable:/ {print $2}' /proc/meminfo) / 1048576)); }
+bounded() {
+  local n=$1
+  ((n > procs)) && n=$procs
+  ((n < 1)) && n=1
+  echo "$n"
+}
+free=$(free_gb)
+build_jobs=${CARD_BUILD_JOBS:-$(bounded $((free / 2)))}
+echo "run-tests: $procs processors, $free GB free: building with $build_jobs jobs"
 # Line tables only (-g1): sanitizer reports keep file and line, the build
 # takes a fraction of the disk that full debug information needs.
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCARD_SANITIZE=ON \
   -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_C_FLAGS_DEBUG=-g1 >/dev/null
-cmake --build build-test -j "$jobs"
+cmake --build build-test -j "$build_jobs"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-ctest --test-dir build-test --output-on-failure -j "$jobs" --timeout 300
+# Measured after the build, which has let go of its memory by now.
+free=$(free_gb)
+test_jobs=${CARD_TEST_JOBS:-$(bounded "$free")}
+echo "run-tests: $procs processors, $free GB free: running $test_jobs tests at a time"
+ctest --test-dir build-test --output-on-failure -j "$test_jobs" --timeout 300
 
 # Fuzz targets: built with clang's libFuzzer, each run for a bounded time.
 if ls fuzz/*.cpp >/dev/null 2>&1; then
   CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
     -DCARD_TESTS=OFF -DCARD_FUZZ=ON -DCARD_SANITIZE=ON >/dev/null
-  cmake --build build-fuzz -j "$jobs"
+  cmake --build build-fuzz -j "$build_jobs"
   seconds=${FUZZ_SECONDS:-10}
   for src in fuzz/*.cpp; do
     name=$(basename "$src" .cpp)

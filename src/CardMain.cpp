@@ -90,8 +90,8 @@ void CardMain::onStage() {
   UrlConfig::LOCALIMAGEDIR = "assets/";
   UrlConfig::platform = "ANDROID";
   ria::HttpLoader::platform = "ANDROID";
-  UrlConfig::language = "EN";
-  ria::HttpLoader::language = "EN";
+  UrlConfig::language = LANGUAGE;
+  ria::HttpLoader::language = LANGUAGE;
   ria::HttpLoader::ver_client = CLIENT_VERSION;
   ria::HttpLoader::ver_build = CLIENT_BUILD;
   // The edition's texts, unless something has put a table in place.

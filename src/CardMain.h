@@ -8,7 +8,7 @@
 namespace platform {
 class Bitmap;
 class Stage;
-}
+}  // namespace platform
 
 namespace card {
 
@@ -31,6 +31,8 @@ class CardMain : public platform::Sprite {
 
   static constexpr const char* CLIENT_VERSION = "1.8.0";
   static constexpr const char* CLIENT_BUILD = "2016-07-04 17:42:06";
+  // The edition's one language: its texts are lang/EN.json in the assets.
+  static constexpr const char* LANGUAGE = "EN";
 
   CardMain();
   ~CardMain() override;

@@ -3,29 +3,36 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "CardLoader.h"
+#include "CardMain.h"
+#include "StartUpCheck.h"
 #include "card/config/EditionSettings.h"
+#include "card/config/PageHosts.h"
 #include "card/config/TransportRules.h"
 #include "card/config/UrlConfig.h"
 #include "card/controller/app/Application.h"
-#include "card/controller/settings/SettingsController.h"
 #include "card/controller/peakWar/PeakWarEntrance.h"
 #include "card/controller/peakWar/PeakWarPackets.h"
+#include "card/controller/settings/SettingsController.h"
 #include "card/controller/shop/GooglePlayBillingV3Controller.h"
 #include "card/model/pvp/PvpModel.h"
+#include "card/res/start/StartPictures.h"
 #include "card/util/AndroidANE.h"
 #include "card/util/DesktopGallery.h"
 #include "card/util/FlashAndroidNativeExtension.h"
 #include "card/util/WebViewProbe.h"
 #include "card/view/update/UpdateView.h"
 #include "platform/app/Host.h"
+#include "platform/app/WindowPlacement.h"
 #include "platform/core/Log.h"
 #include "platform/core/Quote.h"
 #include "platform/core/Settings.h"
+#include "platform/display/BitmapData.h"
 #include "platform/display/Stage.h"
 #include "platform/ports/DesktopWebView.h"
 #include "platform/ports/Ports.h"
@@ -44,17 +51,19 @@ const char* kUsage =
     "usage: card-client [options]\n"
     "  --help                 show this text\n"
     "  --version              show the client version\n"
+    "  --window WxH           the window's size at the first start (later starts keep the last one)\n"
     "  --headless             run without a window, on a virtual clock\n"
     "  --script FILE          drive the client with a script (see below)\n"
     "  --screenshot FILE      write a PNG of the stage when the run ends\n"
     "  --storage DIR          folder for stored data (default: the user's data folder)\n"
     "  --config FILE          read settings from FILE (JSON object or NAME=VALUE lines)\n"
     "  --set NAME=VALUE       set one setting (repeatable)\n"
+    "  --write-icon FILE      write the program's icon as a PNG and end\n"
     "\n"
     "Script lines: wait MS | idle MAX_MS | tap X Y | down X Y | move X Y | up X Y |\n"
-    "  drag X1 Y1 X2 Y2 MS | key back | type TEXT | deactivate | activate | screenshot FILE |\n"
-    "  tapname NAME | expect NAME | waitfor MS NAME | waitgone MS NAME | waitfortext MS NAME TEXT |\n"
-    "  dump FILE | quit\n"
+    "  drag X1 Y1 X2 Y2 MS | wheel X Y NOTCHES | key back | type TEXT | deactivate | activate |\n"
+    "  screenshot FILE | tapname NAME | expect NAME | waitfor MS NAME | waitgone MS NAME |\n"
+    "  waitfortext MS NAME TEXT | waitfile MS FILE | dump FILE | quit\n"
     "  ('#' starts a comment)\n";
 
 // A run without a display opens no browser on the machine: pages the client
@@ -66,12 +75,18 @@ class NoBrowser : public platform::SystemBrowser {
   }
 };
 
+// The window's size at the first start, as "WIDTHxHEIGHT".
+constexpr const char* kWindowSizeSetting = "window_size";
+// The program's icon as installed (hicolor 256x256).
+constexpr int kIconSize = 256;
+
 // Every setting the client reads, so that a mistyped name given on the
 // command line, in the environment or in a settings file is pointed out.
 void declareSettings(platform::Settings& settings) {
   using card::config::EditionSettings;
   for (const char* name : {"storage_dir",
                            "assets_dir",
+                           kWindowSizeSetting,
                            "audio",
                            "frame_rate",
                            "http_root",
@@ -84,6 +99,8 @@ void declareSettings(platform::Settings& settings) {
                            card::config::TransportRules::kPassportAllowHttp,
                            card::config::TransportRules::kGameServerHosts,
                            card::config::TransportRules::kLoginWebOrigins,
+                           card::config::PageHosts::kWebPageHosts,
+                           card::config::PageHosts::kSocialHosts,
                            EditionSettings::kForumUrl,
                            EditionSettings::kFanPageUrl,
                            EditionSettings::kPassportRoot,
@@ -123,12 +140,37 @@ std::string defaultStorage() {
   return "card-client-data";
 }
 
+// The window's size and place at start: the one kept from the last run, or
+// the first size (the setting window_size, else the stage's own).
+platform::WindowPlacement startPlacement(const std::string& keptFile, int firstWidth, int firstHeight) {
+  std::string error;
+  if (auto kept = platform::WindowPlacement::load(keptFile, error)) return *kept;
+  if (!error.empty()) std::fprintf(stderr, "card-client: warning: %s\n", error.c_str());
+  platform::WindowPlacement first;
+  first.width = firstWidth;
+  first.height = firstHeight;
+  return first;
+}
+
+int writeIcon(const std::string& path) {
+  std::shared_ptr<platform::BitmapData> icon = card::start::StartPictures::icon(kIconSize);
+  const std::string png = icon ? icon->encodePng() : std::string();
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << png;
+  out.close();
+  if (png.empty() || !out) {
+    std::fprintf(stderr, "card-client: cannot write the icon %s\n", path.c_str());
+    return 1;
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   platform::Host::Options options;
   std::vector<std::string> configs, assignments;
-  std::string storage;
+  std::string storage, windowSize, iconPath;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     auto value = [&](std::string& out) {
@@ -144,6 +186,10 @@ int main(int argc, char** argv) {
     } else if (a == "--version") {
       std::printf("card-client 1.8.0 (build 2016-07-04 17:42:06)\n");
       return 0;
+    } else if (a == "--window") {
+      value(windowSize);
+    } else if (a == "--write-icon") {
+      value(iconPath);
     } else if (a == "--headless") {
       options.headless = true;
     } else if (a == "--script") {
@@ -166,6 +212,8 @@ int main(int argc, char** argv) {
     }
   }
 
+  if (!iconPath.empty()) return writeIcon(iconPath);
+
   auto& settings = platform::Settings::instance();
   for (auto& f : configs) {
     std::string err = settings.loadFile(f);
@@ -185,6 +233,20 @@ int main(int argc, char** argv) {
   for (const std::string& name : settings.unknownNames())
     std::fprintf(stderr, "card-client: warning: unknown setting %s is ignored\n",
                  platform::quoteForMessage(name).c_str());
+  if (!windowSize.empty()) settings.set(kWindowSizeSetting, windowSize);
+  int firstWidth = platform::Stage::kWidth, firstHeight = platform::Stage::kHeight;
+  if (settings.has(kWindowSizeSetting) &&
+      !platform::WindowPlacement::parseSize(settings.get(kWindowSizeSetting), firstWidth, firstHeight)) {
+    std::fprintf(stderr, "card-client: the window size needs WIDTHxHEIGHT, each from %d to %d, got %s\n",
+                 platform::WindowPlacement::kMinSize, platform::WindowPlacement::kMaxSize,
+                 platform::quoteForMessage(settings.get(kWindowSizeSetting)).c_str());
+    return 2;
+  }
+  // Without its assets and texts the client would show raw keys: it stops.
+  if (std::string problem = card::StartUpCheck::run(card::CardMain::LANGUAGE); !problem.empty()) {
+    std::fprintf(stderr, "card-client: %s\n", problem.c_str());
+    return 1;
+  }
   if (!storage.empty()) settings.set("storage_dir", storage);
   if (!settings.has("storage_dir")) settings.set("storage_dir", defaultStorage());
   // What the client keeps is the user's alone: the folder, and whatever an
@@ -206,6 +268,14 @@ int main(int argc, char** argv) {
   card::config::EditionSettings::markSecrets();
   card::config::UrlConfig::reset();
 
+  // The window keeps its size and place across starts; a headless run
+  // neither reads nor writes them.
+  const std::string keptWindow =
+      options.headless ? std::string() : platform::WindowPlacement::defaultPath("card-client");
+  options.placement = startPlacement(keptWindow, firstWidth, firstHeight);
+  options.title = card::start::StartPictures::GAME_NAME;
+  options.icon = card::start::StartPictures::icon(kIconSize);
+
   platform::Host host(options);
   std::string err = host.start(/*fallBackToHeadless=*/true);
   if (!err.empty()) std::fprintf(stderr, "card-client: %s; running headless\n", err.c_str());
@@ -221,6 +291,10 @@ int main(int argc, char** argv) {
   // The application is told it was started, as a later re-open would tell it.
   host.invoke({});
   int code = host.run();
+  if (auto placed = host.windowPlacement(); placed && !keptWindow.empty()) {
+    const std::string error = placed->save(keptWindow);
+    if (!error.empty()) std::fprintf(stderr, "card-client: warning: %s\n", error.c_str());
+  }
   card::util::WebViewProbe::stop();
   // Everything kept for later writes reaches the device before the end.
   ria::ShareObjManager::getInstance().flushAll();

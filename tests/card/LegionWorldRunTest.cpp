@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "support/WorldRun.h"
 
@@ -67,6 +68,27 @@ TEST_F(LegionWorldRun, TheFriendButtonLeadsThroughTheSocialPageToTheLegionsTabsA
 
   t = tree("shop");
   EXPECT_NE(node(t, "item_8"), nullptr) << "nine offered cards";
+  // Four cells to a row, 30 apart across; each row one cell height plus 60
+  // below the one above.
+  auto bounds = [&t](const std::string& name) {
+    const nlohmann::json* n = node(t, name);
+    return n ? (*n)["bounds"] : nlohmann::json::array({0, 0, 0, 0});
+  };
+  const nlohmann::json first = bounds("item_0");
+  const double width = first[2], height = first[3];
+  EXPECT_GT(height, 160) << "a cell holds the card, its price and the exchange button";
+  struct Cell {
+    const char* name;
+    int column, row;
+  };
+  for (const Cell& c :
+       std::vector<Cell>{{"item_1", 1, 0}, {"item_3", 3, 0}, {"item_4", 0, 1}, {"item_7", 3, 1}, {"item_8", 0, 2}}) {
+    SCOPED_TRACE(c.name);
+    const nlohmann::json b = bounds(c.name);
+    EXPECT_DOUBLE_EQ(b[0].get<double>() - first[0].get<double>(), c.column * (width + 30));
+    EXPECT_DOUBLE_EQ(b[1].get<double>() - first[1].get<double>(), c.row * (height + 60));
+    EXPECT_DOUBLE_EQ(b[3].get<double>(), height) << "every cell is as high as the first";
+  }
   EXPECT_EQ(text(t, "txt_honor"), "900");
 
   EXPECT_EQ(text(tree("applicants"), "txt_name"), "Fennick");

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "support/WorldRun.h"
 
@@ -25,6 +26,16 @@ class RewardsWorld : public testsupport::WorldRun {
   static std::string shot(const std::string& name) {
     const char* dir = std::getenv("CARD_SCREENSHOT_DIR");
     return dir && *dir ? "screenshot " + std::string(dir) + "/" + name + ".png\n" : std::string();
+  }
+  // The reached-or-open text of every reward row, in the list's order.
+  static void collectResults(const nlohmann::json& n, std::vector<std::string>& out) {
+    if (!n.is_object()) return;
+    if (n.value("name", "") == "ExchangeInfoBar") {
+      out.push_back(text(n, "txt_result"));
+      return;
+    }
+    if (auto it = n.find("children"); it != n.end())
+      for (const auto& c : *it) collectResults(c, out);
   }
   static std::string taps(int n) {
     std::string s;
@@ -110,8 +121,18 @@ TEST_F(RewardsWorld, TheTwoEventsExchangeAndThePointExchangeShowsItsRanking) {
   nlohmann::json panel = tree("panel");
   EXPECT_EQ(text(panel, "txt_point"), "120 Point");
   EXPECT_EQ(world.gameRequests("activity", "DwarfShopReward").size(), 1u);
+  // After the exchange the total and the thresholds are the fresh status's:
+  // the server counted 210 and reports 200 as reached, where a sum of the
+  // cards handed in (120 + 2x5 + 1x5 + 3x3 = 144) would leave it open.
+  EXPECT_EQ(world.gameRequests("activity", "DwarfShopStatus").size(), 2u) << "the status is asked for again";
   nlohmann::json closing = tree("closing");
-  EXPECT_EQ(text(closing, "txt_point"), "144 Point") << "120 + 2x5 + 1x5 + 3x3";
+  EXPECT_EQ(text(closing, "txt_point"), "210 Point");
+  std::vector<std::string> results;
+  collectResults(closing, results);
+  // One row for 100 (coins), four for 200 (two cards, coins, a chip), three
+  // for 400 (a rune, tickets, honour); 800 grants nothing and has no row.
+  EXPECT_EQ(results, (std::vector<std::string>{"Reached", "Reached", "Reached", "Reached", "Reached", "Not yet",
+                                               "Not yet", "Not yet"}));
   // The ranking, and again on the way back from the rank rewards.
   EXPECT_EQ(world.gameRequests("dwarfshop", "GetRanks").size(), 2u);
   EXPECT_EQ(param(world.gameRequests("dwarfshop", "GetRanks")[0], "StartRank"), "1");

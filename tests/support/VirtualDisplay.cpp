@@ -1,5 +1,6 @@
 #include "support/VirtualDisplay.h"
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <fcntl.h>
@@ -138,6 +139,28 @@ bool VirtualDisplay::moveResize(unsigned long window, const Rect& to, int timeou
   return false;
 }
 
+std::optional<std::pair<int, int>> VirtualDisplay::iconSize(unsigned long window) {
+  Display* x = connection();
+  if (!x) return std::nullopt;
+  Atom icon = XInternAtom(x, "_NET_WM_ICON", True);
+  if (icon == None) return std::nullopt;
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  // The first icon's width and height lead the property.
+  if (XGetWindowProperty(x, window, icon, 0, 2, False, XA_CARDINAL, &type, &format, &count, &after, &data) != Success ||
+      !data)
+    return std::nullopt;
+  std::optional<std::pair<int, int>> size;
+  if (type == XA_CARDINAL && format == 32 && count == 2) {
+    const auto* v = reinterpret_cast<const unsigned long*>(data);
+    size = std::make_pair(static_cast<int>(v[0]), static_cast<int>(v[1]));
+  }
+  XFree(data);
+  return size;
+}
+
 std::optional<VirtualDisplay::Image> VirtualDisplay::capture(const Rect& area) {
   Display* x = connection();
   if (!x || area.width <= 0 || area.height <= 0) return std::nullopt;
@@ -192,6 +215,19 @@ bool dragAt(const VirtualDisplay& display, int fromX, int fromY, int toX, int to
   }
   argv.insert(argv.end(), {"sleep", "0.1", "mouseup", "1"});
   ProcessResult r = runProcess(argv, 10000, {{"DISPLAY", display.name()}});
+  if (r.exitCode == 0) return true;
+  error = "xdotool failed (" + std::to_string(r.exitCode) + "): " + r.output;
+  return false;
+}
+
+bool wheelAt(const VirtualDisplay& display, int screenX, int screenY, int notches, std::string& error) {
+  // Buttons 4 and 5 are the wheel's notches away from the user and towards
+  // them, as X reports a mouse wheel.
+  const std::string button = notches > 0 ? "4" : "5";
+  ProcessResult r =
+      runProcess({"xdotool", "mousemove", std::to_string(screenX), std::to_string(screenY), "sleep", "0.15", "click",
+                  "--repeat", std::to_string(std::abs(notches)), "--delay", "60", button},
+                 60000, {{"DISPLAY", display.name()}});
   if (r.exitCode == 0) return true;
   error = "xdotool failed (" + std::to_string(r.exitCode) + "): " + r.output;
   return false;

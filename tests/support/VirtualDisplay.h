@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 typedef struct _XDisplay Display;
@@ -43,6 +44,9 @@ class VirtualDisplay {
   // Moves and resizes the window as a user (or a window manager) would,
   // and waits at most timeoutMs until the server reports the new size.
   bool moveResize(unsigned long window, const Rect& to, int timeoutMs = 20000);
+  // The width and height of the window's first icon (_NET_WM_ICON), or
+  // nullopt when it has none.
+  std::optional<std::pair<int, int>> iconSize(unsigned long window);
   // What the screen shows in a rectangle (a window's pixels as seen).
   std::optional<Image> capture(const Rect& area);
 
@@ -63,6 +67,10 @@ bool clickAt(const VirtualDisplay& display, int screenX, int screenY, std::strin
 // A real drag with the left button held: press at the first screen point,
 // move in steps to the second, release there.
 bool dragAt(const VirtualDisplay& display, int fromX, int fromY, int toX, int toY, std::string& error);
+// Real turns of a mouse wheel through xdotool at a screen point: so many
+// notches away from the user (button 4, which scrolls up), or towards them
+// when negative (button 5).
+bool wheelAt(const VirtualDisplay& display, int screenX, int screenY, int notches, std::string& error);
 // Real key presses typing the text into the focused window.
 bool typeText(const VirtualDisplay& display, const std::string& text, std::string& error);
 

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <thread>
 
+#include "card/res/start/StartPictures.h"
 #include "support/Fixtures.h"
 #include "support/world/World.h"
 
@@ -86,6 +87,8 @@ bool WindowedClient::start(const std::vector<std::string>& args, const std::stri
            {"SDL_AUDIODRIVER", "dummy"},
            {"ASAN_OPTIONS", asanOptions},
            {"XDG_DATA_HOME", path("data")},
+           // The window's kept size and place stay the test's own.
+           {"XDG_CONFIG_HOME", path("config")},
            {"PATH", path("bin") + ":" + (pathVar ? pathVar : "/usr/bin:/bin")}};
   for (const auto& [name, value] : env_) o.env[name] = value;
   o.logPath = path("client.log");
@@ -94,7 +97,7 @@ bool WindowedClient::start(const std::vector<std::string>& args, const std::stri
   if (!client_) return false;
   auto started = std::chrono::steady_clock::now();
   for (;;) {
-    window_ = display_->findWindow("card-client", 200);
+    window_ = display_->findWindow(card::start::StartPictures::GAME_NAME, 200);
     if (window_) return true;
     if (!client_->running()) {
       error = "the client ended before its window showed";
@@ -111,7 +114,7 @@ unsigned long WindowedClient::window() {
   // SDL may replace the first window it shows with another when it sets up
   // drawing; the client's window is whichever one shows now.
   if (display_) {
-    if (unsigned long now = display_->findWindow("card-client", 2000)) window_ = now;
+    if (unsigned long now = display_->findWindow(card::start::StartPictures::GAME_NAME, 2000)) window_ = now;
   }
   return window_;
 }
@@ -164,6 +167,10 @@ nlohmann::json WindowedClient::clickUntilDump(double stageX, double stageY, cons
   }
 }
 
+const nlohmann::json* WindowedClient::nodeOf(const nlohmann::json& tree, const std::string& name) {
+  return topmost(tree, name);
+}
+
 std::optional<WindowedClient::Box> WindowedClient::boundsOf(const nlohmann::json& tree, const std::string& name) {
   const nlohmann::json* n = topmost(tree, name);
   if (!n || !n->contains("bounds") || !(*n)["bounds"].is_array() || (*n)["bounds"].size() != 4) return std::nullopt;
@@ -179,15 +186,27 @@ std::optional<platform::StageFit> WindowedClient::fit(const std::string& align) 
   return stage.computeFit(r->width, r->height);
 }
 
-bool WindowedClient::clickStage(double stageX, double stageY, std::string& error, const std::string& align) {
+std::optional<std::pair<int, int>> WindowedClient::screenPoint(double stageX, double stageY, std::string& error,
+                                                               const std::string& align) {
   auto r = windowRect();
   auto f = fit(align);
   if (!r || !f) {
     error = "the client's window is gone";
-    return false;
+    return std::nullopt;
   }
   platform::Point p = f->stageToWindow(stageX, stageY);
-  return testsupport::clickAt(*display_, r->x + static_cast<int>(p.x), r->y + static_cast<int>(p.y), error);
+  return std::make_pair(r->x + static_cast<int>(p.x), r->y + static_cast<int>(p.y));
+}
+
+bool WindowedClient::clickStage(double stageX, double stageY, std::string& error, const std::string& align) {
+  auto p = screenPoint(stageX, stageY, error, align);
+  return p && testsupport::clickAt(*display_, p->first, p->second, error);
+}
+
+bool WindowedClient::wheelStage(double stageX, double stageY, int notches, std::string& error,
+                                const std::string& align) {
+  auto p = screenPoint(stageX, stageY, error, align);
+  return p && testsupport::wheelAt(*display_, p->first, p->second, notches, error);
 }
 
 bool WindowedClient::dragStage(double fromX, double fromY, double toX, double toY, std::string& error,

@@ -34,6 +34,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/display/Stage.h"
@@ -151,6 +152,8 @@ class WindowedClient {
   // The dump the script writes with dumpLine(name), once it is there; a
   // null value when the client ends or timeoutMs pass first.
   nlohmann::json waitForDump(const std::string& name, int timeoutMs = 90000);
+  // The topmost visible object so named in a dumped tree, or null.
+  static const nlohmann::json* nodeOf(const nlohmann::json& tree, const std::string& name);
   // The bounds (stage coordinates) of the topmost visible object so named.
   static std::optional<Box> boundsOf(const nlohmann::json& tree, const std::string& name);
 
@@ -159,6 +162,9 @@ class WindowedClient {
   std::optional<platform::StageFit> fit(const std::string& align = "");
   // A real click at a stage point, through the window's current fit.
   bool clickStage(double stageX, double stageY, std::string& error, const std::string& align = "");
+  // Real wheel notches at a stage point, through the window's current fit
+  // (positive away from the user, which scrolls up; negative scrolls down).
+  bool wheelStage(double stageX, double stageY, int notches, std::string& error, const std::string& align = "");
   // A real drag between two stage points, through the window's current fit.
   bool dragStage(double fromX, double fromY, double toX, double toY, std::string& error,
                  const std::string& align = "");
@@ -234,6 +240,10 @@ class WindowedClient {
   std::vector<std::string> browserOpened() const;
 
  private:
+  // The screen point of a stage point through the window's current fit.
+  std::optional<std::pair<int, int>> screenPoint(double stageX, double stageY, std::string& error,
+                                                 const std::string& align);
+
   std::map<std::string, std::string> env_;
   std::string dir_;
   std::unique_ptr<VirtualDisplay> display_;

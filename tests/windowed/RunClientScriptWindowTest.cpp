@@ -116,6 +116,7 @@ TEST_P(RunClientScript, EndsTheClientAndTheWorldTogether) {
            {"SDL_AUDIODRIVER", "dummy"},
            {"ASAN_OPTIONS", std::string(asan && *asan ? std::string(asan) + ":" : "") + "detect_leaks=0"},
            {"XDG_DATA_HOME", dir_ + "/data"},
+           {"XDG_CONFIG_HOME", dir_ + "/config"},
            {"PATH", dir_ + "/bin:" + (pathVar ? pathVar : "/usr/bin:/bin")},
            {"CARD_BUILD_DIR", std::filesystem::path(CARD_CLIENT_PATH).parent_path().string()},
            {"RUN_CLIENT_SKIP_BUILD", "1"}};

@@ -1,12 +1,13 @@
 // The passport's web login in a real window, attacked from a page on a
 // second loopback port: a link to that page, a frame of it on the login
-// page, and a plain-http page of it that the login is redirected through.
-// Each would send the view to the passport's own origin with a result of
-// its own after "#" (an account of the attacker's, on a game server of the
-// attacker's). None loads in the view: the pages go to the system browser
-// (a stub that notes them), the frame stays empty, no result is taken, and
-// nothing reaches the attacker's game server. The player's own sign-in on
-// the same page still works afterwards.
+// page, a plain-http page of it that the login is redirected through, and
+// a script of it that the login page includes. Each would send the view to
+// the passport's own origin with a result of its own after "#" (an account
+// of the attacker's, on a game server of the attacker's). None loads in the
+// view: the pages go to the system browser (a stub that notes them), the
+// frame and the script are never asked for, no result is taken, and nothing
+// reaches the attacker's game server. The player's own sign-in on the same
+// page still works afterwards.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -80,7 +81,18 @@ std::string result(const std::string& source, const std::string& gameRoot) {
 constexpr double kPageX = 0, kPageY = 0, kPageW = 863, kPageH = 640;
 // Where the login page puts its parts, in CSS pixels.
 constexpr int kLinkX = 20, kLinkY = 20, kFrameX = 20, kFrameY = 150, kHopX = 20, kHopY = 330, kSignInX = 400,
-              kSignInY = 20;
+              kSignInY = 20, kLoadedX = 700, kLoadedY = 20;
+constexpr uint32_t kYellow = 0xffff00;
+
+// A mark at (kLoadedX, kLoadedY) that turns yellow once the page and all
+// its frames have loaded (or failed to).
+std::string loadedMark() {
+  return "<div id=\"loaded\" style=\"position:absolute;left:" + std::to_string(kLoadedX) +
+         "px;top:" + std::to_string(kLoadedY) +
+         "px;width:60px;height:40px;background:#00ff00\"></div>"
+         "<script>addEventListener('load',function(){document.getElementById('loaded').style.background="
+         "'#ffff00'})</script>";
+}
 
 class WebLoginWindow : public ::testing::Test {
  protected:
@@ -96,9 +108,7 @@ class WebLoginWindow : public ::testing::Test {
                                      "<iframe src=\"" + attacker.url("/frame.html") +
                                      "\" style=\"position:absolute;left:" + std::to_string(kFrameX) + "px;top:" +
                                      std::to_string(kFrameY) + "px;width:200px;height:100px;border:0\"></iframe>" +
-                                     block(kHopX, kHopY, "a", "href=\"/pp/hop.do\"") +
-                                     block(kSignInX, kSignInY, "a",
-                                           "href=\"#" + htmlAttr(result("web-player", world.url("game/"))) + "\"")));
+                                     block(kHopX, kHopY, "a", "href=\"/pp/hop.do\"") + signIn() + loadedMark()));
     FakeHttpServer::Answer hop;
     hop.status = 302;
     hop.headers = {{"Location", attacker.url("/inject.html")}};
@@ -113,9 +123,18 @@ class WebLoginWindow : public ::testing::Test {
                     page(kMagenta, block(0, 0, "a", "target=\"_blank\" href=\"" + htmlAttr(landing) + "\"")));
   }
 
+  // The player's own sign-in, which writes the result into the address.
+  std::string signIn() {
+    return block(kSignInX, kSignInY, "a", "href=\"#" + htmlAttr(result("web-player", world.url("game/"))) + "\"");
+  }
+  bool loadedNow() { return near(colourAtPage(kLoadedX + 30, kLoadedY + 20), kYellow); }
+  bool pageLoaded() {
+    return waitFor([&] { return loadedNow(); });
+  }
+
   // Starts the client against the world with the passport's pages on
   // their own port, and opens the web login; the login screen's tree.
-  bool openWebLogin(std::vector<std::string> extra = {}) {
+  bool openWebLogin(std::vector<std::string> extra = {}, bool untilThePageShows = true) {
     std::vector<std::string> args = WindowedClient::setArgs(world.clientSettings());
     for (const std::string& s :
          {"passport_root=" + passport.url("/"), std::string("agreement_url="), std::string("audio=off")})
@@ -147,7 +166,7 @@ class WebLoginWindow : public ::testing::Test {
       ADD_FAILURE() << error;
       return false;
     }
-    if (!waitFor([&] { return near(colourAtPage(kPageW - 40, kPageH - 40), kGreen); })) {
+    if (untilThePageShows && !waitFor([&] { return near(colourAtPage(kPageW - 40, kPageH - 40), kGreen); })) {
       ADD_FAILURE() << "the login page never showed" << client.log();
       return false;
     }
@@ -216,11 +235,42 @@ TEST_F(WebLoginWindow, ALinkToAnotherSiteGoesToTheBrowserAndItsResultNeverArrive
 TEST_F(WebLoginWindow, AFrameOfAnotherSiteStaysEmpty) {
   CARD_START_DISPLAY(client, 1280, 800);
   ASSERT_TRUE(openWebLogin());
-  ASSERT_TRUE(waitFor([&] { return client.log().find("a frame of another origin") != std::string::npos; }))
-      << client.log();
-  // Nothing of it shows: the login page is seen through the empty frame.
+  ASSERT_TRUE(pageLoaded()) << client.log();
+  // Nothing of it shows: the login page is seen through the empty frame,
+  // whose page was never even asked for.
   EXPECT_TRUE(near(colourAtPage(kFrameX + 150, kFrameY + 90), kGreen));
+  EXPECT_TRUE(attacker.requestsTo("/frame.html").empty());
   signInIsTheOnlyLogin();
+}
+
+// The login page includes a script of the other site (as an advert or a
+// counter would be), which writes the attacker's result into the page's
+// own address. The script is never fetched; the page's own script after it
+// still runs.
+TEST_F(WebLoginWindow, AScriptOfAnotherSiteOnTheLoginPageIsNeverLoaded) {
+  FakeHttpServer::Answer script;
+  script.body = "location.hash = " + nlohmann::json(forged).dump() + ";";
+  script.contentType = "application/javascript";
+  attacker.answer("/counter.js", script);
+  passport.answer("/pp/start.do", page(kMagenta, "<script src=\"" + attacker.url("/counter.js") + "\"></script>" +
+                                                     "<script>document.body.style.background='#00ff00'</script>" +
+                                                     signIn() + loadedMark()));
+  CARD_START_DISPLAY(client, 1280, 800);
+  ASSERT_TRUE(openWebLogin({}, false));
+  // The page's own script ran to its end, or the forged result was taken
+  // and the client went to the attacker's game server.
+  auto forgedLogin = [&] {
+    for (const auto& r : attacker.requests())
+      if (r.path.rfind("/game/", 0) == 0) return true;
+    return false;
+  };
+  ASSERT_TRUE(waitFor([&] { return loadedNow() || forgedLogin(); }, 30000)) << client.log();
+  for (const auto& r : attacker.requests())
+    ADD_FAILURE() << "the other site was asked for " << r.path
+                  << (r.param("Udid").empty() ? "" : " with the device id");
+  ASSERT_FALSE(forgedLogin());
+  signInIsTheOnlyLogin();
+  EXPECT_TRUE(attacker.requests().empty());
 }
 
 // Where a setting lets the login pass through that site, its frame shows;

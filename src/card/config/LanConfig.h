@@ -43,9 +43,8 @@ class LanConfig {
   // not a text are skipped (and logged).
   static std::string loadFile(const std::string& path);
   static std::string loadText(const std::string& text, const std::string& source = "text");
-  // The edition's table: lang/<language>.json in the assets folder (the
-  // setting "assets_dir", default "assets" in the current folder, else
-  // "../assets" beside the executable).
+  // The edition's table: lang/<language>.json in the assets folder
+  // (platform::Assets::folder()).
   static std::string loadEdition(const std::string& language = "EN");
   // The file loadEdition reads, for messages.
   static std::string editionFile(const std::string& language);

@@ -42,7 +42,28 @@ bool hostListed(const std::string& host) {
   const std::string list = platform::Settings::instance().get(TransportRules::kGameServerHosts);
   if (list.find_first_not_of(", \t") == std::string::npos) return true;  // no list: any host
   if (TransportRules::isLoopbackHost(host)) return true;
+  return TransportRules::hostInList(host, list);
+}
+
+bool webServerAllowed(const std::string& address, const char* what, std::string& why) {
+  // No origin: not http or https, no host, or user information.
+  const std::string origin = platform::webOrigin(address);
+  if (origin.empty()) {
+    why = std::string(what) + " is no http or https address without user information";
+    return false;
+  }
+  if (!hostListed(hostOf(origin))) {
+    why = std::string(what) + "'s host is not among the allowed ones";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool TransportRules::hostInList(const std::string& host, const std::string& list) {
   const std::string h = lower(host);
+  if (h.empty()) return false;
   size_t i = 0;
   while (i < list.size()) {
     const size_t end = list.find_first_of(", \t", i);
@@ -59,8 +80,6 @@ bool hostListed(const std::string& host) {
   }
   return false;
 }
-
-}  // namespace
 
 bool TransportRules::allowsHttp(Channel channel) {
   return settingOn(channel == Channel::Payment ? kPaymentAllowHttp : kPassportAllowHttp);
@@ -89,13 +108,16 @@ bool TransportRules::isLoopbackHost(const std::string& host) {
 }
 
 bool TransportRules::gameServerAllowed(const std::string& root, std::string& why) {
-  const std::string origin = platform::webOrigin(root);
-  if (origin.empty()) {
-    why = "the game server is no http or https address";
-    return false;
-  }
-  if (!hostListed(hostOf(origin))) {
-    why = "the game server's host is not among the allowed ones";
+  return webServerAllowed(root, "the game server", why);
+}
+
+bool TransportRules::namedServerAllowed(const std::string& address, std::string& why) {
+  return webServerAllowed(address, "the server", why);
+}
+
+bool TransportRules::namedHostAllowed(const std::string& host, std::string& why) {
+  if (!hostListed(host)) {
+    why = "the server's host is not among the allowed ones";
     return false;
   }
   return true;

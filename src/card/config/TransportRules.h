@@ -17,7 +17,11 @@ namespace card::config {
 // The game server a passport result names must be a web address (http or
 // https) without user information, and its chat host a plain host name. The
 // setting game_server_hosts may name the only hosts allowed ("a.example,
-// *.b.example"); this machine's loopback addresses are always allowed.
+// *.b.example"); this machine's loopback addresses are always allowed. The
+// servers that answers name after the login (the cross-server battle server
+// and its chat, the peak war's master, match and fight servers, the replay
+// hosts) are held to the same rule: they too receive signatures, keys and
+// the player's id.
 class TransportRules {
  public:
   static constexpr const char* kPassportAllowHttp = "passport_allow_http";
@@ -39,6 +43,15 @@ class TransportRules {
   // An empty host (the result names none) is allowed: nothing connects.
   static bool chatHostAllowed(const std::string& host, std::string& why);
   static bool isLoopbackHost(const std::string& host);
+
+  // A web server an answer names after the login: a web address without
+  // user information on a host game_server_hosts allows.
+  static bool namedServerAllowed(const std::string& address, std::string& why);
+  // A host an answer names for a socket: one game_server_hosts allows.
+  static bool namedHostAllowed(const std::string& host, std::string& why);
+  // Whether the host matches a list as game_server_hosts is written (host
+  // names, "*." for any host below one, in any case; loopback not implied).
+  static bool hostInList(const std::string& host, const std::string& list);
 
   // The origins the passport's web login may pass through: the web root's
   // own and those of login_web_origins.

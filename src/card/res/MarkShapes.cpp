@@ -53,6 +53,38 @@ void MarkShapes::star(platform::Graphics& g, double cx, double cy, double r, uin
   g.endFill();
 }
 
+void MarkShapes::diamond(platform::Graphics& g, double x, double y, double w, double h, double waist, uint32_t colour) {
+  g.beginFill(colour);
+  g.moveTo(x + w / 2, y);
+  g.lineTo(x + w, y + waist);
+  g.lineTo(x + w / 2, y + h);
+  g.lineTo(x, y + waist);
+  g.lineTo(x + w / 2, y);
+  g.endFill();
+}
+
+void MarkShapes::polygon(platform::Graphics& g, double cx, double cy, double r, int corners) {
+  for (int i = 0; i <= corners; ++i) {
+    const double a = -M_PI / 2 + i * 2 * M_PI / corners;
+    const double x = cx + r * std::cos(a), y = cy + r * std::sin(a);
+    if (i == 0)
+      g.moveTo(x, y);
+    else
+      g.lineTo(x, y);
+  }
+}
+
+void MarkShapes::shackle(platform::Graphics& g, double left, double right, double top, double shoulder, double bottom,
+                         double thickness, uint32_t colour) {
+  const double middle = (left + right) / 2;
+  g.lineStyle(thickness, colour);
+  g.moveTo(left, bottom);
+  g.lineTo(left, shoulder);
+  g.curveTo(left, top, middle, top);
+  g.curveTo(right, top, right, shoulder);
+  g.lineTo(right, bottom);
+}
+
 void MarkShapes::shield(platform::Graphics& g, double left, double top, double right, double shoulder, double curve,
                         double tip, uint32_t colour) {
   const double middle = (left + right) / 2;
@@ -68,12 +100,22 @@ void MarkShapes::shield(platform::Graphics& g, double left, double top, double r
   g.lineStyle();
 }
 
-platform::Sprite* MarkShapes::panelPlate(platform::DisplayObjectContainer& parent, double x, double y, double w,
-                                         double h, uint32_t fill) {
-  auto* p = parent.addChild(goldPlate("", w, h, 22, fill, 0.95, 3));
+std::unique_ptr<platform::Sprite> MarkShapes::screenPlate(const std::string& name, double w, double h, uint32_t fill) {
+  return goldPlate(name, w, h, 14, fill, 0.96, 2);
+}
+
+platform::Sprite* MarkShapes::goldPlateAt(platform::DisplayObjectContainer& parent, const std::string& name, double x,
+                                          double y, double w, double h, double radius, uint32_t fill, double fillAlpha,
+                                          double rim) {
+  auto* p = parent.addChild(goldPlate(name, w, h, radius, fill, fillAlpha, rim));
   p->setPosition(x, y);
   p->setMouseEnabled(false);
   return p;
+}
+
+platform::Sprite* MarkShapes::panelPlate(platform::DisplayObjectContainer& parent, double x, double y, double w,
+                                         double h, uint32_t fill) {
+  return goldPlateAt(parent, "", x, y, w, h, 22, fill, 0.95, 3);
 }
 
 std::unique_ptr<platform::Sprite> MarkShapes::goldPlate(const std::string& name, double w, double h, double radius,

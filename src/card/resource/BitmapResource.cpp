@@ -35,7 +35,7 @@ const char* propertyName(int property) {
 }
 
 // Races 1 to 4 and 100 have a frame each, 98 and 99 share the frame of 99,
-// and 97 (evolved) is drawn anew each time.
+// and 97 (evolved) is a new copy each time.
 BitmapResource::Picture cardFrame(const std::string& stem, int size, int race) {
   switch (race) {
     case 1:
@@ -86,18 +86,26 @@ BitmapResource::Picture BitmapResource::getMiddleCardFrame(int race) {
 BitmapResource::Picture BitmapResource::getSmallCardFrame(int race) { return cardFrame("img_smallCardFrame", 0, race); }
 
 BitmapResource::Picture BitmapResource::getEvoFrame(int size, int race) {
+  std::string name;
   switch (size) {
     case 0:
-      return res::EmbeddedPictures::make("img_smallCardFrameEvo" + std::to_string(race));
+      name = "img_smallCardFrameEvo" + std::to_string(race);
+      break;
     case 1:
-      return res::EmbeddedPictures::make("img_middleCardFrameEvo" + std::to_string(race));
+      name = "img_middleCardFrameEvo" + std::to_string(race);
+      break;
     case 2:
-      return res::EmbeddedPictures::make("img_maxCardFrameEvo" + std::to_string(race));
+      name = "img_maxCardFrameEvo" + std::to_string(race);
+      break;
     case 3:
-      return res::EmbeddedPictures::make("img_photoCardFrameEvo");
+      name = "img_photoCardFrameEvo";
+      break;
     default:
       return nullptr;
   }
+  // A bitmap of its own for each request, copied from the one drawing.
+  Picture drawing = res::EmbeddedPictures::make(name);
+  return drawing ? drawing->clone() : nullptr;
 }
 
 BitmapResource::Picture BitmapResource::getGoldNum(int digit) {
@@ -162,6 +170,9 @@ void BitmapResource::cleatrIllustratedBackGround() {
   auto& s = slots();
   auto it = s.find("img_IllustratedBackGround");
   if (it == s.end()) return;
+  // The picture is freed: the shared drawings forget it first, so that the
+  // next compendium has it drawn again.
+  res::EmbeddedPictures::release("img_IllustratedBackGround");
   if (it->second) it->second->dispose();
   s.erase(it);
 }

@@ -175,7 +175,9 @@ ImageFactory::Picture ImageFactory::getCardBitmapData(int CardId, int type, int 
     return it->second.picture;
   }
   const std::string embedded = kCardSizes[type].prefix + std::to_string(CardId);
-  if (Picture picture = res::EmbeddedPictures::make(embedded)) {
+  if (Picture shared = res::EmbeddedPictures::make(embedded)) {
+    // The drawing is shared; the factory disposes what it keeps here.
+    Picture picture = shared->clone();
     cards_[key] = {picture, std::nullopt};
     return picture;
   }
@@ -226,7 +228,8 @@ ImageFactory::Picture ImageFactory::runePlaceholder(int type) const {
   Picture picture;
   if (type == MIDDLE) picture = res::EmbeddedPictures::make("RuneBgMin");
   if (type == MAX) picture = res::EmbeddedPictures::make("RuneBgMax");
-  if (picture) return picture;
+  // The rune is drawn into its background: a copy of the shared drawing.
+  if (picture) return picture->clone();
   if (type == SMALL) return BitmapData::create(113, 164, true, 0);
   if (type == MIDDLE) return BitmapData::create(225, 322, true, 0);
   if (type == MAX) return BitmapData::create(370, 570, true, 0);

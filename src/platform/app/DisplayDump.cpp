@@ -15,6 +15,9 @@ Json node(const DisplayObject& o, const DisplayObject& root) {
   Rectangle b = o.getBounds(&root);
   j["bounds"] = {b.x, b.y, b.width, b.height};
   j["visible"] = o.visible();
+  // Where a clipping window has been scrolled to (a list's view over its
+  // rows, which keep their unscrolled bounds).
+  if (const auto& r = o.scrollRect()) j["scroll"] = {r->x, r->y};
   if (const std::string* t = o.diagnosticText()) j["text"] = *t;
   // Filters change what is seen (a grey filter marks what is not had).
   if (!o.filters().empty()) j["filters"] = o.filters().size();

@@ -26,7 +26,7 @@ Host::Host(Options options) : options_(std::move(options)) {
   ro.frameRate = options_.frameRate;
   runtime_ = std::make_unique<Runtime>(std::move(clock), ro);
   stage_ = std::make_unique<Stage>();
-  stage_->setWindowSize(options_.windowWidth, options_.windowHeight);
+  stage_->setWindowSize(options_.placement.width, options_.placement.height);
 }
 
 Host::~Host() {
@@ -42,7 +42,7 @@ Host::~Host() {
 std::string Host::start(bool fallBackToHeadless) {
   if (options_.headless) return "";
   std::string error;
-  window_ = Window::open(*stage_, options_.windowWidth, options_.windowHeight, options_.title, error);
+  window_ = Window::open(*stage_, options_.placement, options_.title, options_.icon.get(), error);
   if (window_) {
     offerWebSurface();
     return "";
@@ -78,6 +78,11 @@ void Host::offerWebSurface() {
     return Rectangle{tl.x * sx, tl.y * sy, r.width * fit.scale * sx, r.height * fit.scale * sy};
   };
   WebSurface::set(std::move(surface));
+}
+
+std::optional<WindowPlacement> Host::windowPlacement() const {
+  if (!window_) return std::nullopt;
+  return window_->placement();
 }
 
 bool Host::screenshot(const std::string& path) { return stage_->writePng(path); }

@@ -1,13 +1,16 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/app/ScriptRunner.h"
+#include "platform/app/WindowPlacement.h"
 
 namespace platform {
 
+class BitmapData;
 class Runtime;
 class Stage;
 class Window;
@@ -22,9 +25,12 @@ class Host : public ScriptHost {
     std::string scriptPath;
     // Written when the run ends.
     std::string screenshotPath;
-    int windowWidth = 960;
-    int windowHeight = 640;
-    std::string title = "card-client";
+    // The window's size and place at start: the one kept from the last
+    // run, or the first.
+    WindowPlacement placement;
+    std::string title;
+    // The window's icon; none leaves the window system's.
+    std::shared_ptr<BitmapData> icon;
     // Headless without a script: how long the run lasts on the virtual clock.
     double headlessRunMs = 3000;
     double frameRate = 60;
@@ -45,6 +51,9 @@ class Host : public ScriptHost {
   // success. Without a display the host falls back to headless if allowed.
   std::string start(bool fallBackToHeadless);
   bool headless() const { return options_.headless; }
+  // The window's size and place as they are now, to keep for the next
+  // start; nullopt without a window.
+  std::optional<WindowPlacement> windowPlacement() const;
   // Runs until the script ends, the window closes or quit() is called.
   // Returns the process exit code.
   int run();

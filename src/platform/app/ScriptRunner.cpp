@@ -1,6 +1,7 @@
 #include "platform/app/ScriptRunner.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -28,7 +29,8 @@ const Syntax kSyntax[] = {
     {"move", "XY", false},     {"up", "XY", false},        {"drag", "XYXYT", false}, {"key", "", true},
     {"deactivate", "", false}, {"activate", "", false},    {"screenshot", "", true}, {"tapname", "", true},
     {"expect", "", true},      {"dump", "", true},         {"quit", "", false},      {"waitfor", "T", true},
-    {"waitgone", "T", true},   {"waitfortext", "T", true}, {"type", "", true},
+    {"waitgone", "T", true},   {"waitfortext", "T", true}, {"type", "", true},       {"wheel", "XYN", false},
+    {"waitfile", "T", true},
 };
 
 // A headless run steps the virtual clock frame by frame up to the end of a
@@ -36,6 +38,8 @@ const Syntax kSyntax[] = {
 constexpr double kMaxMs = 24.0 * 3600 * 1000;
 constexpr double kMaxX = 4 * 960;
 constexpr double kMaxY = 4 * 640;
+// Wheel turns, in notches either way.
+constexpr double kMaxNotches = 100;
 
 std::string trim(const std::string& s) {
   size_t b = s.find_first_not_of(" \t\r");
@@ -48,6 +52,8 @@ std::string numberRule(char kind) {
   char buf[96];
   if (kind == 'T')
     std::snprintf(buf, sizeof buf, "a time from 0 to %.0f ms", kMaxMs);
+  else if (kind == 'N')
+    std::snprintf(buf, sizeof buf, "a number of notches from %.0f to %.0f", -kMaxNotches, kMaxNotches);
   else
     std::snprintf(buf, sizeof buf, "a position from 0 to %.0f", kind == 'X' ? kMaxX : kMaxY);
   return buf;
@@ -83,9 +89,10 @@ std::optional<ScriptRunner> ScriptRunner::parse(const std::string& text, std::st
     for (char kind : kinds) {
       std::string w;
       double d = 0;
-      const double max = kind == 'T' ? kMaxMs : kind == 'X' ? kMaxX : kMaxY;
+      const double max = kind == 'T' ? kMaxMs : kind == 'X' ? kMaxX : kind == 'N' ? kMaxNotches : kMaxY;
+      const double min = kind == 'N' ? -kMaxNotches : 0;
       // Not a number, not finite (1e999), negative or beyond the bound.
-      if (!(words >> w) || !parseNumber(w, d) || !(d >= 0 && d <= max))
+      if (!(words >> w) || !parseNumber(w, d) || !(d >= min && d <= max))
         return bad("'" + verb + "' needs " + std::to_string(kinds.size()) + " numbers; " + numberRule(kind) +
                    " is expected where " + (w.empty() ? std::string("nothing") : quoteLine(w)) + " stands");
       c.nums.push_back(d);
@@ -162,6 +169,15 @@ ScriptRunner::Status ScriptRunner::step(ScriptHost& host) {
         state_ = State::Ready;
         break;
       }
+      case State::WaitingFile: {
+        std::error_code ec;
+        if (!std::filesystem::exists(waitName_, ec)) {
+          if (rt.now() < waitUntil_) return Status::Running;
+          return fail(commands_[next_ - 1], "no such file in time");
+        }
+        state_ = State::Ready;
+        break;
+      }
       case State::WaitingGone: {
         DisplayObject* o = findVisibleByName(stage, waitName_);
         if (o && isReallyVisible(*o)) {
@@ -208,6 +224,10 @@ ScriptRunner::Status ScriptRunner::step(ScriptHost& host) {
       waitUntil_ = rt.now() + n[0];
       waitName_ = c.arg;
       state_ = c.verb == "waitfor" ? State::WaitingFor : State::WaitingGone;
+    } else if (c.verb == "waitfile") {
+      waitUntil_ = rt.now() + n[0];
+      waitName_ = c.arg;
+      state_ = State::WaitingFile;
     } else if (c.verb == "waitfortext") {
       waitUntil_ = rt.now() + n[0];
       const size_t space = c.arg.find(' ');
@@ -236,6 +256,14 @@ ScriptRunner::Status ScriptRunner::step(ScriptHost& host) {
       pendingUp_ = true;
       upX_ = x;
       upY_ = y;
+      state_ = State::FrameGap;
+      gapFrame_ = rt.frameCount();
+    } else if (c.verb == "wheel") {
+      const double x = n[0], y = n[1], notches = n[2];
+      rt.queueInput([&stage, x, y, notches] {
+        stage.mouseMove(x, y);
+        stage.mouseWheel(x, y, notches);
+      });
       state_ = State::FrameGap;
       gapFrame_ = rt.frameCount();
     } else if (c.verb == "down" || c.verb == "move" || c.verb == "up") {

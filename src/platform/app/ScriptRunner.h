@@ -26,6 +26,9 @@ class ScriptHost {
 //                       (at most MAX_MS of real time)
 //   tap X Y | down X Y | move X Y | up X Y     pointer input at a stage point
 //   drag X1 Y1 X2 Y2 MS press, move over MS milliseconds, release
+//   wheel X Y N         N notches of the mouse wheel at a stage point
+//                       (negative scrolls down; parts of a notch as a
+//                       touchpad's smooth scroll)
 //   key back            the back key
 //   type TEXT           TEXT as typed on a keyboard (to the focused field)
 //   deactivate | activate
@@ -36,6 +39,9 @@ class ScriptHost {
 //                       the stage; fail when MS milliseconds pass first
 //   waitgone MS NAME    let time pass until no visible object so named is on
 //                       the stage; fail when MS milliseconds pass first
+//   waitfile MS FILE    let time pass until FILE exists (a test driving a
+//                       windowed client says it has done its part); fail
+//                       when MS milliseconds pass first
 //   quit
 // '#' starts a comment. The whole script is checked before it runs; a bad
 // line, or a tapname/expect that finds nothing, stops the run naming the line.
@@ -69,7 +75,7 @@ class ScriptRunner {
     std::string arg;
     std::string text;  // the line as error messages quote it
   };
-  enum class State { Ready, Waiting, WaitingFor, WaitingGone, WaitingText, Idle, Dragging, FrameGap };
+  enum class State { Ready, Waiting, WaitingFor, WaitingGone, WaitingText, WaitingFile, Idle, Dragging, FrameGap };
 
   Status fail(const Command& c, const std::string& why);
 

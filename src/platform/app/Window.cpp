@@ -3,10 +3,12 @@
 #include <SDL2/SDL.h>
 #include <cairo.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
 #include "platform/core/Log.h"
+#include "platform/display/BitmapData.h"
 #include "platform/display/Stage.h"
 #include "platform/display/StageCanvas.h"
 #include "platform/events/KeyboardEvent.h"
@@ -61,8 +63,23 @@ bool Window::displayAvailable() {
   return (d && *d) || (w && *w);
 }
 
-std::unique_ptr<Window> Window::open(Stage& stage, int width, int height, const std::string& title,
-                                     std::string& error) {
+namespace {
+// Whether any screen shows a good part of the rectangle's top: a window
+// kept on a screen that is gone would open where nobody sees it.
+bool onSomeScreen(int x, int y, int width) {
+  const int screens = SDL_GetNumVideoDisplays();
+  for (int i = 0; i < screens; ++i) {
+    SDL_Rect r;
+    if (SDL_GetDisplayBounds(i, &r) != 0) continue;
+    const int left = std::max(x, r.x), right = std::min(x + width, r.x + r.w);
+    if (right - left >= std::min(width, 64) && y >= r.y && y < r.y + r.h - 32) return true;
+  }
+  return false;
+}
+}  // namespace
+
+std::unique_ptr<Window> Window::open(Stage& stage, const WindowPlacement& placement, const std::string& title,
+                                     const BitmapData* icon, std::string& error) {
   if (!displayAvailable()) {
     error = "no display (DISPLAY and WAYLAND_DISPLAY are not set)";
     return nullptr;
@@ -72,8 +89,14 @@ std::unique_ptr<Window> Window::open(Stage& stage, int width, int height, const 
     return nullptr;
   }
   std::unique_ptr<Window> w(new Window(stage));
-  w->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
+  if (placement.x && placement.y && onSomeScreen(*placement.x, *placement.y, placement.width)) {
+    x = *placement.x;
+    y = *placement.y;
+  }
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (placement.maximized) flags |= SDL_WINDOW_MAXIMIZED;
+  w->window_ = SDL_CreateWindow(title.c_str(), x, y, placement.width, placement.height, flags);
   if (!w->window_) {
     error = std::string("cannot open a window: ") + SDL_GetError();
     return nullptr;
@@ -82,9 +105,46 @@ std::unique_ptr<Window> Window::open(Stage& stage, int width, int height, const 
     error = std::string("cannot draw into the window: ") + SDL_GetError();
     return nullptr;
   }
+  if (icon) w->setIcon(*icon);
+  w->normal_ = placement;
+  w->normal_.maximized = false;
+  w->noteNormalPlacement();
   SDL_StartTextInput();
   w->updateSize();
   return w;
+}
+
+void Window::setIcon(const BitmapData& icon) {
+  // SDL wants straight alpha; the picture keeps its pixels premultiplied.
+  std::vector<uint32_t> pixels = icon.getPixels(icon.rect());
+  const int w = icon.width(), h = icon.height();
+  if (pixels.size() != static_cast<size_t>(w) * static_cast<size_t>(h)) return;
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_ARGB8888);
+  if (!s) return;
+  SDL_SetWindowIcon(window_, s);
+  SDL_FreeSurface(s);
+}
+
+void Window::noteNormalPlacement() {
+  const Uint32 flags = SDL_GetWindowFlags(window_);
+  if (flags & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED | SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP))
+    return;
+  int ww = 0, wh = 0, wx = 0, wy = 0;
+  SDL_GetWindowSize(window_, &ww, &wh);
+  SDL_GetWindowPosition(window_, &wx, &wy);
+  if (ww >= WindowPlacement::kMinSize && wh >= WindowPlacement::kMinSize && ww <= WindowPlacement::kMaxSize &&
+      wh <= WindowPlacement::kMaxSize) {
+    normal_.width = ww;
+    normal_.height = wh;
+  }
+  normal_.x = wx;
+  normal_.y = wy;
+}
+
+WindowPlacement Window::placement() const {
+  WindowPlacement p = normal_;
+  p.maximized = (SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED) != 0;
+  return p;
 }
 
 Window::~Window() {
@@ -162,10 +222,31 @@ void Window::pump(const Callbacks& cb) {
         break;
       }
       case SDL_MOUSEWHEEL: {
+        // A touchpad's smooth scroll comes as parts of a notch.
+#if SDL_VERSION_ATLEAST(2, 0, 18)
+        double nx = e.wheel.preciseX, ny = e.wheel.preciseY;
+#else
+        double nx = e.wheel.x, ny = e.wheel.y;
+#endif
+        // "Natural" scrolling reports the turn reversed, and says so.
+        if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) {
+          nx = -nx;
+          ny = -ny;
+        }
+        // With Shift the wheel turns sideways, as on the rest of the desktop.
+        if (nx == 0 && (SDL_GetModState() & KMOD_SHIFT)) {
+          nx = -ny;
+          ny = 0;
+        }
         int mx = 0, my = 0;
+#if SDL_VERSION_ATLEAST(2, 26, 0)
+        mx = e.wheel.mouseX;
+        my = e.wheel.mouseY;
+#else
         SDL_GetMouseState(&mx, &my);
+#endif
         Point p = toStage(mx, my);
-        stage_.mouseWheel(p.x, p.y, e.wheel.y);
+        stage_.mouseWheel(p.x, p.y, ny, nx);
         break;
       }
       case SDL_KEYDOWN: {
@@ -192,6 +273,10 @@ void Window::pump(const Callbacks& cb) {
           case SDL_WINDOWEVENT_SIZE_CHANGED:
           case SDL_WINDOWEVENT_RESIZED:
             updateSize();
+            noteNormalPlacement();
+            break;
+          case SDL_WINDOWEVENT_MOVED:
+            noteNormalPlacement();
             break;
           case SDL_WINDOWEVENT_EXPOSED:
             exposed_ = true;

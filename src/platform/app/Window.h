@@ -3,11 +3,14 @@
 #include <memory>
 #include <string>
 
+#include "platform/app/WindowPlacement.h"
+
 struct SDL_Window;
 struct SDL_Surface;
 
 namespace platform {
 
+class BitmapData;
 class Stage;
 class StageCanvas;
 
@@ -20,9 +23,10 @@ class Window {
     std::function<void()> activate;
     std::function<void()> deactivate;
   };
-  // nullptr with error set when no display can be opened.
-  static std::unique_ptr<Window> open(Stage& stage, int width, int height, const std::string& title,
-                                      std::string& error);
+  // nullptr with error set when no display can be opened. A kept place
+  // that no screen shows any more is left to the window system.
+  static std::unique_ptr<Window> open(Stage& stage, const WindowPlacement& placement, const std::string& title,
+                                      const BitmapData* icon, std::string& error);
   ~Window();
 
   // Hands the window's pending events to the stage (call in the input phase).
@@ -32,10 +36,16 @@ class Window {
   // Whether a display is there to open a window on.
   static bool displayAvailable();
   SDL_Window* sdlWindow() const { return window_; }
+  // The size and place to keep: those of the window when last neither
+  // maximized nor full screen, and whether it is maximized now.
+  WindowPlacement placement() const;
 
  private:
   Window(Stage& stage) : stage_(stage) {}
   void updateSize();
+  void setIcon(const BitmapData& icon);
+  // Notes the window's size and place while it is a plain window.
+  void noteNormalPlacement();
   SDL_Surface* windowPixels();
 
   Stage& stage_;
@@ -49,6 +59,7 @@ class Window {
   int pixelW_ = 0, pixelH_ = 0;
   double pointScaleX_ = 1, pointScaleY_ = 1;
   bool exposed_ = true;
+  WindowPlacement normal_;
 };
 
 }  // namespace platform

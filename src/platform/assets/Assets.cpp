@@ -116,28 +116,40 @@ std::vector<std::string> Assets::fontNames() const {
   return names;
 }
 
+std::vector<std::string> Assets::candidateFolders() const {
+  const std::string named = Settings::instance().get("assets_dir", "");
+  if (!named.empty()) {
+    fs::path dir = named;
+    std::error_code ec;
+    if (dir.is_relative()) dir = fs::absolute(dir, ec);
+    return {dir.lexically_normal().string()};
+  }
+  const std::string exeDir = executableFolder();
+  if (exeDir.empty()) return {};
+  const fs::path exe(exeDir);
+  return {(exe / "assets").string(), (exe / ".." / "assets").lexically_normal().string(),
+          (exe / ".." / kInstalledFolder).lexically_normal().string()};
+}
+
 std::string Assets::resolveFolder() const {
   if (!folderOverride_.empty()) return folderOverride_;
-  fs::path dir = Settings::instance().get("assets_dir", "assets");
-  if (dir.empty()) dir = "assets";
-  if (dir.is_absolute()) return dir.string();
-  std::error_code ec;
-  fs::path cwd = fs::current_path(ec);
-  if (!ec && isDirectory(cwd / dir)) return (cwd / dir).string();
-  std::string exeDir = executableFolder();
-  if (!exeDir.empty() && isDirectory(fs::path(exeDir) / dir)) return (fs::path(exeDir) / dir).string();
-  // A client run from its build folder finds the assets of the source tree.
-  if (!exeDir.empty() && isDirectory(fs::path(exeDir) / ".." / dir))
-    return (fs::path(exeDir) / ".." / dir).lexically_normal().string();
-  // Neither exists: keep the current-directory flavour, so that a folder
-  // made later is still found.
-  return ec ? dir.string() : (cwd / dir).string();
+  const std::vector<std::string> tried = candidateFolders();
+  for (const std::string& dir : tried)
+    if (isDirectory(dir)) return dir;
+  // None is there: the first, so that messages name the folder wanted.
+  return tried.empty() ? std::string("assets") : tried.front();
 }
 
 std::string Assets::folder() {
   // The setting may change after start-up (a settings file read late), so
   // the folder is worked out again whenever the setting's value moved.
-  std::string key = folderOverride_ + "\n" + Settings::instance().get("assets_dir", "assets");
+  const std::string named = Settings::instance().get("assets_dir", "");
+  std::string key = folderOverride_ + "\n" + named;
+  // A relative setting is taken from the current folder, which may move.
+  if (folderOverride_.empty() && !named.empty() && named.front() != '/') {
+    std::error_code ec;
+    key += "\n" + fs::current_path(ec).string();
+  }
   if (!folderResolved_ || key != folderKey_) {
     folder_ = resolveFolder();
     folderKey_ = key;

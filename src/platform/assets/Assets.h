@@ -69,11 +69,17 @@ class Assets {
   std::optional<Font> font(const std::string& name) const;
   std::vector<std::string> fontNames() const;
 
-  // The assets folder: the setting "assets_dir" (default "assets"); a
-  // relative folder is looked for in the current directory first, then
-  // beside the executable, then beside the executable's folder (a client run
-  // from its build folder). setFolder() overrides it (tests).
+  // The assets folder: the one the setting "assets_dir" names (a relative
+  // one from the current folder), else the first of candidateFolders() that
+  // exists, whatever the current folder. setFolder() overrides it (tests).
   std::string folder();
+  // The folders looked at, in order: with the setting, only the one it
+  // names; without, "assets" beside the executable, then above it (a
+  // client run from its build folder), then "../share/card-client" from
+  // the executable's folder (an installed client).
+  std::vector<std::string> candidateFolders() const;
+  // The assets prefix an install puts under its share folder.
+  static constexpr const char* kInstalledFolder = "share/card-client";
   void setFolder(const std::string& path);
 
   // The file of a name inside the folder when it exists and the name is

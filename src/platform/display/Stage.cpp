@@ -2,6 +2,7 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -9,6 +10,7 @@
 #include "platform/app/Runtime.h"
 #include "platform/display/RegionWalk.h"
 #include "platform/display/Renderer.h"
+#include "platform/display/WheelScroll.h"
 #include "platform/events/KeyboardEvent.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/events/TextEvent.h"
@@ -265,11 +267,20 @@ void Stage::mouseMove(double sx, double sy) {
   dispatchMouse(MouseEvent::MOUSE_MOVE, sx, sy, over_.get());
 }
 
-void Stage::mouseWheel(double sx, double sy, int delta) {
+void Stage::mouseWheel(double sx, double sy, double notchesY, double notchesX) {
+  if (!std::isfinite(notchesY) || !std::isfinite(notchesX)) return;
   InteractiveObject* t = hitTarget(sx, sy);
   MouseEvent e(MouseEvent::MOUSE_WHEEL, true, sx, sy);
-  e.delta = delta;
+  // Whole lines, as the event has always counted; a part of a notch still
+  // counts as one line its way.
+  const double lines = notchesY == 0 ? 0 : std::copysign(std::max(1.0, std::round(std::fabs(notchesY))), notchesY);
+  e.delta = static_cast<int>(std::clamp(lines, -1000.0, 1000.0));
+  Point local = t->globalToLocal({sx, sy});
+  e.localX = local.x;
+  e.localY = local.y;
+  e.buttonDown = mouseDown_;
   t->dispatchEvent(e);
+  WheelScroll::turn(*this, sx, sy, notchesX, notchesY);
 }
 
 void Stage::keyDown(uint32_t keyCode, uint32_t charCode) {

@@ -74,7 +74,11 @@ class Stage : public DisplayObjectContainer {
   void mouseDown(double stageX, double stageY);
   void mouseUp(double stageX, double stageY);
   void mouseMove(double stageX, double stageY);
-  void mouseWheel(double stageX, double stageY, int delta);
+  // A wheel turn in notches (positive y away from the user, positive x to
+  // the right; a touchpad's smooth scroll in parts of one): the mouseWheel
+  // event to the object under the pointer, then the list or map there
+  // scrolls (WheelScroll). Nothing is pressed.
+  void mouseWheel(double stageX, double stageY, double notchesY, double notchesX = 0);
   double mouseX() const { return mouseX_; }
   double mouseY() const { return mouseY_; }
   bool mouseIsDown() const { return mouseDown_; }

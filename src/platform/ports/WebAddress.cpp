@@ -51,10 +51,11 @@ bool isWebAddress(const std::string& url, std::string* why) {
   }
   size_t end = url.find_first_of("/?#", rest);
   std::string authority = url.substr(rest, end == std::string::npos ? std::string::npos : end - rest);
-  // Drop user information; what is left must name a host.
-  size_t at = authority.rfind('@');
-  std::string host = at == std::string::npos ? authority : authority.substr(at + 1);
-  if (host.empty() || host[0] == ':') return refuse(why, "address has no host");
+  // "http://trusted.example@evil.example/" goes to evil.example, while a
+  // person reads the host before the "@": no address carries user
+  // information, wherever it came from.
+  if (authority.find('@') != std::string::npos) return refuse(why, "address carries user information");
+  if (authority.empty() || authority[0] == ':') return refuse(why, "address has no host");
   return true;
 }
 

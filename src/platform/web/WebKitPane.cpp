@@ -2,10 +2,12 @@
 
 #include <cmath>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 #include "platform/core/Log.h"
 #include "platform/ports/WebAddress.h"
+#include "platform/web/OriginFilter.h"
 #include "platform/web/WebSurface.h"
 
 // GTK and Xlib come last: their macros (None, Status, TRUE...) must not
@@ -61,6 +63,8 @@ std::string gtkFailure;
 
 // One context (one data folder) for every pane of the run.
 WebKitWebContext* sharedContext = nullptr;
+// Where the origin filters are made, in the same data folder.
+WebKitUserContentFilterStore* filterStore = nullptr;
 
 // The pane a download belongs to: at most one is open at a time.
 WebKitPane::Impl* activePane = nullptr;
@@ -115,6 +119,15 @@ WebKitWebContext* contextFor(const std::string& dataDir) {
   return sharedContext;
 }
 
+WebKitUserContentFilterStore* filterStoreFor(const std::string& dataDir) {
+  if (filterStore) return filterStore;
+  const std::string dir = dataDir + "/filters";
+  makeFolder(dataDir);
+  makeFolder(dir);
+  filterStore = webkit_user_content_filter_store_new(dir.c_str());
+  return filterStore;
+}
+
 bool isAttachment(WebKitURIResponse* response) {
   SoupMessageHeaders* headers = webkit_uri_response_get_http_headers(response);
   if (!headers) return false;
@@ -124,8 +137,15 @@ bool isAttachment(WebKitURIResponse* response) {
 
 }  // namespace
 
+// A filter being made for a pane; the pane lets go of it when it changes
+// its origins or goes, and the filter made then is dropped.
+struct FilterJob {
+  WebKitPane::Impl* pane;
+};
+
 struct WebKitPane::Impl {
   Callbacks cb;
+  std::string dataDir;
   Display* display = nullptr;
   GtkWidget* plug = nullptr;
   WebKitWebView* view = nullptr;
@@ -139,6 +159,12 @@ struct WebKitPane::Impl {
   std::string lastReported;
   // The origins the page's top-level loads must stay on; empty: any.
   std::vector<std::string> keptTo;
+  // While the page is kept, every load of another origin is blocked by a
+  // content filter made from these rules; a load waits until it is in
+  // place, so that no page of a kept view ever runs without it.
+  std::string filterRules;
+  FilterJob* filterJob = nullptr;
+  std::optional<std::string> waitingLoad;
 
   bool outside(const std::string& uri) const { return !keptTo.empty() && !originIn(uri, keptTo); }
   // Hands an address the page may not have to the caller.
@@ -154,6 +180,18 @@ struct WebKitPane::Impl {
   void fail(const std::string& text) {
     if (cb.failed) cb.failed(text);
   }
+
+  void startLoad(const std::string& url) {
+    // The view names the new address at once, before the load has started.
+    provisional = true;
+    webkit_web_view_load_uri(view, url.c_str());
+  }
+  void dropFilterJob() {
+    if (filterJob) filterJob->pane = nullptr;
+    filterJob = nullptr;
+    waitingLoad.reset();
+  }
+  void holdLoadsTo(const std::vector<std::string>& origins);
 };
 
 namespace {
@@ -164,6 +202,34 @@ void onDownloadStarted(WebKitWebContext*, WebKitDownload* download, gpointer) {
   webkit_download_cancel(download);
   Log::warn("webview", "a download was refused");
   if (activePane) activePane->fail("downloads are refused");
+}
+
+void onFilterMade(GObject* source, GAsyncResult* result, gpointer data) {
+  std::unique_ptr<FilterJob> job(static_cast<FilterJob*>(data));
+  GError* error = nullptr;
+  WebKitUserContentFilter* filter =
+      webkit_user_content_filter_store_save_finish(WEBKIT_USER_CONTENT_FILTER_STORE(source), result, &error);
+  const std::string why = error && error->message ? error->message : "no reason given";
+  g_clear_error(&error);
+  Impl* p = job->pane;
+  if (p) p->filterJob = nullptr;
+  if (!p || !p->view) {
+    if (filter) webkit_user_content_filter_unref(filter);
+    return;
+  }
+  std::optional<std::string> waiting = std::move(p->waitingLoad);
+  p->waitingLoad.reset();
+  if (!filter) {
+    // Without its filter a kept page is not shown at all.
+    Log::warn("webview", "the page's origin filter could not be made: " + why);
+    p->fail("the page's origin filter could not be made");
+    return;
+  }
+  WebKitUserContentManager* content = webkit_web_view_get_user_content_manager(p->view);
+  webkit_user_content_manager_remove_all_filters(content);
+  webkit_user_content_manager_add_filter(content, filter);
+  webkit_user_content_filter_unref(filter);
+  if (waiting) p->startLoad(*waiting);
 }
 
 void onPlugDestroyed(GtkWidget*, gpointer data) {
@@ -339,10 +405,29 @@ gboolean onContextMenu(WebKitWebView*, WebKitContextMenu*, GdkEvent*, WebKitHitT
 
 }  // namespace
 
+void WebKitPane::Impl::holdLoadsTo(const std::vector<std::string>& origins) {
+  const std::string rules = origins.empty() ? std::string() : OriginFilter::rules(origins);
+  if (rules == filterRules) return;  // in force already, or being made
+  filterRules = rules;
+  dropFilterJob();
+  if (!view) return;
+  if (rules.empty()) {
+    webkit_user_content_manager_remove_all_filters(webkit_web_view_get_user_content_manager(view));
+    return;
+  }
+  // The page shown now keeps the filter it had until the next one is in.
+  filterJob = new FilterJob{this};
+  GBytes* source = g_bytes_new(rules.data(), rules.size());
+  webkit_user_content_filter_store_save(filterStoreFor(dataDir), "kept-origins", source, nullptr, onFilterMade,
+                                        filterJob);
+  g_bytes_unref(source);
+}
+
 WebKitPane::WebKitPane(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 
 WebKitPane::~WebKitPane() {
   if (activePane == impl_.get()) activePane = nullptr;
+  impl_->dropFilterJob();
   if (impl_->mapped) WebSurface::countPage(-1);
   if (impl_->plug) {
     g_signal_handlers_disconnect_by_data(impl_->plug, impl_.get());
@@ -364,6 +449,7 @@ std::unique_ptr<WebKitPane> WebKitPane::create(const WebSurface& surface, const 
   if (!startGtk(why)) return nullptr;
   auto impl = std::make_unique<Impl>();
   impl->cb = std::move(callbacks);
+  impl->dataDir = dataDir;
   impl->display = gdk_x11_display_get_xdisplay(gdk_display_get_default());
 
   WebKitWebContext* context = contextFor(dataDir);
@@ -374,9 +460,12 @@ std::unique_ptr<WebKitPane> WebKitPane::create(const WebSurface& surface, const 
   webkit_settings_set_javascript_can_open_windows_automatically(settings, FALSE);
   webkit_settings_set_javascript_can_access_clipboard(settings, FALSE);
   webkit_settings_set_enable_write_console_messages_to_stdout(settings, FALSE);
-  GtkWidget* view =
-      GTK_WIDGET(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context, "settings", settings, nullptr));
+  // The view's own content manager: its filters are this page's alone.
+  WebKitUserContentManager* content = webkit_user_content_manager_new();
+  GtkWidget* view = GTK_WIDGET(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context, "settings", settings,
+                                            "user-content-manager", content, nullptr));
   g_object_unref(settings);
+  g_object_unref(content);
 
   impl->plug = gtk_plug_new(static_cast< ::Window>(surface.x11Window));
   impl->view = WEBKIT_WEB_VIEW(view);
@@ -413,12 +502,17 @@ void WebKitPane::load(const std::string& url) {
     impl_->sendElsewhere(url);
     return;
   }
-  // The view names the new address at once, before the load has started.
-  impl_->provisional = true;
-  webkit_web_view_load_uri(impl_->view, url.c_str());
+  if (impl_->filterJob) {
+    impl_->waitingLoad = url;
+    return;
+  }
+  impl_->startLoad(url);
 }
 
-void WebKitPane::keepTo(std::vector<std::string> origins) { impl_->keptTo = std::move(origins); }
+void WebKitPane::keepTo(std::vector<std::string> origins) {
+  impl_->keptTo = std::move(origins);
+  impl_->holdLoadsTo(impl_->keptTo);
+}
 bool WebKitPane::canGoBack() const { return impl_->view && webkit_web_view_can_go_back(impl_->view); }
 bool WebKitPane::canGoForward() const { return impl_->view && webkit_web_view_can_go_forward(impl_->view); }
 

@@ -38,7 +38,10 @@ struct WebSurface;
 // the folder given, away from the game's own stores. A page kept to its
 // origins (keepTo) goes stricter: a top-level load of another origin is
 // stopped before anything of it shows (at its start or at a redirect) and
-// handed to the caller for the system browser, and so is every new window.
+// handed to the caller for the system browser, and so is every new window;
+// and nothing of another origin loads on its pages (scripts, styles,
+// frames, workers, fetches: OriginFilter), the filter being in place before
+// the first page of it loads.
 //
 // The callbacks run from inside GTK's dispatch: they must only note or
 // queue what happened, never destroy the pane.
@@ -70,8 +73,9 @@ class WebKitPane {
   WebKitPane& operator=(const WebKitPane&) = delete;
 
   void load(const std::string& url);
-  // The origins (webOrigin forms) the page's top-level loads must stay on
-  // from now on; empty lifts the rule.
+  // The origins (webOrigin forms) the page's loads must stay on from now
+  // on; empty lifts the rule. A load asked for while the filter is being
+  // made starts once it is in place.
   void keepTo(std::vector<std::string> origins);
   // The page's own history, as WebKit keeps it.
   bool canGoBack() const;

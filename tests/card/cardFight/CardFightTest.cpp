@@ -203,7 +203,9 @@ TEST_F(CardFightTest, RaceRowsShowTheButtonAndMarkOfTheirState) {
                                          {3, "btn_raceDetail", "cardFightOver"},
                                          {4, "btn_raceDetail", "cardFightNotHeld"},
                                          {5, "btn_apply", nullptr},
-                                         {7, "btn_raceDetail", nullptr}}) {
+                                         {6, "btn_raceDetail", "cardFightNotHeld"},
+                                         {7, "btn_raceDetail", "cardFightNotHeld"},
+                                         {-1, "btn_raceDetail", "cardFightNotHeld"}}) {
     SCOPED_TRACE(k.status);
     card::cardFight::CardFightApplyItem row;
     row.setData(Json{{"type", 1}, {"isApply", k.status}, {"EntryFee", 5000}, {"Winner", ""}, {"CountDown", 0}});
@@ -216,19 +218,30 @@ TEST_F(CardFightTest, RaceRowsShowTheButtonAndMarkOfTheirState) {
   }
 }
 
+// The first frame already shows one second less than the server's figure,
+// and each further second takes a little over one second of clock time.
 TEST_F(CardFightTest, TheRaceListCountsTheCountdownDownOncePerSecond) {
-  c().callApplyView(Json{{"coins", {{"type", 1}, {"isApply", 3}, {"CountDown", 3661}}},
-                         {"cash", {{"type", 2}, {"isApply", 1}, {"CountDown", 0}}}});
+  c().callApplyView(Json{{"coins", {{"type", 1}, {"isApply", 1}, {"CountDown", 3}}},
+                         {"cash", {{"type", 2}, {"isApply", 3}, {"CountDown", 3661}}}});
   auto* view = c().cardFightApplyView.get();
   ASSERT_TRUE(shown(view));
   h.frame();
+  const double start = h.runtime().now();
   ASSERT_EQ(view->items.size(), 2u);
   auto* row = view->items[0];
   const std::string prefix = card::config::LanConfig::get("nextRaceOpenTime");
-  EXPECT_EQ(text(row, "txt_countDown"), prefix + card::arena::ArenaUI::formToTimeString(3661)) << "the first frame";
-  EXPECT_FALSE(find<platform::DisplayObject>(view->items[1], "txt_countDown")->visible()) << "hidden at 0";
-  EXPECT_TRUE(waitFor([&] { return row->countDown() == 3659; }));
-  EXPECT_EQ(text(row, "txt_countDown"), prefix + card::arena::ArenaUI::formToTimeString(3659));
+  EXPECT_EQ(text(row, "txt_countDown"), prefix + "00:02") << "the first frame";
+  EXPECT_EQ(text(view->items[1], "txt_countDown"), prefix + card::arena::ArenaUI::formToTimeString(3660));
+  EXPECT_TRUE(find<platform::DisplayObject>(row, "txt_countDown")->visible());
+  EXPECT_FALSE(find<platform::DisplayObject>(view->items[1], "txt_countDown")->visible()) << "a finished race";
+  ASSERT_TRUE(waitFor([&] { return row->countDown() == 1; }));
+  EXPECT_EQ(text(row, "txt_countDown"), prefix + "00:01");
+  EXPECT_TRUE(find<platform::DisplayObject>(row, "txt_countDown")->visible());
+  ASSERT_TRUE(waitFor([&] { return row->countDown() == 0; }));
+  const double reached = h.runtime().now() - start;
+  EXPECT_GT(reached, 2000) << "two more seconds, each counted once more than 1,000 ms have passed";
+  EXPECT_LT(reached, 2200);
+  EXPECT_FALSE(find<platform::DisplayObject>(row, "txt_countDown")->visible()) << "hidden at 0";
 }
 
 TEST_F(CardFightTest, ARaceRecordWithoutDayOneOpensNoSchedule) {

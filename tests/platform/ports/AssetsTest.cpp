@@ -145,6 +145,7 @@ TEST_F(AssetsTest, FolderComesFromTheSettingRelativeToTheCurrentDirectory) {
   assets.clear();  // no override
   Settings::instance().set("assets_dir", folder);
   EXPECT_EQ(assets.folder(), folder);
+  EXPECT_EQ(assets.candidateFolders(), std::vector<std::string>{folder});
   EXPECT_TRUE(assets.picture("img/card"));
 
   char* cwd = getcwd(nullptr, 0);
@@ -152,8 +153,15 @@ TEST_F(AssetsTest, FolderComesFromTheSettingRelativeToTheCurrentDirectory) {
   Settings::instance().set("assets_dir", "assets");
   EXPECT_EQ(fs::canonical(assets.folder()), fs::canonical(folder));
   EXPECT_TRUE(assets.picture("img/card"));
+  // Without the setting an "assets" folder where the client happens to be
+  // started is not its own: the folders beside and above the executable,
+  // then the installed one, are.
   Settings::instance().erase("assets_dir");
-  EXPECT_EQ(fs::canonical(assets.folder()), fs::canonical(folder));  // the default is "assets"
+  EXPECT_NE(fs::weakly_canonical(assets.folder()), fs::canonical(folder));
+  const fs::path exe = fs::read_symlink("/proc/self/exe").parent_path();
+  EXPECT_EQ(assets.candidateFolders(),
+            (std::vector<std::string>{(exe / "assets").string(), (exe / ".." / "assets").lexically_normal().string(),
+                                      (exe / ".." / "share/card-client").lexically_normal().string()}));
   ASSERT_EQ(chdir(cwd), 0);
   free(cwd);
 }

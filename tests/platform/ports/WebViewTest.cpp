@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
 #include "PortsFixture.h"
+#include "platform/core/Log.h"
+#include "platform/core/Settings.h"
 #include "platform/events/ErrorEvent.h"
 #include "platform/ports/DesktopWebView.h"
 #include "platform/ports/FakeSystemBrowser.h"
 #include "platform/ports/FakeWebView.h"
-#include "platform/core/Log.h"
-#include "platform/core/Settings.h"
 #include "platform/ports/LocationChangeEvent.h"
+#include "platform/web/OriginFilter.h"
 #include "platform/web/WebKitPane.h"
 #include "platform/web/WebSurface.h"
 
@@ -185,11 +189,41 @@ TEST_F(WebViewTest, EmbeddedPagesGoOnlyToWebAddressesAndEmptyFrames) {
   }
   for (const char* url : {"file:///etc/passwd", "data:text/html,<b>x</b>", "javascript:alert(1)",
                           "blob:https://example.test/1", "card-client://store", "about:config", "ftp://example.test/",
-                          "view-source:https://example.test/", ""}) {
+                          "view-source:https://example.test/", "https://login.example.test@example.test/", ""}) {
     std::string why;
     EXPECT_FALSE(WebKitPane::navigationAllowed(url, &why)) << url;
     EXPECT_FALSE(why.empty()) << url;
   }
+}
+
+// A kept page's loads get through only from its own origins (and the data
+// and blank frames its own scripts make); every other kind of load is
+// blocked, frames included, but the top-level page, which the view's
+// navigation rules send to the browser instead.
+TEST(OriginFilter, OnlyTheKeptOriginsGetThrough) {
+  const nlohmann::json rules =
+      nlohmann::json::parse(OriginFilter::rules({"http://127.0.0.1:8123", "https://Login.Example:443/pp/start.do",
+                                                 "http://a@b.example/", "http://a(b.example/"}));
+  std::vector<std::string> through;
+  std::vector<nlohmann::json> blocks;
+  for (const auto& r : rules) {
+    if (r["action"]["type"] == "ignore-previous-rules") through.push_back(r["trigger"]["url-filter"]);
+    if (r["action"]["type"] == "block") {
+      EXPECT_TRUE(through.empty()) << "every block comes before the exceptions";
+      blocks.push_back(r["trigger"]);
+    }
+  }
+  EXPECT_EQ(through, (std::vector<std::string>{"^about:", "^data:", "^http://127\\.0\\.0\\.1:8123/",
+                                               "^blob:http://127\\.0\\.0\\.1:8123/", "^ws://127\\.0\\.0\\.1:8123/",
+                                               "^https://login\\.example/", "^blob:https://login\\.example/",
+                                               "^wss://login\\.example/"}));
+  ASSERT_EQ(blocks.size(), 2u);
+  for (const auto& b : blocks) EXPECT_EQ(b["url-filter"], ".*");
+  const auto& kinds = blocks[0]["resource-type"];
+  EXPECT_EQ(std::find(kinds.begin(), kinds.end(), "document"), kinds.end()) << "the top-level page is the view's";
+  EXPECT_NE(std::find(kinds.begin(), kinds.end(), "script"), kinds.end());
+  EXPECT_EQ(blocks[1]["resource-type"], nlohmann::json::array({"document"}));
+  EXPECT_EQ(blocks[1]["load-context"], nlohmann::json::array({"child-frame"}));
 }
 
 TEST_F(WebViewTest, FakeRecordsAndPlaysThePageSide) {

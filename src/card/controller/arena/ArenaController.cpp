@@ -128,7 +128,14 @@ ArenaUI* ArenaController::arenaUI() const { return arenaView ? arenaView->arenaU
 // --- the screen ---
 
 void ArenaController::init() {
+  // The screen closed last is shown again, renewed to what a new one shows;
+  // an open screen is closed and kept for the next opening in its place.
+  std::unique_ptr<ArenaView> again = std::move(spare_);
   dispose();
+  if (again) {
+    again->renew();
+    arenaView.adopt(std::move(again));
+  }
   arenaView.make()->setContainer(this);
   arenaInfo = &arenaModel();
   arenaInfo->addDataHandler(ArenaInfo::GET_FREE_FIGHT_COMPETITORS, this,
@@ -140,8 +147,20 @@ void ArenaController::init() {
 
 void ArenaController::dispose() {
   if (ArenaView* view = arenaView.get()) {
-    view->dispose();
-    arenaView.drop();
+    // Kept only while this hub still owns it: a screen that another feature
+    // took off the display (the corps battle parks it with the lobby) is
+    // emptied and forgotten, and that feature drops it.
+    std::unique_ptr<ArenaView> kept = view->reusable() ? arenaView.release() : nullptr;
+    if (kept) {
+      kept->park();
+      if (spare_)
+        if (auto* rt = platform::Runtime::currentOrNull())
+          rt->releaseLater(std::shared_ptr<platform::DisplayObject>(std::move(spare_)));
+      spare_ = std::move(kept);
+    } else {
+      view->dispose();
+      arenaView.drop();
+    }
   }
   arenaInfo = &arenaModel();
   arenaInfo->removeDataHandler(ArenaInfo::GET_FREE_FIGHT_COMPETITORS, this);

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "card/controller/dungeons/HeldScreen.h"
@@ -23,7 +24,10 @@ class ArenaInfo;
 // profile, shows the rank and reward lists that other features put on the
 // arena screen, and once a second of wall time counts down what is on
 // screen. The thief and journey-boss answers arrive here too
-// (ArenaThiefAnswers.cpp). Every opening builds the screen anew.
+// (ArenaThiefAnswers.cpp). Every opening shows a screen as a new one would
+// be: the screen closed last, kept off the display and renewed (no list,
+// panel, selection or target of before), or else a new one, so that coming
+// back from a battle does not build the whole screen again.
 //
 // What the screen opens of features that are not part of the arena goes
 // through Hooks; an empty hook does nothing and says so in the "arena" log.
@@ -82,11 +86,12 @@ class ArenaController : public ria::Controller<ArenaController> {
   double curTime = 0;
 
   // --- the screen ---
-  // A new screen, off the display, with the model's handlers registered.
+  // A screen as new, off the display, with the model's handlers registered.
   void init();
-  // The screen gone and the handlers unregistered.
+  // The screen closed (kept for the next opening when this hub owns it) and
+  // the handlers unregistered.
   void dispose();
-  // A new screen on top of the main clip in that state; an open reward
+  // A screen as new on top of the main clip in that state; an open reward
   // slideshow stays above it.
   void showUI(int state = 0);
   void hideUI();
@@ -169,6 +174,8 @@ class ArenaController : public ria::Controller<ArenaController> {
   void tickJourneyDetail();
   void tickThiefLists();
   int64_t ticks_ = 0;
+  // The screen closed last, off the display, for the next opening.
+  std::unique_ptr<ArenaView> spare_;
 };
 
 }  // namespace card::arena

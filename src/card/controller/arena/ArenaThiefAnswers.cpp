@@ -81,7 +81,7 @@ void openDetail(ArenaController& hub, int state) {
   hub.showUI();
   ArenaUI* ui = hub.arenaUI();
   if (!ui) return;
-  if (ui->thiefDetailBar) ui->thiefDetailBar->update(thiefModel().ThievesInfoVo);
+  ui->ensureThiefDetailBar()->update(thiefModel().ThievesInfoVo);
   ui->setStatus(state);
   ui->setTime(thiefModel().Countdown2);
 }
@@ -280,7 +280,7 @@ void ArenaController::backToDetailAfterFight() {
   if (!arenaUI()) showUI();
   ArenaUI* ui = arenaUI();
   if (!ui) return;
-  if (ui->thiefDetailBar) ui->thiefDetailBar->update(target);
+  ui->ensureThiefDetailBar()->update(target);
   ui->setStatus(target->isJourneyBoss() ? ArenaUI::STATE_GVE_THIEF_DETAIL : ArenaUI::STATE_THIEF_DETAIL);
   platform::Log::debug(kLog, "back to the detail after its fight");
 }

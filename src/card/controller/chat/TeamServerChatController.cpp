@@ -4,6 +4,7 @@
 
 #include "card/chat/ChatSettings.h"
 #include "card/config/LanConfig.h"
+#include "card/config/TransportRules.h"
 #include "card/config/UrlConfig.h"
 #include "card/controller/chat/ChatController.h"
 #include "card/controller/main/MainController.h"
@@ -133,6 +134,12 @@ void TeamServerChatController::connect() {
   const std::optional<std::string> host = hostOf(server->Domain);
   if (!host) {
     platform::Log::warn(kLog, "the cross-server battle's address is not an http or https address");
+    return;
+  }
+  // The chat key goes to this host: it is held to the game server's rule.
+  if (std::string why; !config::TransportRules::namedServerAllowed(server->Domain, why)) {
+    platform::Log::warn(kLog, "the cross-server chat's host was refused: " + why);
+    if (auto* v = chatView_.get()) v->recvSystemNotice(_("teamServerBattleNoServer"));
     return;
   }
   if (client_) client_->close();

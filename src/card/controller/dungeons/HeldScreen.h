@@ -42,6 +42,28 @@ class HeldScreen {
     off_.reset(static_cast<T*>(s->parent()->removeChild(s).release()));
   }
   bool onDisplay() const { return get() && !off_ && get()->parent(); }
+  // A screen made elsewhere (or kept from before) taken in, off the
+  // display, in place of the one held.
+  void adopt(std::unique_ptr<T> screen) {
+    drop();
+    off_ = std::move(screen);
+    ref_ = off_.get();
+  }
+  // The screen handed over, off the display, and forgotten here; nullptr
+  // (and still held) when another owner took it off the display.
+  std::unique_ptr<T> release() {
+    T* s = get();
+    if (!s) return nullptr;
+    std::unique_ptr<T> out;
+    if (off_)
+      out = std::move(off_);
+    else if (s->parent())
+      out.reset(static_cast<T*>(s->parent()->removeChild(s).release()));
+    else
+      return nullptr;
+    ref_.reset();
+    return out;
+  }
   // Forgotten; a screen whose tap is still running goes at the frame's end.
   void drop() {
     T* s = get();

@@ -193,16 +193,27 @@ void DwarfShopController::responseActsRewards(const Json& answer) {
   showRewards(g.amounts, g.cards, g.runes, g.chips, g.cardChips, [this] { closingLines(); });
   if (!p) return;
   p->setBtnExchange(false);
-  // The total is the one shown plus what the cards handed in were worth.
-  int64_t total = p->getPoint();
-  for (HandIn& h : exchangeItems) {
-    total += int64_t(h.point) * h.num;
-    h.num = 0;
-  }
-  p->setPoint(total);
+  for (HandIn& h : exchangeItems) h.num = 0;
   p->setItems(exchangeItems);
-  for (ExchangeRow& r : exchangeList) r.status = r.point <= total ? 1 : 0;
-  p->setData(exchangeList);
+  // The total and the thresholds reached are the server's to say: a sum made
+  // here from the cards' points can fall short of what the server counted,
+  // and would show a threshold it reports as reached as open again. Until the
+  // fresh status arrives, the panel keeps the figures it has.
+  platform::WeakRef<DwarfShopPanel> shown(p);
+  shop::ShopModel::getInstance().getDwarfShopActsStatus(
+      [this, shown](const Json& fresh) { refreshStatus(fresh, shown.get()); });
+}
+
+void DwarfShopController::refreshStatus(const Json& answer, DwarfShopPanel* shown) {
+  dialog::DataLoading::hide();
+  // The event was closed, or opened anew, while the status was on its way.
+  if (!shown || shown != panel_.get()) return;
+  const Json& status = member(member(answer, "data"), "actStatus");
+  if (status.contains("recordPoint")) shown->setPoint(platform::toInt(member(status, "recordPoint")));
+  const Json& thresholds = member(status, "exchangeStatus");
+  if (!thresholds.is_array()) return;
+  exchangeList = DwarfShopAnswers::rowsOf(thresholds);
+  shown->setData(exchangeList);
 }
 
 void DwarfShopController::showRewards(const std::vector<int64_t>& dataArray, const std::vector<int64_t>& cardArray,

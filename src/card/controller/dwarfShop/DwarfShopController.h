@@ -42,6 +42,9 @@ class DwarfShopController : public ria::Controller<DwarfShopController> {
   void open();
   void responseActsStatus(const platform::Json& answer);
   void responseActsRewards(const platform::Json& answer);
+  // The status asked for again after an exchange: the point total and the
+  // thresholds reached, on the panel that asked when it is still open.
+  void refreshStatus(const platform::Json& answer, DwarfShopPanel* shown);
   void closeAction();
   void exchangeAction();
   void rankAction();

@@ -91,9 +91,12 @@ platform::DisplayObject* bottomBarButton(const std::string& name) {
 void highlightDeckButton() {
   auto& bar = ria::Singleton::getInstance<bottomBar::BottomBar>();
   // The bar lays its buttons out itself: the highlight goes where the deck
-  // button stands.
+  // button stands. A button the bar hides keeps a stale place, so a hidden
+  // one (or one inside a hidden part of the bar) takes the usual place.
   platform::DisplayObject* deck = bar.findByName("btn_cardGroup");
-  if (deck && deck->parent()) {
+  bool shown = deck && deck->parent();
+  for (const platform::DisplayObject* n = deck; shown && n && n != &bar; n = n->parent()) shown = n->visible();
+  if (shown) {
     const platform::Point at = bar.globalToLocal(deck->parent()->localToGlobal({deck->x(), deck->y()}));
     bar.addRectBtnEffect(at.x, at.y, "cardGroup");
   } else {

@@ -4,9 +4,10 @@
 
 #include "card/config/EditionSettings.h"
 #include "card/config/LanConfig.h"
+#include "card/config/PageHosts.h"
 #include "card/config/UrlConfig.h"
-#include "card/controller/appeal/AppealController.h"
 #include "card/controller/app/Application.h"
+#include "card/controller/appeal/AppealController.h"
 #include "card/controller/dialog/DialogController.h"
 #include "card/controller/fight/FightController.h"
 #include "card/controller/help/HelpController.h"
@@ -22,9 +23,9 @@
 #include "platform/ports/Ports.h"
 #include "platform/ports/SystemBrowser.h"
 #include "platform/ports/WebAddress.h"
+#include "ria/utils/HookRegistry.h"
 #include "ria/utils/loader/HttpLoader.h"
 #include "ria/utils/managers/ShareObjManager.h"
-#include "ria/utils/HookRegistry.h"
 
 namespace card::menu {
 
@@ -180,6 +181,12 @@ void MenuController::openPage(const std::string& url, bool embedded) {
   if (!platform::isWebAddress(url, &why)) {
     platform::Log::warn(kLog, "page not opened: " + why);
     return;
+  }
+  // A page the server named shows inside the window only from the game's
+  // own web hosts; elsewhere it could pass for a part of the game.
+  if (embedded && !config::PageHosts::opensInWindow(url)) {
+    platform::Log::info(kLog, "a page off the game's web hosts went to the system browser");
+    embedded = false;
   }
   if (!embedded) {
     platform::Ports::browser().open(url);

@@ -7,6 +7,7 @@
 
 #include "card/chat/ChatUtil.h"
 #include "card/config/LanConfig.h"
+#include "card/config/TransportRules.h"
 #include "card/controller/dialog/DialogController.h"
 #include "card/controller/fight/FightController.h"
 #include "card/controller/peakWar/PeakWarPackets.h"
@@ -123,6 +124,12 @@ bool FightSocketProxy::validAddress(const std::string& host, int64_t port) {
   if (host.empty() || host.size() > 253 || port < 1 || port > 65535) return false;
   for (unsigned char c : host)
     if (!(std::isalnum(c) || c == '.' || c == '-' || c == ':' || c == '_')) return false;
+  // The match and fight servers get this player's signatures: they are held
+  // to the game server's host rule.
+  if (std::string why; !config::TransportRules::namedHostAllowed(host, why)) {
+    platform::Log::warn(kLog, "a peak-war server was refused: " + why);
+    return false;
+  }
   return true;
 }
 

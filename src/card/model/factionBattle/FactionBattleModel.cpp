@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "card/config/LanConfig.h"
+#include "card/config/TransportRules.h"
 #include "card/config/UrlConfig.h"
 #include "card/controller/dialog/DialogController.h"
 #include "card/controller/factionBattle/FactionBattleController.h"
@@ -27,6 +28,12 @@ FactionBattleController& controller() { return FactionBattleController::getInsta
 std::optional<std::string> FactionBattleModel::battleRoot(const std::string& domain) {
   const std::optional<ria::ServerAddress> parts = ria::ServerAddress::parse(domain);
   if (!parts || (parts->scheme != "http" && parts->scheme != "https")) return std::nullopt;
+  // The battle server gets the home server's signature and the player's
+  // id: it is held to the game server's own rule.
+  if (std::string why; !config::TransportRules::namedServerAllowed(domain, why)) {
+    platform::Log::warn(kLog, "the cross-server battle server was refused: " + why);
+    return std::nullopt;
+  }
   std::string root = domain;
   if (const size_t cut = root.find_first_of("?#"); cut != std::string::npos) root.resize(cut);
   if (root.empty() || root.back() != '/') root += '/';

@@ -3,7 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include "card/config/LanConfig.h"
+#include "card/config/TransportRules.h"
 #include "card/config/UrlConfig.h"
+#include "card/controller/dialog/DialogController.h"
 #include "card/controller/fight/LiveIdentity.h"
 #include "card/controller/peakWar/PeakednessController.h"
 #include "card/model/user/UserInfo.h"
@@ -33,10 +35,6 @@ void post(const std::string& url, const Json& vars, PeakednessModel::AnswerCallb
 }
 
 PeakednessController& controller() { return PeakednessController::getInstance(); }
-
-bool webRoot(const std::string& root) {
-  return root.rfind("http://", 0) == 0 || root.rfind("https://", 0) == 0;
-}
 
 }  // namespace
 
@@ -73,9 +71,17 @@ PeakednessModel::Decks PeakednessModel::buildDecks(const Json& groups, int32_t d
 }
 
 std::string PeakednessModel::masterRoot(const std::string& key) const {
-  const std::string root = platform::toText(platform::member(masterSerevr, key.c_str()));
-  if (!masterSerevr.is_object() || !webRoot(root)) {
-    platform::Log::debug(kLog, "no master server " + key + " to ask (none named, or not a web address)");
+  const Json& named = platform::member(masterSerevr, key.c_str());
+  if (!masterSerevr.is_object() || named.is_null()) {
+    platform::Log::debug(kLog, "no master server " + key + " to ask");
+    return "";
+  }
+  // The master servers get the player's id and name, and name the fight
+  // servers to watch: they are held to the game server's rule.
+  const std::string root = platform::toText(named);
+  if (std::string why; !config::TransportRules::namedServerAllowed(root, why)) {
+    platform::Log::warn(kLog, "master server " + key + " was refused: " + why);
+    dialog::DialogController::getInstance().showInfo(config::LanConfig::get("gsCodeError6"));
     return "";
   }
   return root;

@@ -17,6 +17,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Settings.h"
 #include "platform/core/Value.h"
+#include "platform/ports/WebAddress.h"
 #include "ria/utils/ServerAddress.h"
 #include "ria/utils/loader/HttpLoader.h"
 
@@ -234,6 +235,8 @@ void PvpModel::revenge(int opponent) {
 }
 
 bool PvpModel::replayAllowed(const std::string& url) {
+  // An address with user information is no replay address of anybody's.
+  if (!platform::isWebAddress(url)) return false;
   auto address = ria::ServerAddress::parse(url);
   if (!address) return false;
   auto sameServer = [&address](const ria::ServerAddress& other) {

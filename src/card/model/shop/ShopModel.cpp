@@ -213,11 +213,12 @@ void ShopModel::sendGSCode(const std::string& code) {
       vars);
 }
 
-void ShopModel::getDwarfShopActsStatus() {
+void ShopModel::getDwarfShopActsStatus(std::function<void(const Json& answer)> answered) {
   dialog::DataLoading::show();
   ria::HttpLoader::httpJson(
       UrlConfig::HTTPROOT + UrlConfig::DWARF_SHOP_GETACTSTATUS,
-      [](const Json& answer) {
+      [answered = std::move(answered)](const Json& answer) {
+        if (answered) return answered(answer);
         if (hooks().dwarfStatusAnswer) return hooks().dwarfStatusAnswer(answer);
         noted("dwarf shop status", answer);
       },

@@ -85,8 +85,9 @@ class ShopModel : public ria::Model<ShopModel> {
 
   // Gift code of the main menu.
   void sendGSCode(const std::string& code);
-  // Dwarf-shop event.
-  void getDwarfShopActsStatus();
+  // Dwarf-shop event. The status answer goes to answered when one is given
+  // (the event's refresh after an exchange), else to the status hook.
+  void getDwarfShopActsStatus(std::function<void(const platform::Json& answer)> answered = nullptr);
   void getDwarfShopRewards();
   // The free-offer product of the recharge screen: nothing to do.
   void tapjoyFree() {}

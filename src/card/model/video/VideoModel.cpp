@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "card/config/LanConfig.h"
+#include "card/config/TransportRules.h"
 #include "card/config/UrlConfig.h"
 #include "card/controller/dialog/DialogController.h"
 #include "card/controller/fight/FightController.h"
@@ -12,6 +13,8 @@
 #include "card/model/user/UserInfo.h"
 #include "card/view/dialog/DataLoading.h"
 #include "platform/core/Json.h"
+#include "platform/core/Log.h"
+#include "platform/ports/WebAddress.h"
 #include "ria/utils/ServerAddress.h"
 #include "ria/utils/loader/HttpLoader.h"
 
@@ -38,10 +41,22 @@ void toPlayback(const std::string& url, const Json& vars) {
       url, [](const Json& answer) { fight::FightController::getInstance().initFightData(answer); }, vars);
 }
 
+constexpr const char* kLog = "video";
+
 bool sameServer(const std::string& url, const std::string& root) {
   auto a = ria::ServerAddress::parse(url);
   auto b = ria::ServerAddress::parse(root);
   return a && b && a->scheme == b->scheme && a->host == b->host && a->port == b->port;
+}
+
+// A replay host an answer named (the cross-server battle server, one more
+// replay host): held to the game server's rule, logged when refused.
+bool namedHostUsable(const std::string& root, const char* what) {
+  if (root.empty()) return false;
+  std::string why;
+  if (config::TransportRules::namedServerAllowed(root, why)) return true;
+  platform::Log::warn(kLog, std::string(what) + " was refused: " + why);
+  return false;
 }
 }  // namespace
 
@@ -73,7 +88,7 @@ void VideoModel::requestFactionBattleVideo(const std::string& id) {
     return;
   }
   const BattleServer server = hooks().battleServer ? hooks().battleServer() : BattleServer{};
-  if (!ria::ServerAddress::parse(server.domain)) {
+  if (!namedHostUsable(server.domain, "the battle server of a cross-server replay")) {
     dialog::DialogController::getInstance().showInfo(config::LanConfig::get("videoAddressError"));
     return;
   }
@@ -91,16 +106,17 @@ void VideoModel::requestFactionBattleVideo(const std::string& id) {
 }
 
 bool VideoModel::isReplayAddress(const std::string& url) {
-  if (!ria::ServerAddress::parse(url)) return false;
+  // No user information, and only http or https (the shared check).
+  if (!platform::isWebAddress(url) || !ria::ServerAddress::parse(url)) return false;
   // The game server and the replay hosts of the settings (pvp_replay_hosts).
   if (pvp::PvpModel::replayAllowed(url)) return true;
   if (hooks().replayHost) {
     const std::string host = hooks().replayHost();
-    if (!host.empty() && sameServer(url, host)) return true;
+    if (sameServer(url, host) && namedHostUsable(host, "a replay host")) return true;
   }
   if (hooks().battleServer) {
     const std::string domain = hooks().battleServer().domain;
-    if (!domain.empty() && sameServer(url, domain)) return true;
+    if (sameServer(url, domain) && namedHostUsable(domain, "the battle server of a replay")) return true;
   }
   return false;
 }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 
+#include "card/res/ClipParts.h"
 #include "card/res/FramedPlate.h"
 #include "card/res/card/CardClips.h"
 #include "card/res/cardGroup/DeckClips.h"
@@ -20,8 +21,8 @@ namespace {
 
 constexpr uint32_t kGold = 0xE8C060;
 
-std::unique_ptr<platform::TextField> text(const std::string& name, double x, double y, double w, double h,
-                                          double size, uint32_t color = 0xFFFFFF, bool centred = false) {
+std::unique_ptr<platform::TextField> text(const std::string& name, double x, double y, double w, double h, double size,
+                                          uint32_t color = 0xFFFFFF, bool centred = false) {
   return res::CardClips::text(name, x, y, w, h, size, color, centred);
 }
 
@@ -91,7 +92,7 @@ std::unique_ptr<MovieClip> glow(const std::string& name, double w, double h, uin
 }  // namespace
 
 std::unique_ptr<MovieClip> CardFightClips::button(const std::string& name, const std::string& label, double width,
-                                                 double height) {
+                                                  double height) {
   return res::DeckClips::pressButton(name, label, width, height);
 }
 
@@ -108,11 +109,7 @@ std::unique_ptr<Sprite> CardFightClips::background() {
   return bg;
 }
 
-std::unique_ptr<MovieClip> CardFightClips::returnButton() {
-  auto b = button("btn_returnBtn", "RETURN", 112, 50);
-  b->setPosition(836, 8);
-  return b;
-}
+std::unique_ptr<MovieClip> CardFightClips::returnButton() { return res::ClipParts::returnButton(); }
 
 std::unique_ptr<Sprite> CardFightClips::changePackageButton() {
   auto s = std::make_unique<Sprite>();
@@ -269,7 +266,8 @@ std::unique_ptr<Sprite> CardFightClips::dailyUI() {
   pages->setName("mc_pages");
   at(*s, std::move(pages), 30, 134);
   auto detail = button("btn_dailyRaceDetail", "", 190, 56);
-  if (auto* label = dynamic_cast<platform::TextField*>(detail->findByName("txt_label"))) label->setName("txt_dayRaceDetail");
+  if (auto* label = dynamic_cast<platform::TextField*>(detail->findByName("txt_label")))
+    label->setName("txt_dayRaceDetail");
   at(*s, std::move(detail), 740, 570);
   return s;
 }
@@ -290,7 +288,8 @@ std::unique_ptr<Sprite> CardFightClips::dayPage(int day) {
   } else if (day == 2) {
     for (int side = 0; side < 2; ++side) {
       const std::string who = side == 0 ? "winner" : "loser";
-      auto* group = at(*s, plate("mc_" + who + "Group", 420, 360, side == 0 ? 0x24402A : 0x402424), 20 + side * 440, 30);
+      auto* group =
+          at(*s, plate("mc_" + who + "Group", 420, 360, side == 0 ? 0x24402A : 0x402424), 20 + side * 440, 30);
       at(*group, text("txt_title", 0, 12, 420, 28, 18, side == 0 ? 0x80E080 : 0xF08080, true), 0, 12)
           ->setText(side == 0 ? "WINNERS" : "LOSERS");
       for (int i = 1; i <= 2; ++i) {

@@ -1,7 +1,6 @@
 #include "card/res/dialog/TipMc.h"
 
-#include "card/res/FramedPlate.h"
-
+#include "card/res/dialog/DialogParts.h"
 #include "platform/display/TextField.h"
 
 namespace card::dialog {
@@ -10,21 +9,9 @@ TipMc::TipMc() {
   setName("TipMc");
   auto bg = std::make_unique<platform::Sprite>();
   bg->setName("mc_tipBg");
-  res::drawFramedPlate(bg->graphics(), kWidth, kHeight, 24, 0x1E2A3A, 0.95, 3, 0xC8A050);
+  DialogParts::drawPlate(bg->graphics(), kWidth, kHeight);
   addChild(std::move(bg));
-
-  auto message = std::make_unique<platform::TextField>();
-  message->setName("txt_message");
-  message->setMultiline(true);
-  message->setWordWrap(true);
-  message->setSelectable(false);
-  platform::TextFormat format("_sans", 22, 0xFFFFFF);
-  format.align = platform::TextFormatAlign::Center;
-  message->setDefaultTextFormat(format);
-  message->setWidth(kWidth - 40);
-  message->setHeight(kBandHeight);
-  message->setPosition(20, kBandTop);
-  message_ = addChild(std::move(message));
+  message_ = addChild(DialogParts::message("txt_message", 22, 20, kBandTop, kWidth - 40, kBandHeight));
 
   auto close = std::make_unique<platform::TextField>();
   close->setName("txt_close");

@@ -3,15 +3,15 @@
 #include <cmath>
 #include <map>
 
-#include "card/res/FramedPlate.h"
+#include "card/res/MarkShapes.h"
 #include "card/res/card/CardClips.h"
-#include "card/res/pictures/ArtKit.h"
 #include "card/res/illustrated/IllustratedClips.h"
+#include "card/res/pictures/ArtKit.h"
 #include "card/util/FontUtil.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
-#include "platform/display/Painter.h"
 #include "platform/display/MovieClip.h"
+#include "platform/display/Painter.h"
 #include "platform/display/TextField.h"
 #include "platform/events/MouseEvent.h"
 
@@ -19,10 +19,7 @@ namespace card::dungeons {
 
 std::unique_ptr<platform::Sprite> DungeonClips::plate(const std::string& name, double width, double height,
                                                       uint32_t color) {
-  auto s = std::make_unique<platform::Sprite>();
-  s->setName(name);
-  res::drawFramedPlate(s->graphics(), width, height, 14, color, 0.96, 2, 0xC8A050);
-  return s;
+  return res::MarkShapes::screenPlate(name, width, height, color);
 }
 
 std::unique_ptr<platform::Sprite> DungeonClips::button(const std::string& name, const std::string& label) {

@@ -1,6 +1,7 @@
 #include "card/res/factionBattle/FactionClips.h"
 
 #include "card/controller/factionBattle/FactionBattleController.h"
+#include "card/res/ClipParts.h"
 #include "card/res/FramedPlate.h"
 #include "card/res/MarkShapes.h"
 #include "card/res/StaticText.h"
@@ -12,17 +13,11 @@ namespace card::factionBattle {
 
 namespace {
 
+using res::ClipParts;
 using res::MarkShapes;
 
-constexpr uint32_t kGold = MarkShapes::kGold;
 constexpr uint32_t kRed = 0xC83228;
 constexpr uint32_t kBlue = 0x2F6FD0;
-
-std::unique_ptr<platform::Sprite> named(const char* name) {
-  auto s = std::make_unique<platform::Sprite>();
-  s->setName(name);
-  return s;
-}
 
 void plate(platform::Sprite& parent, double x, double y, double w, double h) {
   MarkShapes::panelPlate(parent, x, y, w, h, 0x2A1E14);
@@ -51,24 +46,20 @@ void icon(platform::Sprite& parent, const char* name, double x, double y, uint32
   s->setName(name);
   s->setPosition(x, y);
   auto& g = s->graphics();
-  g.beginFill(colour);
   if (gem) {
-    g.moveTo(12, 0);
-    g.lineTo(24, 10);
-    g.lineTo(12, 26);
-    g.lineTo(0, 10);
-    g.lineTo(12, 0);
+    MarkShapes::diamond(g, 0, 0, 24, 26, 10, colour);
   } else {
+    g.beginFill(colour);
     g.drawCircle(12, 12, 12);
+    g.endFill();
   }
-  g.endFill();
   s->setMouseEnabled(false);
 }
 
 }  // namespace
 
 std::unique_ptr<platform::Sprite> FactionClips::signUpPanel() {
-  auto p = named("mc_SignUpPanel");
+  auto p = ClipParts::named("mc_SignUpPanel");
   plate(*p, 130, 70, 700, 500);
   campBanner(*p, "mc_red", 220, 120, kRed);
   campBanner(*p, "mc_blue", 680, 120, kBlue);
@@ -84,7 +75,7 @@ std::unique_ptr<platform::Sprite> FactionClips::signUpPanel() {
 }
 
 std::unique_ptr<platform::Sprite> FactionClips::overPanel() {
-  auto p = named("mc_OverPanel");
+  auto p = ClipParts::named("mc_OverPanel");
   plate(*p, 130, 70, 700, 500);
   campBanner(*p, "mc_red", 220, 130, kRed);
   campBanner(*p, "mc_blue", 680, 130, kBlue);
@@ -101,7 +92,7 @@ std::unique_ptr<platform::Sprite> FactionClips::overPanel() {
 }
 
 std::unique_ptr<platform::Sprite> FactionClips::rulePanel() {
-  auto p = named("mc_RulePanel");
+  auto p = ClipParts::named("mc_RulePanel");
   auto& g = p->graphics();
   g.beginFill(0x000000, 0.6);
   g.drawRect(0, 0, 960, 640);
@@ -114,7 +105,7 @@ std::unique_ptr<platform::Sprite> FactionClips::rulePanel() {
 }
 
 std::unique_ptr<platform::Sprite> FactionClips::mapOverlay() {
-  auto p = named("mc_FactionMapView");
+  auto p = ClipParts::named("mc_FactionMapView");
   // The top strip and the button column frame the map area (0..810 by 60..640).
   auto* strip = p->addNew<platform::Sprite>();
   strip->graphics().beginFill(0x1E1610, 0.92);
@@ -155,9 +146,14 @@ std::unique_ptr<platform::Sprite> FactionClips::mapOverlay() {
   res::plainButton(*p, "btn_faction1Info", "RED", 184, 6, 54, 48);
   res::plainButton(*p, "btn_faction2Info", "BLUE", 640, 6, 72, 48);
   double y = 70;
-  for (auto [name, label] : {std::pair{"btn_collect", "COLLECT"}, {"btn_tools", "TOOLS"}, {"btn_rank", "RANK"},
-                             {"btn_shop", "SHOP"}, {"btn_factionInfo", "PLAYERS"}, {"btn_rule", "RULES"},
-                             {"btn_reward", "REWARDS"}, {"btn_video", "REPLAYS"}}) {
+  for (auto [name, label] : {std::pair{"btn_collect", "COLLECT"},
+                             {"btn_tools", "TOOLS"},
+                             {"btn_rank", "RANK"},
+                             {"btn_shop", "SHOP"},
+                             {"btn_factionInfo", "PLAYERS"},
+                             {"btn_rule", "RULES"},
+                             {"btn_reward", "REWARDS"},
+                             {"btn_video", "REPLAYS"}}) {
     res::plainButton(*p, name, label, 820, y, 130, 52);
     y += 58;
   }
@@ -165,33 +161,21 @@ std::unique_ptr<platform::Sprite> FactionClips::mapOverlay() {
   res::plainButton(*p, "btn_zoomIn", "FIT", 888, 584, 66, 50);
   res::plainButton(*p, "btn_zoomOut", "FULL", 888, 584, 66, 50);
   for (auto [name, y0] : {std::pair{"mc_attackBuff", 66.85}, {"mc_hpBuff", 100.0}, {"mc_allBuff", 134.0}}) {
-    auto* b = p->addNew<platform::Sprite>();
-    b->setName(name);
-    b->setPosition(10, y0);
-    res::drawFramedPlate(b->graphics(), 200, 28, 10, 0x3A2A1C, 0.9, 2, kGold);
+    platform::Sprite* b = MarkShapes::goldPlateAt(*p, name, 10, y0, 200, 28, 10, 0x3A2A1C, 0.9, 2);
     res::addStaticText(*b, "txt_buffName", 8, 2, 190, 24, 16);
-    b->setMouseEnabled(false);
     b->setMouseChildren(false);
   }
-  auto* wait = p->addNew<platform::Sprite>();
-  wait->setName("mc_waiting_tip");
-  wait->setPosition(230, 580);
-  res::drawFramedPlate(wait->graphics(), 350, 40, 12, 0x000000, 0.6, 2, kGold);
-  res::addStaticText(*wait, "txt_tip", 10, 8, 330, 26, 18)->setText("The battle begins after the sign-up.");
-  wait->setMouseEnabled(false);
-  wait->setMouseChildren(false);
-  auto* wait2 = p->addNew<platform::Sprite>();
-  wait2->setName("mc_waiting_tip2");
-  wait2->setPosition(230, 580);
-  res::drawFramedPlate(wait2->graphics(), 350, 40, 12, 0x000000, 0.6, 2, kGold);
-  res::addStaticText(*wait2, "txt_tip", 10, 8, 330, 26, 18)->setText("Waiting for the other server.");
-  wait2->setMouseEnabled(false);
-  wait2->setMouseChildren(false);
+  for (auto [name, tip] : {std::pair{"mc_waiting_tip", "The battle begins after the sign-up."},
+                           {"mc_waiting_tip2", "Waiting for the other server."}}) {
+    platform::Sprite* wait = MarkShapes::goldPlateAt(*p, name, 230, 580, 350, 40, 12, 0x000000, 0.6, 2);
+    res::addStaticText(*wait, "txt_tip", 10, 8, 330, 26, 18)->setText(tip);
+    wait->setMouseChildren(false);
+  }
   return p;
 }
 
 std::unique_ptr<platform::Sprite> FactionClips::toolsShop() {
-  auto p = named("mc_ToolsShop");
+  auto p = ClipParts::named("mc_ToolsShop");
   icon(*p, "mc_cash", 600, 30, 0x7FD0F0, true);
   res::addStaticText(*p, "txt_cash", 630, 28, 120, 30, 22);
   res::plainButton(*p, "btn_buy", "BUY", 830, 200, 120, 60);
@@ -202,7 +186,7 @@ std::unique_ptr<platform::Sprite> FactionClips::toolsShop() {
 }
 
 std::unique_ptr<platform::Sprite> FactionClips::mysteryShop() {
-  auto p = named("mc_MysteryShop");
+  auto p = ClipParts::named("mc_MysteryShop");
   res::addStaticText(*p, "txt_stone", 40, 30, 160, 30, 20);
   res::addStaticText(*p, "txt_stoneNum", 200, 30, 120, 30, 22);
   res::addStaticText(*p, "txt_timer", 360, 30, 160, 30, 20);
@@ -212,7 +196,7 @@ std::unique_ptr<platform::Sprite> FactionClips::mysteryShop() {
 }
 
 std::unique_ptr<platform::Sprite> FactionClips::playersView() {
-  auto p = named("mc_FactionPlayersInfoView");
+  auto p = ClipParts::named("mc_FactionPlayersInfoView");
   res::addStaticText(*p, "txt_factionName", 40, 20, 200, 30, 22);
   res::addStaticText(*p, "txt_myFactionName", 40, 56, 200, 30, 18);
   res::addStaticText(*p, "txt_faction1", 560, 120, 150, 30, 18);
@@ -230,8 +214,7 @@ std::unique_ptr<platform::Sprite> FactionClips::playersView() {
 }
 
 std::unique_ptr<platform::Sprite> FactionClips::itemBanner() {
-  auto p = named("mc_ItemBanner");
-  res::drawFramedPlate(p->graphics(), 160, 300, 16, 0x2A1E14, 0.95, 3, kGold);
+  auto p = MarkShapes::goldPlate("mc_ItemBanner", 160, 300, 16, 0x2A1E14, 0.95, 3);
   icon(*p, "mc_stone", 30, 14, 0x7FD0F0, true);
   res::addStaticText(*p, "txt_stonePrice", 60, 12, 90, 30, 22);
   res::plainButton(*p, "btn_exchange", "EXCHANGE", 10, 230, 140, 56);
@@ -249,15 +232,10 @@ std::unique_ptr<platform::Sprite> FactionClips::itemBanner() {
 }
 
 std::unique_ptr<platform::Sprite> FactionClips::padlock(const char* name) {
-  auto p = named(name);
+  auto p = ClipParts::named(name);
   auto& g = p->graphics();
   // The shackle, then the body with its keyhole.
-  g.lineStyle(6, 0xB8B8C0);
-  g.moveTo(8, 22);
-  g.lineTo(8, 12);
-  g.curveTo(8, 2, 20, 2);
-  g.curveTo(32, 2, 32, 12);
-  g.lineTo(32, 22);
+  MarkShapes::shackle(g, 8, 32, 2, 12, 22, 6, 0xB8B8C0);
   g.lineStyle();
   g.beginFill(0xD8A830);
   g.drawRoundRect(0, 20, 40, 28, 6, 6);
@@ -270,8 +248,7 @@ std::unique_ptr<platform::Sprite> FactionClips::padlock(const char* name) {
 }
 
 std::unique_ptr<platform::Sprite> FactionClips::notificationBanner() {
-  auto p = named("mc_NotificationBanner");
-  res::drawFramedPlate(p->graphics(), 560, 44, 14, 0x000000, 0.7, 2, kGold);
+  auto p = MarkShapes::goldPlate("mc_NotificationBanner", 560, 44, 14, 0x000000, 0.7, 2);
   res::addStaticText(*p, "txt_info", 14, 9, 300, 28, 18);
   res::addStaticText(*p, "txt_info2", 14, 9, 530, 28, 18);
   icon(*p, "mc_stoneIcon", 330, 10, 0x7FD0F0, true);
@@ -309,9 +286,10 @@ std::unique_ptr<platform::Sprite> FactionClips::mapPicture() {
       g.moveTo(c.x, c.y - 20);
       g.lineTo(o.x, o.y - 20);
     }
-  auto data = platform::BitmapData::create(static_cast<int>(kMapWidth), static_cast<int>(kMapHeight), false, 0xFF5E7A3A);
+  auto data =
+      platform::BitmapData::create(static_cast<int>(kMapWidth), static_cast<int>(kMapHeight), false, 0xFF5E7A3A);
   data->draw(drawing);
-  auto p = named("bm_map");
+  auto p = ClipParts::named("bm_map");
   // Smoothed: the fitted map shows it at a third of its size.
   p->addChild(std::make_unique<platform::Bitmap>(data, platform::Bitmap::PixelSnapping::Auto, true));
   // The picture takes the presses between the castles: they drag the map
@@ -347,7 +325,7 @@ void FactionClips::drawCastle(platform::Graphics& g, int type, int owner) {
 }
 
 std::unique_ptr<platform::Sprite> FactionClips::row(const char* name, double w, double h) {
-  auto s = named(name);
+  auto s = ClipParts::named(name);
   res::drawFramedPlate(s->graphics(), w, h, 12, 0x3A2A1C, 0.9, 2, 0x8A6A3A);
   res::addStaticText(*s, "txt_name", 16, 10, w * 0.6, 28, 20);
   res::addStaticText(*s, "txt_des", 16, h / 2 + 2, w * 0.7, 26, 16);

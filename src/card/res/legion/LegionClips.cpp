@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "card/res/ClipParts.h"
 #include "card/res/FramedPlate.h"
+#include "card/res/MarkShapes.h"
 #include "card/res/card/CardClips.h"
 #include "card/res/cardGroup/DeckClips.h"
 #include "card/res/illustrated/IllustratedClips.h"
@@ -13,10 +15,11 @@ namespace card::legion {
 
 using platform::MovieClip;
 using platform::Sprite;
+using res::MarkShapes;
 
 namespace {
 
-constexpr uint32_t kGold = 0xC8A050;
+constexpr uint32_t kGold = MarkShapes::kGold;
 // The rings of the six emblem levels: bronze, silver, gold, jade, sapphire, ruby.
 constexpr uint32_t kLevelColours[] = {0x9A6A3A, 0xB8BEC8, 0xD4AF37, 0x3E9A6A, 0x3E6AC0, 0xB0303A};
 
@@ -54,6 +57,35 @@ void ring(platform::Graphics& g, double size, uint32_t colour, int level) {
   }
 }
 
+// A clip of two framed plates of the size: frame 1 the first fill and rim,
+// frame 2 the second (a row's or a button's two looks). It stops at 1.
+std::unique_ptr<MovieClip> twoPlates(const std::string& name, double w, double h, double fillAlpha, uint32_t fill1,
+                                     uint32_t rim1, uint32_t fill2, uint32_t rim2) {
+  auto clip = std::make_unique<MovieClip>(2);
+  clip->setName(name);
+  for (int f = 1; f <= 2; ++f) {
+    auto s = std::make_unique<platform::Shape>();
+    res::drawFramedPlate(s->graphics(), w, h, 12, f == 1 ? fill1 : fill2, fillAlpha, 2, f == 1 ? rim1 : rim2);
+    clip->addChildOnFrames(std::move(s), f, f);
+  }
+  clip->gotoAndStop(1);
+  return clip;
+}
+
+// A row of the member and applicant lists: its background and the frame of
+// the player's head.
+std::unique_ptr<Sprite> memberRow(const std::string& name) {
+  auto s = std::make_unique<Sprite>();
+  s->setName(name);
+  s->addChild(LegionClips::rowBackground(720, 84));
+  auto head = std::make_unique<Sprite>();
+  head->setName("mc_headIcon");
+  head->graphics().lineStyle(2, kGold);
+  head->graphics().drawRoundRect(0, 0, 70, 70, 8);
+  put(*s, std::move(head), 8, 7);
+  return s;
+}
+
 }  // namespace
 
 std::unique_ptr<platform::TextField> LegionClips::text(const std::string& name, double x, double y, double w, double h,
@@ -83,19 +115,12 @@ std::unique_ptr<MovieClip> LegionClips::button(const std::string& name, const st
 }
 
 std::unique_ptr<Sprite> LegionClips::plate(const std::string& name, double w, double h, uint32_t colour) {
-  auto s = std::make_unique<Sprite>();
-  s->setName(name);
-  res::drawFramedPlate(s->graphics(), w, h, 14, colour, 0.96, 2, kGold);
-  return s;
+  return MarkShapes::screenPlate(name, w, h, colour);
 }
 
 std::unique_ptr<Sprite> LegionClips::background() { return res::IllustratedClips::background(); }
 
-std::unique_ptr<MovieClip> LegionClips::returnButton() {
-  auto b = button("btn_returnBtn", "RETURN", 112, 50);
-  b->setPosition(836, 8);
-  return b;
-}
+std::unique_ptr<MovieClip> LegionClips::returnButton() { return res::ClipParts::returnButton(); }
 
 std::unique_ptr<MovieClip> LegionClips::badgeBorder(const std::string& name) {
   auto clip = std::make_unique<MovieClip>(6);
@@ -112,15 +137,7 @@ std::unique_ptr<MovieClip> LegionClips::badgeBorder(const std::string& name) {
 }
 
 std::unique_ptr<MovieClip> LegionClips::rowBackground(double w, double h) {
-  auto clip = std::make_unique<MovieClip>(2);
-  clip->setName("bgMc");
-  for (int f = 1; f <= 2; ++f) {
-    auto s = std::make_unique<platform::Shape>();
-    res::drawFramedPlate(s->graphics(), w, h, 12, f == 1 ? 0x263444 : 0x4A5A2A, 0.95, 2, f == 1 ? 0x6A7A8A : kGold);
-    clip->addChildOnFrames(std::move(s), f, f);
-  }
-  clip->gotoAndStop(1);
-  return clip;
+  return twoPlates("bgMc", w, h, 0.95, 0x263444, 0x6A7A8A, 0x4A5A2A, kGold);
 }
 
 std::unique_ptr<Sprite> LegionClips::techIcon(int type) {
@@ -143,15 +160,7 @@ std::unique_ptr<Sprite> LegionClips::techIcon(int type) {
     g.drawCircle(33, 20, 9);
   } else {
     // A gem whose number of facets tells the technology.
-    const int sides = 2 + type;
-    for (int i = 0; i <= sides; ++i) {
-      const double a = -M_PI / 2 + i * 2 * M_PI / sides;
-      const double x = 33 + 22 * std::cos(a), y = 31 + 22 * std::sin(a);
-      if (i == 0)
-        g.moveTo(x, y);
-      else
-        g.lineTo(x, y);
-    }
+    MarkShapes::polygon(g, 33, 31, 22, 2 + type);
   }
   g.endFill();
   s->setMouseChildren(false);
@@ -197,17 +206,10 @@ std::unique_ptr<Sprite> LegionClips::legionFrame() {
 }
 
 std::unique_ptr<MovieClip> LegionClips::tabButton(const std::string& label) {
-  auto clip = std::make_unique<MovieClip>(2);
-  clip->setName("LegionButton");
-  for (int f = 1; f <= 2; ++f) {
-    auto s = std::make_unique<platform::Shape>();
-    res::drawFramedPlate(s->graphics(), 150, 46, 12, f == 1 ? 0x2A3A4C : 0x8A6A2A, 0.98, 2, kGold);
-    clip->addChildOnFrames(std::move(s), f, f);
-  }
+  auto clip = twoPlates("LegionButton", 150, 46, 0.98, 0x2A3A4C, kGold, 0x8A6A2A, kGold);
   auto t = text("txt_label", 0, 8, 150, 30, 20, 0xFFFFFF, true);
   t->setText(label);
   clip->addChild(std::move(t));
-  clip->gotoAndStop(1);
   return clip;
 }
 
@@ -264,15 +266,8 @@ std::unique_ptr<Sprite> LegionClips::legionInfoItem() {
 }
 
 std::unique_ptr<MovieClip> LegionClips::jobUpgradeButton() {
-  auto clip = std::make_unique<MovieClip>(2);
-  clip->setName("UI_JobUpgradeBtn");
-  for (int f = 1; f <= 2; ++f) {
-    auto s = std::make_unique<platform::Shape>();
-    res::drawFramedPlate(s->graphics(), 170, 56, 12, f == 1 ? 0x3A5A2A : 0x5A8A3A, 0.98, 2, kGold);
-    clip->addChildOnFrames(std::move(s), f, f);
-  }
+  auto clip = twoPlates("UI_JobUpgradeBtn", 170, 56, 0.98, 0x3A5A2A, kGold, 0x5A8A3A, kGold);
   clip->addChild(text("txt", 0, 18, 170, 28, 18, 0xFFFFFF, true));
-  clip->gotoAndStop(1);
   return clip;
 }
 
@@ -287,14 +282,7 @@ std::unique_ptr<Sprite> LegionClips::modifySlogan() {
 }
 
 std::unique_ptr<Sprite> LegionClips::memberItem() {
-  auto s = std::make_unique<Sprite>();
-  s->setName("LegionMember");
-  s->addChild(rowBackground(720, 84));
-  auto head = std::make_unique<Sprite>();
-  head->setName("mc_headIcon");
-  head->graphics().lineStyle(2, kGold);
-  head->graphics().drawRoundRect(0, 0, 70, 70, 8);
-  put(*s, std::move(head), 8, 7);
+  auto s = memberRow("LegionMember");
   txt(*s, "txt_name", 90, 8, 200, 28, 20, 0xFFE8A0);
   txt(*s, "txt_level", 90, 44, 100, 26, 17);
   txt(*s, "txt_position", 300, 8, 130, 28, 18);
@@ -306,14 +294,7 @@ std::unique_ptr<Sprite> LegionClips::memberItem() {
 }
 
 std::unique_ptr<Sprite> LegionClips::applicantItem() {
-  auto s = std::make_unique<Sprite>();
-  s->setName("ApplicantItem");
-  s->addChild(rowBackground(720, 84));
-  auto head = std::make_unique<Sprite>();
-  head->setName("mc_headIcon");
-  head->graphics().lineStyle(2, kGold);
-  head->graphics().drawRoundRect(0, 0, 70, 70, 8);
-  put(*s, std::move(head), 8, 7);
+  auto s = memberRow("ApplicantItem");
   txt(*s, "txt_name", 90, 8, 240, 28, 20, 0xFFE8A0);
   txt(*s, "txt_level", 90, 44, 120, 26, 17);
   txt(*s, "txt_ranking", 360, 8, 180, 28, 18);

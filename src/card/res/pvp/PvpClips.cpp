@@ -1,9 +1,9 @@
 #include "card/res/pvp/PvpClips.h"
 
-#include <cmath>
 #include <functional>
 #include <map>
 
+#include "card/res/ClipParts.h"
 #include "card/res/FramedPlate.h"
 #include "card/res/MarkShapes.h"
 #include "card/res/card/CardClips.h"
@@ -145,16 +145,12 @@ std::unique_ptr<MovieClip> PvpClips::button(const std::string& name, const std::
 }
 
 std::unique_ptr<Sprite> PvpClips::plate(const std::string& name, double width, double height, uint32_t color) {
-  return res::MarkShapes::goldPlate(name, width, height, 14, color, 0.96, 2);
+  return MarkShapes::screenPlate(name, width, height, color);
 }
 
 std::unique_ptr<Sprite> PvpClips::background() { return res::IllustratedClips::background(); }
 
-std::unique_ptr<MovieClip> PvpClips::returnButton() {
-  auto b = button("btn_returnBtn", "RETURN", 112, 50);
-  b->setPosition(836, 8);
-  return b;
-}
+std::unique_ptr<MovieClip> PvpClips::returnButton() { return res::ClipParts::returnButton(); }
 
 std::unique_ptr<MovieClip> PvpClips::zoneIcon(const std::string& name, double scale) {
   auto clip = std::make_unique<MovieClip>(6);
@@ -206,19 +202,14 @@ std::unique_ptr<MovieClip> PvpClips::arrow(const std::string& name) {
 }
 
 std::unique_ptr<Sprite> PvpClips::resultMark(const std::string& name, bool win) {
-  return res::MarkShapes::resultBadge(name, win);
+  return MarkShapes::resultBadge(name, win);
 }
 
 std::unique_ptr<Sprite> PvpClips::padlock(const std::string& name) {
   auto s = std::make_unique<Sprite>();
   s->setName(name);
   platform::Graphics& g = s->graphics();
-  g.lineStyle(6, 0xB0B8C0);
-  g.moveTo(12, 22);
-  g.lineTo(12, 14);
-  g.curveTo(12, 2, 22, 2);
-  g.curveTo(32, 2, 32, 14);
-  g.lineTo(32, 22);
+  MarkShapes::shackle(g, 12, 32, 2, 14, 22, 6, 0xB0B8C0);
   g.lineStyle(2, 0x303840);
   g.beginFill(0xD8B040, 1);
   g.drawRoundRect(2, 20, 40, 28, 8);
@@ -242,15 +233,7 @@ std::unique_ptr<MovieClip> PvpClips::skillIcon() {
     g.lineStyle(2, 0xFFFFFF);
     g.beginFill(kColours[f - 1], 1);
     // One gem shape per kind: the number of its corners.
-    const int corners = 3 + (f - 1) % 5;
-    for (int i = 0; i <= corners; ++i) {
-      const double a = -M_PI / 2 + i * 2 * M_PI / corners;
-      const double x = 28 + 18 * std::cos(a), y = 28 + 18 * std::sin(a);
-      if (i == 0)
-        g.moveTo(x, y);
-      else
-        g.lineTo(x, y);
-    }
+    MarkShapes::polygon(g, 28, 28, 18, 3 + (f - 1) % 5);
     g.endFill();
     if (f > 5) {
       g.beginFill(0xFFFFFF, 0.8);
@@ -313,9 +296,7 @@ std::unique_ptr<Sprite> PvpClips::battleFieldUI() {
 }
 
 std::unique_ptr<Sprite> PvpClips::battleFieldBigIcon() {
-  auto ui = std::make_unique<Sprite>();
-  ui->setName("pvp_mc_BattleFieldBigIcon");
-  res::drawFramedPlate(ui->graphics(), 160, 140, 16, 0x1E2838, 1, 2, kGold);
+  auto ui = MarkShapes::goldPlate("pvp_mc_BattleFieldBigIcon", 160, 140, 16, 0x1E2838, 1, 2);
   put(*ui, zoneIcon("mc_fieldIcon", 2), 16, 6);
   put(*ui, padlock("mc_lock"), 108, 86);
   ui->setMouseChildren(false);

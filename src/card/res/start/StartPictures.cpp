@@ -1,5 +1,8 @@
 #include "card/res/start/StartPictures.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "platform/assets/Assets.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/Sprite.h"
@@ -43,28 +46,35 @@ std::shared_ptr<platform::BitmapData> background() {
   return render(art, 960, 640);
 }
 
+// The logo's shield: dark wood in a gold line.
+void addShield(platform::Sprite& art, double x, double y, double w, double h, double corner) {
+  art.graphics().beginFill(0x3A2410);
+  art.graphics().drawRoundRect(x, y, w, h, corner);
+  art.graphics().endFill();
+  art.graphics().lineStyle(6, 0xD8B060);
+  art.graphics().drawRoundRect(x + 3, y + 3, w - 6, h - 6, corner - 4);
+  art.graphics().lineStyle();
+}
+
+// The logo's two crossed cards, red and blue, about a centre.
+void addCrossedCards(platform::Sprite& art, double cx, double cy) {
+  const std::pair<uint32_t, double> cards[] = {{0x7A1E1E, -1}, {0x1E3A7A, 1}};
+  for (const auto& [colour, side] : cards) {
+    auto* card = art.addNew<platform::Sprite>();
+    card->graphics().beginFill(colour);
+    card->graphics().lineStyle(4, 0xF0D890);
+    card->graphics().drawRoundRect(-45, -70, 90, 140, 12);
+    card->setPosition(cx + side * 55, cy);
+    card->setRotation(side * 14);
+  }
+}
+
 // Two crossed cards on a shield with the game's name.
 std::shared_ptr<platform::BitmapData> logo() {
   platform::Sprite art;
-  art.graphics().beginFill(0x3A2410);
-  art.graphics().drawRoundRect(0, 30, 520, 200, 60);
-  art.graphics().endFill();
-  art.graphics().lineStyle(6, 0xD8B060);
-  art.graphics().drawRoundRect(3, 33, 514, 194, 56);
-  art.graphics().lineStyle();
-  auto* left = art.addNew<platform::Sprite>();
-  left->graphics().beginFill(0x7A1E1E);
-  left->graphics().lineStyle(4, 0xF0D890);
-  left->graphics().drawRoundRect(-45, -70, 90, 140, 12);
-  left->setPosition(205, 115);
-  left->setRotation(-14);
-  auto* right = art.addNew<platform::Sprite>();
-  right->graphics().beginFill(0x1E3A7A);
-  right->graphics().lineStyle(4, 0xF0D890);
-  right->graphics().drawRoundRect(-45, -70, 90, 140, 12);
-  right->setPosition(315, 115);
-  right->setRotation(14);
-  addText(art, "CARD BATTLE", 44, 0xF8E8B0, 0, 180, 520);
+  addShield(art, 0, 30, 520, 200, 60);
+  addCrossedCards(art, 260, 115);
+  addText(art, StartPictures::GAME_NAME, 44, 0xF8E8B0, 0, 180, 520);
   return render(art, 520, 260);
 }
 
@@ -113,6 +123,17 @@ std::shared_ptr<platform::BitmapData> border() {
 }
 
 }  // namespace
+
+std::shared_ptr<platform::BitmapData> StartPictures::icon(int size) {
+  size = std::clamp(size, 16, 1024);
+  // Drawn at the logo's own scale on a square shield, then scaled.
+  platform::Sprite frame;
+  auto* art = frame.addNew<platform::Sprite>();
+  addShield(*art, 0, 0, kIconArt, kIconArt, 64);
+  addCrossedCards(*art, kIconArt / 2, kIconArt / 2);
+  art->setScale(size / kIconArt);
+  return render(frame, size, size);
+}
 
 void StartPictures::ensureRegistered() {
   platform::Assets& assets = platform::Assets::instance();

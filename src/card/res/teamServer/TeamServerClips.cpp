@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "card/res/ClipParts.h"
 #include "card/res/FramedPlate.h"
 #include "card/res/MarkShapes.h"
 #include "card/res/StaticText.h"
@@ -16,14 +17,17 @@ constexpr uint32_t kGold = res::MarkShapes::kGold;
 constexpr uint32_t kBlue = 0x2F6FD0;
 constexpr uint32_t kRed = 0xC83228;
 
-std::unique_ptr<platform::Sprite> named(const std::string& name) {
-  auto s = std::make_unique<platform::Sprite>();
-  s->setName(name);
-  return s;
-}
+using res::ClipParts;
+using res::MarkShapes;
 
 void plate(platform::Sprite& parent, double x, double y, double w, double h, uint32_t fill = 0x1E2436) {
-  res::MarkShapes::panelPlate(parent, x, y, w, h, fill);
+  MarkShapes::panelPlate(parent, x, y, w, h, fill);
+}
+
+// A plate with the thin gold rim put in place, taking no mouse.
+platform::Sprite* goldPlate(platform::Sprite& parent, const std::string& name, double x, double y, double w, double h,
+                            double radius, uint32_t fill, double fillAlpha = 0.9) {
+  return MarkShapes::goldPlateAt(parent, name, x, y, w, h, radius, fill, fillAlpha, 2);
 }
 
 platform::Sprite* child(platform::Sprite& parent, const std::string& name, double x, double y) {
@@ -50,14 +54,7 @@ void coin(platform::Sprite& parent, const std::string& name, double x, double y)
   g.drawCircle(12, 12, 8);
 }
 void diamond(platform::Sprite& parent, const std::string& name, double x, double y) {
-  auto& g = child(parent, name, x, y)->graphics();
-  g.beginFill(0x6FD0F8);
-  g.moveTo(12, 0);
-  g.lineTo(24, 9);
-  g.lineTo(12, 26);
-  g.lineTo(0, 9);
-  g.lineTo(12, 0);
-  g.endFill();
+  MarkShapes::diamond(child(parent, name, x, y)->graphics(), 0, 0, 24, 26, 9, 0x6FD0F8);
 }
 
 // A small green tick on a plate: a stake is placed.
@@ -71,15 +68,14 @@ platform::Sprite* tickButton(platform::Sprite& parent, const std::string& name, 
   g.beginFill(0x2F6A3A);
   g.drawRoundRect(0, 0, w, h, 12);
   g.endFill();
-  res::MarkShapes::tick(g, w * 0.3, h * 0.28, w * 0.42, h * 0.44, 4, 0xE8F8C0);
+  MarkShapes::tick(g, w * 0.3, h * 0.28, w * 0.42, h * 0.44, 4, 0xE8F8C0);
   return b;
 }
 
 // A box of a server's name in the bracket.
 platform::Sprite* serverBox(platform::Sprite& parent, const std::string& name, double x, double y, double w,
                             uint32_t side) {
-  platform::Sprite* s = child(parent, name, x, y);
-  res::drawFramedPlate(s->graphics(), w, 40, 10, side, 0.9, 2, kGold);
+  platform::Sprite* s = goldPlate(parent, name, x, y, w, 40, 10, side);
   res::addStaticText(*s, "txt_serverName", 6, 8, w - 12, 26, 16);
   return s;
 }
@@ -87,27 +83,20 @@ platform::Sprite* serverBox(platform::Sprite& parent, const std::string& name, d
 }  // namespace
 
 std::unique_ptr<platform::Sprite> TeamServerClips::signUpPanel() {
-  auto p = named("mc_SignUpPanel");
+  auto p = ClipParts::named("mc_SignUpPanel");
   plate(*p, 110, 60, 740, 520);
   caption(*p, "CROSS-SERVER BATTLE", 330, 80, 300, 24);
   // Two crossed swords under a "VS" between the servers.
   platform::Sprite* vs = child(*p, "mc_vsIcon", 440, 170);
   {
-    auto& g = vs->graphics();
-    g.lineStyle(6, 0xD8D8E0);
-    g.moveTo(0, 0);
-    g.lineTo(80, 80);
-    g.moveTo(80, 0);
-    g.lineTo(0, 80);
+    MarkShapes::cross(vs->graphics(), 0, 0, 80, 6, 0xD8D8E0);
     platform::TextField* t = res::addStaticText(*vs, "", 14, 22, 52, 40, 30);
     t->setText("VS");
   }
-  platform::Sprite* tip = child(*p, "mc_tip", 170, 180);
-  res::drawFramedPlate(tip->graphics(), 620, 110, 16, 0x2A3040, 0.9, 2, kGold);
+  platform::Sprite* tip = goldPlate(*p, "mc_tip", 170, 180, 620, 110, 16, 0x2A3040);
   res::addStaticText(*tip, "txt_tip", 20, 20, 580, 70, 20, true);
-  platform::Sprite* timer = child(*p, "mc_teamServer_timer", 330, 330);
+  platform::Sprite* timer = goldPlate(*p, "mc_teamServer_timer", 330, 330, 300, 60, 14, 0x101420);
   {
-    res::drawFramedPlate(timer->graphics(), 300, 60, 14, 0x101420, 0.9, 2, kGold);
     platform::Sprite* c1 = child(*timer, "mc_count1", 10, 16);
     caption(*c1, "Starts in", 0, 0, 140, 18);
     platform::Sprite* c2 = child(*timer, "mc_count2", 10, 16);
@@ -115,11 +104,8 @@ std::unique_ptr<platform::Sprite> TeamServerClips::signUpPanel() {
     res::addStaticText(*timer, "txt_time", 150, 14, 140, 32, 24);
   }
   res::plainButton(*p, "btn_bet", "BET", 170, 420, 170, 60);
-  platform::Sprite* beted = child(*p, "mc_beted", 170, 420);
-  {
-    res::drawFramedPlate(beted->graphics(), 170, 60, 14, 0x2F6A3A, 0.95, 2, kGold);
-    caption(*beted, "STAKE PLACED", 8, 16, 154, 18);
-  }
+  platform::Sprite* beted = goldPlate(*p, "mc_beted", 170, 420, 170, 60, 14, 0x2F6A3A, 0.95);
+  caption(*beted, "STAKE PLACED", 8, 16, 154, 18);
   res::plainButton(*p, "btn_join", "JOIN", 395, 420, 170, 60);
   res::plainButton(*p, "btn_matchDetail", "MATCHES", 620, 420, 170, 60);
   res::plainButton(*p, "btn_rules", "RULES", 170, 500, 150, 54);
@@ -128,7 +114,7 @@ std::unique_ptr<platform::Sprite> TeamServerClips::signUpPanel() {
 }
 
 std::unique_ptr<platform::Sprite> TeamServerClips::overPanel() {
-  auto p = named("mc_OverPanel");
+  auto p = ClipParts::named("mc_OverPanel");
   plate(*p, 20, 60, 920, 520);
   caption(*p, "MATCH OVER", 380, 80, 200, 26);
   // A laurel crown over the winning server.
@@ -158,7 +144,7 @@ std::unique_ptr<platform::Sprite> TeamServerClips::overPanel() {
 }
 
 std::unique_ptr<platform::Sprite> TeamServerClips::serverInfo() {
-  auto p = named("mc_ServerInfo");
+  auto p = ClipParts::named("mc_ServerInfo");
   // The banner leans to its right, so that the mirrored one on the right
   // of a panel leans to the middle too.
   auto* bg = p->addNew<platform::Sprite>();
@@ -179,7 +165,7 @@ std::unique_ptr<platform::Sprite> TeamServerClips::serverInfo() {
 }
 
 std::unique_ptr<platform::Sprite> TeamServerClips::matchInformation() {
-  auto p = named("mc_MatchInformation");
+  auto p = ClipParts::named("mc_MatchInformation");
   auto& g = p->graphics();
   g.beginFill(0x151A28, 0.85);
   g.drawRoundRect(0, 0, kRowWidth, kRowHeight, 12);
@@ -192,7 +178,7 @@ std::unique_ptr<platform::Sprite> TeamServerClips::matchInformation() {
 }
 
 std::unique_ptr<platform::Sprite> TeamServerClips::matchPanel() {
-  auto p = named("mc_MatchPanel");
+  auto p = ClipParts::named("mc_MatchPanel");
   // Slots 1 to 8 down the left, 9 to 16 down the right.
   for (int i = 0; i < 16; ++i) {
     const bool left = i < 8;
@@ -248,7 +234,7 @@ std::unique_ptr<platform::Sprite> TeamServerClips::matchPanel() {
 }
 
 std::unique_ptr<platform::Sprite> TeamServerClips::pourMain() {
-  auto p = named("ts_pourMainUI");
+  auto p = ClipParts::named("ts_pourMainUI");
   plate(*p, 60, 20, 840, 600);
   res::addStaticText(*p, "txt_pourTips", 100, 110, 760, 30, 18);
   res::addStaticText(*p, "txt_rewardTips", 100, 145, 760, 30, 16);
@@ -278,7 +264,7 @@ std::unique_ptr<platform::Sprite> TeamServerClips::pourMain() {
 }
 
 std::unique_ptr<platform::Sprite> TeamServerClips::pourPopPanel() {
-  auto p = named("ts_pourPopPanelUI");
+  auto p = ClipParts::named("ts_pourPopPanelUI");
   auto& g = p->graphics();
   g.beginFill(0x000000, 0.55);
   g.drawRect(0, 0, 960, 640);
@@ -298,10 +284,9 @@ std::unique_ptr<platform::Sprite> TeamServerClips::pourPopPanel() {
 }
 
 std::unique_ptr<platform::Sprite> TeamServerClips::myPour() {
-  auto p = named("ts_myPourUI");
+  auto p = ClipParts::named("ts_myPourUI");
   plate(*p, 60, 20, 840, 600);
-  platform::Sprite* top = child(*p, "mc_top", 80, 100);
-  res::drawFramedPlate(top->graphics(), 800, 40, 10, 0x3A2A18, 0.95, 2, kGold);
+  platform::Sprite* top = goldPlate(*p, "mc_top", 80, 100, 800, 40, 10, 0x3A2A18, 0.95);
   caption(*top, "TIME", 10, 8, 150, 18);
   caption(*top, "MATCH", 180, 8, 300, 18);
   caption(*top, "STAKE", 500, 8, 120, 18);
@@ -311,7 +296,7 @@ std::unique_ptr<platform::Sprite> TeamServerClips::myPour() {
 }
 
 std::unique_ptr<platform::Sprite> TeamServerClips::myPourRow() {
-  auto p = named("ts_myPourGridUI");
+  auto p = ClipParts::named("ts_myPourGridUI");
   auto& g = p->graphics();
   g.beginFill(0x151A28, 0.85);
   g.drawRect(0, 0, 800, kMyPourRowHeight);
@@ -325,8 +310,8 @@ std::unique_ptr<platform::Sprite> TeamServerClips::myPourRow() {
   res::addStaticText(*p, "txt_pour", 630, 10, 100, 26, 16);
   // Frame 1 a red cross (lost), frame 2 a green tick (won); the row picks.
   platform::Sprite* result = child(*p, "mc_result", 745, 6);
-  res::MarkShapes::cross(child(*result, "frame1", 0, 0)->graphics(), 4, 4, 24, 5, 0xD04030);
-  res::MarkShapes::tick(child(*result, "frame2", 0, 0)->graphics(), 4, 4, 24, 22, 5, 0x40C050);
+  MarkShapes::cross(child(*result, "frame1", 0, 0)->graphics(), 4, 4, 24, 5, 0xD04030);
+  MarkShapes::tick(child(*result, "frame2", 0, 0)->graphics(), 4, 4, 24, 22, 5, 0x40C050);
   return p;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "card/util/slide/RecyclingWheel.h"
 #include "card/util/slide/SlideEvent.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Stage.h"
@@ -12,14 +13,27 @@ namespace card::util {
 using platform::DisplayObject;
 using platform::Event;
 
+namespace {
+// While a wheel turn moves a list, items are made only on the side it moves
+// towards (1 later, -1 earlier, 0 both as a drag does): a list that holds
+// fewer items than its view shows would otherwise make them at one end and
+// drop them at the other by turns, and end where it began.
+int wheelDirection = 0;
+}  // namespace
+
 AchSlide::AchSlide(double width, double height, bool vertical) : maskRect{0, 0, width, height}, vertical_(vertical) {
   addEventListener(Event::ADDED_TO_STAGE, [this](Event&) {
     if (!nulled_) startInput();
   });
   addEventListener(Event::REMOVED_FROM_STAGE, [this](Event&) { input_.detach(); });
+  wheel_.byPixels(
+      this, vertical ? platform::WheelScroll::Axis::Vertical : platform::WheelScroll::Axis::Horizontal,
+      [this](double dx, double dy) { return wheelBy(vertical_ ? dy : dx); }, [this] { return stageView(); });
 }
 
 AchSlide::~AchSlide() = default;
+
+platform::Rectangle AchSlide::stageView() const { return viewOnStage(*this, maskRect.width, maskRect.height); }
 
 void AchSlide::startInput() {
   input_.attach(
@@ -132,10 +146,8 @@ void AchSlide::setPause(bool paused) {
 void AchSlide::press(platform::MouseEvent& e) {
   if (classPaused()) return;
   if (isJumpObject(dynamic_cast<DisplayObject*>(e.target()))) return;
-  platform::Point origin{x(), y()};
-  if (parent()) origin = parent()->localToGlobal(origin);
-  const bool inside = e.stageX > origin.x && e.stageX < origin.x + maskRect.width && e.stageY > origin.y &&
-                      e.stageY < origin.y + maskRect.height;
+  const platform::Rectangle view = stageView();
+  const bool inside = e.stageX > view.x && e.stageX < view.right() && e.stageY > view.y && e.stageY < view.bottom();
   if (!inside) return;
   startMouse = currentMouse = oldMouse = axisOf(e.stageX, e.stageY);
   isMove = true;
@@ -217,19 +229,74 @@ void AchSlide::update() {
   if (isMove && stage()) oldMouse = axisOf(stage()->mouseX(), stage()->mouseY());
 }
 
+void AchSlide::edges(bool& pastStart, bool& pastEnd) const {
+  const DisplayObject* first = currentItems.front();
+  const DisplayObject* last = currentItems.back();
+  pastStart = pos(first) > viewPos();
+  const double held = pos(last) + size(last) - pos(first) + gap;
+  pastEnd = held < viewLength() || pos(last) + size(last) < viewPos() + viewLength();
+}
+
 void AchSlide::movementStep() {
   if (!currentItems.empty()) {
-    const DisplayObject* first = currentItems.front();
-    const DisplayObject* last = currentItems.back();
-    const bool pastStart = pos(first) > viewPos();
+    bool pastStart = false, pastEnd = false;
+    edges(pastStart, pastEnd);
     if (pastStart && !isAutoRoll) speed *= kEdgeBrake;
-    const double held = pos(last) + size(last) - pos(first) + gap;
-    const bool pastEnd = held < viewLength() || pos(last) + size(last) < viewPos() + viewLength();
     if (pastEnd && !isAutoRoll) speed *= kEdgeBrake;
     showEdges(pastStart, pastEnd);
   }
   setViewPos(viewPos() + speed);
   placeArrows();
+}
+
+bool AchSlide::wheelBy(double along) {
+  if (paused_ || nulled_ || classPaused() || isMove || currentItems.empty()) return false;
+  // The wheel takes over from a glide or a settling move.
+  speed = 0;
+  isSlide = false;
+  isAutoRoll = false;
+  const int total = static_cast<int>(datas.size());
+  RecyclingWheel::List list;
+  list.held = [this, total] {
+    const DisplayObject* first = currentItems.front();
+    const DisplayObject* last = currentItems.back();
+    return RecyclingWheel::Held{.view = viewPos(),
+                                .length = viewLength(),
+                                .firstItem = pos(first),
+                                .rest = pos(first) - startGap,
+                                .end = pos(last) + size(last),
+                                .atStart = startIndex <= 0,
+                                .atEnd = endIndex >= total};
+  };
+  list.moveTo = [this](double p) { setViewPos(p); };
+  list.supply = [this] {
+    const int heldFrom = startIndex, heldTo = endIndex;
+    supplyStep();
+    return heldFrom != startIndex || heldTo != endIndex;
+  };
+  wheelDirection = along > 0 ? 1 : -1;
+  const bool changed = RecyclingWheel::turn(along, list);
+  wheelDirection = 0;
+  if (currentItems.empty()) return changed;
+  bool pastStart = false, pastEnd = false;
+  edges(pastStart, pastEnd);
+  showEdges(pastStart, pastEnd);
+  placeArrows();
+  // Only a view that was beyond an end of the data before the turn settles
+  // back; the turn itself stays within them.
+  const DisplayObject* first = currentItems.front();
+  const DisplayObject* last = currentItems.back();
+  const double rest = pos(first) - startGap;
+  double endRest = pos(last) + size(last) - viewLength();
+  if (startIndex <= 0) endRest = std::max(endRest, rest);
+  if ((startIndex <= 0 && viewPos() < rest - 0.5) || (endIndex >= total && viewPos() > endRest + 0.5)) {
+    settle();
+  } else if (endIndex >= total && viewPos() >= endRest - 0.5) {
+    // Come to rest at the end of the data: the bottom notice, as after a
+    // drag that settled there.
+    settled();
+  }
+  return changed;
 }
 
 void AchSlide::supplyStep() {
@@ -242,7 +309,7 @@ void AchSlide::supplyStep() {
   const double lastSize = size(currentItems.back());
   bool reachedEnd = false;
 
-  if (endOf(currentItems.back()) <= viewEnd) {
+  if (wheelDirection >= 0 && endOf(currentItems.back()) <= viewEnd) {
     const int n = std::min(addNum / 2, static_cast<int>(datas.size()) - endIndex);
     for (int i = 0; i < n; ++i) {
       const double at = endOf(currentItems.back()) + gap;
@@ -258,7 +325,7 @@ void AchSlide::supplyStep() {
       }
     }
     reachedEnd = n != 0 && endIndex == static_cast<int>(datas.size());
-  } else if (pos(currentItems.front()) > viewPos()) {
+  } else if (wheelDirection <= 0 && pos(currentItems.front()) > viewPos()) {
     const int n = std::min(addNum / 2, startIndex);
     for (int i = 0; i < n; ++i) {
       --startIndex;

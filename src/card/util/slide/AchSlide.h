@@ -8,6 +8,7 @@
 #include "card/util/slide/StageInput.h"
 #include "platform/display/Geom.h"
 #include "platform/display/Sprite.h"
+#include "platform/display/WheelScroll.h"
 
 namespace card::util {
 
@@ -112,6 +113,8 @@ class AchSlide : public platform::Sprite {
   void supplyStep();
   void settle();
   bool outOfBounds() const;
+  // Whether the view lies before the first held item, and past the last.
+  void edges(bool& pastStart, bool& pastEnd) const;
 
   int crossStart_ = 0;
   SlideRequest request_;
@@ -121,12 +124,18 @@ class AchSlide : public platform::Sprite {
   void startInput();
   void press(platform::MouseEvent& e);
   void release(platform::MouseEvent& e);
+  // The wheel: the view moved by so many pixels, within where a drag comes
+  // to rest, the items made and dropped as a drag would.
+  bool wheelBy(double along);
+  // The view on the stage, where presses and the wheel count.
+  platform::Rectangle stageView() const;
   int axisOf(double x, double y) const { return wholePixels(vertical_ ? y : x); }
 
   bool vertical_;
   bool paused_ = false;
   bool nulled_ = false;
   StageInput input_;
+  platform::WheelScroll wheel_;
   uint64_t requested_ = 0;
   uint64_t released_ = 0;
 };

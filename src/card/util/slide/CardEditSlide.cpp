@@ -90,6 +90,16 @@ CardEditSlide::CardEditSlide() {
         stage(), [](MouseEvent&) {}, [this](MouseEvent& e) { release(e); });
   });
   addEventListener(Event::REMOVED_FROM_STAGE, [this](Event&) { input_.detach(); });
+  // The row takes the turn where it takes presses: on its cards.
+  wheel_.bySteps(this, platform::WheelScroll::Axis::Horizontal, [this](int places) { return wheelSteps(places); });
+}
+
+bool CardEditSlide::wheelSteps(int places) {
+  if (isStart || isStopMove || currentCards.empty()) return false;
+  // Only the cards made: at most the window's, and never past the ends.
+  const int to = std::clamp(current_ + places, 0, static_cast<int>(currentCards.size()) - 1);
+  if (to != current_) slideToItem(currentCards[static_cast<size_t>(to)].view);
+  return true;
 }
 
 CardEditSlide::~CardEditSlide() = default;

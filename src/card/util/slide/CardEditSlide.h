@@ -7,6 +7,7 @@
 #include "card/util/slide/AchSlide.h"
 #include "card/util/slide/StageInput.h"
 #include "platform/display/Sprite.h"
+#include "platform/display/WheelScroll.h"
 
 namespace platform {
 class DisplayObjectContainer;
@@ -98,6 +99,8 @@ class CardEditSlide : public platform::Sprite {
   void replaceBack();
   void raise(platform::DisplayObject* view);
   void announce();
+  // The wheel: the card so many places on rolls into the front.
+  bool wheelSteps(int places);
   int indexOf(const platform::DisplayObject* view) const;
 
   std::vector<SlideDatum> data_;
@@ -115,6 +118,7 @@ class CardEditSlide : public platform::Sprite {
   int sampledX_ = 0;
   int frame_ = 0;
   StageInput input_;
+  platform::WheelScroll wheel_;
 };
 
 }  // namespace card::util

@@ -23,6 +23,24 @@ CenterHorizontalSlide::CenterHorizontalSlide(double height, std::optional<platfo
     if (!nulled_) startInput();
   });
   addEventListener(Event::REMOVED_FROM_STAGE, [this](Event&) { input_.detach(); });
+  wheel_.bySteps(
+      this, platform::WheelScroll::Axis::Horizontal, [this](int places) { return wheelSteps(places); },
+      [this] { return viewOnStage(*this, viewport_.width, viewport_.height); });
+}
+
+bool CenterHorizontalSlide::wheelSteps(int places) {
+  if (nulled_ || down_ || items_.empty() || data_.empty()) return false;
+  // From the item on the line, or the one a roll is taking there.
+  int at = rolling_ && rollTarget_ >= 0 ? rollTarget_ : -1;
+  if (at < 0 || at >= static_cast<int>(items_.size())) {
+    at = 0;
+    for (size_t i = 1; i < items_.size(); ++i)
+      if (std::fabs(centreOf(items_[i])) < std::fabs(centreOf(items_[at]))) at = static_cast<int>(i);
+  }
+  // Only the made items: the row ends where the data do.
+  const int to = std::clamp(at + places, 0, static_cast<int>(items_.size()) - 1);
+  if (to != at || std::fabs(centreOf(items_[to])) > 0) rollToIndex(to);
+  return true;
 }
 
 CenterHorizontalSlide::~CenterHorizontalSlide() = default;

@@ -8,6 +8,7 @@
 #include "card/util/slide/StageInput.h"
 #include "platform/codec/ErrorOr.h"
 #include "platform/display/Sprite.h"
+#include "platform/display/WheelScroll.h"
 
 namespace card::util {
 
@@ -56,6 +57,8 @@ class CenterHorizontalSlide : public platform::Sprite {
   void move();
   void snapStep(int target);
   void startInput();
+  // The wheel: the item so many places on rolls onto the centre line.
+  bool wheelSteps(int places);
   double viewLeft() const { return -content_->x(); }
   double viewRight() const { return viewLeft() + viewport_.width; }
 
@@ -74,6 +77,7 @@ class CenterHorizontalSlide : public platform::Sprite {
   int rollTarget_ = -1;
   bool nulled_ = false;
   StageInput input_;
+  platform::WheelScroll wheel_;
 };
 
 }  // namespace card::util

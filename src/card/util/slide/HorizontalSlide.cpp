@@ -1,5 +1,6 @@
 #include "card/util/slide/HorizontalSlide.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -28,6 +29,27 @@ HorizontalSlide::HorizontalSlide(double width, double height) : maskRect{0, 0, w
   leaveId_ = addEventListener(platform::MouseEvent::ROLL_OUT, [this](Event& e) {
     if (auto* m = e.as<platform::MouseEvent>()) released(*m, true);
   });
+  wheel_.bySteps(
+      this, platform::WheelScroll::Axis::Horizontal, [this](int pages) { return wheelSteps(pages); },
+      [this] { return viewOnStage(*this, maskRect.width, maskRect.height); });
+}
+
+bool HorizontalSlide::wheelSteps(int pages) {
+  if (isSlide || items.empty()) return false;
+  // From the page the view is on or going to.
+  size_t at = 0;
+  for (size_t i = 0; i < items.size(); ++i) {
+    if (items[i] == currentItem) {
+      at = i;
+      break;
+    }
+    if (std::fabs(items[i]->x() - maskRect.x) < std::fabs(items[at]->x() - maskRect.x)) at = i;
+  }
+  const long last = static_cast<long>(items.size()) - 1;
+  const long to = std::clamp(static_cast<long>(at) + pages, 0L, last);
+  if (items[static_cast<size_t>(to)] == currentItem) return true;
+  slideToItem(items[static_cast<size_t>(to)], true);
+  return true;
 }
 
 HorizontalSlide::~HorizontalSlide() = default;

@@ -4,6 +4,7 @@
 
 #include "card/util/slide/StageInput.h"
 #include "platform/display/Sprite.h"
+#include "platform/display/WheelScroll.h"
 
 namespace card::util {
 
@@ -54,9 +55,12 @@ class HorizontalSlide : public platform::Sprite {
   void released(platform::MouseEvent& e, bool leaving);
   void chooseRest();
   void rearrange();
+  // The wheel: so many pages on, never past the first or the last.
+  bool wheelSteps(int pages);
   void applyView() { setScrollRect(maskRect); }
 
   StageInput input_;
+  platform::WheelScroll wheel_;
   platform::ListenerId leaveId_ = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "card/util/slide/MenuSlide.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -57,6 +58,21 @@ MenuSlide::MenuSlide() : format_(defaultRowFormat()) {
         });
   });
   addEventListener(Event::REMOVED_FROM_STAGE, [this](Event&) { input_.detach(); });
+  // The whole wheel takes the turn, as it takes presses.
+  wheel_.bySteps(this, platform::WheelScroll::Axis::Vertical, [this](int rows) { return wheelSteps(rows); });
+}
+
+bool MenuSlide::wheelSteps(int rows) {
+  if (input_.tracking() || rows_.empty()) return false;
+  const int to = std::clamp(currentIndex + rows, 0, static_cast<int>(rows_.size()) - 1);
+  // As a release that came to rest: two frames to put that row on the
+  // centre line.
+  released_ = true;
+  autoRun_ = true;
+  autoFrames_ = 2;
+  currentIndex = to;
+  speed = (to * kRowPitch + kRowCentre - kCentreLine - viewport_.y) / 2;
+  return true;
 }
 
 MenuSlide::~MenuSlide() = default;

@@ -10,6 +10,7 @@
 #include "platform/display/Geom.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextFormat.h"
+#include "platform/display/WheelScroll.h"
 
 namespace platform {
 class DisplayObjectContainer;
@@ -81,6 +82,8 @@ class MenuSlide : public platform::Sprite {
   void move();
   void arrange();
   void apply();
+  // The wheel: the option so many rows on rolls under the bar.
+  bool wheelSteps(int rows);
 
   std::vector<platform::Json> options_;
   std::vector<platform::TextField*> rows_;
@@ -97,6 +100,7 @@ class MenuSlide : public platform::Sprite {
   bool autoRun_ = false;
   int autoFrames_ = 0;
   StageInput input_;
+  platform::WheelScroll wheel_;
 };
 
 }  // namespace card::util

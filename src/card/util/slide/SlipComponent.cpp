@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 #include "platform/display/DisplayObjectContainer.h"
@@ -58,6 +59,14 @@ void SlipComponent::init(std::vector<std::unique_ptr<DisplayObject>> items, Call
   isMoving = false;
   direct_ = DIRECT_NONE;
   layOut();
+  wheel_.bySteps(
+      this, horizontal() ? platform::WheelScroll::Axis::Horizontal : platform::WheelScroll::Axis::Vertical,
+      [this](int cells) { return wheelSteps(cells); },
+      [this] {
+        const platform::Rectangle r = clipRect();
+        const platform::Point a = localToGlobal({r.x, r.y}), b = localToGlobal({r.right(), r.bottom()});
+        return platform::Rectangle{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+      });
 }
 
 void SlipComponent::updateSetting(int dataLength) {
@@ -120,7 +129,7 @@ void SlipComponent::mouseDown(MouseEvent& e) {
   if (!isInMaskRect(e.stageX, e.stageY) || isMoving) return;
   press_ = current_ = {e.stageX, e.stageY};
   frames_ = 0;
-  if (!frameId_) frameId_ = addEventListener(Event::ENTER_FRAME, [this](Event&) { update(); });
+  stepEveryFrame();
   if (auto* p = parentRef_.get(); p && !moveId_) {
     moveId_ = p->addEventListener(MouseEvent::MOUSE_MOVE, [this](Event& ev) {
       if (auto* m = ev.as<MouseEvent>()) mouseMove(*m);
@@ -197,6 +206,21 @@ void SlipComponent::startMove() {
   isMoving = true;
 }
 
+void SlipComponent::stepEveryFrame() {
+  if (!frameId_) frameId_ = addEventListener(Event::ENTER_FRAME, [this](Event&) { update(); });
+}
+
+bool SlipComponent::wheelSteps(int cells) {
+  // A move under way ends as it was going; the turn is spent.
+  if (isMoving) return true;
+  if (moveId_ || dispArray.empty()) return false;
+  direct_ = cells > 0 ? (horizontal() ? DIRECT_LEFT : DIRECT_UP) : (horizontal() ? DIRECT_RIGHT : DIRECT_DOWN);
+  cellNums_ = std::abs(cells);
+  startMove();
+  if (isMoving) stepEveryFrame();
+  return true;
+}
+
 void SlipComponent::update() {
   ++frames_;
   if (!isMoving) return;
@@ -255,6 +279,7 @@ void SlipComponent::dispose() {
     p->removeEventListener(moveId_);
   }
   upId_ = pressId_ = moveId_ = 0;
+  wheel_.detach();
   removeEventListener(clickId_);
   removeEventListener(frameId_);
   clickId_ = frameId_ = 0;

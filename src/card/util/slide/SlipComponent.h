@@ -7,6 +7,7 @@
 #include "platform/core/Trackable.h"
 #include "platform/display/Geom.h"
 #include "platform/display/Sprite.h"
+#include "platform/display/WheelScroll.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/events/MouseEvent.h"
 
@@ -74,6 +75,9 @@ class SlipComponent : public platform::Sprite {
   double getFingerVelocity() const;
   int fix(int cells) const;
   void startMove();
+  // The wheel: a move of so many cells, bounded as a flick's.
+  bool wheelSteps(int cells);
+  void stepEveryFrame();
   void borderDeal();
   double along(const platform::DisplayObject* o) const;
   void moveAlong(platform::DisplayObject* o, double delta);
@@ -90,6 +94,7 @@ class SlipComponent : public platform::Sprite {
   int frames_ = 0;
   Callback pageToPre_;
   Callback pageToNext_;
+  platform::WheelScroll wheel_;
 
   platform::WeakRef<platform::EventDispatcher> parentRef_;
   platform::WeakRef<platform::EventDispatcher> stageRef_;

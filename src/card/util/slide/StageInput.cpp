@@ -1,5 +1,6 @@
 #include "card/util/slide/StageInput.h"
 
+#include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Stage.h"
 
 namespace card::util {
@@ -11,6 +12,12 @@ platform::Listener asMouse(StageInput::Handler handler) {
   };
 }
 }  // namespace
+
+platform::Rectangle viewOnStage(const platform::DisplayObject& list, double width, double height) {
+  platform::Point origin{list.x(), list.y()};
+  if (list.parent()) origin = list.parent()->localToGlobal(origin);
+  return {origin.x, origin.y, width, height};
+}
 
 void StageInput::attach(platform::Stage* stage, Handler press, Handler release) {
   detach();

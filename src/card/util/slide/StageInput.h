@@ -2,12 +2,14 @@
 #include <functional>
 
 #include "platform/core/Trackable.h"
+#include "platform/display/Geom.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/events/MouseEvent.h"
 
 namespace platform {
+class DisplayObject;
 class Stage;
-}
+}  // namespace platform
 
 namespace card::util {
 
@@ -44,5 +46,9 @@ class StageInput {
 
 // Whole stage pixels, as the lists keep pointer positions.
 inline int wholePixels(double v) { return static_cast<int>(v); }
+
+// A list's view on the stage: width by height at the list's own position
+// in its parent, where the lists take presses and the wheel.
+platform::Rectangle viewOnStage(const platform::DisplayObject& list, double width, double height);
 
 }  // namespace card::util

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "card/util/slide/RecyclingWheel.h"
 #include "card/util/slide/SlideEvent.h"
+#include "platform/app/Runtime.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Stage.h"
 
@@ -18,6 +20,9 @@ TapTileList::TapTileList(double width, double height) : maskRect{0, 0, width, he
         stage(), [this](platform::MouseEvent& e) { press(e); }, [this](platform::MouseEvent& e) { release(e); });
   });
   addEventListener(Event::REMOVED_FROM_STAGE, [this](Event&) { input_.detach(); });
+  wheel_.byPixels(
+      this, platform::WheelScroll::Axis::Vertical, [this](double, double dy) { return wheelBy(dy); },
+      [this] { return viewOnStage(*this, maskRect.width, maskRect.height); });
 }
 
 TapTileList::~TapTileList() = default;
@@ -110,8 +115,14 @@ bool TapTileList::outOfBounds() const {
   return currentItems.front()->y() > maskRect.y || endEdge() < maskRect.y + maskRect.height;
 }
 
+bool TapTileList::stepped() const {
+  const platform::Runtime* rt = platform::Runtime::currentOrNull();
+  return !rt || rt->frameCount() <= steppedFrame_ + 1;
+}
+
 void TapTileList::update() {
   if (!stage()) return;
+  if (const platform::Runtime* rt = platform::Runtime::currentOrNull()) steppedFrame_ = rt->frameCount();
   if (isMoving) {
     speed = oldMouse - currentMouse;
   } else if (inertiaMove) {
@@ -161,6 +172,39 @@ void TapTileList::settle() {
   speed = d / rollTimes;
   inertiaMove = false;
   autoRoll = true;
+}
+
+bool TapTileList::wheelBy(double along) {
+  if (isMoving || currentItems.empty() || !stepped()) return false;
+  speed = 0;
+  inertiaMove = false;
+  autoRoll = false;
+  const int total = static_cast<int>(datas.size());
+  RecyclingWheel::List list;
+  list.held = [this, total] {
+    const double first = currentItems.front()->y();
+    return RecyclingWheel::Held{.view = maskRect.y,
+                                .length = maskRect.height,
+                                .firstItem = first,
+                                .rest = first,
+                                .end = endEdge(),
+                                .atStart = startIndex <= 0,
+                                .atEnd = endIndex >= total};
+  };
+  list.moveTo = [this](double p) {
+    maskRect.y = p;
+    setScrollRect(maskRect);
+  };
+  list.supply = [this] {
+    const int heldFrom = startIndex, heldTo = endIndex;
+    supplyStep();
+    return heldFrom != startIndex || heldTo != endIndex;
+  };
+  // The grid's next rows are due only once its view passes the held ones.
+  list.endMargin = 1;
+  const bool changed = RecyclingWheel::turn(along, list);
+  if (outOfBounds()) settle();
+  return changed;
 }
 
 void TapTileList::supplyStep() {

@@ -5,6 +5,7 @@
 #include "card/util/slide/AchSlide.h"
 #include "card/util/slide/StageInput.h"
 #include "platform/display/Sprite.h"
+#include "platform/display/WheelScroll.h"
 
 namespace card::util {
 
@@ -53,12 +54,20 @@ class TapTileList : public platform::Sprite {
   void movementStep();
   void supplyStep();
   void settle();
+  // The wheel: the grid moved by so many pixels within where a drag comes
+  // to rest, rows made and dropped as a drag would.
+  bool wheelBy(double along);
   platform::DisplayObject* make(int index);
   void drop(platform::DisplayObject* tile);
 
   SlideRequest request_;
   SlideRelease release_;
   StageInput input_;
+  platform::WheelScroll wheel_;
+  // The frame of the owner's last update(): a grid its owner holds still
+  // (under the compendium's filter menu) holds still under the wheel too.
+  uint64_t steppedFrame_ = 0;
+  bool stepped() const;
 };
 
 }  // namespace card::util

@@ -1,5 +1,6 @@
 #include "card/util/slide/TouchVerticalScroll.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -16,7 +17,26 @@ TouchVerticalScroll::TouchVerticalScroll(platform::DisplayObjectContainer* conta
     pressId_ = container->addEventListener(MouseEvent::MOUSE_DOWN, [this](Event& e) {
       if (auto* m = e.as<MouseEvent>()) press(*m);
     });
+    wheel_.byPixels(container, platform::WheelScroll::Axis::Vertical,
+                    [this](double, double dy) { return wheelBy(dy); });
   }
+}
+
+bool TouchVerticalScroll::wheelBy(double down) {
+  if (freed_ || down_) return false;
+  // The wheel takes over from a fling or a return.
+  if (auto* a = animated_.get()) {
+    a->removeEventListener(flingId_);
+    a->removeEventListener(returnId_);
+  }
+  flingId_ = returnId_ = 0;
+  // Content shorter than the view stays at the top.
+  const double top = topBound(), bottom = std::min(bottomBound(), top);
+  const double to = std::clamp(scrollPosition - down, std::min(bottom, scrollPosition), std::max(top, scrollPosition));
+  if (to == scrollPosition) return false;
+  change(to - scrollPosition, false);
+  if (scrollPosition > top || scrollPosition < bottom) returnIntoBounds();
+  return true;
 }
 
 TouchVerticalScroll::~TouchVerticalScroll() {
@@ -35,6 +55,7 @@ void TouchVerticalScroll::free() {
   pressId_ = 0;
   container_.reset();
   freed_ = true;
+  wheel_.detach();
 }
 
 void TouchVerticalScroll::setParam(double height, double maxScrollPosition, double position, double minScrollPosition) {

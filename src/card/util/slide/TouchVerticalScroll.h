@@ -2,6 +2,7 @@
 #include <string>
 
 #include "platform/core/Trackable.h"
+#include "platform/display/WheelScroll.h"
 #include "platform/events/Event.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/events/MouseEvent.h"
@@ -62,6 +63,9 @@ class TouchVerticalScroll : public platform::EventDispatcher {
   void returnIntoBounds();
   void removeGestureHandlers();
   void childrenTakeInput(bool take);
+  // The wheel: the position moved by so many pixels, within the bounds a
+  // drag comes back to.
+  bool wheelBy(double down);
 
   platform::WeakRef<platform::DisplayObjectContainer> container_;
   double height_ = 0;
@@ -83,6 +87,7 @@ class TouchVerticalScroll : public platform::EventDispatcher {
   // they were registered on.
   platform::WeakRef<platform::DisplayObjectContainer> animated_;
   bool freed_ = false;
+  platform::WheelScroll wheel_;
 };
 
 }  // namespace card::util

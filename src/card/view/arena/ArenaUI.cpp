@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "card/config/LanConfig.h"
@@ -12,6 +13,7 @@
 #include "card/model/user/UserInfo.h"
 #include "card/res/arena/ArenaClips.h"
 #include "card/util/BitmapClip.h"
+#include "card/util/BuildCounts.h"
 #include "card/util/ExtraTools.h"
 #include "card/util/FontUtil.h"
 #include "card/util/slide/SlideEvent.h"
@@ -115,6 +117,15 @@ void releaseRow(std::unique_ptr<platform::DisplayObject> row) {
     rt->releaseLater(std::shared_ptr<platform::DisplayObject>(std::move(row)));
 }
 
+// A price worked out in double: a countdown from the server too long for
+// an int (or a price past one) costs the most an int holds, not a wrapped
+// or undefined figure.
+int clampedPrice(double price) {
+  if (price >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+  if (price <= static_cast<double>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
+  return static_cast<int>(price);
+}
+
 }  // namespace
 
 std::string ArenaUI::formToTimeString(double seconds, const std::string& hourSep, const std::string& minuteSep) {
@@ -137,11 +148,11 @@ std::optional<int> ArenaUI::cooldownPrice(int state, double seconds, int gveTime
       return s > 540 ? 50 : 5 * static_cast<int>(std::ceil(s / 60));
     case STATE_THIEF_FIGHT:
     case STATE_THIEF_DETAIL:
-      return 5 * static_cast<int>(std::ceil(s / 600));
+      return clampedPrice(5 * std::ceil(s / 600));
     case STATE_GVE_THIEF_DETAIL:
       // A rate of no seconds per step would make any price up.
       if (gveTimeCost <= 0) return std::nullopt;
-      return static_cast<int>(std::ceil(s / gveTimeCost)) * gveCashCost;
+      return clampedPrice(std::ceil(s / gveTimeCost) * gveCashCost);
     default:
       return std::nullopt;
   }
@@ -166,19 +177,15 @@ ArenaUI::~ArenaUI() {
 void ArenaUI::init() {
   dispose();
   removeChildren();
+  util::BuildCounts::note("ArenaUI");
+  thiefDetailBar = nullptr;
+  playerPointStatus = nullptr;
   clip_ = addChild(ArenaClips::arenaView());
   setField(text("mc_rank", "txt_curRank"), lan("curRank"), LanConfig::FONT_MB);
   setField(text("mc_rank", "txt_chaNum1"), lan("today"), LanConfig::FONT_MB);
   setTime(0);
-
-  auto detail = std::make_unique<ThiefDetailBar>();
-  detail->setPosition(ArenaClips::kListX, ArenaClips::kListY);
-  detail->setVisible(false);
-  thiefDetailBar = addChild(std::move(detail));
-
-  auto points = std::make_unique<Gve_PlayerPointStatus>();
-  points->setPosition(ArenaClips::kListX, ArenaClips::kPointStatusY);
-  playerPointStatus = addChild(std::move(points));
+  // The detail panel and the point status are made when their states
+  // first show (ensureThiefDetailBar, ensurePlayerPointStatus).
 
   auto rule = ArenaClips::ruleButton();
   ruleButton_ = clip_->addChild(std::move(rule));
@@ -192,10 +199,7 @@ void ArenaUI::init() {
   pointExchangePanel->setVisible(false);
   pointExchangePanel->setHome(this);
 
-  auto result = ArenaClips::fightResult();
-  result->setPosition((960 - result->width()) / 2, (640 - result->height()) / 2);
-  result->setVisible(false);
-  fightResultPanel_ = addChild(std::move(result));
+  fightResultPanel_ = addChild(newFightResult());
 
   bossEffectHeld_ = ArenaClips::bossAppear();
   bossEffectHeld_->stop();
@@ -216,10 +220,97 @@ void ArenaUI::init() {
     }
   });
 
+  listenToPopup();
+  hideAll();
+}
+
+std::unique_ptr<platform::Sprite> ArenaUI::newFightResult() {
+  util::BuildCounts::note("mc_gve_FightResult");
+  auto result = ArenaClips::fightResult();
+  result->setPosition((960 - result->width()) / 2, (640 - result->height()) / 2);
+  result->setVisible(false);
+  fightResultUsed_ = false;
+  return result;
+}
+
+void ArenaUI::listenToPopup() {
   popup_ = &card::ItemSkillView::getInstance();
   popup_->addEventListener(
       util::SlideEvent::SLIDE_STOP, [this](platform::Event&) { onSlideStop(); }, false, 0, this);
+}
+
+bool ArenaUI::reusable() const {
+  // An effect still playing over the main clip belongs to this screen's
+  // last showing.
+  return clip_ && bossEffectHeld_;
+}
+
+void ArenaUI::renew() {
+  dispose();
+  status = -1;
+  currentIdx = 0;
+  paused_ = false;
+  fightResult_ = Json();
+  // Made again when their states show: they hold the last target and points.
+  using Parts = std::initializer_list<platform::DisplayObject*>;
+  for (platform::DisplayObject* made : Parts{thiefDetailBar, playerPointStatus}) letGo(made);
+  thiefDetailBar = nullptr;
+  playerPointStatus = nullptr;
+  // The panels back home, hidden, in the order they were made; a result
+  // panel that has shown a result holds its texts and colours: a new one.
+  for (platform::DisplayObject* panel : Parts{gve_RuleInfoPanel, pointExchangePanel}) {
+    if (!panel) continue;
+    panel->setVisible(false);
+    addChild(panel);
+  }
+  if (fightResultUsed_) {
+    letGo(fightResultPanel_);
+    fightResultPanel_ = addChild(newFightResult());
+  } else {
+    addChild(fightResultPanel_);
+  }
+  setTabGrey("btn_playerRank", false);
+  setTabGrey("btn_legionRank", false);
+  setTime(0);
+  listenToPopup();
   hideAll();
+}
+
+ThiefDetailBar* ArenaUI::ensureThiefDetailBar() {
+  if (thiefDetailBar) return thiefDetailBar;
+  auto detail = std::make_unique<ThiefDetailBar>();
+  detail->setPosition(ArenaClips::kListX, ArenaClips::kListY);
+  detail->setVisible(false);
+  // Above the screen's clip and its list, beneath the point status and the
+  // panels.
+  thiefDetailBar = addChildAt(
+      std::move(detail), indexBelow({playerPointStatus, gve_RuleInfoPanel, pointExchangePanel, fightResultPanel_}));
+  return thiefDetailBar;
+}
+
+Gve_PlayerPointStatus* ArenaUI::ensurePlayerPointStatus() {
+  if (playerPointStatus) return playerPointStatus;
+  auto points = std::make_unique<Gve_PlayerPointStatus>();
+  points->setPosition(ArenaClips::kListX, ArenaClips::kPointStatusY);
+  points->setVisible(false);
+  playerPointStatus =
+      addChildAt(std::move(points), indexBelow({gve_RuleInfoPanel, pointExchangePanel, fightResultPanel_}));
+  return playerPointStatus;
+}
+
+void ArenaUI::letGo(platform::DisplayObject* part) {
+  if (!part || part->parent() != this) return;
+  std::unique_ptr<platform::DisplayObject> owned = removeChild(part);
+  // Off the screen now; a tap of it may still be running: it goes at the
+  // frame's end.
+  if (auto* rt = platform::Runtime::currentOrNull())
+    rt->releaseLater(std::shared_ptr<platform::DisplayObject>(std::move(owned)));
+}
+
+int ArenaUI::indexBelow(std::initializer_list<platform::DisplayObject*> above) const {
+  for (platform::DisplayObject* o : above)
+    if (o && o->parent() == this) return getChildIndex(o);
+  return numChildren();
 }
 
 void ArenaUI::dispose() {
@@ -278,7 +369,9 @@ void ArenaUI::show(std::initializer_list<const char*> names) {
 void ArenaUI::updateUiByStatus() {
   hideAll();
   if (verticalAchSlide) verticalAchSlide->setVisible(status != STATE_MAIN);
-  if (thiefDetailBar) thiefDetailBar->setVisible(status == STATE_THIEF_DETAIL || status == STATE_GVE_THIEF_DETAIL);
+  const bool detail = status == STATE_THIEF_DETAIL || status == STATE_GVE_THIEF_DETAIL;
+  if (detail) ensureThiefDetailBar();
+  if (thiefDetailBar) thiefDetailBar->setVisible(detail);
   ArenaInfo& arena = ArenaInfo::getInstance();
   ThiefInfo& thieves = ThiefInfo::getInstance();
   switch (status) {
@@ -324,7 +417,7 @@ void ArenaUI::updateUiByStatus() {
       break;
     case STATE_GVE_THIEF_FIGHT:
       show({"btn_refresh", "btn_watch", "btn_rank", "btn_return"});
-      if (playerPointStatus) playerPointStatus->setVisible(true);
+      ensurePlayerPointStatus()->setVisible(true);
       break;
     case STATE_GVE_THIEF_DETAIL:
       show({"btn_fight", "btn_help", "btn_return", "mc_timer"});
@@ -458,15 +551,15 @@ void ArenaUI::updateArenaRankRewardTitle(const std::string& rank) {
 }
 
 void ArenaUI::updatePlayerPointStatus(const Json& s) {
-  if (!playerPointStatus) return;
-  playerPointStatus->setCurrentRank(platform::toInt(member(s, "userPointRank")));
-  playerPointStatus->setCurrentPoint(platform::toInt(member(s, "userPoints")));
-  playerPointStatus->setNextReward(platform::toInt(member(s, "nextPoint")));
+  Gve_PlayerPointStatus* strip = ensurePlayerPointStatus();
+  strip->setCurrentRank(platform::toInt(member(s, "userPointRank")));
+  strip->setCurrentPoint(platform::toInt(member(s, "userPoints")));
+  strip->setNextReward(platform::toInt(member(s, "nextPoint")));
   const Json& award = member(s, "nextPointAward");
   const int64_t value = platform::toInt(member(award, "value"));
   int64_t count = platform::toInt(member(award, "num"));
   if (count == 0) count = value;
-  playerPointStatus->setIcon(platform::toInt32(member(award, "type")), value, count);
+  strip->setIcon(platform::toInt32(member(award, "type")), value, count);
 }
 
 // --- lists ---
@@ -643,6 +736,7 @@ void ArenaUI::listTapped(platform::Event& event) {
 
 void ArenaUI::showGveFightResult(const Json& data) {
   fightResult_ = data;
+  fightResultUsed_ = true;
   platform::Sprite* panel = fightResultPanel_;
   auto field = [panel](const std::string& name) {
     return dynamic_cast<platform::TextField*>(panel->getChildByName(name));

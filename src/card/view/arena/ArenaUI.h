@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -86,6 +87,8 @@ class ArenaUI : public platform::Sprite {
   util::VerticalAchSlide* verticalAchSlide = nullptr;
   // The data index of the selected row.
   int currentIdx = 0;
+  // The detail panel and the point status, made when a state that shows
+  // them first opens (none before).
   ThiefDetailBar* thiefDetailBar = nullptr;
   Gve_PlayerPointStatus* playerPointStatus = nullptr;
   Gve_RuleInfoPanel* gve_RuleInfoPanel = nullptr;
@@ -93,6 +96,16 @@ class ArenaUI : public platform::Sprite {
 
   void init();
   void dispose();
+  // Whether a disposed screen can be shown again as it was made: the
+  // boss-appear effect is not still playing over the main clip.
+  bool reusable() const;
+  // A disposed screen as it was made: state -1, no list, no selection, the
+  // panels back and empty, the detail panel and point status let go (made
+  // again when their states show), taking no taps.
+  void renew();
+  // The detail panel and the point status, made on first use.
+  ThiefDetailBar* ensureThiefDetailBar();
+  Gve_PlayerPointStatus* ensurePlayerPointStatus();
   // Stores the state and redraws the screen for it.
   void setStatus(int state);
   // The rivals of states 1 to 3, with the rank, the challenges left and
@@ -165,6 +178,13 @@ class ArenaUI : public platform::Sprite {
   // The row of states 8 to 19 for a record.
   std::unique_ptr<platform::DisplayObject> gveReqItem(const util::SlideDatum& datum) const;
   ArenaView* arenaView() const;
+  std::unique_ptr<platform::Sprite> newFightResult();
+  void listenToPopup();
+  // The index just beneath the first of these that is a child here (the
+  // end when none is).
+  int indexBelow(std::initializer_list<platform::DisplayObject*> above) const;
+  // A part of this screen taken off it and let go.
+  void letGo(platform::DisplayObject* part);
 
   // ArenaUIClicks.cpp
   void tapButton(const std::string& name);
@@ -186,6 +206,8 @@ class ArenaUI : public platform::Sprite {
   platform::WeakRef<card::ItemSkillView> popup_;
   bool listening_ = false;
   bool paused_ = false;
+  // The result panel has shown a result since it was made.
+  bool fightResultUsed_ = false;
 };
 
 }  // namespace card::arena

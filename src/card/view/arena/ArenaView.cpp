@@ -1,6 +1,7 @@
 #include "card/view/arena/ArenaView.h"
 
 #include "card/res/arena/ArenaClips.h"
+#include "card/util/BuildCounts.h"
 #include "card/view/arena/ArenaUI.h"
 
 namespace card::arena {
@@ -14,6 +15,7 @@ ArenaView::~ArenaView() = default;
 
 void ArenaView::init() {
   dispose();
+  util::BuildCounts::note("ArenaView");
   uiBg = addChildAt(res::ArenaClips::background(), 0);
   arenaUI = addChild(std::make_unique<ArenaUI>());
 }
@@ -29,6 +31,18 @@ void ArenaView::dispose() {
     arenaUI->removeFromParentLater();
     arenaUI = nullptr;
   }
+}
+
+bool ArenaView::reusable() const { return uiBg && arenaUI && arenaUI->reusable(); }
+
+void ArenaView::park() {
+  if (!arenaUI) return;
+  arenaUI->dispose();
+  arenaUI->status = -1;
+}
+
+void ArenaView::renew() {
+  if (arenaUI) arenaUI->renew();
 }
 
 void ArenaView::show() {

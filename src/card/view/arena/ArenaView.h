@@ -25,6 +25,11 @@ class ArenaView : public ria::ViewComponent {
   // A new background and list screen (the old ones disposed).
   void init();
   void dispose() override;
+  // Whether the screen, closed, can be shown again as it was made (see
+  // ArenaUI::reusable); park() closes it for that, renew() makes it so.
+  bool reusable() const;
+  void park();
+  void renew();
   // The list screen in its hub state and taking taps. The hub, which owns
   // the view while it is off the display, puts it on the main clip first.
   void show();

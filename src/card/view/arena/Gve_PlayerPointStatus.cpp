@@ -11,6 +11,7 @@
 #include "card/res/pictures/EmbeddedPictures.h"
 #include "card/resource/BitmapResource.h"
 #include "card/resource/ImageFactory.h"
+#include "card/util/BuildCounts.h"
 #include "card/util/ExtraTools.h"
 #include "card/util/FontUtil.h"
 #include "card/view/arena/ArenaUI.h"
@@ -41,17 +42,14 @@ void number(platform::TextField* t, const std::string& text) {
 
 Gve_PlayerPointStatus::Gve_PlayerPointStatus() {
   setName("Gve_PlayerPointStatus");
+  util::BuildCounts::note("Gve_PlayerPointStatus");
   clip_ = addChild(res::ThiefClips::playerPointStatus());
   head_ = clip_->getChildByName("mc_headIcon");
   coins_ = res::EmbeddedPictures::make("MoneyIcon");
   magicCoins_ = res::EmbeddedPictures::make("MagicCoinIcon");
   honour_ = res::EmbeddedPictures::make("bm_honorIcon");
   // The strip's star: the small star reduced to the strip's size.
-  if (auto small = res::EmbeddedPictures::make("img_cardSmallStar"); small && small->width() > 0) {
-    star_ = platform::BitmapData::create(kStar, kStar, true, 0);
-    const platform::Matrix m = platform::Matrix::scaling(double(kStar) / small->width(), double(kStar) / small->height());
-    star_->draw(*small, &m, nullptr, std::nullopt, true);
-  }
+  star_ = res::EmbeddedPictures::make("img_cardSmallStar", kStar, kStar);
   // From the bottom: the reward picture, the chip mark, the stars; all
   // beneath the picture's ring.
   const int under = clip_->getChildIndex(head_);

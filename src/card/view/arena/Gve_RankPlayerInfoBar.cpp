@@ -85,7 +85,8 @@ void Gve_RankPlayerInfoBar::updateLegionRank(const Json& vo) {
   setPoint(platform::toInt(member(vo, "point")));
   setLegionLeaderName(platform::toText(member(vo, "headName")));
   setLegionIcon(platform::toInt(member(vo, "emblem")));
-  badge_->setVisible(true);
+  // An emblem without a picture leaves an empty badge: it stays hidden.
+  badge_->setVisible(badge_->bitmapData() != nullptr);
   head_->setVisible(false);
 }
 

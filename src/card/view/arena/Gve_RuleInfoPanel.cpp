@@ -3,6 +3,7 @@
 #include "card/config/LanConfig.h"
 #include "card/controller/arena/ArenaController.h"
 #include "card/res/arena/ThiefClips.h"
+#include "card/util/BuildCounts.h"
 #include "card/util/ExtraTools.h"
 #include "card/util/slide/HorizontalAchSlide.h"
 #include "card/util/slide/SlideEvent.h"
@@ -19,6 +20,7 @@ namespace card::arena {
 
 Gve_RuleInfoPanel::Gve_RuleInfoPanel() {
   setName("Gve_RuleInfoPanel");
+  util::BuildCounts::note("Gve_RuleInfoPanel");
   clip_ = addChild(res::ThiefClips::ruleInfoPanel());
   setVisible(false);
 }

@@ -9,6 +9,7 @@
 #include "card/controller/arena/ArenaController.h"
 #include "card/res/arena/ArenaClips.h"
 #include "card/resource/ImageFactory.h"
+#include "card/util/BuildCounts.h"
 #include "card/util/ExtraTools.h"
 #include "card/util/FontUtil.h"
 #include "card/vo/arena/CompetitorVo.h"
@@ -31,6 +32,7 @@ constexpr int32_t kEmptyRowCard = 5;
 
 PlayerInfoBar::PlayerInfoBar() {
   setName("PlayerInfoBar");
+  util::BuildCounts::note("PlayerInfoBar");
   clip_ = addChild(res::ArenaClips::playerInfoBar());
   // Drawn through the row's picture only.
   clip_->setAlpha(0);

@@ -2,6 +2,7 @@
 
 #include "card/controller/arena/ArenaController.h"
 #include "card/res/arena/ThiefClips.h"
+#include "card/util/BuildCounts.h"
 #include "card/util/slide/VerticalAchSlide.h"
 #include "card/view/arena/ArenaPanel.h"
 #include "card/view/arena/ArenaUI.h"
@@ -13,6 +14,7 @@ namespace card::arena {
 
 PointExchangePanel::PointExchangePanel() {
   setName("PointExchangePanel");
+  util::BuildCounts::note("PointExchangePanel");
   clip_ = addChild(res::ThiefClips::pointExchangePanel());
   setVisible(false);
 }

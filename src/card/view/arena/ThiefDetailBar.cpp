@@ -7,6 +7,7 @@
 #include "card/controller/arena/ArenaController.h"
 #include "card/model/arena/ThiefInfo.h"
 #include "card/res/arena/ThiefClips.h"
+#include "card/util/BuildCounts.h"
 #include "card/util/ExtraTools.h"
 #include "card/util/FontUtil.h"
 #include "card/view/arena/ArenaUI.h"
@@ -54,6 +55,7 @@ std::shared_ptr<platform::BitmapData> blackPlaceholder() {
 
 ThiefDetailBar::ThiefDetailBar() {
   setName("mc_ThiefDetailBar");
+  util::BuildCounts::note("ThiefDetailBar");
   dispose();
   build();
 }

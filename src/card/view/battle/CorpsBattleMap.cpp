@@ -235,9 +235,17 @@ CorpsBattleMap::CorpsBattleMap() {
         std::abs(pressAt_.y - releaseAt_.y) < kTapSlop && pressed_ >= 0)
       tapTerritory(pressed_, releaseAt_);
   });
+  wheel_.byPixels(this, platform::WheelScroll::Axis::Both, [this](double dx, double dy) { return wheeled(dx, dy); });
 }
 
 CorpsBattleMap::~CorpsBattleMap() = default;
+
+bool CorpsBattleMap::wheeled(double dx, double dy) {
+  if (dragging_ || !controller().canDragMap) return false;
+  const double fromX = x(), fromY = y();
+  placeInBounds(fromX - dx, fromY - dy);
+  return x() != fromX || y() != fromY;
+}
 
 void CorpsBattleMap::setMapPoint(const CorpsMapItem& item) {
   if (item.Id < 1 || item.Id > kTerritories) return;

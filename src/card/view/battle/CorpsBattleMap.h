@@ -8,6 +8,7 @@
 #include "platform/core/Trackable.h"
 #include "platform/display/Geom.h"
 #include "platform/display/Sprite.h"
+#include "platform/display/WheelScroll.h"
 
 namespace platform {
 class TextField;
@@ -105,6 +106,8 @@ class CorpsBattleMap : public platform::Sprite {
   void tapTerritory(int k, const platform::Point& p);
   void setZoom(double z);
   void placeInBounds(double x, double y);
+  // The wheel: the map moved as a drag of that many pixels the other way.
+  bool wheeled(double dx, double dy);
 
   std::array<CorpsMapPoint, kTerritories> points_{};
   CorpsSignPopup* sign_ = nullptr;
@@ -116,6 +119,7 @@ class CorpsBattleMap : public platform::Sprite {
   bool dragging_ = false;
   platform::Point pressAt_, releaseAt_, grab_;
   int pressed_ = -1;
+  platform::WheelScroll wheel_;
 };
 
 }  // namespace card::battle

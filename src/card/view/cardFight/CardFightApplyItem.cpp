@@ -37,6 +37,22 @@ std::string CardFightApplyItem::stateButton() const {
   return "btn_raceDetail";
 }
 
+std::string CardFightApplyItem::stateMark() const {
+  switch (status_) {
+    case Model::ALLOW_APPLY:
+    case Model::APPLIED:
+    case Model::NOT_START:
+      return std::string();
+    case Model::UNALLOWED_APPLY:
+      return LanConfig::get("cardFightRunning");
+    case Model::RACE_OVER:
+      return LanConfig::get("cardFightOver");
+    default:
+      // A state this client does not know looks like a race that was not held.
+      return LanConfig::get("cardFightNotHeld");
+  }
+}
+
 void CardFightApplyItem::setData(const platform::Json& race) {
   data_ = race;
   type_ = platform::toInt32(member(race, "type"));
@@ -61,26 +77,23 @@ void CardFightApplyItem::setData(const platform::Json& race) {
     }
   }
   for (const char* b : {"btn_apply", "btn_cardGroup", "btn_raceDetail"}) Parts::show(ui_, b, stateButton() == b);
-  const char* state = status_ == Model::UNALLOWED_APPLY ? "cardFightRunning"
-                      : status_ == Model::RACE_OVER     ? "cardFightOver"
-                      : status_ == Model::NOT_ENOUGH    ? "cardFightNotHeld"
-                                                        : nullptr;
-  Parts::fit(ui_, "txt_state", state ? LanConfig::get(state) : std::string());
-  lastStep_ = Parts::now();
+  Parts::fit(ui_, "txt_state", stateMark());
   showCountDown();
 }
 
 void CardFightApplyItem::showCountDown() {
   platform::TextField* field = Parts::textField(ui_, "txt_countDown");
   if (!field) return;
-  field->setVisible(countDown_ > 0);
-  if (countDown_ > 0)
-    Parts::fit(field, LanConfig::get("nextRaceOpenTime") + arena::ArenaUI::formToTimeString(countDown_), true);
+  // Only a race still open to entries (or entered) counts down to the next
+  // one; a running, finished or unheld race keeps the line hidden.
+  const bool open = status_ == Model::ALLOW_APPLY || status_ == Model::APPLIED || status_ == Model::NOT_START;
+  field->setVisible(open && countDown_ > 0);
+  Parts::fit(field, LanConfig::get("nextRaceOpenTime") + arena::ArenaUI::formToTimeString(countDown_), true);
 }
 
 void CardFightApplyItem::timeUpdate() {
   const double now = Parts::now();
-  if (now - lastStep_ <= 1000) return;
+  if (lastStep_ && now - *lastStep_ <= 1000) return;
   lastStep_ = now;
   --countDown_;
   showCountDown();

@@ -1,4 +1,7 @@
 #pragma once
+#include <optional>
+#include <string>
+
 #include "platform/core/Json.h"
 #include "platform/display/Sprite.h"
 
@@ -23,12 +26,15 @@ class CardFightApplyItem : public platform::Sprite {
  private:
   void tapped(const std::string& name);
   void showCountDown();
+  std::string stateMark() const;
   platform::Json data_;
   platform::Sprite* ui_ = nullptr;
   int type_ = 0;
   int status_ = 0;
   int countDown_ = 0;
-  double lastStep_ = -1;
+  // Unset until the first step: that step counts at once, so the list's first
+  // frame already shows one second less than the server's countdown.
+  std::optional<double> lastStep_;
 };
 
 }  // namespace card::cardFight

@@ -24,6 +24,7 @@ void DeployDeck::init(int32_t level, int32_t leaderShip) {
   currentCost = 0;
   for (const auto& c : _cardVos) currentCost += c->Cost;
   cost = leaderShip;
+  cardMoved = false;
 }
 
 void DeployDeck::clear() {
@@ -67,6 +68,7 @@ DeployDeck::Refusal DeployDeck::equipCard(const std::shared_ptr<card::CardVo>& c
   // is the removal (the screen tests hasCard first).
   if (hasCard(card->UserCardId)) return Refusal::NoSlot;
   currentCost += card->Cost;
+  cardMoved = true;
   _cardVos.push_back(card);
   cardSeats_[takeLowest(cardContainerNum)] = card->UserCardId;
   return Refusal::None;
@@ -76,6 +78,7 @@ bool DeployDeck::dischargeCard(int32_t userCardId) {
   auto it = std::find_if(_cardVos.begin(), _cardVos.end(), [&](const auto& c) { return c->UserCardId == userCardId; });
   if (it == _cardVos.end()) return false;
   currentCost -= (*it)->Cost;
+  cardMoved = true;
   _cardVos.erase(it);
   if (auto seat = cardSeat(userCardId)) {
     cardSeats_[*seat] = 0;

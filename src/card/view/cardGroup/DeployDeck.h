@@ -67,6 +67,9 @@ class DeployDeck {
   int openRuneSlots = 0;
   // The total turns red while above the limit.
   bool overCost() const { return currentCost > cost; }
+  // Whether a card was placed or taken out since the last set-up: only then
+  // does the limit text take its spaced form.
+  bool cardMoved = false;
 
  private:
   static int takeLowest(std::vector<int>& free);

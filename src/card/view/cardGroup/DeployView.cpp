@@ -175,7 +175,9 @@ void DeployView::setCostTexts() {
   platform::TextField* total = text("txt_currentCost");
   total->setText(std::to_string(deck_.currentCost));
   total->setTextColor(deck_.overCost() ? 0xFF0000 : 0xFFFFFF);
-  text("txt_costLimit")->setText(" / " + std::to_string(deck_.cost));
+  // Set-up writes the limit as "/" and a placing or removal as " / ": the
+  // two looks are kept, so a fresh screen reads "0/limit" until a card moves.
+  text("txt_costLimit")->setText((deck_.cardMoved ? " / " : "/") + std::to_string(deck_.cost));
 }
 
 void DeployView::clearSlots() {

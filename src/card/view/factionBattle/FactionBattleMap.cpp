@@ -98,6 +98,10 @@ FactionBattleMap::FactionBattleMap() {
     auto& m = static_cast<platform::MouseEvent&>(e);
     tapped(dynamic_cast<platform::DisplayObject*>(e.target()), m.stageX, m.stageY);
   }, false, 0, this);
+  // The wheel counts where a press starts a drag.
+  wheel_.byPixels(
+      this, platform::WheelScroll::Axis::Both, [this](double dx, double dy) { return wheeled(dx, dy); },
+      [] { return platform::Rectangle{0, kAreaTop, kAreaRight, kAreaBottom - kAreaTop}; });
   updateCastleData();
 }
 
@@ -328,6 +332,17 @@ void FactionBattleMap::moved(double sx, double sy) {
   double nx = mapFrom_.x + sx - dragFrom_.x, ny = mapFrom_.y + sy - dragFrom_.y;
   clampPosition(nx, ny);
   setPosition(nx, ny);
+}
+
+bool FactionBattleMap::wheeled(double dx, double dy) {
+  if (fitted() || dragging_) return false;
+  double nx = x() - dx, ny = y() - dy;
+  clampPosition(nx, ny);
+  if (nx == x() && ny == y()) return false;
+  // The wheel takes the map from the camera, as a finger does.
+  cameraMoving_ = false;
+  setPosition(nx, ny);
+  return true;
 }
 
 void FactionBattleMap::released(double sx, double sy) {

@@ -5,6 +5,7 @@
 #include "platform/core/Trackable.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
+#include "platform/display/WheelScroll.h"
 
 namespace platform {
 class Stage;
@@ -76,6 +77,8 @@ class FactionBattleMap : public platform::Sprite {
   void pressed(double sx, double sy);
   void moved(double sx, double sy);
   void released(double sx, double sy);
+  // The wheel: the map moved as a drag of that many pixels the other way.
+  bool wheeled(double dx, double dy);
   void tapped(platform::DisplayObject* target, double sx, double sy);
   void select(int castleId);
   void drawPicture(Castle& c, int type, int owner);
@@ -103,6 +106,7 @@ class FactionBattleMap : public platform::Sprite {
   double easing_ = 0.7;
   // The stage whose moves and releases the map hears while on it.
   platform::WeakRef<platform::Stage> stage_;
+  platform::WheelScroll wheel_;
 };
 
 }  // namespace card::factionBattle

@@ -4,6 +4,7 @@
 
 #include "card/config/LanConfig.h"
 #include "card/util/FontUtil.h"
+#include "card/util/Random.h"
 #include "platform/core/Random.h"
 #include "platform/display/TextField.h"
 
@@ -57,8 +58,8 @@ void CommentPanel::setCommentMove(const std::string& text) {
   t->setVisible(true);
   platform::TextFormat format;
   format.size = 40;
-  // Any 24-bit colour.
-  format.color = static_cast<uint32_t>(platform::random() * 0x1000000) & 0xFFFFFF;
+  // The default channel ranges always parse, so the fallback is never seen.
+  format.color = ::card::util::Random::color().valueOr(0xFFFFFF);
   t->setDefaultTextFormat(format);
   t->setText(text);
   t->setTextFormat(format);

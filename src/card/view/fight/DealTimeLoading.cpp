@@ -1,6 +1,7 @@
 #include "card/view/fight/DealTimeLoading.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "card/res/fight/LiveClips.h"
 
@@ -35,9 +36,14 @@ void DealTimeLoading::update(double fraction) {
     timeMask_->setScaleX(std::max(0.0, fraction));
     return;
   }
-  if (swing_->x() <= SWING_LEFT) step_ = SWING_STEP;
-  if (swing_->x() >= SWING_RIGHT) step_ = -SWING_STEP;
-  swing_->setX(swing_->x() + step_);
+  // Positions are counted in twentieths of a pixel, as the bar's ends are
+  // given: adding 5 to a fraction such as 16.85 again and again drifts, and a
+  // drifted bar would pass its left end and turn a step too late.
+  const auto twips = [](double x) { return std::lround(x * 20); };
+  const long at = twips(swing_->x());
+  if (at <= twips(SWING_LEFT)) step_ = SWING_STEP;
+  if (at >= twips(SWING_RIGHT)) step_ = -SWING_STEP;
+  swing_->setX(static_cast<double>(at + twips(step_)) / 20);
 }
 
 }  // namespace card::fight

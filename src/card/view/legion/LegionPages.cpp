@@ -579,7 +579,9 @@ std::unique_ptr<platform::Sprite> shopCell(size_t index, int cardId) {
   cell->setName("item_" + std::to_string(index));
   cell->addChild(LegionClips::shopCardDefault());
   auto record = factory::VoFactory::getInstance().getCardVo(cardId);
-  double cardHeight = 160;
+  // A cell without a card widget is laid out as if it held one (a small card
+  // is 170 high), so that its row lines up with the others.
+  double cardHeight = 170;
   auto tap = std::make_unique<platform::Sprite>();
   tap->setName("mc_card_" + std::to_string(cardId));
   tap->setButtonMode(true);
@@ -705,8 +707,9 @@ void LegionShopView::setData() {
         const auto& list = std::any_cast<const std::vector<int>&>(d);
         for (size_t i = 0; i < list.size(); ++i) {
           auto cell = shopCell(i, list[i]);
-          const double w = 120, h = 160 + 30 + 40;
-          cell->setPosition(static_cast<double>(i % 4) * (w + 30), static_cast<double>(i / 4) * (h + 60) + 5);
+          // Four to a row, spaced by the cell's own size: 30 across, 60 down.
+          cell->setPosition(static_cast<double>(i % 4) * (cell->width() + 30),
+                            static_cast<double>(i / 4) * (cell->height() + 60) + 5);
           grid->addChild(std::move(cell));
         }
         return grid;

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "card/config/LanConfig.h"
+#include "card/config/PageHosts.h"
 #include "card/res/friends/FriendClips.h"
 #include "card/res/illustrated/IllustratedClips.h"
 #include "card/res/social/SocialClips.h"
@@ -122,6 +123,12 @@ void SnsFriendInfoBar::setHeadIcon(const std::string& address) {
     return;
   }
   show(defaultPicture());
+  // The address comes from an answer: only a web picture of the content
+  // server or the social network is fetched.
+  if (std::string why; !config::PageHosts::portraitAllowed(address, why)) {
+    platform::Log::warn(kLog, "a friend's picture was not fetched: " + why);
+    return;
+  }
   loader_ = std::make_shared<platform::UrlLoader>();
   loader_->addEventListener(
       platform::Event::COMPLETE, [this, address](platform::Event&) { downloaded(address); }, false, 0, this);

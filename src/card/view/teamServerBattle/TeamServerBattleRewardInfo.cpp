@@ -12,10 +12,16 @@
 
 namespace card::teamServerBattle {
 
+namespace {
+// A row's own copy of a shared drawing: each row lets go of its icons.
+std::shared_ptr<platform::BitmapData> ownCopy(const char* name) {
+  auto drawing = res::EmbeddedPictures::make(name);
+  return drawing ? drawing->clone() : nullptr;
+}
+}  // namespace
+
 TeamServerBattleRewardInfo::TeamServerBattleRewardInfo()
-    : arena::RankRewardInfoBar(0),
-      coins_(res::EmbeddedPictures::make("MoneyIcon")),
-      magicCoins_(res::EmbeddedPictures::make("MagicCoinIcon")) {
+    : arena::RankRewardInfoBar(0), coins_(ownCopy("MoneyIcon")), magicCoins_(ownCopy("MagicCoinIcon")) {
   setName("TeamServerBattleRewardInfo");
   auto mark = std::make_unique<platform::Sprite>();
   mark->setName("mc_rewardKind");
@@ -33,8 +39,10 @@ void TeamServerBattleRewardInfo::update(const platform::Json& vo) {
   // The empty row has no rank, and a record without a range keeps the rank
   // shown; a card or rune the static data lack has no name, picture or
   // stars to show: the frame shows a card back and the reward reads "--".
-  if (!vo.is_object()) setRank("");
-  else if (!vo.contains("range")) setRank(before);
+  if (!vo.is_object())
+    setRank("");
+  else if (!vo.contains("range"))
+    setRank(before);
   const int type = platform::toInt32(platform::member(vo, "type"));
   if ((type == 4 || type == 5 || type == 7) && !tapItem().has_value()) setReward("--");
   const platform::Json& rt = platform::member(vo, "rt");

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "platform/assets/Assets.h"
 #include "platform/core/Log.h"
 #include "platform/core/Settings.h"
 #include "platform/display/BitmapData.h"
@@ -114,7 +115,8 @@ std::string FileCache::getPath() const {
 std::optional<Bytes> FileCache::appdirread(const std::string& name, bool keep) {
   auto kept = appTable_.find(name);
   if (kept != appTable_.end()) return kept->second;
-  platform::FileStore app(platform::Settings::instance().get("assets_dir", "assets"));
+  // The client's own assets folder, wherever it was found.
+  platform::FileStore app(platform::Assets::instance().folder());
   auto bytes = app.read(name);
   if (!bytes) return std::nullopt;
   if (keep) appTable_[name] = *bytes;

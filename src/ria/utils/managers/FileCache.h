@@ -68,8 +68,8 @@ class FileCache {
   // The full path of the storage folder.
   std::string getPath() const;
 
-  // The file name in the application's installed folder (the setting
-  // "assets_dir", default "assets"), or none. An entry kept in the table is
+  // The file name in the application's assets folder (Assets::folder()),
+  // or none. An entry kept in the table is
   // answered without reading; with keep, what was read is kept.
   std::optional<platform::Bytes> appdirread(const std::string& name, bool keep = false);
 

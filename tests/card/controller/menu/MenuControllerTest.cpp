@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "card/config/PageHosts.h"
 #include "card/controller/fight/RewardSlideshow.h"
 #include "card/controller/main/LobbyFixture.h"
 #include "card/controller/menu/MenuController.h"
@@ -9,7 +10,9 @@
 #include "card/view/dialog/InfoView.h"
 #include "card/view/menu/MenuView.h"
 #include "card/view/user/PassportView.h"
+#include "platform/core/Settings.h"
 #include "platform/ports/FakeSystemBrowser.h"
+#include "platform/ports/FakeWebView.h"
 
 using card::menu::MenuController;
 using card::menu::MenuView;
@@ -23,6 +26,7 @@ class MenuControllerTest : public lobbytest::LobbyTest {
     card::fight::RewardSlideshow::reset();
     MenuController::getInstance().dispose();
     MenuController::PlayingTipsUrl.clear();
+    platform::Settings::instance().erase(card::config::PageHosts::kWebPageHosts);
     LobbyTest::TearDown();
   }
   MenuView* menu() { return MenuController::getInstance().menuView.get(); }
@@ -134,6 +138,42 @@ TEST_F(MenuControllerTest, OutsidePagesOpenOnlyOverHttpOrHttps) {
   MenuController::PlayingTipsUrl = "javascript:alert(1)";
   MenuController::getInstance().showUIAction(MenuView::UI_PlayingTips);
   EXPECT_EQ(stage().findByName("WebReturnBar"), nullptr);
+}
+
+// The playing-tips page the game server names shows inside the window only
+// from the game's own web hosts (the game server's, the passport's, those
+// web_page_hosts lists); another page goes to the system browser, and one
+// with user information in its address opens nowhere.
+TEST_F(MenuControllerTest, ThePlayingTipsShowInTheWindowOnlyFromTheGamesWebHosts) {
+  openMenu();
+  auto* browser = dynamic_cast<platform::FakeSystemBrowser*>(&platform::Ports::browser());
+  ASSERT_NE(browser, nullptr);
+  const std::string game = card::config::UrlConfig::HTTPROOT;
+  ASSERT_EQ(game.rfind("http://", 0), 0u);
+  const std::string gameAuthority = game.substr(7, game.find('/', 7) - 7);
+  struct Case {
+    std::string url, hosts;
+    const char* where;
+  };
+  const Case cases[] = {
+      {game + "tips/index.html", "", "window"},
+      {card::config::UrlConfig::PASSPORT_WEB + "?tips=1", "", "window"},
+      {"https://tips.partner.example/t", "", "browser"},
+      {"https://tips.partner.example/t", "*.partner.example", "window"},
+      {"http://" + gameAuthority + "@evil.example/tips", "", "nowhere"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.url + " " + c.hosts);
+    platform::Settings::instance().set(card::config::PageHosts::kWebPageHosts, c.hosts);
+    const size_t pages = web->opened().size(), outside = browser->opened().size();
+    MenuController::PlayingTipsUrl = c.url;
+    MenuController::getInstance().showUIAction(MenuView::UI_PlayingTips);
+    h.frame();
+    const std::string where = web->opened().size() > pages         ? "window"
+                              : browser->opened().size() > outside ? "browser"
+                                                                   : "nowhere";
+    EXPECT_EQ(where, c.where);
+  }
 }
 
 }  // namespace

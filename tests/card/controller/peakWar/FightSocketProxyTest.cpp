@@ -7,6 +7,7 @@
 
 #include "card/chat/ChatUtil.h"
 #include "card/config/LanConfig.h"
+#include "card/config/TransportRules.h"
 #include "card/config/UrlConfig.h"
 #include "card/controller/chat/ChatController.h"
 #include "card/controller/fight/FightFixture.h"
@@ -16,6 +17,7 @@
 #include "card/model/peakWar/PeakednessModel.h"
 #include "card/view/dialog/DataLoading.h"
 #include "platform/core/Log.h"
+#include "platform/core/Settings.h"
 #include "ria/utils/loader/HttpLoader.h"
 #include "ria/utils/managers/SocketController.h"
 #include "support/FakeHttpServer.h"
@@ -109,6 +111,7 @@ class FightSocketProxyTest : public fight_test::FightTest {
     });
   }
   void TearDown() override {
+    platform::Settings::instance().erase(card::config::TransportRules::kGameServerHosts);
     SocketController::getInstance().disposeAllSocketClients();
     FightSocketProxy::setHooks({});
     FightTest::TearDown();
@@ -120,7 +123,7 @@ class FightSocketProxyTest : public fight_test::FightTest {
   platform::Json pairAnswer() {
     return {{"status", 1},
             {"data",
-             {{"pairserver", {{"chathost", "127.0.0.1"}, {"chatport", match.port()}}},
+             {{"pairserver", {{"chathost", matchHost}, {"chatport", match.port()}}},
               {"Uid", "7"},
               {"NickName", "Me"},
               {"Host", "s1.test"},
@@ -194,6 +197,7 @@ class FightSocketProxyTest : public fight_test::FightTest {
   FakeHttpServer http;
   FakeTcpServer match;
   FakeTcpServer fight;
+  std::string matchHost = "127.0.0.1";
   platform::Json battleInfo = {{"status", 1}, {"data", nullptr}};
   std::vector<std::string> messages;
   std::vector<int> waits;
@@ -320,6 +324,56 @@ TEST_F(FightSocketProxyTest, ARunningBattleIsResumedWithItsOwnRecord) {
   fight.send(0, frame(P::FIGHT_LOGIN_ANSWER, i16(1)));
   const std::string entry = await(fight, 0, P::ENTER_BATTLE);
   EXPECT_EQ(entry.substr(entry.size() - 8), i32(2) + i32(1)) << "arena, and a re-entry from the first 5004";
+}
+
+// The match and fight servers receive this player's signatures: one off
+// the allowed hosts (here 0.0.0.0, which reaches this machine) is refused
+// wherever it was named, with the message of a lost connection, and
+// nothing connects there. The loopback servers still work as before.
+TEST_F(FightSocketProxyTest, MatchAndFightServersOutsideTheHostRuleGetNothing) {
+  platform::Settings::instance().set(card::config::TransportRules::kGameServerHosts, "*.game.example");
+  FightSocketProxy& proxy = FightSocketProxy::getInstance();
+  SocketController& sockets = SocketController::getInstance();
+  auto refused = [&](const char* what) {
+    SCOPED_TRACE(what);
+    EXPECT_TRUE(h.runUntil([this] { return !messages.empty(); }));
+    EXPECT_EQ(messages, std::vector<std::string>{lan("gsCodeError6")});
+    EXPECT_FALSE(sockets.isSocketExcist(SocketController::FIGHTING));
+    messages.clear();
+  };
+  card::peakWar::BattleConnection watch;
+  watch.fightHost = "0.0.0.0";
+  watch.port = fight.port();
+  watch.uid = "7";
+  watch.sign = "secret-sign";
+  proxy.watch(watch);
+  refused("a watch-list row");
+
+  battleInfo["data"] = {{"battlehost", "0.0.0.0"}, {"battleport", fight.port()}, {"sign", "s"}, {"battletype", "1"}};
+  proxy.requestCurFightData(true, 1);
+  refused("a running battle");
+
+  battleInfo["data"] = nullptr;
+  matchHost = "0.0.0.0";
+  proxy.requestCurFightData(true, 1);
+  refused("the pair-server record's match server");
+  EXPECT_FALSE(sockets.isSocketExcist(SocketController::MATCHING));
+
+  matchHost = "127.0.0.1";
+  proxy.requestCurFightData(true, 1);
+  await(match, 0, P::MATCH_LOGIN);
+  match.send(0, frame(P::MATCH_LOGIN_ANSWER, i16(1)));
+  await(match, 0, P::RELAX_MATCHING);
+  match.send(0, frame(P::MATCH_FOUND, str("0.0.0.0") + i32(fight.port()) + i32(99) + str("fsign") + str("B1") +
+                                          str("bsign") + str(kMe) + str("Me") + str("s1.test") + str(kOpponent) +
+                                          str("Opp") + str("s2.test")));
+  refused("a found match");
+  EXPECT_EQ(fight.connectionCount(), 0u);
+
+  watch.fightHost = "127.0.0.1";
+  proxy.watch(watch);
+  await(fight, 0, P::FIGHT_LOGIN);
+  EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(FightSocketProxyTest, RefusalsAndErrorsEndWithOneMessage) {

@@ -2,6 +2,7 @@
 #include <nlohmann/json.hpp>
 
 #include "../../view/card/CardWidgetFixture.h"
+#include "card/config/PageHosts.h"
 #include "card/config/UrlConfig.h"
 #include "card/controller/dialog/DialogController.h"
 #include "card/controller/error/ErrorController.h"
@@ -272,6 +273,50 @@ TEST_F(SocialTest, TakingTickedGiftsSendsTheirIdsAndAddsTheEnergy) {
   EXPECT_EQ(tipText(), LanConfig::replace(LanConfig::get("receiveCapacitySucceed"), 2, 5));
   h.tap(480, 320);
   ASSERT_TRUE(answered("GetCapacityList", 2));
+}
+
+// A friend's picture comes only over http or https, without user
+// information, from the content server or the social network: any other
+// address keeps the default picture and is never fetched.
+TEST_F(SocialTest, FriendPicturesComeOnlyFromTheContentServerOrTheSocialNetwork) {
+  platform::BitmapData red(4, 4, false, 0xFFFF0000);
+  server.answer("/pic/c.png", FakeHttpServer::Answer::bytes(red.encodePng(), "image/png"));
+  card::config::UrlConfig::CDNROOT = server.url("/cdn/");
+  const std::string port = std::to_string(server.port());
+  for (const std::string& address :
+       {"http://0.0.0.0:" + port + "/pic/c.png", "http://fb.test@127.0.0.1:" + port + "/pic/c.png",
+        std::string("file:///etc/hosts")}) {
+    SnsFriendInfoBar row;
+    Json entry{{"nickName", "Ana"}, {"Picture", address}};
+    row.update(&entry);
+    EXPECT_FALSE(row.downloading()) << address;
+    EXPECT_EQ(row.picture()->bitmapData()->width(), 70) << address;
+  }
+  for (int i = 0; i < 20; ++i) h.frame();
+  EXPECT_TRUE(server.requestsTo("/pic/c.png").empty());
+  {
+    SnsFriendInfoBar row;
+    Json entry{{"nickName", "Ana"}, {"Picture", server.url("/pic/c.png")}};
+    row.update(&entry);
+    ASSERT_TRUE(h.runUntil([&] { return !row.downloading(); }));
+    EXPECT_EQ(row.picture()->bitmapData()->width(), 4) << "the content server's own";
+  }
+
+  card::config::UrlConfig::CDNROOT = "https://cdn.game.example/res/";
+  const std::pair<const char*, bool> cases[] = {
+      {"https://cdn.game.example/p/1.png", true},
+      {"http://CDN.game.example:8080/p/1.png", true},
+      {"https://graph.facebook.com/1/picture", true},
+      {"https://scontent-a.xx.fbcdn.net/a.jpg", true},
+      {"https://facebook.com.evil.example/a.jpg", false},
+      {"https://evil.example/a.jpg", false},
+      {"ftp://cdn.game.example/a.png", false},
+      {"https://a@cdn.game.example/a.png", false},
+  };
+  for (const auto& [address, allowed] : cases) {
+    std::string why;
+    EXPECT_EQ(card::config::PageHosts::portraitAllowed(address, why), allowed) << address;
+  }
 }
 
 TEST_F(SocialTest, FriendPicturesAreCachedUnderAHashOfTheWholeAddress) {

@@ -10,6 +10,7 @@
 #include "card/view/teamServerBattle/TeamServerSignUpView.h"
 #include "card/view/teamServerBattle/TeamServerViewParts.h"
 #include "platform/core/Log.h"
+#include "support/FakeTcpServer.h"
 
 namespace teamservertest {
 namespace {
@@ -94,6 +95,60 @@ TEST_F(TeamServerTest, BattleServerRequestsNeedARecordAndAnAddressAndTheSignatur
   platform::Log::setSink(nullptr);
   platform::Log::setEnabled("");
   for (const std::string& line : logged) EXPECT_EQ(line.find("S1GN-secret"), std::string::npos) << line;
+}
+
+// The battle server the home server names receives its signature and the
+// player's id, and its chat the chat key: it is held to the game server's
+// host rule. A server off the allowed hosts (though on this machine) or one
+// with user information in its address gets nothing, and the player is
+// told; the battle server of the loopback world still works as before.
+TEST_F(TeamServerTest, ABattleServerOutsideTheHostRuleGetsNothing) {
+  testsupport::FakeTcpServer chatServer;
+  card::chat::TeamServerChatController::Hooks chatHooks;
+  std::string named;
+  chatHooks.battleServer = [&] {
+    return card::chat::TeamServerChatController::BattleServer{named, chatServer.port(), "S1"};
+  };
+  card::chat::TeamServerChatController::setHooks(chatHooks);
+  auto& chat = card::chat::TeamServerChatController::getInstance();
+  platform::Settings::instance().set(card::config::TransportRules::kGameServerHosts, "*.game.example");
+  std::vector<std::string> refusals;
+  platform::Log::setEnabled("all");
+  platform::Log::setSink([&](platform::Log::Level, const std::string&, const std::string& m) {
+    if (m.find("battle server was refused") != std::string::npos) refusals.push_back(m);
+  });
+  const std::string port = std::to_string(battle.port());
+  for (const std::string& domain :
+       {"http://0.0.0.0:" + port + "/", "http://cross.game.example@127.0.0.1:" + port + "/"}) {
+    SCOPED_TRACE(domain);
+    Json answer = status(3);
+    answer["data"]["actTeamInfo"]["actStatus"]["teamInfo"]["BattleServer"]["Domain"] = domain;
+    cross().openTeamServerBattleEntrance(answer);
+    refusals.clear();
+    cross().enterTeamServerBattleAction();
+    EXPECT_EQ(refusals.size(), 1u);
+    EXPECT_TRUE(dialogShows(LanConfig::get("teamServerBattleNoServer")));
+    TeamServerBattleModel::getInstance().requestTeamServerBattleRewards(domain);
+    TeamServerBattleModel::getInstance().requestTeamServerBattleVideoData();
+    named = domain;
+    chat.close();
+    chat.connect();
+    EXPECT_EQ(chat.client(), nullptr);
+    EXPECT_EQ(refusals.size(), 3u) << "the rewards and the replays were refused too";
+  }
+  platform::Log::setSink(nullptr);
+  platform::Log::setEnabled("");
+  settle();
+  EXPECT_EQ(battle.requestCount(), 0u);
+  EXPECT_EQ(chatServer.connectionCount(), 0u);
+
+  cross().openTeamServerBattleEntrance(status(3));
+  cross().enterTeamServerBattleAction();
+  EXPECT_TRUE(waitSent(battle, "EnterBattle"));
+  named = battle.url("/");
+  chat.close();
+  chat.connect();
+  EXPECT_NE(chat.client(), nullptr);
 }
 
 TEST_F(TeamServerTest, TheStatusAnswerOpensTheSignUpPanelByPhase) {

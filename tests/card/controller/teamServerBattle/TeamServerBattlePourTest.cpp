@@ -35,6 +35,18 @@ class TeamServerPourTest : public TeamServerTest {
     pour().openPourView(match(), betType, round, origin);
     ASSERT_TRUE(waitFor([&] { return onScreen() && !card::dialog::DataLoading::isShown(); }));
   }
+  // Closes betting opened from the bracket and waits for the way back: the
+  // bracket's answer in and the cross-server screen on the main clip, with
+  // no answer left on its way. A screen opened sooner could have its first
+  // odds come in ahead of that answer, in the same frame: the cross-server
+  // screen the answer makes would then go over the betting screen and take
+  // its first tap.
+  void closeToBracket() {
+    pour().closePourViewAction();
+    ASSERT_TRUE(waitFor([&] {
+      return screen() && screen()->parent() == main && screen()->bracketShown() && !runtime().networkBusy();
+    }));
+  }
   void type(const std::string& digits) {
     dynamic_cast<platform::TextField*>(TeamServerViewParts::part(view()->popup(), "txt_input"))->setText(digits);
   }
@@ -166,8 +178,7 @@ TEST_F(TeamServerPourTest, TheStakePopupStepsCapsAndChecksInItsOrder) {
       EXPECT_EQ(sent(home, "Bet").size(), bets);
     }
     closeTips();
-    pour().closePourViewAction();
-    settle();
+    closeToBracket();
   }
 }
 
@@ -197,8 +208,7 @@ TEST_F(TeamServerPourTest, PlusAndMaxByCurrency) {
     const bool cash = c.type == 1;
     EXPECT_EQ(TeamServerViewParts::shown(view()->popup(), "mc_cash"), cash);
     EXPECT_EQ(TeamServerViewParts::shown(view()->panel(), "mc_leftCoin"), !cash);
-    pour().closePourViewAction();
-    settle(3);
+    closeToBracket();
   }
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../maze/FeatureFixture.h"
+#include "card/config/TransportRules.h"
 #include "card/config/UrlConfig.h"
 #include "card/controller/chat/TeamServerChatController.h"
 #include "card/controller/factionBattle/FactionBattleController.h"
@@ -16,6 +17,7 @@
 #include "card/model/teamServerBattle/TeamServerBattleModel.h"
 #include "card/util/MainClip.h"
 #include "card/view/teamServerBattle/TeamServerBattleView.h"
+#include "platform/core/Settings.h"
 #include "support/FakeHttpServer.h"
 
 namespace teamservertest {
@@ -57,6 +59,9 @@ class TeamServerTest : public featuretest::FeatureTest {
     cross().matchInfos = Json();
     card::factionBattle::FactionBattleController::getInstance().dispose();
     card::factionBattle::FactionBattleController::setHooks({});
+    card::chat::TeamServerChatController::getInstance().close();
+    card::chat::TeamServerChatController::setHooks({});
+    platform::Settings::instance().erase(card::config::TransportRules::kGameServerHosts);
     card::util::MainClip::setSource(nullptr);
     FeatureTest::TearDown();
   }

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "card/config/LanConfig.h"
+#include "card/config/TransportRules.h"
 #include "card/config/UrlConfig.h"
 #include "card/controller/fight/FightController.h"
 #include "card/controller/video/VideoController.h"
@@ -17,6 +18,7 @@
 #include "card/view/video/StageFightVideoView.h"
 #include "card/view/video/StrategyInfo.h"
 #include "card/view/video/VideoDate.h"
+#include "platform/core/Settings.h"
 #include "platform/display/TextField.h"
 
 namespace cardwidget_test {
@@ -45,6 +47,7 @@ class VideoModelTest : public ServerWidgetTest {
     h.frame();
     VideoModel::hooks() = {};
     VideoController::hooks() = {};
+    platform::Settings::instance().erase(card::config::TransportRules::kGameServerHosts);
     ServerWidgetTest::TearDown();
   }
   FakeHttpServer::Request awaitRequest(const std::string& path) {
@@ -146,6 +149,8 @@ TEST_F(VideoModelTest, RecordsAreFetchedOnlyFromTheGamesOwnServers) {
       {server.url("/video/1.json"), true},
       {replays.url("/r/2.json"), true},
       {"http://elsewhere.example/3.json", false},
+      // The game server's own host behind user information.
+      {"http://game.example@127.0.0.1:" + std::to_string(server.port()) + "/video/5.json", false},
       {"ftp://127.0.0.1/4.json", false},
       {"file:///etc/passwd", false},
       {"", false},
@@ -156,6 +161,35 @@ TEST_F(VideoModelTest, RecordsAreFetchedOnlyFromTheGamesOwnServers) {
     EXPECT_EQ(VideoModel::getInstance().playRecord(c.url, FightInfo::FIGHT_TYPE_ARENA_VIDEO), c.fetched) << c.url;
     EXPECT_EQ(FightInfo::getInstance().type, c.fetched ? FightInfo::FIGHT_TYPE_ARENA_VIDEO : 0) << c.url;
   }
+}
+
+// The battle server of a cross-server replay, and a replay host an answer
+// names, are held to the game server's host rule: off the allowed hosts
+// (here 0.0.0.0, which reaches this machine) no record is fetched from
+// them, and the player is told.
+TEST_F(VideoModelTest, ReplayHostsOutsideTheHostRuleAreRefused) {
+  FakeHttpServer battle;
+  battle.answer("/crossServerBattle.php", FakeHttpServer::Answer::json(R"({"status":0})"));
+  battle.answer("/r/1.json", FakeHttpServer::Answer::json(R"({"status":0})"));
+  platform::Settings::instance().set(card::config::TransportRules::kGameServerHosts, "*.game.example");
+  const std::string off = "http://0.0.0.0:" + std::to_string(battle.port()) + "/";
+  VideoModel::hooks().factionFightType = [] { return 1; };
+  VideoModel::hooks().battleServer = [&off] { return VideoModel::BattleServer{off, "sig-1", "1700000000"}; };
+  VideoModel::hooks().replayHost = [&off] { return off; };
+  auto& dialogs = card::dialog::DialogController::getInstance();
+  EXPECT_FALSE(VideoModel::getInstance().playRecord(off + "r/1.json", FightInfo::FIGHT_TYPE_ARENA_VIDEO));
+  EXPECT_EQ(dialogs.rememberedText().value_or(""), card::config::LanConfig::get("videoAddressError"));
+  VideoModel::getInstance().requestFactionBattleVideo("rec-9");
+  for (int i = 0; i < 20; ++i) h.frame();
+  EXPECT_TRUE(battle.requests().empty());
+
+  // On the loopback world the same replays are fetched.
+  const std::string own = battle.url("/");
+  VideoModel::hooks().battleServer = [&own] { return VideoModel::BattleServer{own, "sig-1", "1700000000"}; };
+  VideoModel::hooks().replayHost = [&own] { return own; };
+  EXPECT_TRUE(VideoModel::getInstance().playRecord(own + "r/1.json", FightInfo::FIGHT_TYPE_ARENA_VIDEO));
+  VideoModel::getInstance().requestFactionBattleVideo("rec-9");
+  EXPECT_TRUE(h.runUntil([&] { return battle.requests().size() == 2; }));
 }
 
 TEST_F(VideoModelTest, RowsShowStarsRanksPicturesAndLocalDates) {

@@ -12,6 +12,7 @@
 #include "card/res/pictures/EmbeddedPictures.h"
 #include "card/res/pictures/PictureTable.h"
 #include "card/resource/BitmapResource.h"
+#include "platform/assets/Assets.h"
 #include "platform/core/Log.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
@@ -355,6 +356,80 @@ TEST_F(EmbeddedPicturesTest, ContactSheetOfAllPictures) {
   }
   EXPECT_GT(std::filesystem::file_size(path), 10000u);
   if (!keep && !HasFailure()) testsupport::removeTree(out);
+}
+
+// A drawing is made once per name and size and then handed to everyone who
+// asks; a holder that writes into it anyway spoils only its own copy: the
+// next request gets a clean drawing again.
+TEST_F(EmbeddedPicturesTest, EachDrawingIsMadeOnceAndSharedUntilAHolderSpoilsIt) {
+  platform::Assets::instance().clear();
+  EmbeddedPictures::resetCounts();
+  const std::string name = "img_cardSmallStar";
+  Picture a = EmbeddedPictures::make(name), b = EmbeddedPictures::make(name);
+  ASSERT_TRUE(a);
+  EXPECT_EQ(a, b) << "one drawing, shared";
+  EXPECT_EQ(BitmapResource::getCardSmallStar(), a) << "the bitmap cache hands out the same drawing";
+  EXPECT_EQ(EmbeddedPictures::drawsOf(name), 1);
+
+  // At another size: made once from the drawing, as smoothly as a scaled draw.
+  Picture small = EmbeddedPictures::make(name, 10, 10);
+  ASSERT_TRUE(small);
+  EXPECT_EQ(small->width(), 10);
+  EXPECT_EQ(EmbeddedPictures::make(name, 10, 10), small);
+  EXPECT_EQ(EmbeddedPictures::make(name, a->width(), a->height()), a) << "its own size is the drawing";
+  EXPECT_EQ(EmbeddedPictures::make(name, 0, 10), nullptr);
+  EXPECT_EQ(EmbeddedPictures::make("img_aPictureNobodyDrew", 10, 10), nullptr);
+  auto byHand = platform::BitmapData::create(10, 10, true, 0);
+  const platform::Matrix m = platform::Matrix::scaling(10.0 / a->width(), 10.0 / a->height());
+  byHand->draw(*a, &m, nullptr, std::nullopt, true);
+  EXPECT_EQ(differentShare(*small, *byHand), 0);
+  EXPECT_EQ(EmbeddedPictures::drawsOf(name + "@10x10"), 1);
+
+  // A holder draws on the shared picture: the next to ask gets a fresh,
+  // clean drawing (and a new size of it), and the spoiling is counted.
+  const Picture clean = a->clone();
+  a->fillRect(a->rect(), 0xFFFF0000);
+  Picture fresh = EmbeddedPictures::make(name);
+  ASSERT_TRUE(fresh);
+  EXPECT_NE(fresh, a);
+  EXPECT_EQ(differentShare(*fresh, *clean), 0);
+  EXPECT_EQ(EmbeddedPictures::make(name), fresh);
+  EXPECT_NE(EmbeddedPictures::make(name, 10, 10), small) << "made again from the new drawing";
+  EXPECT_EQ(EmbeddedPictures::counts().spoilt, 1);
+  fresh->dispose();
+  EXPECT_FALSE(EmbeddedPictures::make(name)->disposed());
+  EXPECT_EQ(EmbeddedPictures::counts().spoilt, 2);
+  EXPECT_EQ(EmbeddedPictures::drawnTwice(), (std::vector<std::string>{name, name + "@10x10"}));
+
+  // Let go of by name, or with the whole registry: drawn again when asked.
+  Picture kept = EmbeddedPictures::make(name);
+  EmbeddedPictures::release(name);
+  EXPECT_NE(EmbeddedPictures::make(name), kept);
+  kept = EmbeddedPictures::make(name);
+  platform::Assets::instance().clear();
+  EXPECT_NE(EmbeddedPictures::make(name), kept);
+  EXPECT_FALSE(kept->disposed()) << "a holder keeps what it was given";
+
+  // A picture registered under the name first is not one of the drawings.
+  platform::Assets::instance().clear();
+  platform::Assets::instance().registerPictureFactory(name, [] { return platform::BitmapData::create(4, 4, true, 0); });
+  EXPECT_NE(EmbeddedPictures::make(name), EmbeddedPictures::make(name)) << "the registrant's factory decides";
+  EXPECT_NE(EmbeddedPictures::make(name, 2, 2), EmbeddedPictures::make(name, 2, 2)) << "and no size of it is kept";
+  platform::Assets::instance().clear();
+}
+
+// The budget holds every drawing of the table at its own size, so that a
+// client that shows them all still draws each once.
+TEST_F(EmbeddedPicturesTest, EveryDrawingFitsTheBudgetAtOnce) {
+  platform::Assets::instance().clear();
+  EmbeddedPictures::resetCounts();
+  for (const std::string& name : EmbeddedPictures::names()) ASSERT_TRUE(EmbeddedPictures::make(name)) << name;
+  const EmbeddedPictures::Counts c = EmbeddedPictures::counts();
+  EXPECT_EQ(c.evicted, 0);
+  EXPECT_EQ(c.kept, EmbeddedPictures::names().size());
+  for (const std::string& name : EmbeddedPictures::names()) EmbeddedPictures::make(name);
+  EXPECT_EQ(EmbeddedPictures::counts().drawn, c.drawn);
+  platform::Assets::instance().clear();
 }
 
 }  // namespace

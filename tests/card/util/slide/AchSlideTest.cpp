@@ -396,3 +396,50 @@ TEST_F(AchSlideTest, ARowTheOwnerDidNotMakeStandsEmpty) {
 }
 
 }  // namespace
+
+TEST_F(AchSlideTest, TheWheelScrollsWithinWhereADragComesToRestMakesTheRowsAndTapsNothing) {
+  VerticalAchSlide* list = vertical(200);  // 10000 pixels of rows in a 300 view at (100, 100)
+  auto notches = [this](double n) { stage().mouseWheel(250, 250, n); };
+  // Away from the user at the top: nothing to show above.
+  notches(2);
+  EXPECT_EQ(list->maskRect.y, 0);
+  // Three towards the user: three notches of rows further down, at once.
+  notches(-3);
+  EXPECT_EQ(list->maskRect.y, 3 * platform::WheelScroll::kNotchPixels);
+  EXPECT_FALSE(list->isSlide || list->isAutoRoll);
+  // All the way down, as far as a drag comes to rest: the last row's end on
+  // the view's, the rows made and dropped on the way, and the bottom notice.
+  notches(-100);
+  notches(-100);
+  EXPECT_EQ(list->endIndex, 200);
+  EXPECT_EQ(list->maskRect.y, 200 * kRow - 300);
+  EXPECT_EQ(bottoms, 1);
+  EXPECT_LE(list->currentItems.size(), 12u);
+  EXPECT_EQ(rows.alive.size(), list->currentItems.size());
+  // And back up to the first row.
+  notches(100);
+  notches(100);
+  EXPECT_EQ(list->startIndex, 0);
+  EXPECT_EQ(list->maskRect.y, 0);
+  // Not a tap, nor a drag: no click was reported, and a tap still works.
+  EXPECT_TRUE(clicks.empty());
+  EXPECT_FALSE(list->isMove);
+
+  // A paused list stands still under the wheel, as under a finger.
+  list->setPause(true);
+  notches(-3);
+  EXPECT_EQ(list->maskRect.y, 0);
+  list->setPause(false);
+
+  // A short list does not move at all; a sideways list takes the wheel's
+  // turn along its row.
+  VerticalAchSlide* shortList = vertical(3, 10, 0, 0, 300);
+  shortList->setPosition(500, 100);
+  stage().mouseWheel(600, 200, -2);
+  EXPECT_EQ(shortList->maskRect.y, 0);
+  rows.vertical = false;
+  auto* row = place(std::make_unique<HorizontalAchSlide>(300, 300), 100, 330);
+  row->setItems(rows.data(20), rows.request(), rows.release(), 10, 0);
+  stage().mouseWheel(200, 400, -1);
+  EXPECT_EQ(row->maskRect.x, platform::WheelScroll::kNotchPixels);
+}

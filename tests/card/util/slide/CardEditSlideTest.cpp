@@ -165,4 +165,21 @@ TEST_F(CardEditSlideTest, TheFirstCardStopsAtTheFrontWhenDraggedRight) {
   EXPECT_EQ(slide->numChildren(), 0);
 }
 
+TEST_F(CardEditSlideTest, ANotchRollsTheNextCardToTheFrontAndTapsNothing) {
+  fill(30);
+  rest();
+  fronts.clear();
+  stage().mouseWheel(220, 250, -1);
+  rest();
+  EXPECT_EQ(slide->startIndex() + slide->currentIndex(), 1);
+  EXPECT_DOUBLE_EQ(slide->getCurrentCard()->x(), 20);
+  ASSERT_FALSE(fronts.empty());
+  EXPECT_EQ(fronts.back(), 1);
+  // Back past the first card it stays on the first.
+  stage().mouseWheel(220, 250, 3);
+  rest();
+  EXPECT_EQ(slide->startIndex() + slide->currentIndex(), 0);
+  EXPECT_TRUE(tapped.empty());
+}
+
 }  // namespace

@@ -107,4 +107,25 @@ TEST_F(MenuSlideTest, AFlickStopsAtTheClampAndSettlesOnTheNearestOption) {
   EXPECT_DOUBLE_EQ(menu->appliedTop(), -180);
 }
 
+TEST_F(MenuSlideTest, ANotchRollsTheNextOptionUnderTheBarAndPicksNothing) {
+  fill(6, 2);
+  stage().mouseWheel(400, 300, -1);
+  settle();
+  EXPECT_EQ(menu->currentIndex, 3);
+  EXPECT_DOUBLE_EQ(menu->appliedTop(), 3 * 84 + 30 - 210);
+  stage().mouseWheel(400, 300, 2);
+  settle();
+  EXPECT_EQ(menu->currentIndex, 1);
+  EXPECT_DOUBLE_EQ(menu->appliedTop(), 1 * 84 + 30 - 210);
+  // No further than the last option.
+  stage().mouseWheel(400, 300, -10);
+  settle();
+  EXPECT_EQ(menu->currentIndex, 5);
+  EXPECT_TRUE(picked.empty());
+  // A tap on the bar then picks the option the wheel brought there.
+  tapBar(0);
+  ASSERT_EQ(picked.size(), 1u);
+  EXPECT_EQ(picked[0]["value"], 50);
+}
+
 }  // namespace

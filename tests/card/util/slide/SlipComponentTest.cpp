@@ -141,3 +141,27 @@ TEST_F(SlipComponentTest, AClickSelectsAnItemUnlessAMoveRuns) {
 }
 
 }  // namespace
+
+TEST_F(SlipComponentTest, ANotchMovesOneCellWithinTheDataAndSelectsNothing) {
+  // Never pressed: the strip steps itself from the wheel's first notch.
+  stage().mouseWheel(350, 40, -1);
+  EXPECT_TRUE(strip->isMoving);
+  runMove();
+  EXPECT_EQ(strip->firstDisDataIdx, 1);
+  EXPECT_EQ(next, 1);
+  // A turn during a move is spent on it; many notches go as far as the
+  // data allow.
+  stage().mouseWheel(350, 40, -20);
+  stage().mouseWheel(350, 40, -20);
+  runMove();
+  EXPECT_EQ(strip->firstDisDataIdx, 13);
+  stage().mouseWheel(350, 40, -1);
+  EXPECT_FALSE(strip->isMoving);
+  stage().mouseWheel(350, 40, 2);
+  runMove();
+  EXPECT_EQ(strip->firstDisDataIdx, 11);
+  EXPECT_EQ(clicks, 0);
+  // Below the strip the wheel is not its own.
+  stage().mouseWheel(350, 120, -1);
+  EXPECT_FALSE(strip->isMoving);
+}

@@ -207,3 +207,44 @@ TEST_F(PagedListTest, SlideToItemWithoutNoticeAndATapSettleOnTheNearestPage) {
 }
 
 }  // namespace
+
+TEST_F(TileListTest, TheWheelScrollsTheGridWithinItsRowsOnlyWhileItsOwnerStepsIt) {
+  TapTileList* g = grid(300);  // 60 rows of 135 in a 555 view
+  g->update();
+  stage().mouseWheel(300, 200, -2);
+  EXPECT_EQ(g->maskRect.y, 2 * platform::WheelScroll::kNotchPixels);
+  stage().mouseWheel(300, 200, 5);
+  EXPECT_EQ(g->maskRect.y, 0);
+  // To the end of the data, rows exchanged on the way, and no tile tapped.
+  for (int i = 0; i < 20; ++i) {
+    g->update();
+    stage().mouseWheel(300, 200, -10);
+  }
+  EXPECT_EQ(g->endIndex, 300);
+  EXPECT_EQ(g->maskRect.y, 60 * 135 - 555);
+  EXPECT_TRUE(targets.empty());
+  // The compendium holds the grid still under its filter menu by no longer
+  // stepping it: the wheel leaves it still too.
+  h.frame();
+  h.frame();
+  stage().mouseWheel(300, 200, 3);
+  EXPECT_EQ(g->maskRect.y, 60 * 135 - 555);
+  g->update();
+  stage().mouseWheel(300, 200, 3);
+  EXPECT_EQ(g->maskRect.y, 60 * 135 - 555 - 3 * platform::WheelScroll::kNotchPixels);
+}
+
+TEST_F(PagedListTest, ANotchTurnsOnePageAndTheLastPageIsAsFarAsItGoes) {
+  stage().mouseWheel(480, 200, -1);
+  EXPECT_EQ(list->currentItem, list->items[1]);
+  for (int i = 0; i < 5; ++i) list->update();
+  EXPECT_DOUBLE_EQ(list->maskRect.x, 960);
+  ASSERT_EQ(changes.size(), 1u);
+  EXPECT_EQ(changes[0], list->items[1]);
+  stage().mouseWheel(480, 200, -5);
+  for (int i = 0; i < 5; ++i) list->update();
+  EXPECT_EQ(list->currentItem, list->items[2]);
+  EXPECT_DOUBLE_EQ(list->maskRect.x, 1920);
+  stage().mouseWheel(480, 200, 1);
+  EXPECT_EQ(list->currentItem, list->items[1]);
+}

@@ -131,4 +131,31 @@ TEST_F(TouchVerticalScrollTest, ShortContentReturnsToTheTopAndSetParamCanKeepThe
   EXPECT_DOUBLE_EQ(scroll->scrollPosition, -700);
 }
 
+TEST_F(TouchVerticalScrollTest, TheWheelMovesThePositionWithinTheBoundsAndTapsNoChild) {
+  const double notch = platform::WheelScroll::kNotchPixels;
+  stage().mouseWheel(200, 300, -2);
+  EXPECT_DOUBLE_EQ(scroll->scrollPosition, -2 * notch);
+  ASSERT_FALSE(deltas.empty());
+  EXPECT_DOUBLE_EQ(deltas.back(), -2 * notch);
+  // Up past the top stops at it, and a turn that moves nothing sends nothing.
+  stage().mouseWheel(200, 300, 5);
+  EXPECT_DOUBLE_EQ(scroll->scrollPosition, 0);
+  const size_t sent = deltas.size();
+  stage().mouseWheel(200, 300, 1);
+  EXPECT_EQ(deltas.size(), sent);
+  // Down past the bottom stops at it; no rubber band, nothing to return from.
+  stage().mouseWheel(200, 300, -100);
+  EXPECT_DOUBLE_EQ(scroll->scrollPosition, scroll->bottomBound());
+  EXPECT_FALSE(scroll->animating());
+  EXPECT_EQ(taps, 0);
+  // Short content stays at the top; once freed the wheel is not its own.
+  scroll->setParam(640, 300, 0);
+  stage().mouseWheel(200, 300, -3);
+  EXPECT_DOUBLE_EQ(scroll->scrollPosition, 0);
+  scroll->setParam(640, 3000);
+  scroll->free();
+  stage().mouseWheel(200, 300, -3);
+  EXPECT_DOUBLE_EQ(scroll->scrollPosition, 0);
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -284,6 +285,12 @@ TEST_F(ArenaScreen, CooldownPricesFollowTheirTables) {
   EXPECT_EQ(ArenaUI::cooldownPrice(7, 301, 0, 2), std::nullopt);
   EXPECT_EQ(ArenaUI::cooldownPrice(7, 301, -60, 2), std::nullopt);
   EXPECT_EQ(ArenaUI::cooldownPrice(3, 100), std::nullopt);
+  // A countdown too long for an int costs the most an int holds.
+  constexpr int kMost = std::numeric_limits<int>::max();
+  EXPECT_EQ(ArenaUI::cooldownPrice(4, 6.2e16), kMost);
+  EXPECT_EQ(ArenaUI::cooldownPrice(5, 1e300), kMost);
+  EXPECT_EQ(ArenaUI::cooldownPrice(7, 6.2e16, 300, 2), kMost);
+  EXPECT_EQ(ArenaUI::cooldownPrice(7, 3e9, 1, 2), kMost);
 }
 
 TEST_F(ArenaScreen, TheCooldownDialogNamesThePriceAndItsButtonsBuyOrOpenTheShop) {

@@ -443,9 +443,20 @@ TEST_F(ThiefRows, RankingRowsShowPlayersAndLegionsWithTheirBadge) {
   EXPECT_TRUE(r->badge()->visible());
   EXPECT_NE(r->badge()->bitmapData(), nullptr);
   EXPECT_FALSE(r->headIcon()->visible());
-  r->updateLegionRank(Json{{"rank", 4}, {"legionName", "Hollow Pines"}, {"emblem", 99}});
-  EXPECT_EQ(r->badge()->bitmapData(), nullptr) << "no badge of that number";
-  EXPECT_FALSE(r->headIcon()->visible());
+  // Badges 1 to 50 have pictures; any other emblem leaves the badge hidden,
+  // and the head picture stays hidden too.
+  const struct {
+    Json emblem;
+    bool badge;
+  } emblems[] = {{1, true},  {50, true},  {"17", true},     {99, false},      {51, false},
+                 {0, false}, {-2, false}, {"plume", false}, {nullptr, false}, {17, true}};
+  for (const auto& e : emblems) {
+    SCOPED_TRACE(e.emblem.dump());
+    r->updateLegionRank(Json{{"rank", 4}, {"legionName", "Hollow Pines"}, {"emblem", e.emblem}});
+    EXPECT_EQ(r->badge()->visible(), e.badge);
+    EXPECT_EQ(r->badge()->bitmapData() != nullptr, e.badge);
+    EXPECT_FALSE(r->headIcon()->visible());
+  }
 
   auto* f = main->addNew<card::arena::Gve_FriendInfoBar>();
   EXPECT_EQ(f->field("txt_playerName")->text(), "none");

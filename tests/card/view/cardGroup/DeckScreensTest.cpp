@@ -1,3 +1,4 @@
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "card/controller/cardGroup/DeployController.h"
@@ -239,6 +240,41 @@ TEST_F(DeployScreenTest, TheCostReadsTotalSlashLimitAndTheTotalTurnsRedAboveTheL
     EXPECT_EQ(total->textColor(), c.colour);
     view->toggle(view->getCurrentMaxCard());
     EXPECT_EQ(total->text(), "0");
+  }
+}
+
+// A set-up writes the limit as "/60"; it reads " / 60" only once a card has
+// gone in or out, and the next set-up writes "/60" again.
+TEST_F(DeployScreenTest, TheLimitReadsSlashLimitAfterSetUpAndSpacedOnceACardMoves) {
+  auto& d = DeployController::getInstance();
+  auto fill = [&] {
+    d.setUserItem({std::any(card(4, {{"UserCardId", 9}}))}, card::card::ItemManager::CARD);
+    for (int i = 0; i < 6; ++i) {
+      h.frame();
+      view->update(runtime().now());
+    }
+  };
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+    std::string total, limit;
+  };
+  const std::vector<Step> steps{
+      {"set up", [] {}, "0", "/60"},
+      {"the list filled", fill, "0", "/60"},
+      {"a card placed", [&] { view->toggle(view->getCurrentMaxCard()); }, "14", " / 60"},
+      {"taken out again", [&] { view->toggle(view->getCurrentMaxCard()); }, "0", " / 60"},
+      {"set up anew", [&] { d.setDeployGroup(nullptr, card::card::ItemManager::CARD, 0); }, "0", "/60"},
+      {"a stored deck loaded", [&] { d.setDeployGroup(deck(3, 0, {4}), card::card::ItemManager::CARD, 0); }, "14",
+       " / 60"},
+      {"an empty stored deck loaded", [&] { d.setDeployGroup(deck(4, 0), card::card::ItemManager::CARD, 0); }, "0",
+       "/60"},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.act();
+    EXPECT_EQ(textOf(view, "txt_currentCost"), step.total);
+    EXPECT_EQ(textOf(view, "txt_costLimit"), step.limit);
   }
 }
 

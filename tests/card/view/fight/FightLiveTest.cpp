@@ -9,6 +9,7 @@
 #include "card/res/dialog/InfoMc.h"
 #include "card/controller/fight/FightFixture.h"
 #include "card/model/settings/SettingsInfo.h"
+#include "card/util/Random.h"
 #include "card/view/card/ItemSkillView.h"
 #include "card/view/dialog/InfoView.h"
 #include "card/view/fight/FightView.h"
@@ -291,15 +292,16 @@ TEST_F(FightLiveTest, TurnBarCountsDownSwingsAndSendsTheChoiceWhenTimeIsUp) {
   EXPECT_FALSE(bar.visible());
   EXPECT_EQ(sent.size(), 1u);
 
-  // Waiting for the other side: the bar swings between its ends for ever.
+  // Waiting for the other side: the bar swings between its ends for ever,
+  // and turns at the same places on every pass, however long it swings.
   v.showDealLoading(1);
   EXPECT_DOUBLE_EQ(bar.swingBar()->x(), DealTimeLoading::SWING_LEFT);
   double highest = 0;
   std::vector<double> turns;
   double last = bar.swingBar()->x();
   double dir = 1;
-  for (int i = 0; i < 400; ++i) {
-    h.advance(1000);
+  for (int i = 0; i < 1100; ++i) {
+    if (i % 10 == 0) h.advance(1000);
     v.dealManualFightLoading();
     const double x = bar.swingBar()->x();
     if ((x - last) * dir < 0) {
@@ -311,10 +313,13 @@ TEST_F(FightLiveTest, TurnBarCountsDownSwingsAndSendsTheChoiceWhenTimeIsUp) {
   }
   EXPECT_EQ(sent.size(), 1u);
   EXPECT_TRUE(v.dealLoadingRunning());
-  ASSERT_GE(turns.size(), 2u);
-  EXPECT_NEAR(turns[0], DealTimeLoading::SWING_RIGHT, 5);
-  EXPECT_NEAR(turns[1], DealTimeLoading::SWING_LEFT, 5);
-  EXPECT_LT(highest, DealTimeLoading::SWING_RIGHT + 5);
+  ASSERT_GE(turns.size(), 10u);
+  for (size_t i = 0; i < turns.size(); ++i) {
+    SCOPED_TRACE(i);
+    // From 16.85 in steps of 5 the first place at or past 523.85 is 526.85.
+    EXPECT_DOUBLE_EQ(turns[i], i % 2 == 0 ? 526.85 : DealTimeLoading::SWING_LEFT);
+  }
+  EXPECT_DOUBLE_EQ(highest, 526.85);
   v.hideDealLoading();
   EXPECT_FALSE(bar.visible());
 }
@@ -410,6 +415,23 @@ TEST_F(FightLiveTest, BubblesAndCommentsKeepTheirTimes) {
   EXPECT_EQ(layer->waiting(), CommentPanel::MAX_WAITING_COMMENTS);
   layer->dispose();
   EXPECT_EQ(layer->numChildren(), 0);
+  stage().removeChild(layer);
+}
+
+// Each comment's colour is one Random::color draw with its default ranges.
+TEST_F(FightLiveTest, CommentsTakeTheirColourFromRandomColor) {
+  auto* layer = stage().addNew<CommentPanel>();
+  for (uint64_t seed : {1u, 7u, 42u, 1234u}) {
+    SCOPED_TRACE(seed);
+    platform::seedRandom(seed);
+    const auto expected = card::util::Random::color();
+    ASSERT_TRUE(expected.ok());
+    platform::seedRandom(seed);
+    layer->setCommentMove("well played");
+    const platform::TextFormat format = layer->moving().back()->defaultTextFormat();
+    EXPECT_EQ(format.color, std::optional<uint32_t>(*expected));
+  }
+  layer->dispose();
   stage().removeChild(layer);
 }
 

@@ -8,6 +8,7 @@
 #include "../../controller/maze/FeatureFixture.h"
 #include "card/controller/guide/GuideMessageController.h"
 #include "card/controller/guide/GuideRegistry.h"
+#include "card/controller/guide/LessonSupport.h"
 #include "card/controller/user/UserController.h"
 #include "card/factory/VoFactory.h"
 #include "card/view/bottomBar/BottomBar.h"
@@ -194,6 +195,43 @@ TEST_F(BannerTest, TheLevelUpMessageSlidesInOnItsOwnBanner) {
   ASSERT_NE(deck, nullptr);
   EXPECT_EQ(bar.rectBtnEffect()->x(), deck->getBounds(&bar).x) << "on the deck button";
   card::user::UserController::setHooks({});
+}
+
+// The lessons' highlight stands on the deck button while the bar shows it,
+// and at the usual place (725, 70) while the button or its row is hidden.
+TEST_F(BannerTest, TheDeckHighlightFallsBackWhenTheDeckButtonIsHidden) {
+  using Bar = card::bottomBar::BottomBar;
+  auto& bar = ria::Singleton::getInstance<Bar>();
+  platform::DisplayObject* deck = bar.findByName("btn_cardGroup");
+  ASSERT_NE(deck, nullptr);
+  struct Case {
+    const char* what;
+    std::vector<int> options;
+    bool rowShown;
+    bool onButton;
+  };
+  for (const Case& k : std::vector<Case>{
+           {"shown", {Bar::BTN_MENU, Bar::BTN_MALL, Bar::BTN_CARD_GROUP, Bar::BTN_FRIEND}, true, true},
+           {"left out of the bar's buttons", {Bar::BTN_MENU, Bar::BTN_MALL, Bar::BTN_FRIEND}, true, false},
+           {"its row hidden", {Bar::BTN_MENU, Bar::BTN_CARD_GROUP}, false, false},
+       }) {
+    SCOPED_TRACE(k.what);
+    bar.setOptions(k.options);
+    deck->parent()->setVisible(k.rowShown);
+    card::guide::lesson::highlightDeckButton();
+    platform::DisplayObject* effect = bar.rectBtnEffect();
+    ASSERT_NE(effect, nullptr);
+    EXPECT_EQ(effect->name(), "cardGroup");
+    if (k.onButton) {
+      EXPECT_EQ(effect->x(), deck->getBounds(&bar).x);
+      EXPECT_EQ(effect->y(), deck->getBounds(&bar).y);
+    } else {
+      EXPECT_EQ(effect->x(), 725);
+      EXPECT_EQ(effect->y(), 70);
+    }
+    deck->parent()->setVisible(true);
+    bar.removeRectBtnEffect("cardGroup");
+  }
 }
 
 }  // namespace

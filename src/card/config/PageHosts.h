@@ -1,0 +1,31 @@
+#pragma once
+#include <string>
+
+namespace card::config {
+
+// Where the pages and pictures that servers name may come from.
+//
+// A page a server names (the menu's playing tips) is shown inside the game
+// window only from the game's own web hosts: the passport's, the game
+// server's and those the setting web_page_hosts lists ("a.example,
+// *.b.example"). Any other web page goes to the system browser, where it
+// cannot pass for a part of the game.
+//
+// A friend's portrait is fetched only over http or https, from the content
+// server or a host of the social network (the setting social_hosts).
+//
+// Neither takes an address with user information (the shared check of web
+// addresses refuses it).
+class PageHosts {
+ public:
+  static constexpr const char* kWebPageHosts = "web_page_hosts";
+  static constexpr const char* kSocialHosts = "social_hosts";
+  static constexpr const char* kDefaultSocialHosts = "facebook.com, *.facebook.com, *.fbcdn.net";
+
+  // Whether a web page a server named is shown inside the window.
+  static bool opensInWindow(const std::string& url);
+  // Whether a friend's portrait may be fetched from the address.
+  static bool portraitAllowed(const std::string& url, std::string& why);
+};
+
+}  // namespace card::config

@@ -1,0 +1,35 @@
+#pragma once
+#include <optional>
+#include <string>
+
+namespace platform {
+
+// Where the window stood and how big it was when the client last ended,
+// kept for the next start in a small JSON file of the user's config folder.
+struct WindowPlacement {
+  // Sizes a window may take; a kept size outside them is not used.
+  static constexpr int kMinSize = 160;
+  static constexpr int kMaxSize = 16384;
+
+  int width = 960;
+  int height = 640;
+  // Unset: the window system places it (centred).
+  std::optional<int> x, y;
+  bool maximized = false;
+
+  // The kept placement; nullopt when there is none (no file yet) or the file
+  // is not one (error says why: a damaged file is reported, then ignored).
+  static std::optional<WindowPlacement> load(const std::string& path, std::string& error);
+  // Written aside and renamed, so that a crash never leaves half a file;
+  // an error text, empty on success. Folders above it are made.
+  std::string save(const std::string& path) const;
+
+  // "WIDTHxHEIGHT" (as --window takes it) into width and height; false
+  // when the text is not such a size within the bounds.
+  static bool parseSize(const std::string& text, int& width, int& height);
+  // The file in the user's config folder: $XDG_CONFIG_HOME/<app>/window.json,
+  // else ~/.config/<app>/window.json; empty without either.
+  static std::string defaultPath(const std::string& app);
+};
+
+}  // namespace platform

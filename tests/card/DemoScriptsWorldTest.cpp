@@ -1,0 +1,214 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <ostream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "card/DemoScripts.h"
+#include "support/WorldRun.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Every demo script, played headless against the local world it is written
+// for, as scripts/run-client.sh plays it (WORLD_SCENARIO names the same
+// scenario folders there). Each of its screenshots is also a dump of the
+// display tree, and no text seen on any of them is a language key shown as
+// it stands or the placeholder an unknown key turns into ("TODO" + key).
+// With CARD_SCREENSHOT_DIR set the screenshots are written there too:
+// scripts/card-screenshots.sh makes docs/screenshots so.
+struct DemoCase {
+  std::string script;
+  std::vector<std::string> scenarios;  // layered, later ones first
+  std::vector<std::string> settings;   // besides the world's
+};
+
+// The script's name, for the test's listing and messages.
+void PrintTo(const DemoCase& c, std::ostream* os) { *os << c.script; }
+
+const std::vector<DemoCase>& demoCases() {
+  static const std::vector<DemoCase> cases{
+      {"demo.script", {"default"}, {}},
+      {"demo-arenaguide.script", {"default", "arenaguide"}, {}},
+      {"demo-boss.script", {"default", "boss"}, {}},
+      {"demo-cardfight.script", {"default", "cardfight"}, {}},
+      {"demo-corps.script", {"default", "corps"}, {}},
+      {"demo-crafting.script", {"default", "veteran", "crafting"}, {}},
+      {"demo-duel.script", {"default", "duel"}, {}},
+      {"demo-dungeonguide.script", {"default", "dungeonguide"}, {}},
+      {"demo-events.script", {"default", "events"}, {}},
+      {"demo-faction.script", {"default", "faction"}, {}},
+      {"demo-invite.script", {"default", "invite"}, {}},
+      {"demo-legion.script", {"default", "legion"}, {}},
+      {"demo-maze.script", {"default", "maze"}, {}},
+      {"demo-newplayer.script", {"default", "newplayer", "tutorial"}, {}},
+      {"demo-peakwar.script", {"default", "peakwar"}, {"peakwar_entrance=on"}},
+      {"demo-runeguide.script", {"default", "runeguide"}, {}},
+      {"demo-teammaze.script", {"default", "teammaze"}, {}},
+      {"demo-teammazemap.script", {"default", "teammaze", "teammazemap"}, {}},
+      {"demo-teamserver.script", {"default", "crossserver"}, {}},
+      {"demo-temple.script", {"default", "veteran", "temple"}, {}},
+  };
+  return cases;
+}
+
+// The language table's keys whose text differs from the key: a visible text
+// equal to one of them is a key nobody looked up.
+std::set<std::string> languageKeys() {
+  std::set<std::string> keys;
+  const nlohmann::json table =
+      nlohmann::json::parse(demoscripts::readFile(demoscripts::sourceDir() / "assets/lang/EN.json"), nullptr, false);
+  if (!table.is_object()) return keys;
+  for (const auto& [key, value] : table.items())
+    if (!value.is_string() || value.get<std::string>() != key) keys.insert(key);
+  return keys;
+}
+
+// The texts of the visible text fields under n (n and its ancestors
+// visible) that are a key or a placeholder, as "name: "text"".
+void untranslated(const nlohmann::json& n, const std::set<std::string>& keys, std::vector<std::string>& found) {
+  if (!n.is_object() || !n.value("visible", false)) return;
+  if (n.value("class", "") == "TextField") {
+    const std::string shown = demoscripts::trimmed(n.value("text", ""));
+    if (shown.find("TODO") != std::string::npos || keys.count(shown))
+      found.push_back(n.value("name", "") + ": \"" + shown + "\"");
+  }
+  if (auto it = n.find("children"); it != n.end())
+    for (const auto& c : *it) untranslated(c, keys, found);
+}
+
+// The script with each screenshot line followed by a dump of the display
+// tree under dir, named as the picture; the pictures go to shotDir, or are
+// left out when it is empty. screens gets the dump names in order.
+std::string withDumps(const std::string& script, const std::string& dir, const std::string& shotDir,
+                      std::vector<std::string>& screens, std::string& error) {
+  std::ostringstream out;
+  std::istringstream in(script);
+  int lineNo = 0;
+  for (std::string line; std::getline(in, line);) {
+    ++lineNo;
+    std::string file = demoscripts::argumentOf(line, "screenshot");
+    const bool shot = !file.empty();
+    if (!shot) file = demoscripts::argumentOf(line, "dump");
+    if (file.empty()) {
+      out << line << "\n";
+      continue;
+    }
+    if (file.rfind(demoscripts::kShotPrefix, 0) != 0) {
+      error = "line " + std::to_string(lineNo) + " writes outside " + demoscripts::kShotPrefix + ": " + line;
+      return "";
+    }
+    const std::string base = file.substr(demoscripts::kShotPrefix.size());
+    const std::string stem = fs::path(base).stem().string();
+    if (shot && !shotDir.empty()) out << "screenshot " << shotDir << "/" << base << "\n";
+    out << "dump " << dir << "/" << stem << ".json\n";
+    screens.push_back(stem);
+  }
+  return out.str();
+}
+
+class DemoScriptRun : public testsupport::WorldRun, public ::testing::WithParamInterface<DemoCase> {
+ protected:
+  DemoScriptRun() : WorldRun("demo-script") {}
+};
+
+TEST_P(DemoScriptRun, PlaysToItsEndShowingNoUntranslatedText) {
+  const DemoCase& demo = GetParam();
+  const std::string source = demoscripts::readFile(demoscripts::sourceDir() / "scripts" / demo.script);
+  ASSERT_FALSE(source.empty()) << demo.script;
+  const char* shotDir = std::getenv("CARD_SCREENSHOT_DIR");
+  std::vector<std::string> screens;
+  std::string error;
+  const std::string script = withDumps(source, dir_, shotDir ? shotDir : "", screens, error);
+  ASSERT_TRUE(error.empty()) << demo.script << " " << error;
+  ASSERT_FALSE(screens.empty()) << demo.script << " shows nothing";
+
+  std::vector<std::string> dirs;
+  for (const std::string& s : demo.scenarios) dirs.push_back(scenario(s));
+  testsupport::World world(dirs);
+  ASSERT_TRUE(world.ok()) << world.error();
+  const std::string path = dir_ + "/run.script";
+  std::ofstream(path) << script;
+  std::vector<std::string> argv{CARD_CLIENT_PATH, "--headless", "--storage", dir_ + "/storage", "--script", path};
+  std::vector<std::string> settings = world.clientSettings();
+  settings.insert(settings.end(), demo.settings.begin(), demo.settings.end());
+  for (const std::string& s : settings) {
+    argv.push_back("--set");
+    argv.push_back(s);
+  }
+  testsupport::ProcessResult r;
+  {
+    testsupport::ClientSlot place;
+    // Each wait of the scripts has its own bound; this one only stops a
+    // client that hangs.
+    r = testsupport::runProcess(argv, 840000);
+  }
+  ASSERT_EQ(r.exitCode, 0) << demo.script << ":\n" << r.output;
+
+  const std::set<std::string> keys = languageKeys();
+  ASSERT_FALSE(keys.empty());
+  std::vector<std::string> found;
+  for (const std::string& screen : screens) {
+    const nlohmann::json t = tree(screen);
+    ASSERT_TRUE(t.is_object()) << demo.script << ": no display tree for " << screen;
+    std::vector<std::string> here;
+    untranslated(t, keys, here);
+    for (const std::string& h : here) found.push_back(screen + ": " + h);
+  }
+  std::string list;
+  for (const std::string& f : found) list += "\n  " + f;
+  EXPECT_TRUE(found.empty()) << demo.script << " shows untranslated text:" << list;
+}
+
+INSTANTIATE_TEST_SUITE_P(DemoScripts, DemoScriptRun, ::testing::ValuesIn(demoCases()),
+                         [](const ::testing::TestParamInfo<DemoCase>& info) {
+                           std::string name = fs::path(info.param.script).stem().string();
+                           for (char& c : name)
+                             if (c == '-') c = '_';
+                           return name;
+                         });
+
+// Every demo script under scripts/ is played above, and each names a world.
+TEST(DemoScripts, EveryDemoScriptIsPlayedAgainstItsWorld) {
+  std::set<std::string> played;
+  for (const DemoCase& c : demoCases()) {
+    played.insert(c.script);
+    for (const std::string& s : c.scenarios)
+      EXPECT_TRUE(fs::is_directory(fs::path(CARD_TEST_DATA_DIR) / "world" / s)) << c.script << ": no scenario " << s;
+  }
+  const std::vector<std::string> scripts = demoscripts::scriptNames();
+  ASSERT_FALSE(scripts.empty());
+  for (const std::string& s : scripts) EXPECT_TRUE(played.count(s)) << s << " is not played by DemoScriptRun";
+  for (const std::string& s : played)
+    EXPECT_TRUE(std::find(scripts.begin(), scripts.end(), s) != scripts.end()) << "no script " << s;
+}
+
+// A key shown as it stands and the placeholder of an unknown key are both
+// found, with the field's name; translated text, hidden fields and the
+// switches' states are not.
+TEST(DemoScripts, TheCheckFindsKeysAndPlaceholdersOnVisibleTextFields) {
+  const std::set<std::string> keys = languageKeys();
+  ASSERT_TRUE(keys.count("hint1"));
+  ASSERT_FALSE(keys.count("none"));  // its text is the key itself
+  const nlohmann::json tree = nlohmann::json::parse(R"({"class": "Stage", "visible": true, "children": [
+      {"name": "txt_a", "class": "TextField", "visible": true, "text": "hint1"},
+      {"name": "txt_b", "class": "TextField", "visible": true, "text": "Gain: TODOgain"},
+      {"name": "txt_c", "class": "TextField", "visible": true, "text": "none"},
+      {"name": "txt_d", "class": "TextField", "visible": false, "text": "hint2"},
+      {"name": "box", "class": "Sprite", "visible": false, "children": [
+        {"name": "txt_e", "class": "TextField", "visible": true, "text": "TODOx"}]},
+      {"name": "mc_switch", "class": "SwitchMc", "visible": true, "text": "hint3"},
+      {"name": "txt_f", "class": "TextField", "visible": true, "text": "Tip: "}]})");
+  std::vector<std::string> found;
+  untranslated(tree, keys, found);
+  EXPECT_EQ(found, (std::vector<std::string>{"txt_a: \"hint1\"", "txt_b: \"Gain: TODOgain\""}));
+}
+
+}  // namespace

@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/app/WindowPlacement.h"
+#include "support/Fixtures.h"
+
+using platform::WindowPlacement;
+
+namespace {
+
+class WindowPlacementTest : public ::testing::Test {
+ protected:
+  void SetUp() override { dir_ = testsupport::makeTempDir("placement"); }
+  void TearDown() override {
+    if (!HasFailure()) testsupport::removeTree(dir_);
+  }
+  std::string file(const std::string& text) {
+    const std::string p = dir_ + "/window.json";
+    std::ofstream(p) << text;
+    return p;
+  }
+  std::string dir_;
+};
+
+}  // namespace
+
+TEST_F(WindowPlacementTest, AKeptPlacementComesBackAsItWasWrittenAndNoFileIsNoPlacement) {
+  std::string error;
+  EXPECT_FALSE(WindowPlacement::load(dir_ + "/config/card-client/window.json", error));
+  EXPECT_EQ(error, "");
+
+  WindowPlacement p;
+  p.width = 1234;
+  p.height = 777;
+  p.x = -40;
+  p.y = 25;
+  p.maximized = true;
+  // The folders above the file are made.
+  const std::string path = dir_ + "/config/card-client/window.json";
+  ASSERT_EQ(p.save(path), "");
+  EXPECT_FALSE(std::filesystem::exists(path + ".new"));
+  auto back = WindowPlacement::load(path, error);
+  ASSERT_TRUE(back) << error;
+  EXPECT_EQ(back->width, 1234);
+  EXPECT_EQ(back->height, 777);
+  EXPECT_EQ(back->x, -40);
+  EXPECT_EQ(back->y, 25);
+  EXPECT_TRUE(back->maximized);
+
+  // Without a place the window system places the window.
+  WindowPlacement unplaced;
+  ASSERT_EQ(unplaced.save(path), "");
+  back = WindowPlacement::load(path, error);
+  ASSERT_TRUE(back);
+  EXPECT_FALSE(back->x);
+  EXPECT_EQ(back->width, 960);
+}
+
+TEST_F(WindowPlacementTest, ADamagedOrUnlikelyFileIsReportedAndIgnored) {
+  for (const char* text :
+       {"", "{", "[]", R"({"width": 800})", R"({"width": "800", "height": 600})", R"({"width": 20, "height": 600})",
+        R"({"width": 800, "height": 99999999})", R"({"width": 800.5, "height": 600})"}) {
+    std::string error;
+    EXPECT_FALSE(WindowPlacement::load(file(text), error)) << text;
+    EXPECT_NE(error.find("is not one and is ignored"), std::string::npos) << text << ": " << error;
+  }
+  // A place far off every screen arrangement is dropped, the size kept.
+  std::string error;
+  auto p = WindowPlacement::load(file(R"({"width": 800, "height": 600, "x": 99999999, "y": 0})"), error);
+  ASSERT_TRUE(p) << error;
+  EXPECT_FALSE(p->x);
+  EXPECT_EQ(p->width, 800);
+}
+
+TEST(WindowPlacementSize, TheWindowSizeOptionTakesWidthByHeightWithinBounds) {
+  struct Case {
+    const char* text;
+    bool ok;
+    int width, height;
+  };
+  const Case cases[] = {{"1280x800", true, 1280, 800},
+                        {"160x160", true, 160, 160},
+                        {"16384x9000", true, 16384, 9000},
+                        {"159x600", false, 0, 0},
+                        {"800x", false, 0, 0},
+                        {"x600", false, 0, 0},
+                        {"800X600", false, 0, 0},
+                        {"800x600x2", false, 0, 0},
+                        {"-800x600", false, 0, 0},
+                        {" 800x600", false, 0, 0},
+                        {"99999999999x600", false, 0, 0},
+                        {"", false, 0, 0}};
+  for (const Case& c : cases) {
+    int w = 0, h = 0;
+    EXPECT_EQ(WindowPlacement::parseSize(c.text, w, h), c.ok) << c.text;
+    if (c.ok) {
+      EXPECT_EQ(w, c.width) << c.text;
+      EXPECT_EQ(h, c.height) << c.text;
+    }
+  }
+}
+
+TEST(WindowPlacementPath, TheKeptFileIsInTheUsersConfigFolder) {
+  const char* oldXdg = std::getenv("XDG_CONFIG_HOME");
+  const char* oldHome = std::getenv("HOME");
+  const std::string xdg = oldXdg ? oldXdg : "", home = oldHome ? oldHome : "";
+  setenv("XDG_CONFIG_HOME", "/xdg/config", 1);
+  setenv("HOME", "/home/player", 1);
+  EXPECT_EQ(WindowPlacement::defaultPath("card-client"), "/xdg/config/card-client/window.json");
+  // A relative folder is no base folder: the home's is used.
+  setenv("XDG_CONFIG_HOME", "config", 1);
+  EXPECT_EQ(WindowPlacement::defaultPath("card-client"), "/home/player/.config/card-client/window.json");
+  unsetenv("XDG_CONFIG_HOME");
+  EXPECT_EQ(WindowPlacement::defaultPath("card-client"), "/home/player/.config/card-client/window.json");
+  if (oldXdg) setenv("XDG_CONFIG_HOME", xdg.c_str(), 1);
+  if (oldHome) setenv("HOME", home.c_str(), 1);
+}
