@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "platform/core/Split.h"
 #include "platform/core/TextFold.h"
 
 namespace card::chat::markup {
@@ -15,17 +16,6 @@ namespace {
 int32_t number(const std::string& text) {
   if (!isDigits(text) || text.size() > 9) return 0;
   return static_cast<int32_t>(std::strtol(text.c_str(), nullptr, 10));
-}
-
-std::vector<std::string> split(const std::string& text, char sep) {
-  std::vector<std::string> parts;
-  size_t b = 0;
-  for (;;) {
-    size_t e = text.find(sep, b);
-    parts.push_back(text.substr(b, e == std::string::npos ? std::string::npos : e - b));
-    if (e == std::string::npos) return parts;
-    b = e + 1;
-  }
 }
 
 std::string join(const std::vector<std::string>& parts, size_t from, size_t to, char sep) {
@@ -392,7 +382,7 @@ Link parseLink(const std::string& event) {
     link.uid = rest.substr(0, hash);
     link.nickname = unescape(rest.substr(hash + 2));
   } else if (kind == "card" || kind == "rune") {
-    const std::vector<std::string> parts = split(rest, '_');
+    const std::vector<std::string> parts = platform::split(rest, '_');
     if (!isDigits(parts[0]) || parts[0].size() > 12) return link;
     link.kind = kind == "card" ? Link::Kind::Card : Link::Kind::Rune;
     link.id = std::strtoll(parts[0].c_str(), nullptr, 10);

@@ -7,23 +7,13 @@
 #include <utility>
 
 #include "platform/core/Random.h"
+#include "platform/core/Split.h"
 #include "platform/core/Value.h"
 #include "platform/display/HtmlText.h"
 
 namespace card::util {
 
 namespace {
-
-std::vector<std::string> split(const std::string& text, char by) {
-  std::vector<std::string> parts;
-  size_t start = 0;
-  for (size_t at = text.find(by); at != std::string::npos; at = text.find(by, start)) {
-    parts.push_back(text.substr(start, at - start));
-    start = at + 1;
-  }
-  parts.push_back(text.substr(start));
-  return parts;
-}
 
 // A bound as the game's int coercion reads it: truncated and wrapped to 32
 // bits, anything not a number 0.
@@ -60,8 +50,8 @@ double Random::range(double a, double b, bool floor) {
 
 std::vector<double> Random::bounds(const std::string& spec, Spec kind) {
   std::vector<double> out;
-  for (const std::string& piece : split(spec, ',')) {
-    const std::vector<std::string> parts = split(piece, '-');
+  for (const std::string& piece : platform::split(spec, ',')) {
+    const std::vector<std::string> parts = platform::split(piece, '-');
     if (parts.size() > 2) continue;
     auto read = [kind](const std::string& p) { return kind == Spec::Characters ? characterCode(p) : numberOf(p); };
     const double x = read(parts[0]);

@@ -100,7 +100,7 @@ bool WindowPlacement::parseSize(const std::string& text, int& width, int& height
 }
 
 std::string WindowPlacement::defaultPath(const std::string& app) {
-  // The base directory specification: a relative value is to be ignored.
+  // A relative XDG_CONFIG_HOME counts as unset, as the XDG folders rule says.
   const char* xdg = std::getenv("XDG_CONFIG_HOME");
   if (xdg && *xdg == '/') return std::string(xdg) + "/" + app + "/window.json";
   const char* home = std::getenv("HOME");

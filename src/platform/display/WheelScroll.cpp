@@ -14,10 +14,12 @@ namespace platform {
 namespace {
 
 // Every attached scroller; one thread, and each takes itself off when it
-// goes.
+// goes. Never destroyed: views kept for the life of the program (in
+// singletons) still take their lists off at exit, after the statics made
+// later than this list have gone.
 std::vector<WheelScroll*>& attachedScrollers() {
-  static std::vector<WheelScroll*> all;
-  return all;
+  static auto* all = new std::vector<WheelScroll*>();
+  return *all;
 }
 
 bool isAttached(const WheelScroll* s) {

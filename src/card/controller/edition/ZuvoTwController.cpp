@@ -13,6 +13,7 @@
 #include "platform/codec/Md5.h"
 #include "platform/codec/UrlCode.h"
 #include "platform/core/Settings.h"
+#include "platform/core/Split.h"
 #include "platform/core/Value.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Stage.h"
@@ -28,16 +29,6 @@ constexpr const char* kPayFrom = "immq_jird_nfyv_aund";
 // The publisher's key as the client carried it; a setting now.
 constexpr const char* kDefaultSignKey = "5D1E7A0C93B24F68A1C0D9E3B7F25A46";
 
-std::vector<std::string> split(const std::string& text, char sep) {
-  std::vector<std::string> parts;
-  size_t from = 0;
-  for (size_t at = text.find(sep); at != std::string::npos; at = text.find(sep, from)) {
-    parts.push_back(text.substr(from, at - from));
-    from = at + 1;
-  }
-  parts.push_back(text.substr(from));
-  return parts;
-}
 }  // namespace
 
 ZuvoTwController::ZuvoTwController() { platform::Settings::instance().markSecret(kSignKeySetting); }
@@ -95,7 +86,7 @@ void ZuvoTwController::deposit(const std::string& receipt, const std::string& tr
 
 void ZuvoTwController::onStatus(const std::string& code, const std::string& level) {
   if (code == "loginSuccess") {
-    const std::vector<std::string> parts = split(level, ',');
+    const std::vector<std::string> parts = platform::split(level, ',');
     if (parts.size() < 3) return;
     zuvoUserId = parts[0];
     user::MpassportController::getInstance().getServer(
