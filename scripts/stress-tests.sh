@@ -53,7 +53,10 @@ for ((i = 1; i <= runs; i++)); do
   bash scripts/run-tests.sh >"build-stress/run-$i.log" 2>&1 || status=FAILED
   seconds=$(($(date +%s) - start))
   stop
-  low=$(sort -n "$samples" | head -n 1)
+  # The least sample, read whole: a pipe into head would end sort with
+  # SIGPIPE once the samples outgrow its buffer, and pipefail would end
+  # this script with it.
+  low=$(awk 'NR == 1 || $1 < m {m = $1} END {print m}' "$samples")
   low=${low:-$total}
   ((low < least)) && least=$low
   [ "$status" = passed ] && passed=$((passed + 1))
