@@ -107,7 +107,7 @@ TEST_F(AutoClearWorld, ABattleErrorPausesWithTheBattlesOwnTextAndContinueFightsT
   tapName(screen(), "btn_attack");
   ASSERT_TRUE(waitFor([&] { return screen()->status() == ClearMazeView::STATE_PAUSE; }));
   EXPECT_TRUE(dialogShows(card::config::LanConfig::get("clearMazeFightError")));
-  EXPECT_FALSE(dialogShows(card::config::LanConfig::get("gsCodeError6"))) << "not the gift code's text";
+  EXPECT_FALSE(dialogShows(card::config::LanConfig::get("gsCodeError6"))) << "the auto-clear's own text";
   EXPECT_EQ(vo().Energy, 42) << "an error takes no energy";
   EXPECT_EQ(screen()->rows().size(), 1u);
   // The first tap closes the tip; Continue greys once it is taken.

@@ -93,7 +93,7 @@ TEST_F(MenuControllerTest, GiftCodeErrorsShowTheirTextAndAnUnknownCodeAGenericFa
     const char* text;
   };
   for (const Case& c : {Case{19, "This gift code does not exist."}, Case{50, "This gift code has already been used."},
-                        Case{98, "The gift code could not be redeemed. Please try again later."},
+                        Case{98, "Something went wrong on the server. Please try again later."},
                         Case{12, "The gift code could not be redeemed."}}) {
     set([&] { giftAnswer_ = Json{{"errorcode", c.code}}; });
     send("AB", "CD", "EF");
