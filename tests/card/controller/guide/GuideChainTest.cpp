@@ -153,13 +153,18 @@ TEST_F(GuideTest, TheFirstLessonLeadsFromTheMapIntoTheFirstBattle) {
   EXPECT_TRUE(GuideProgress::mark(profile().NewFreshStep, 1)) << "the client's copy marks the lesson";
   EXPECT_EQ(lesson.step(), 4);
   EXPECT_FALSE(sheetOnStage());
-  const auto monitors = server.requestsTo("/game/user.php");
-  std::vector<std::string> points;
-  for (const auto& r : monitors)
-    if (r.param("do") == "LostPoint") points.push_back(r.param("LostPoint"));
-  // Requests run side by side: their order of arrival is not theirs to keep.
-  std::sort(points.begin(), points.end());
-  EXPECT_EQ(points, (std::vector<std::string>{"109", "110", "111"}));
+  // The lesson's points go out as it moves on; the last may still be on
+  // its way. Requests run side by side: their order of arrival is not
+  // theirs to keep.
+  auto lostPoints = [&] {
+    std::vector<std::string> points;
+    for (const auto& r : server.requestsTo("/game/user.php"))
+      if (r.param("do") == "LostPoint") points.push_back(r.param("LostPoint"));
+    std::sort(points.begin(), points.end());
+    return points;
+  };
+  ASSERT_TRUE(waitFor([&] { return lostPoints().size() >= 3; })) << ::testing::PrintToString(lostPoints());
+  EXPECT_EQ(lostPoints(), (std::vector<std::string>{"109", "110", "111"}));
 }
 
 // A stage whose story plays first opens its panel late: the pointer waits
