@@ -9,6 +9,15 @@
 #include "platform/core/Log.h"
 #include "platform/core/Settings.h"
 
+// The build folder the program was built in and the assets of the source
+// tree it was configured from; the build sets both.
+#ifndef CARD_BUILD_TREE
+#define CARD_BUILD_TREE ""
+#endif
+#ifndef CARD_SOURCE_ASSETS
+#define CARD_SOURCE_ASSETS ""
+#endif
+
 namespace platform {
 
 namespace fs = std::filesystem;
@@ -126,9 +135,23 @@ std::vector<std::string> Assets::candidateFolders() const {
   }
   const std::string exeDir = executableFolder();
   if (exeDir.empty()) return {};
-  const fs::path exe(exeDir);
-  return {(exe / "assets").string(), (exe / ".." / "assets").lexically_normal().string(),
-          (exe / ".." / kInstalledFolder).lexically_normal().string()};
+  return defaultFolders(exeDir, CARD_BUILD_TREE, CARD_SOURCE_ASSETS);
+}
+
+std::vector<std::string> Assets::defaultFolders(const std::string& exeDir, const std::string& buildTree,
+                                                const std::string& sourceAssets) {
+  // Only the folders of whoever built or installed the program: a folder
+  // merely beside or above the executable may be anybody's (a build in the
+  // system's temporary folder has a parent every local user writes to).
+  std::error_code ec;
+  if (!buildTree.empty() && !sourceAssets.empty()) {
+    const fs::path here = fs::weakly_canonical(exeDir, ec);
+    if (!ec) {
+      const fs::path tree = fs::weakly_canonical(buildTree, ec);
+      if (!ec && here == tree) return {fs::path(sourceAssets).lexically_normal().string()};
+    }
+  }
+  return {(fs::path(exeDir) / ".." / kInstalledFolder).lexically_normal().string()};
 }
 
 std::string Assets::resolveFolder() const {

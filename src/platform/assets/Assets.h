@@ -73,11 +73,14 @@ class Assets {
   // one from the current folder), else the first of candidateFolders() that
   // exists, whatever the current folder. setFolder() overrides it (tests).
   std::string folder();
-  // The folders looked at, in order: with the setting, only the one it
-  // names; without, "assets" beside the executable, then above it (a
-  // client run from its build folder), then "../share/card-client" from
-  // the executable's folder (an installed client).
+  // The folders looked at: with the setting, only the one it names;
+  // without, defaultFolders() for this executable.
   std::vector<std::string> candidateFolders() const;
+  // The assets folder of an executable in exeDir: the source tree's assets
+  // (sourceAssets) when exeDir is the build folder buildTree it was built
+  // in, else "../share/card-client" from exeDir (an installed client).
+  static std::vector<std::string> defaultFolders(const std::string& exeDir, const std::string& buildTree,
+                                                 const std::string& sourceAssets);
   // The assets prefix an install puts under its share folder.
   static constexpr const char* kInstalledFolder = "share/card-client";
   void setFolder(const std::string& path);

@@ -154,14 +154,39 @@ TEST_F(AssetsTest, FolderComesFromTheSettingRelativeToTheCurrentDirectory) {
   EXPECT_EQ(fs::canonical(assets.folder()), fs::canonical(folder));
   EXPECT_TRUE(assets.picture("img/card"));
   // Without the setting an "assets" folder where the client happens to be
-  // started is not its own: the folders beside and above the executable,
-  // then the installed one, are.
+  // started is not its own: a program of the build folder reads the source
+  // tree's.
   Settings::instance().erase("assets_dir");
   EXPECT_NE(fs::weakly_canonical(assets.folder()), fs::canonical(folder));
-  const fs::path exe = fs::read_symlink("/proc/self/exe").parent_path();
-  EXPECT_EQ(assets.candidateFolders(),
-            (std::vector<std::string>{(exe / "assets").string(), (exe / ".." / "assets").lexically_normal().string(),
-                                      (exe / ".." / "share/card-client").lexically_normal().string()}));
+  const fs::path source = fs::path(CARD_TEST_DATA_DIR).parent_path().parent_path();
+  EXPECT_EQ(assets.candidateFolders(), std::vector<std::string>{(source / "assets").lexically_normal().string()});
   ASSERT_EQ(chdir(cwd), 0);
   free(cwd);
+}
+
+// Without the setting, only the folders of whoever built or installed the
+// program count, never one that sits beside or above it.
+TEST_F(AssetsTest, TheDefaultFolderIsTheSourceTreesInTheBuildFolderAndTheShareFolderElsewhere) {
+  // A build in a shared folder whose parent holds planted assets, and an
+  // install whose bin and prefix hold some too.
+  const std::string build = root + "/shared/build", prefix = root + "/prefix";
+  for (const std::string& d : {build, root + "/shared/assets", build + "/assets", prefix + "/bin/assets",
+                               prefix + "/assets", prefix + "/share/card-client"})
+    fs::create_directories(d);
+  const std::string sourceAssets = root + "/src/assets";
+  struct Case {
+    std::string exeDir, buildTree;
+    std::vector<std::string> folders;
+  };
+  const Case cases[] = {
+      {build, build, {sourceAssets}},
+      {build + "/.", build + "/", {sourceAssets}},
+      {root + "/shared/build/../build", build, {sourceAssets}},
+      // The program copied or installed elsewhere is no longer the build's.
+      {prefix + "/bin", build, {prefix + "/share/card-client"}},
+      {root + "/shared", build, {root + "/share/card-client"}},
+      {prefix + "/bin", "", {prefix + "/share/card-client"}},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(Assets::defaultFolders(c.exeDir, c.buildTree, sourceAssets), c.folders) << c.exeDir << " " << c.buildTree;
 }
