@@ -4,7 +4,19 @@
 # DIR/share/applications and the icon in the hicolor theme. The local game
 # world is test support and is not installed.
 
-# The client finds its assets at bin/../share/card-client.
+# The installed client reads its assets from bin/../share/card-client, and
+# the client in the build folder those of the source tree it was configured
+# from: never a folder beside or above either, which anybody may have put
+# there.
+function(card_c_string out text)
+  string(REPLACE "\\" "\\\\" text "${text}")
+  string(REPLACE "\"" "\\\"" text "${text}")
+  set(${out} "\"${text}\"" PARENT_SCOPE)
+endfunction()
+card_c_string(card_build_tree "${CMAKE_BINARY_DIR}")
+card_c_string(card_source_assets "${CMAKE_SOURCE_DIR}/assets")
+set_property(SOURCE ${CMAKE_SOURCE_DIR}/src/platform/assets/Assets.cpp APPEND PROPERTY COMPILE_DEFINITIONS
+  "CARD_BUILD_TREE=${card_build_tree}" "CARD_SOURCE_ASSETS=${card_source_assets}")
 install(TARGETS card-client RUNTIME DESTINATION bin)
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/assets/ DESTINATION share/card-client)
 
@@ -22,30 +34,12 @@ if(NOT CARD_FUZZ)
 endif()
 install(FILES ${CARD_ICON_PNG} DESTINATION share/icons/hicolor/256x256/apps)
 
-# The desktop entry names the installed program by its full path, so that
-# a prefix outside PATH works too; the prefix is the one of the install
-# (cmake --install --prefix), not the one configured.
-install(CODE [[
-  set(card_apps "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/share/applications")
-  file(MAKE_DIRECTORY "${card_apps}")
-  file(WRITE "${card_apps}/card-client.desktop"
-"[Desktop Entry]
-Type=Application
-Name=CARD BATTLE
-GenericName=Card battle game
-Comment=Collect cards, build decks and battle online
-Exec=${CMAKE_INSTALL_PREFIX}/bin/card-client
-TryExec=${CMAKE_INSTALL_PREFIX}/bin/card-client
-Icon=card-client
-Terminal=false
-Categories=Game;CardGame;
-StartupWMClass=card-client
-")
-  message(STATUS "Installing: ${card_apps}/card-client.desktop")
-]])
+# The desktop entry, for the prefix of the install (cmake --install
+# --prefix), not the one configured.
+install(SCRIPT ${CMAKE_SOURCE_DIR}/cmake/DesktopEntry.cmake)
 
 # The install test runs this very install into a scratch prefix.
 if(CARD_TESTS)
   set_source_files_properties(${CMAKE_SOURCE_DIR}/tests/card/InstallWorldTest.cpp PROPERTIES
-    COMPILE_DEFINITIONS "CARD_CMAKE_COMMAND=\"${CMAKE_COMMAND}\";CARD_BINARY_DIR=\"${CMAKE_BINARY_DIR}\"")
+    COMPILE_DEFINITIONS "CARD_CMAKE_COMMAND=\"${CMAKE_COMMAND}\";CARD_BINARY_DIR=\"${CMAKE_BINARY_DIR}\";CARD_DESKTOP_ENTRY_SCRIPT=\"${CMAKE_SOURCE_DIR}/cmake/DesktopEntry.cmake\"")
 endif()
