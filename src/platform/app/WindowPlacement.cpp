@@ -1,5 +1,6 @@
 #include "platform/app/WindowPlacement.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -24,7 +25,7 @@ std::optional<WindowPlacement> WindowPlacement::load(const std::string& path, st
   error.clear();
   std::error_code ec;
   if (path.empty() || !fs::exists(path, ec)) return std::nullopt;
-  ErrorOr<std::string> text = readRegularFile(path);
+  ErrorOr<std::string> text = readRegularFile(path, kMaxFileBytes);
   if (!text) {
     error = "cannot read the kept window size " + path + ": " + text.error();
     return std::nullopt;
@@ -50,12 +51,26 @@ std::optional<WindowPlacement> WindowPlacement::load(const std::string& path, st
     p.y = static_cast<int>(*y);
   }
   if (auto it = j.find("maximized"); it != j.end() && it->is_boolean()) p.maximized = it->get<bool>();
+  if (auto it = j.find("fullscreen"); it != j.end() && it->is_boolean()) p.fullscreen = it->get<bool>();
+  return p;
+}
+
+WindowPlacement WindowPlacement::fittedTo(const Area& usable) const {
+  WindowPlacement p = *this;
+  if (usable.width <= 0 || usable.height <= 0) return p;
+  // A screen smaller than the smallest window still gets the smallest.
+  p.width = std::min(p.width, std::max(usable.width, kMinSize));
+  p.height = std::min(p.height, std::max(usable.height, kMinSize));
+  if (p.x && p.y) {
+    p.x = std::max(usable.x, std::min(*p.x, usable.x + usable.width - p.width));
+    p.y = std::max(usable.y, std::min(*p.y, usable.y + usable.height - p.height));
+  }
   return p;
 }
 
 std::string WindowPlacement::save(const std::string& path) const {
   if (path.empty()) return "no folder to keep the window size in";
-  nlohmann::json j = {{"width", width}, {"height", height}, {"maximized", maximized}};
+  nlohmann::json j = {{"width", width}, {"height", height}, {"maximized", maximized}, {"fullscreen", fullscreen}};
   if (x && y) {
     j["x"] = *x;
     j["y"] = *y;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -11,15 +12,33 @@ struct WindowPlacement {
   static constexpr int kMinSize = 160;
   static constexpr int kMaxSize = 16384;
 
+  // The file is a few lines; anything much bigger is not one, and is not read.
+  static constexpr size_t kMaxFileBytes = 4096;
+
+  // A screen's area, in the window system's coordinates.
+  struct Area {
+    int x = 0, y = 0, width = 0, height = 0;
+  };
+
+  // The size of the window's inside (what the stage is drawn on).
   int width = 960;
   int height = 640;
-  // Unset: the window system places it (centred).
+  // Where the window's outer top-left corner goes, its frame's where a
+  // window manager draws one: that is where the window system places a new
+  // window, so a window opens where it was closed. Unset: the window
+  // system places it (centred).
   std::optional<int> x, y;
   bool maximized = false;
+  // Closed while full screen: it opens full screen again, and width,
+  // height, x and y are what it had before, for when it leaves full screen.
+  bool fullscreen = false;
 
   // The kept placement; nullopt when there is none (no file yet) or the file
   // is not one (error says why: a damaged file is reported, then ignored).
   static std::optional<WindowPlacement> load(const std::string& path, std::string& error);
+  // The placement made to fit a screen's usable area: no bigger than it,
+  // and a place inside it (a place that is unset stays unset).
+  WindowPlacement fittedTo(const Area& usable) const;
   // Written aside and renamed, so that a crash never leaves half a file;
   // an error text, empty on success. Folders above it are made.
   std::string save(const std::string& path) const;

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "platform/app/WindowPlacement.h"
 #include "support/Fixtures.h"
@@ -38,6 +39,7 @@ TEST_F(WindowPlacementTest, AKeptPlacementComesBackAsItWasWrittenAndNoFileIsNoPl
   p.x = -40;
   p.y = 25;
   p.maximized = true;
+  p.fullscreen = true;
   // The folders above the file are made.
   const std::string path = dir_ + "/config/card-client/window.json";
   ASSERT_EQ(p.save(path), "");
@@ -49,6 +51,7 @@ TEST_F(WindowPlacementTest, AKeptPlacementComesBackAsItWasWrittenAndNoFileIsNoPl
   EXPECT_EQ(back->x, -40);
   EXPECT_EQ(back->y, 25);
   EXPECT_TRUE(back->maximized);
+  EXPECT_TRUE(back->fullscreen);
 
   // Without a place the window system places the window.
   WindowPlacement unplaced;
@@ -57,6 +60,7 @@ TEST_F(WindowPlacementTest, AKeptPlacementComesBackAsItWasWrittenAndNoFileIsNoPl
   ASSERT_TRUE(back);
   EXPECT_FALSE(back->x);
   EXPECT_EQ(back->width, 960);
+  EXPECT_FALSE(back->fullscreen);
 }
 
 TEST_F(WindowPlacementTest, ADamagedOrUnlikelyFileIsReportedAndIgnored) {
@@ -73,6 +77,52 @@ TEST_F(WindowPlacementTest, ADamagedOrUnlikelyFileIsReportedAndIgnored) {
   ASSERT_TRUE(p) << error;
   EXPECT_FALSE(p->x);
   EXPECT_EQ(p->width, 800);
+
+  // A file far bigger than a kept placement is not read at all, however
+  // well it parses.
+  const std::string big = R"({"width": 800, "height": 600)" + std::string(WindowPlacement::kMaxFileBytes, ' ') + "}";
+  p = WindowPlacement::load(file(big), error);
+  EXPECT_FALSE(p);
+  EXPECT_NE(error.find("is larger than 4096 bytes"), std::string::npos) << error;
+}
+
+TEST(WindowPlacementFit, AKeptPlacementIsKeptToTheScreensUsableArea) {
+  // A screen of 1600 by 1000 whose top 30 rows a panel takes.
+  const WindowPlacement::Area usable{0, 30, 1600, 970};
+  struct Case {
+    const char* what;
+    int width, height;
+    std::optional<int> x, y;
+    int fitWidth, fitHeight;
+    std::optional<int> fitX, fitY;
+  };
+  const Case cases[] = {
+      {"inside: as kept", 1100, 720, 120, 90, 1100, 720, 120, 90},
+      {"unplaced: the size only", 1100, 720, std::nullopt, std::nullopt, 1100, 720, std::nullopt, std::nullopt},
+      {"the biggest size kept", 16384, 16384, 0, 0, 1600, 970, 0, 30},
+      {"off the right and bottom", 800, 600, 1500, 900, 800, 600, 800, 400},
+      {"above the panel, left of the screen", 800, 600, -300, 0, 800, 600, 0, 30},
+      {"taller than the area", 900, 1000, 200, 100, 900, 970, 200, 30},
+  };
+  for (const Case& c : cases) {
+    WindowPlacement kept;
+    kept.width = c.width;
+    kept.height = c.height;
+    kept.x = c.x;
+    kept.y = c.y;
+    kept.fullscreen = true;
+    const WindowPlacement fit = kept.fittedTo(usable);
+    EXPECT_EQ(fit.width, c.fitWidth) << c.what;
+    EXPECT_EQ(fit.height, c.fitHeight) << c.what;
+    EXPECT_EQ(fit.x, c.fitX) << c.what;
+    EXPECT_EQ(fit.y, c.fitY) << c.what;
+    EXPECT_TRUE(fit.fullscreen) << c.what;
+  }
+  // A screen smaller than the smallest window still gets the smallest.
+  WindowPlacement kept;
+  const WindowPlacement tiny = kept.fittedTo({0, 0, 100, 90});
+  EXPECT_EQ(tiny.width, WindowPlacement::kMinSize);
+  EXPECT_EQ(tiny.height, WindowPlacement::kMinSize);
 }
 
 TEST(WindowPlacementSize, TheWindowSizeOptionTakesWidthByHeightWithinBounds) {
