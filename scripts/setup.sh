@@ -8,7 +8,7 @@ packages=(
   fonts-dejavu-core fonts-droid-fallback fonts-nanum fonts-thai-tlwg
   libwebkit2gtk-4.1-dev openssl
   libgtest-dev libgmock-dev libcpp-httplib-dev libbenchmark-dev
-  xvfb xdotool libx11-dev
+  xvfb xdotool libx11-dev openbox
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <thread>
 #include <vector>
 
@@ -91,24 +92,29 @@ Display* VirtualDisplay::connection() {
 unsigned long VirtualDisplay::findWindow(const std::string& title, int timeoutMs) {
   Display* x = connection();
   if (!x) return 0;
-  auto start = std::chrono::steady_clock::now();
-  for (;;) {
-    ::Window root = DefaultRootWindow(x), parent = 0, *kids = nullptr;
+  // A window manager puts each top-level window into a frame of its own:
+  // the window is then a child (or grandchild) of the root's child.
+  std::function<::Window(::Window, int)> search = [&](::Window under, int depth) -> ::Window {
+    ::Window root = 0, parent = 0, *kids = nullptr;
     unsigned int count = 0;
     ::Window found = 0;
-    if (XQueryTree(x, root, &root, &parent, &kids, &count)) {
-      for (unsigned int i = 0; i < count && !found; ++i) {
-        XWindowAttributes a;
-        if (!XGetWindowAttributes(x, kids[i], &a) || a.map_state != IsViewable) continue;
-        char* name = nullptr;
-        if (XFetchName(x, kids[i], &name) && name) {
-          if (title == name) found = kids[i];
-          XFree(name);
-        }
+    if (!XQueryTree(x, under, &root, &parent, &kids, &count)) return 0;
+    for (unsigned int i = 0; i < count && !found; ++i) {
+      XWindowAttributes a;
+      if (!XGetWindowAttributes(x, kids[i], &a) || a.map_state != IsViewable) continue;
+      char* name = nullptr;
+      if (XFetchName(x, kids[i], &name) && name) {
+        if (title == name) found = kids[i];
+        XFree(name);
       }
-      if (kids) XFree(kids);
+      if (!found && depth > 0) found = search(kids[i], depth - 1);
     }
-    if (found) return found;
+    if (kids) XFree(kids);
+    return found;
+  };
+  auto start = std::chrono::steady_clock::now();
+  for (;;) {
+    if (::Window found = search(DefaultRootWindow(x), 2)) return found;
     if (msSince(start) > timeoutMs) return 0;
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }

@@ -36,8 +36,9 @@ class VirtualDisplay {
     uint32_t at(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
   };
 
-  // The first top-level window that is shown with this title, waiting for
-  // it at most timeoutMs; 0 when none came.
+  // The first top-level window that is shown with this title (inside its
+  // frame where a window manager frames it), waiting for it at most
+  // timeoutMs; 0 when none came.
   unsigned long findWindow(const std::string& title, int timeoutMs);
   // Where the window is on the screen (its inside, without decorations).
   std::optional<Rect> geometry(unsigned long window);

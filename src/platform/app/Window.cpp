@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "platform/app/WindowManagerState.h"
 #include "platform/core/Log.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/Stage.h"
@@ -64,17 +65,46 @@ bool Window::displayAvailable() {
 }
 
 namespace {
-// Whether any screen shows a good part of the rectangle's top: a window
-// kept on a screen that is gone would open where nobody sees it.
-bool onSomeScreen(int x, int y, int width) {
+// The screen that shows a good part of the rectangle's top, the most of it
+// where several do; -1 when none does: a window kept on a screen that is
+// gone would open where nobody sees it.
+int screenShowing(int x, int y, int width, int height) {
   const int screens = SDL_GetNumVideoDisplays();
+  int best = -1;
+  long long bestArea = -1;
   for (int i = 0; i < screens; ++i) {
     SDL_Rect r;
     if (SDL_GetDisplayBounds(i, &r) != 0) continue;
     const int left = std::max(x, r.x), right = std::min(x + width, r.x + r.w);
-    if (right - left >= std::min(width, 64) && y >= r.y && y < r.y + r.h - 32) return true;
+    if (right - left < std::min(width, 64) || y < r.y || y >= r.y + r.h - 32) continue;
+    const long long area = static_cast<long long>(right - left) * (std::min(y + height, r.y + r.h) - y);
+    if (area > bestArea) {
+      best = i;
+      bestArea = area;
+    }
   }
-  return false;
+  return best;
+}
+
+// The kept placement on the screens there are now: its place dropped when
+// no screen shows it, and its size and place kept to the usable area of
+// the screen it opens on (a kept size far beyond any screen would cost the
+// window's pixels at that size at every start).
+WindowPlacement onScreen(const WindowPlacement& kept) {
+  WindowPlacement p = kept;
+  int screen = 0;
+  if (p.x && p.y) {
+    screen = screenShowing(*p.x, *p.y, p.width, p.height);
+    if (screen < 0) {
+      p.x.reset();
+      p.y.reset();
+      screen = 0;
+    }
+  }
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(screen, &usable) == 0)
+    p = p.fittedTo({usable.x, usable.y, usable.w, usable.h});
+  return p;
 }
 }  // namespace
 
@@ -89,14 +119,16 @@ std::unique_ptr<Window> Window::open(Stage& stage, const WindowPlacement& placem
     return nullptr;
   }
   std::unique_ptr<Window> w(new Window(stage));
+  const WindowPlacement wanted = onScreen(placement);
+  // A new window's place is its outer corner's, frame included, as kept.
   int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
-  if (placement.x && placement.y && onSomeScreen(*placement.x, *placement.y, placement.width)) {
-    x = *placement.x;
-    y = *placement.y;
+  if (wanted.x && wanted.y) {
+    x = *wanted.x;
+    y = *wanted.y;
   }
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-  if (placement.maximized) flags |= SDL_WINDOW_MAXIMIZED;
-  w->window_ = SDL_CreateWindow(title.c_str(), x, y, placement.width, placement.height, flags);
+  if (wanted.maximized) flags |= SDL_WINDOW_MAXIMIZED;
+  w->window_ = SDL_CreateWindow(title.c_str(), x, y, wanted.width, wanted.height, flags);
   if (!w->window_) {
     error = std::string("cannot open a window: ") + SDL_GetError();
     return nullptr;
@@ -106,9 +138,12 @@ std::unique_ptr<Window> Window::open(Stage& stage, const WindowPlacement& placem
     return nullptr;
   }
   if (icon) w->setIcon(*icon);
-  w->normal_ = placement;
+  // The plain window's size and place are those asked for until the window
+  // moves: just opened, its place may not yet count its frame.
+  w->normal_ = wanted;
   w->normal_.maximized = false;
-  w->noteNormalPlacement();
+  w->normal_.fullscreen = false;
+  if (wanted.fullscreen) WindowManagerState::requestFullscreen(w->window_);
   SDL_StartTextInput();
   w->updateSize();
   return w;
@@ -125,10 +160,24 @@ void Window::setIcon(const BitmapData& icon) {
   SDL_FreeSurface(s);
 }
 
-void Window::noteNormalPlacement() {
+Window::Shown Window::shown() const {
   const Uint32 flags = SDL_GetWindowFlags(window_);
-  if (flags & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED | SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP))
-    return;
+  const WindowManagerState wm = WindowManagerState::of(window_);
+  Shown s;
+  s.minimized = (flags & SDL_WINDOW_MINIMIZED) != 0;
+  if (wm.known) {
+    s.fullscreen = wm.fullscreen;
+    s.maximized = wm.maximized;
+  } else {
+    s.fullscreen = (flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP)) != 0;
+    s.maximized = (flags & SDL_WINDOW_MAXIMIZED) != 0;
+  }
+  return s;
+}
+
+void Window::noteNormalPlacement() {
+  const Shown now = shown();
+  if (now.minimized || now.maximized || now.fullscreen) return;
   int ww = 0, wh = 0, wx = 0, wy = 0;
   SDL_GetWindowSize(window_, &ww, &wh);
   SDL_GetWindowPosition(window_, &wx, &wy);
@@ -137,13 +186,18 @@ void Window::noteNormalPlacement() {
     normal_.width = ww;
     normal_.height = wh;
   }
-  normal_.x = wx;
-  normal_.y = wy;
+  // SDL gives the inside's place; the window opens by its frame's.
+  int top = 0, left = 0, bottom = 0, right = 0;
+  if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) != 0) top = left = 0;
+  normal_.x = wx - left;
+  normal_.y = wy - top;
 }
 
 WindowPlacement Window::placement() const {
   WindowPlacement p = normal_;
-  p.maximized = (SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED) != 0;
+  const Shown now = shown();
+  p.maximized = now.maximized;
+  p.fullscreen = now.fullscreen;
   return p;
 }
 

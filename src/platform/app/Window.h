@@ -37,13 +37,19 @@ class Window {
   static bool displayAvailable();
   SDL_Window* sdlWindow() const { return window_; }
   // The size and place to keep: those of the window when last neither
-  // maximized nor full screen, and whether it is maximized now.
+  // maximized nor full screen, and whether it is maximized or full screen
+  // now.
   WindowPlacement placement() const;
 
  private:
   Window(Stage& stage) : stage_(stage) {}
   void updateSize();
   void setIcon(const BitmapData& icon);
+  struct Shown {
+    bool minimized = false, maximized = false, fullscreen = false;
+  };
+  // How the window is shown now, as the window manager says where it says.
+  Shown shown() const;
   // Notes the window's size and place while it is a plain window.
   void noteNormalPlacement();
   SDL_Surface* windowPixels();

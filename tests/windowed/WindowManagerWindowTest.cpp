@@ -1,0 +1,208 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <ostream>
+#include <string>
+
+#include "support/Fixtures.h"
+#include "support/Process.h"
+#include "support/VirtualDisplay.h"
+#include "support/WindowedClient.h"
+
+// After the others: X's headers define names (None, Status) as macros.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+using testsupport::WindowedClient;
+using Rect = testsupport::VirtualDisplay::Rect;
+
+namespace testsupport {
+inline bool operator==(const VirtualDisplay::Rect& a, const VirtualDisplay::Rect& b) {
+  return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
+}
+inline void PrintTo(const VirtualDisplay::Rect& r, std::ostream* os) {
+  *os << r.width << "x" << r.height << " at " << r.x << "," << r.y;
+}
+}  // namespace testsupport
+
+namespace {
+
+// A real window manager (openbox) on the virtual X server, as on a user's
+// desktop: it frames each window with a title bar, places new windows, and
+// shows a window full screen when asked (as its keys or a task bar ask).
+class WindowManager {
+ public:
+  // nullptr with the reason when it cannot be started or does not take
+  // over the screen in time.
+  static std::unique_ptr<WindowManager> start(const testsupport::VirtualDisplay& display, const std::string& home,
+                                              std::string& why) {
+    std::unique_ptr<WindowManager> wm(new WindowManager());
+    wm->x_ = XOpenDisplay(display.name().c_str());
+    if (!wm->x_) {
+      why = "cannot connect to " + display.name();
+      return nullptr;
+    }
+    std::filesystem::create_directories(home);
+    testsupport::ChildProcess::Options o;
+    o.argv = {"openbox"};
+    o.env = {{"DISPLAY", display.name()}, {"HOME", home}, {"XDG_CONFIG_HOME", home + "/config"}};
+    o.logPath = home + "/openbox.log";
+    wm->process_ = testsupport::ChildProcess::spawn(o, why);
+    if (!wm->process_) {
+      why = "openbox: " + why;
+      return nullptr;
+    }
+    // A window manager that runs says so on the root window.
+    if (!testsupport::eventually([&] { return wm->hasProperty(DefaultRootWindow(wm->x_), "_NET_SUPPORTING_WM_CHECK"); },
+                                 60000)) {
+      why = "openbox did not take over the screen";
+      return nullptr;
+    }
+    return wm;
+  }
+  ~WindowManager() {
+    if (x_) XCloseDisplay(x_);
+  }
+
+  // The window is framed: the window manager has said how wide its frame is.
+  bool framed(unsigned long window) { return hasProperty(window, "_NET_FRAME_EXTENTS"); }
+  bool fullscreen(unsigned long window) {
+    const Atom state = XInternAtom(x_, "_NET_WM_STATE", False), full = XInternAtom(x_, "_NET_WM_STATE_FULLSCREEN", False);
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(x_, window, state, 0, 64, False, XA_ATOM, &type, &format, &count, &after, &data) !=
+        Success)
+      return false;
+    bool found = false;
+    for (unsigned long i = 0; data && format == 32 && i < count; ++i)
+      found = found || reinterpret_cast<const Atom*>(data)[i] == full;
+    if (data) XFree(data);
+    return found;
+  }
+  // Asks for full screen on or off, as a task bar or the window's menu does.
+  void setFullscreen(unsigned long window, bool on) {
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = window;
+    e.xclient.message_type = XInternAtom(x_, "_NET_WM_STATE", False);
+    e.xclient.format = 32;
+    e.xclient.data.l[0] = on ? 1 : 0;
+    e.xclient.data.l[1] = static_cast<long>(XInternAtom(x_, "_NET_WM_STATE_FULLSCREEN", False));
+    e.xclient.data.l[3] = 2;  // asked by the user through the desktop
+    XSendEvent(x_, DefaultRootWindow(x_), False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
+    XSync(x_, False);
+  }
+
+ private:
+  WindowManager() = default;
+  bool hasProperty(unsigned long window, const char* name) {
+    const Atom atom = XInternAtom(x_, name, False);
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    const bool ok = XGetWindowProperty(x_, window, atom, 0, 16, False, AnyPropertyType, &type, &format, &count, &after,
+                                       &data) == Success &&
+                    type != None;
+    if (data) XFree(data);
+    return ok;
+  }
+
+  Display* x_ = nullptr;
+  std::unique_ptr<testsupport::ChildProcess> process_;
+};
+
+// Under a window manager, a window opens where it was closed, start after
+// start, and one closed full screen comes back full screen, leaving it for
+// the size and place it had before.
+TEST(WindowManagerWindow, TheWindowOpensWhereAndAsItWasClosed) {
+  WindowedClient client;
+  CARD_START_DISPLAY(client, 1280, 800);
+  std::string why;
+  auto wm = WindowManager::start(client.display(), client.path("wm"), why);
+  if (!wm) {
+    if (testsupport::skipsAreFailures()) FAIL() << "no window manager can be started (CI): " << why;
+    GTEST_SKIP() << "no window manager (openbox) can be started, windowed test skipped: " << why;
+  }
+  std::string error;
+  const testsupport::VirtualDisplay::Rect screen{0, 0, 1280, 800};
+  auto startFramed = [&](const char* what) {
+    if (!client.start({"--window", "800x500"}, "wait 600000\n", error)) return false;
+    if (testsupport::eventually([&] { return wm->framed(client.window()); }, 60000)) return true;
+    error = std::string("the window manager framed no window at the ") + what;
+    return false;
+  };
+
+  // The first start: the window manager places the window.
+  ASSERT_TRUE(startFramed("first start")) << error << client.log();
+  const auto placed = client.windowRect();
+  ASSERT_TRUE(placed);
+  EXPECT_EQ(placed->width, 800);
+  EXPECT_EQ(placed->height, 500);
+  EXPECT_EQ(client.stopClient(), 0) << client.log();
+
+  // The next starts: the window's inside stays where it was; a place kept
+  // as the inside's and restored as the frame's would move it down by the
+  // title bar every time.
+  for (const char* start : {"second start", "third start", "fourth start"}) {
+    ASSERT_TRUE(startFramed(start)) << error << client.log();
+    EXPECT_TRUE(testsupport::eventually([&] { return client.windowRect() == placed; }, 60000))
+        << "at the " << start << " the window is at " << testing::PrintToString(client.windowRect())
+        << ", closed at " << testing::PrintToString(placed) << client.log();
+    EXPECT_EQ(client.stopClient(), 0) << client.log();
+  }
+
+  // Full screen, as the desktop makes it, then closed.
+  ASSERT_TRUE(startFramed("full-screen start")) << error << client.log();
+  ASSERT_TRUE(testsupport::eventually([&] { return client.windowRect() == placed; }, 60000));
+  wm->setFullscreen(client.window(), true);
+  ASSERT_TRUE(testsupport::eventually(
+      [&] { return wm->fullscreen(client.window()) && client.windowRect() == screen; }, 60000))
+      << "the window did not go full screen" << client.log();
+  EXPECT_EQ(client.stopClient(), 0) << client.log();
+  std::ifstream kept(client.path("config/card-client/window.json"));
+  const nlohmann::json keptJson = nlohmann::json::parse(kept, nullptr, false);
+  EXPECT_EQ(keptJson.value("fullscreen", false), true) << keptJson.dump();
+  EXPECT_EQ(keptJson.value("width", 0), 800) << keptJson.dump();
+
+  // It comes back full screen, and leaves it for its place before.
+  ASSERT_TRUE(client.start({"--window", "800x500"}, "wait 600000\n", error)) << error << client.log();
+  EXPECT_TRUE(testsupport::eventually(
+      [&] { return wm->fullscreen(client.window()) && client.windowRect() == screen; }, 60000))
+      << "the window closed full screen came back as " << testing::PrintToString(client.windowRect())
+      << (wm->fullscreen(client.window()) ? " (full screen)" : " (not full screen)") << client.log();
+  wm->setFullscreen(client.window(), false);
+  EXPECT_TRUE(testsupport::eventually(
+      [&] { return !wm->fullscreen(client.window()) && client.windowRect() == placed; }, 60000))
+      << "out of full screen the window is at " << testing::PrintToString(client.windowRect()) << client.log();
+  EXPECT_EQ(client.stopClient(), 0) << client.log();
+  std::ifstream after(client.path("config/card-client/window.json"));
+  EXPECT_EQ(nlohmann::json::parse(after, nullptr, false).value("fullscreen", true), false);
+}
+
+// A kept size far beyond the screen (a damaged or planted file) opens at
+// most as big as the screen: the window's pixels at the kept size would
+// cost gigabytes at every start.
+TEST(WindowManagerWindow, AKeptSizeBeyondTheScreenOpensWithinIt) {
+  WindowedClient client;
+  CARD_START_DISPLAY(client, 1280, 800);
+  std::filesystem::create_directories(client.path("config/card-client"));
+  std::ofstream(client.path("config/card-client/window.json"))
+      << R"({"width": 16384, "height": 16384, "x": 0, "y": 0, "maximized": false})";
+  std::string error;
+  ASSERT_TRUE(client.start({}, "wait 600000\n", error)) << error << client.log();
+  auto r = client.windowRect();
+  ASSERT_TRUE(r);
+  EXPECT_LE(r->width, 1280);
+  EXPECT_LE(r->height, 800);
+  EXPECT_GE(r->x, 0);
+  EXPECT_GE(r->y, 0);
+  EXPECT_EQ(client.stopClient(), 0) << client.log();
+}
+
+}  // namespace
