@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,9 @@
 #ifndef CARD_BINARY_DIR
 #define CARD_BINARY_DIR ""
 #endif
+#ifndef CARD_DESKTOP_ENTRY_SCRIPT
+#define CARD_DESKTOP_ENTRY_SCRIPT ""
+#endif
 
 namespace fs = std::filesystem;
 
@@ -23,6 +28,61 @@ namespace {
 std::string readAll(const std::string& path) {
   std::ifstream f(path, std::ios::binary);
   return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+}
+
+// The value of a key of a desktop entry, its string escapes undone; nullopt
+// without the key.
+std::optional<std::string> entryValue(const std::string& entry, const std::string& key) {
+  const size_t at = entry.find("\n" + key + "=");
+  if (at == std::string::npos) return std::nullopt;
+  const size_t from = at + key.size() + 2, end = entry.find('\n', from);
+  const std::string raw = entry.substr(from, end == std::string::npos ? std::string::npos : end - from);
+  std::string out;
+  for (size_t i = 0; i < raw.size(); ++i) {
+    if (raw[i] != '\\' || i + 1 == raw.size()) {
+      out += raw[i];
+      continue;
+    }
+    const char c = raw[++i];
+    out += c == 's' ? ' ' : c == 'n' ? '\n' : c == 't' ? '\t' : c == 'r' ? '\r' : c;
+  }
+  return out;
+}
+
+// The program and arguments a launcher runs for an Exec value, as the
+// desktop's own launchers take it: split at blanks outside double quotes
+// (inside them a backslash keeps the ", `, $ or \ after it), then "%%" in
+// each argument is a percent sign.
+std::vector<std::string> launcherArgs(const std::string& exec) {
+  std::vector<std::string> args;
+  std::string arg;
+  bool inArg = false, quoted = false;
+  for (size_t i = 0; i < exec.size(); ++i) {
+    const char c = exec[i];
+    if (quoted) {
+      if (c == '"') {
+        quoted = false;
+      } else if (c == '\\' && i + 1 < exec.size() && std::string("\"`$\\").find(exec[i + 1]) != std::string::npos) {
+        arg += exec[++i];
+      } else {
+        arg += c;
+      }
+    } else if (c == ' ' || c == '\t') {
+      if (inArg) args.push_back(arg);
+      arg.clear();
+      inArg = false;
+    } else {
+      if (c == '"')
+        quoted = true;
+      else
+        arg += c;
+      inArg = true;
+    }
+  }
+  if (inArg) args.push_back(arg);
+  for (std::string& a : args)
+    for (size_t at = a.find("%%"); at != std::string::npos; at = a.find("%%", at + 1)) a.erase(at, 1);
+  return args;
 }
 
 // The build installed into a scratch prefix as a user installs it, then the
@@ -38,7 +98,9 @@ class InstallWorld : public testsupport::WorldRun {
     testsupport::ClientSlot place;
     return testsupport::runProcess(argv, 300000);
   }
-  std::string prefix() const { return dir_ + "/prefix"; }
+  // A prefix as a user may name one, with a blank in it: the desktop entry
+  // must not start a program named after its first word.
+  std::string prefix() const { return dir_ + "/my games"; }
 };
 
 const char* kToLobby =
@@ -61,8 +123,12 @@ TEST_F(InstallWorld, TheInstalledClientFindsItsAssetsFromAnyFolderAndPlaysToTheL
   EXPECT_EQ(desktop.rfind("[Desktop Entry]\n", 0), 0u) << desktop;
   for (const std::string& line :
        std::vector<std::string>{"Type=Application\n", "Name=CARD BATTLE\n", "Icon=card-client\n",
-                                "Exec=" + prefix() + "/bin/card-client\n", "Categories=Game;CardGame;\n"})
+                                "Categories=Game;CardGame;\n"})
     EXPECT_NE(desktop.find(line), std::string::npos) << line << desktop;
+  EXPECT_EQ(launcherArgs(entryValue(desktop, "Exec").value_or("")),
+            std::vector<std::string>{prefix() + "/bin/card-client"})
+      << desktop;
+  EXPECT_EQ(entryValue(desktop, "TryExec"), prefix() + "/bin/card-client") << desktop;
   const std::string icon = readAll(prefix() + "/share/icons/hicolor/256x256/apps/card-client.png");
   ASSERT_GE(icon.size(), 24u);
   EXPECT_EQ(icon.substr(0, 8), "\x89PNG\r\n\x1a\n");
@@ -91,20 +157,67 @@ TEST_F(InstallWorld, TheInstalledClientFindsItsAssetsFromAnyFolderAndPlaysToTheL
   EXPECT_EQ(r.output.find("TODO"), std::string::npos) << r.output;
   EXPECT_EQ(r.output.find("cannot read localisation table"), std::string::npos) << r.output;
 
+  // The documented command plays the installed client against the world
+  // of the build folder it was installed from. A display is named so that
+  // run-client.sh hands the arguments to the client as they are; the
+  // client stays headless.
+  std::ofstream(dir_ + "/play.script") << kToLobby << "expect MainView\n" << dump("played") << "quit\n";
+  const std::string source = fs::path(CARD_TEST_DATA_DIR).parent_path().parent_path().string();
+  {
+    testsupport::ClientSlot place;
+    r = testsupport::runProcess({"bash", source + "/scripts/play-installed.sh", "--headless", "--storage",
+                                 dir_ + "/played-storage", "--set", "audio=off", "--script", dir_ + "/play.script"},
+                                300000,
+                                {{"CARD_INSTALLED_CLIENT", prefix() + "/bin/card-client"},
+                                 {"CARD_BUILD_DIR", CARD_BINARY_DIR},
+                                 {"DISPLAY", ":99"},
+                                 {"WORLD_SCENARIO", std::nullopt},
+                                 {"CARD_SET_HTTP_ROOT", std::nullopt},
+                                 {"CARD_SET_PASSPORT_ROOT", std::nullopt}});
+  }
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  EXPECT_NE(r.output.find("run-client: the local world runs on "), std::string::npos) << r.output;
+  EXPECT_EQ(text(tree("played"), "txt_nickName"), "Rowan") << r.output;
+  EXPECT_EQ(fs::read_symlink(std::string(CARD_BINARY_DIR) + "/play-installed/card-client"),
+            fs::canonical(prefix() + "/bin/card-client"));
+
   // Its assets gone, it says where it looked and which setting names
-  // another, and fails.
+  // another, and fails: a whole set of assets beside or above the program
+  // is not the install's, and anybody may have put it there.
   fs::rename(prefix() + "/share/card-client", dir_ + "/moved-assets");
+  for (const std::string& planted : {prefix() + "/bin/assets", prefix() + "/assets"})
+    fs::copy(dir_ + "/moved-assets", planted, fs::copy_options::recursive);
   r = runInstalled(elsewhere, {"--headless", "--storage", dir_ + "/storage"});
   EXPECT_EQ(r.exitCode, 1) << r.output;
-  const std::string bin = prefix() + "/bin";
-  EXPECT_EQ(r.output, "card-client: cannot find the client's assets folder (looked in " + bin + "/assets, " + prefix() +
-                          "/assets, " + prefix() +
+  EXPECT_EQ(r.output, "card-client: cannot find the client's assets folder (looked in " + prefix() +
                           "/share/card-client); name the assets folder with the setting assets_dir "
                           "(--set assets_dir=DIR)\n");
   // The setting names them wherever they are.
   r = runInstalled(elsewhere,
                    {"--headless", "--storage", dir_ + "/storage", "--set", "assets_dir=" + dir_ + "/moved-assets"});
   EXPECT_EQ(r.exitCode, 0) << r.output;
+}
+
+// Whatever the prefix holds, a launcher reading the entry runs the
+// installed program by its whole path and nothing else.
+TEST(DesktopEntry, ExecNamesTheProgramWholeWhateverThePrefixHolds) {
+  const std::string dir = testsupport::makeTempDir("desktop-entry");
+  for (const std::string& name : {std::string("my games"), std::string("say \"hi\" $HOME `id`"),
+                                  std::string("back\\slash 100% %f"), std::string("tab\there"), std::string("new\nline")}) {
+    const std::string prefix = dir + "/" + name;
+    testsupport::ProcessResult r = testsupport::runProcess(
+        {CARD_CMAKE_COMMAND, "-Dcard_prefix=" + prefix, "-Dcard_apps=" + dir + "/apps", "-P", CARD_DESKTOP_ENTRY_SCRIPT},
+        60000);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    const std::string entry = readAll(dir + "/apps/card-client.desktop");
+    // One line per key: nothing of the prefix starts another.
+    EXPECT_EQ(std::count(entry.begin(), entry.end(), '\n'), 11) << entry;
+    EXPECT_EQ(launcherArgs(entryValue(entry, "Exec").value_or("")),
+              std::vector<std::string>{prefix + "/bin/card-client"})
+        << entry;
+    EXPECT_EQ(entryValue(entry, "TryExec"), prefix + "/bin/card-client") << entry;
+  }
+  testsupport::removeTree(dir);
 }
 
 }  // namespace
