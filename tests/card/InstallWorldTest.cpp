@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
@@ -121,9 +121,8 @@ TEST_F(InstallWorld, TheInstalledClientFindsItsAssetsFromAnyFolderAndPlaysToTheL
     EXPECT_EQ(entry.path().filename().string().find("card-world"), std::string::npos) << entry.path();
   const std::string desktop = readAll(prefix() + "/share/applications/card-client.desktop");
   EXPECT_EQ(desktop.rfind("[Desktop Entry]\n", 0), 0u) << desktop;
-  for (const std::string& line :
-       std::vector<std::string>{"Type=Application\n", "Name=CARD BATTLE\n", "Icon=card-client\n",
-                                "Categories=Game;CardGame;\n"})
+  for (const std::string& line : std::vector<std::string>{"Type=Application\n", "Name=CARD BATTLE\n",
+                                                          "Icon=card-client\n", "Categories=Game;CardGame;\n"})
     EXPECT_NE(desktop.find(line), std::string::npos) << line << desktop;
   EXPECT_EQ(launcherArgs(entryValue(desktop, "Exec").value_or("")),
             std::vector<std::string>{prefix() + "/bin/card-client"})
@@ -202,12 +201,14 @@ TEST_F(InstallWorld, TheInstalledClientFindsItsAssetsFromAnyFolderAndPlaysToTheL
 // installed program by its whole path and nothing else.
 TEST(DesktopEntry, ExecNamesTheProgramWholeWhateverThePrefixHolds) {
   const std::string dir = testsupport::makeTempDir("desktop-entry");
-  for (const std::string& name : {std::string("my games"), std::string("say \"hi\" $HOME `id`"),
-                                  std::string("back\\slash 100% %f"), std::string("tab\there"), std::string("new\nline")}) {
+  for (const std::string& name :
+       {std::string("my games"), std::string("say \"hi\" $HOME `id`"), std::string("back\\slash 100% %f"),
+        std::string("tab\there"), std::string("new\nline")}) {
     const std::string prefix = dir + "/" + name;
-    testsupport::ProcessResult r = testsupport::runProcess(
-        {CARD_CMAKE_COMMAND, "-Dcard_prefix=" + prefix, "-Dcard_apps=" + dir + "/apps", "-P", CARD_DESKTOP_ENTRY_SCRIPT},
-        60000);
+    testsupport::ProcessResult r =
+        testsupport::runProcess({CARD_CMAKE_COMMAND, "-Dcard_prefix=" + prefix, "-Dcard_apps=" + dir + "/apps", "-P",
+                                 CARD_DESKTOP_ENTRY_SCRIPT},
+                                60000);
     ASSERT_EQ(r.exitCode, 0) << r.output;
     const std::string entry = readAll(dir + "/apps/card-client.desktop");
     // One line per key: nothing of the prefix starts another.

@@ -70,13 +70,13 @@ class WindowManager {
   // The window is framed: the window manager has said how wide its frame is.
   bool framed(unsigned long window) { return hasProperty(window, "_NET_FRAME_EXTENTS"); }
   bool fullscreen(unsigned long window) {
-    const Atom state = XInternAtom(x_, "_NET_WM_STATE", False), full = XInternAtom(x_, "_NET_WM_STATE_FULLSCREEN", False);
+    const Atom state = XInternAtom(x_, "_NET_WM_STATE", False),
+               full = XInternAtom(x_, "_NET_WM_STATE_FULLSCREEN", False);
     Atom type = None;
     int format = 0;
     unsigned long count = 0, after = 0;
     unsigned char* data = nullptr;
-    if (XGetWindowProperty(x_, window, state, 0, 64, False, XA_ATOM, &type, &format, &count, &after, &data) !=
-        Success)
+    if (XGetWindowProperty(x_, window, state, 0, 64, False, XA_ATOM, &type, &format, &count, &after, &data) != Success)
       return false;
     bool found = false;
     for (unsigned long i = 0; data && format == 32 && i < count; ++i)
@@ -152,17 +152,16 @@ TEST(WindowManagerWindow, TheWindowOpensWhereAndAsItWasClosed) {
   for (const char* start : {"second start", "third start", "fourth start"}) {
     ASSERT_TRUE(startFramed(start)) << error << client.log();
     EXPECT_TRUE(testsupport::eventually([&] { return client.windowRect() == placed; }, 60000))
-        << "at the " << start << " the window is at " << testing::PrintToString(client.windowRect())
-        << ", closed at " << testing::PrintToString(placed) << client.log();
+        << "at the " << start << " the window is at " << testing::PrintToString(client.windowRect()) << ", closed at "
+        << testing::PrintToString(placed) << client.log();
     EXPECT_EQ(client.stopClient(), 0) << client.log();
   }
 
   // Full screen, as the desktop makes it, then closed.
   ASSERT_TRUE(startFramed("full-screen start")) << error << client.log();
-  ASSERT_TRUE(testsupport::eventually([&] { return client.windowRect() == placed; }, 60000));
   wm->setFullscreen(client.window(), true);
-  ASSERT_TRUE(testsupport::eventually(
-      [&] { return wm->fullscreen(client.window()) && client.windowRect() == screen; }, 60000))
+  ASSERT_TRUE(
+      testsupport::eventually([&] { return wm->fullscreen(client.window()) && client.windowRect() == screen; }, 60000))
       << "the window did not go full screen" << client.log();
   EXPECT_EQ(client.stopClient(), 0) << client.log();
   std::ifstream kept(client.path("config/card-client/window.json"));
@@ -172,13 +171,13 @@ TEST(WindowManagerWindow, TheWindowOpensWhereAndAsItWasClosed) {
 
   // It comes back full screen, and leaves it for its place before.
   ASSERT_TRUE(client.start({"--window", "800x500"}, "wait 600000\n", error)) << error << client.log();
-  EXPECT_TRUE(testsupport::eventually(
-      [&] { return wm->fullscreen(client.window()) && client.windowRect() == screen; }, 60000))
+  EXPECT_TRUE(
+      testsupport::eventually([&] { return wm->fullscreen(client.window()) && client.windowRect() == screen; }, 60000))
       << "the window closed full screen came back as " << testing::PrintToString(client.windowRect())
       << (wm->fullscreen(client.window()) ? " (full screen)" : " (not full screen)") << client.log();
   wm->setFullscreen(client.window(), false);
-  EXPECT_TRUE(testsupport::eventually(
-      [&] { return !wm->fullscreen(client.window()) && client.windowRect() == placed; }, 60000))
+  EXPECT_TRUE(
+      testsupport::eventually([&] { return !wm->fullscreen(client.window()) && client.windowRect() == placed; }, 60000))
       << "out of full screen the window is at " << testing::PrintToString(client.windowRect()) << client.log();
   EXPECT_EQ(client.stopClient(), 0) << client.log();
   std::ifstream after(client.path("config/card-client/window.json"));

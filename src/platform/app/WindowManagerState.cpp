@@ -67,8 +67,8 @@ bool WindowManagerState::requestFullscreen(SDL_Window* window) {
   e.xclient.data.l[0] = 1;  // add
   e.xclient.data.l[1] = static_cast<long>(XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", False));
   e.xclient.data.l[3] = 1;  // asked by the application itself
-  const Status sent = XSendEvent(display, DefaultRootWindow(display), False,
-                                 SubstructureRedirectMask | SubstructureNotifyMask, &e);
+  const Status sent =
+      XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
   XFlush(display);
   return sent != 0;
 #else
