@@ -380,7 +380,7 @@ std::unique_ptr<Sprite> lossPanel(const std::string& name, bool out) {
     g.lineTo(cx, cy + 7);
     g.endFill();
   }
-  at(*s, text("txt_label", 20, 5, 88, 18, 12, out ? 0xFFD8D8 : 0xE0ECF8, true), 20, 5)
+  at(*s, text("txt_label", 21, 6, 86, 16, 10.5, out ? 0xFFD8D8 : 0xE0ECF8, true), 21, 6)
       ->setText(out ? "KNOCKED OUT" : "TO LOSERS");
   s->setMouseEnabled(false);
   s->setMouseChildren(false);
