@@ -172,7 +172,13 @@ void ScriptRunner::letTimePass(ScriptHost& host) {
     rt.pollNetwork(2);
     return;
   }
-  if (waitingForNetwork()) rt.pollNetwork(2);
+  if (waitingForNetwork()) {
+    rt.pollNetwork(2);
+    // Nothing in flight but a socket answer still due: idle lets no game
+    // time pass for it, or what the last answer showed (a notice that
+    // floats away) would be gone before the next line looks.
+    if (!rt.networkBusy() && TcpSocket::anyAwaitingAnswer()) return;
+  }
   rt.advance(suggestedAdvanceMs(host));
 }
 

@@ -24,7 +24,8 @@ class ScriptHost {
 //   wait MS             let MS milliseconds pass
 //   idle MAX_MS         run until no request or connection attempt is pending
 //                       and no socket request awaits its answer (at most
-//                       MAX_MS of real time)
+//                       MAX_MS of real time); while only socket answers are
+//                       due, the headless clock stands still
 //   tap X Y | down X Y | move X Y | up X Y     pointer input at a stage point
 //   drag X1 Y1 X2 Y2 MS press, move over MS milliseconds, release
 //   wheel X Y N         N notches of the mouse wheel at a stage point
