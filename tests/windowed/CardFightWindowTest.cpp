@@ -28,6 +28,10 @@ TEST(CardFightWindow, ClicksGoFromTheArenaThroughAnApplicationAndTheScheduleBack
       "waitfor 60000 CardFightCardGroupView\nwait 800\n" + client.dumpLine("group") +
       "waitgone 60000 CardFightCardGroupView\nwait 1200\n" + client.dumpLine("racesAgain") +
       "waitfor 60000 CardFightDailyView\nwait 800\n" + client.dumpLine("schedule") +
+      "waitfor 60000 CardFightFriendRaceView\nwait 800\n" + client.dumpLine("lastFour") +
+      "waitfor 60000 CardFightMatchDetailView\nwait 800\n" + client.dumpLine("matches") +
+      "waitgone 60000 CardFightMatchDetailView\nwait 800\n" + client.dumpLine("lastFourAgain") +
+      "waitgone 60000 CardFightFriendRaceView\nwait 800\n" + client.dumpLine("scheduleAgain") +
       "waitgone 60000 CardFightDailyView\nwait 800\n" + client.dumpLine("racesLast") +
       "waitgone 60000 CardFightApplyView\nwait 800\n" + client.dumpLine("hubAgain");
   for (int i = 0; i < 12; ++i) script += "wait 1500\n" + client.dumpLine("back" + std::to_string(i));
@@ -72,6 +76,27 @@ TEST(CardFightWindow, ClicksGoFromTheArenaThroughAnApplicationAndTheScheduleBack
   nlohmann::json schedule = client.waitForDump("schedule");
   ASSERT_FALSE(schedule.is_null()) << "the race detail opened no schedule" << client.log();
   EXPECT_TRUE(WindowedClient::boundsOf(schedule, "mc_cardFightRaceThreeDay"));
+  // Day three's last four, and a player's matches: the winner in the
+  // winners' group beat a loser from the losers' group, who is out.
+  click(schedule, "mc_round3");
+  click(schedule, "btn_dailyRaceDetail");
+  nlohmann::json lastFour = client.waitForDump("lastFour");
+  ASSERT_FALSE(lastFour.is_null()) << "day three's detail opened no list" << client.log();
+  click(lastFour, "btn_seeRace");
+  nlohmann::json matches = client.waitForDump("matches");
+  ASSERT_FALSE(matches.is_null()) << "the player's matches did not open" << client.log();
+  EXPECT_TRUE(WindowedClient::boundsOf(matches, "mc_winer1"));
+  EXPECT_FALSE(WindowedClient::boundsOf(matches, "mc_loser1"));
+  EXPECT_TRUE(WindowedClient::boundsOf(matches, "mc_loser2"));
+  EXPECT_TRUE(WindowedClient::boundsOf(matches, "mc_outPanel")) << "the loss knocked that player out";
+  EXPECT_FALSE(WindowedClient::boundsOf(matches, "mc_lostPanel"));
+  EXPECT_FALSE(WindowedClient::boundsOf(matches, "mc_winer2"));
+  click(matches, "btn_returnBtn");
+  nlohmann::json lastFourAgain = client.waitForDump("lastFourAgain");
+  ASSERT_FALSE(lastFourAgain.is_null()) << client.log();
+  click(lastFourAgain, "btn_returnBtn");
+  schedule = client.waitForDump("scheduleAgain");
+  ASSERT_FALSE(schedule.is_null()) << client.log();
   click(schedule, "btn_returnBtn");
   nlohmann::json last = client.waitForDump("racesLast");
   ASSERT_FALSE(last.is_null()) << client.log();

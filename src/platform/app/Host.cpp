@@ -163,8 +163,7 @@ int Host::runHeadless(ScriptRunner* script) {
       return 1;
     }
     if (st == ScriptRunner::Status::Done || quit_) break;
-    if (script->waitingForNetwork()) rt.pollNetwork(2);
-    rt.advance(script->suggestedAdvanceMs(*this));
+    script->letTimePass(*this);
   }
   return finish(exitCode_);
 }

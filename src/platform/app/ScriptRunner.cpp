@@ -1,5 +1,6 @@
 #include "platform/app/ScriptRunner.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +13,7 @@
 #include "platform/core/Value.h"
 #include "platform/display/Stage.h"
 #include "platform/events/KeyboardEvent.h"
+#include "platform/net/TcpSocket.h"
 #include "platform/storage/RegularFile.h"
 
 namespace platform {
@@ -137,6 +139,49 @@ double ScriptRunner::suggestedAdvanceMs(const ScriptHost& host) const {
   return frame;
 }
 
+namespace {
+// How long a wait may hold the headless clock for answers, on the real
+// clock: its own time, and half a minute at least, since a short wait is
+// no promise that the server answers quickly.
+constexpr double kHoldAtLeastMs = 30000;
+double holdDeadline(double waitMs) { return realMonotonicMs() + std::max(waitMs, kHoldAtLeastMs); }
+
+// A request or connection attempt in flight, or a socket request the server
+// has not answered yet.
+bool answerDue(const Runtime& rt) { return rt.networkBusy() || TcpSocket::anyAwaitingAnswer(); }
+}  // namespace
+
+bool ScriptRunner::holding(const Runtime& rt) const { return answerDue(rt) && realMonotonicMs() < holdDeadlineReal_; }
+
+bool ScriptRunner::holdsClock(const ScriptHost& host) const {
+  switch (state_) {
+    case State::WaitingFor:
+    case State::WaitingGone:
+    case State::WaitingText:
+    case State::WaitingFile:
+      return holding(const_cast<ScriptHost&>(host).runtime());
+    default:
+      return false;
+  }
+}
+
+void ScriptRunner::letTimePass(ScriptHost& host) {
+  Runtime& rt = host.runtime();
+  if (holdsClock(host)) {
+    // No frame and no timer: only the network, until the answer is in.
+    rt.pollNetwork(2);
+    return;
+  }
+  if (waitingForNetwork()) {
+    rt.pollNetwork(2);
+    // Nothing in flight but a socket answer still due: idle lets no game
+    // time pass for it, or what the last answer showed (a notice that
+    // floats away) would be gone before the next line looks.
+    if (!rt.networkBusy() && TcpSocket::anyAwaitingAnswer()) return;
+  }
+  rt.advance(suggestedAdvanceMs(host));
+}
+
 ScriptRunner::Status ScriptRunner::step(ScriptHost& host) {
   Runtime& rt = host.runtime();
   Stage& stage = host.stage();
@@ -147,13 +192,13 @@ ScriptRunner::Status ScriptRunner::step(ScriptHost& host) {
         state_ = State::Ready;
         break;
       case State::Idle:
-        if (rt.networkBusy() && realMonotonicMs() < idleDeadlineReal_) return Status::Running;
+        if (answerDue(rt) && realMonotonicMs() < idleDeadlineReal_) return Status::Running;
         state_ = State::Ready;
         break;
       case State::WaitingFor: {
         DisplayObject* o = findVisibleByName(stage, waitName_);
         if (!o || !isReallyVisible(*o)) {
-          if (rt.now() < waitUntil_) return Status::Running;
+          if (rt.now() < waitUntil_ || holding(rt)) return Status::Running;
           return fail(commands_[next_ - 1], "no visible object of that name in time");
         }
         state_ = State::Ready;
@@ -163,7 +208,7 @@ ScriptRunner::Status ScriptRunner::step(ScriptHost& host) {
         DisplayObject* o = findVisibleByName(stage, waitName_);
         const std::string* shown = o && isReallyVisible(*o) ? o->diagnosticText() : nullptr;
         if (!shown || shown->find(waitText_) == std::string::npos) {
-          if (rt.now() < waitUntil_) return Status::Running;
+          if (rt.now() < waitUntil_ || holding(rt)) return Status::Running;
           return fail(commands_[next_ - 1], "no visible object of that name shows the text in time");
         }
         state_ = State::Ready;
@@ -172,7 +217,7 @@ ScriptRunner::Status ScriptRunner::step(ScriptHost& host) {
       case State::WaitingFile: {
         std::error_code ec;
         if (!std::filesystem::exists(waitName_, ec)) {
-          if (rt.now() < waitUntil_) return Status::Running;
+          if (rt.now() < waitUntil_ || holding(rt)) return Status::Running;
           return fail(commands_[next_ - 1], "no such file in time");
         }
         state_ = State::Ready;
@@ -181,7 +226,7 @@ ScriptRunner::Status ScriptRunner::step(ScriptHost& host) {
       case State::WaitingGone: {
         DisplayObject* o = findVisibleByName(stage, waitName_);
         if (o && isReallyVisible(*o)) {
-          if (rt.now() < waitUntil_) return Status::Running;
+          if (rt.now() < waitUntil_ || holding(rt)) return Status::Running;
           return fail(commands_[next_ - 1], "an object of that name is still visible");
         }
         state_ = State::Ready;
@@ -222,14 +267,17 @@ ScriptRunner::Status ScriptRunner::step(ScriptHost& host) {
       state_ = State::Waiting;
     } else if (c.verb == "waitfor" || c.verb == "waitgone") {
       waitUntil_ = rt.now() + n[0];
+      holdDeadlineReal_ = holdDeadline(n[0]);
       waitName_ = c.arg;
       state_ = c.verb == "waitfor" ? State::WaitingFor : State::WaitingGone;
     } else if (c.verb == "waitfile") {
       waitUntil_ = rt.now() + n[0];
+      holdDeadlineReal_ = holdDeadline(n[0]);
       waitName_ = c.arg;
       state_ = State::WaitingFile;
     } else if (c.verb == "waitfortext") {
       waitUntil_ = rt.now() + n[0];
+      holdDeadlineReal_ = holdDeadline(n[0]);
       const size_t space = c.arg.find(' ');
       waitName_ = c.arg.substr(0, space);
       waitText_ = c.arg.substr(space + 1);

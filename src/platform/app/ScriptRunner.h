@@ -23,7 +23,9 @@ class ScriptHost {
 // Runs a small scripting language against the client, line by line:
 //   wait MS             let MS milliseconds pass
 //   idle MAX_MS         run until no request or connection attempt is pending
-//                       (at most MAX_MS of real time)
+//                       and no socket request awaits its answer (at most
+//                       MAX_MS of real time); while only socket answers are
+//                       due, the headless clock stands still
 //   tap X Y | down X Y | move X Y | up X Y     pointer input at a stage point
 //   drag X1 Y1 X2 Y2 MS press, move over MS milliseconds, release
 //   wheel X Y N         N notches of the mouse wheel at a stage point
@@ -46,7 +48,12 @@ class ScriptHost {
 // '#' starts a comment. The whole script is checked before it runs; a bad
 // line, or a tapname/expect that finds nothing, stops the run naming the line.
 // Times are from 0 to a day, positions from 0 to four stage sizes: a headless
-// run steps its virtual clock through every frame of a wait.
+// run steps its virtual clock through every frame of a wait. While a
+// waitfor, waitgone, waitfortext or waitfile waits and an answer is due
+// (a request or connection attempt in flight, a socket request not yet
+// answered), that clock stands still, for at most the wait's own time (and
+// half a minute at least) in real time: an answer that comes over the network in real time cannot let
+// the wait's bound run out in virtual time, however slow the machine.
 class ScriptRunner {
  public:
   enum class Status { Running, Done, Failed };
@@ -64,6 +71,11 @@ class ScriptRunner {
   // one frame); for idle, the driver should also wait on the network.
   double suggestedAdvanceMs(const ScriptHost& host) const;
   bool waitingForNetwork() const { return state_ == State::Idle; }
+  // True while a wait holds the headless clock for an answer still due.
+  bool holdsClock(const ScriptHost& host) const;
+  // A headless run's turn after a step that returned Running: the network
+  // polled and the virtual clock moved on as the step asks (or held).
+  void letTimePass(ScriptHost& host);
   const std::string& error() const { return error_; }
   bool quitRequested() const { return quit_; }
 
@@ -86,6 +98,9 @@ class ScriptRunner {
   std::string waitName_;
   std::string waitText_;
   double idleDeadlineReal_ = 0;
+  // How long, on the real clock, the current wait may hold for answers.
+  double holdDeadlineReal_ = 0;
+  bool holding(const Runtime& rt) const;
   uint64_t gapFrame_ = 0;
   // Drag in progress.
   double dragStart_ = 0, dragMs_ = 0, dx1_ = 0, dy1_ = 0, dx2_ = 0, dy2_ = 0;

@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <set>
 
 #include "platform/core/Log.h"
 #include "platform/events/ErrorEvent.h"
@@ -30,13 +31,35 @@ int msUntil(double untilMs) {
   return left <= 0 ? 0 : static_cast<int>(std::ceil(left));
 }
 
+// The sockets that await an answer (one thread: no lock).
+std::set<const TcpSocket*>& awaiting() {
+  static std::set<const TcpSocket*> sockets;
+  return sockets;
+}
+
 }  // namespace
 
 TcpSocket::TcpSocket() = default;
 
 TcpSocket::~TcpSocket() {
+  setAnswerDue(false);
   detach();
   closeFd();
+}
+
+void TcpSocket::setAnswerDue(bool due) {
+  if (due == (answerDueSince_ >= 0)) return;
+  answerDueSince_ = due ? realMonotonicMs() : -1;
+  if (due)
+    awaiting().insert(this);
+  else
+    awaiting().erase(this);
+}
+
+bool TcpSocket::anyAwaitingAnswer() {
+  for (const TcpSocket* s : awaiting())
+    if (s->awaitingAnswer()) return true;
+  return false;
 }
 
 void TcpSocket::attach() { link_.attach(); }
@@ -59,6 +82,7 @@ void TcpSocket::reset() {
   out_.clear();
   sendQueue_.clear();
   sent_ = 0;
+  setAnswerDue(false);
   sendError_.clear();
   lastConnectError_.clear();
   state_ = State::Idle;
@@ -94,6 +118,12 @@ bool TcpSocket::busy() const {
   // Bytes the peer sent that the next poll will read.
   pollfd p{fd_, POLLIN, 0};
   return ::poll(&p, 1, 0) > 0 && (p.revents & POLLIN);
+}
+
+bool TcpSocket::awaitingAnswer() const {
+  if (answerDueSince_ < 0) return false;
+  if (state_ != State::Resolving && state_ != State::Connecting && state_ != State::Connected) return false;
+  return realMonotonicMs() - answerDueSince_ < answerWaitMs;
 }
 
 bool TcpSocket::emit(Event& e) {
@@ -226,8 +256,10 @@ bool TcpSocket::stepConnected(double untilMs) {
       break;
     }
   }
-  // Bytes that came before a close or a reset are heard first.
+  // Bytes that came before a close or a reset are heard first. Whatever
+  // came is taken as the answer: a listener that asks again marks anew.
   if (got > 0) {
+    setAnswerDue(false);
     ProgressEvent e(ProgressEvent::SOCKET_DATA, got, bytesAvailable());
     if (!emit(e)) return false;
   }
@@ -288,7 +320,7 @@ void TcpSocket::writeUnsignedInt(uint32_t v) {
   out_.append(b, 4);
 }
 
-void TcpSocket::flush() {
+void TcpSocket::flush(bool answerDue) {
   if (state_ == State::Idle || state_ == State::Ended) {
     // Nowhere to send to; like the runtime we drop the bytes rather than
     // let them leak into a later connection.
@@ -296,6 +328,7 @@ void TcpSocket::flush() {
     out_.clear();
     return;
   }
+  if (answerDue && !out_.empty()) setAnswerDue(true);
   sendQueue_ += out_;
   out_.clear();
   // Errors surface in the next poll, as events, never inside flush().

@@ -51,7 +51,9 @@ class TcpSocket : public EventDispatcher, public NetworkPoller {
   void writeShort(int value);
   void writeInt(int32_t value);
   void writeUnsignedInt(uint32_t value);
-  void flush();
+  // answerDue: the peer is expected to answer what goes out (a request);
+  // false for what it never answers (a heartbeat).
+  void flush(bool answerDue = true);
   // Written but not yet taken by the socket (flushed or not).
   size_t bytesPending() const { return out_.size() + sendQueue_.size() - sent_; }
 
@@ -74,6 +76,14 @@ class TcpSocket : public EventDispatcher, public NetworkPoller {
   // True while a connection attempt runs, flushed bytes wait to go out or
   // the peer's bytes wait to be read.
   bool busy() const override;
+  // True from a flush that expects an answer until the peer's next bytes
+  // arrive or the connection ends, for at most answerWaitMs of real time
+  // (a peer that never answers holds nobody for ever).
+  bool awaitingAnswer() const;
+  static inline double answerWaitMs = 5000;
+  // Whether any socket awaits an answer (what a headless script waits on,
+  // besides the frame loop's busy pollers).
+  static bool anyAwaitingAnswer();
 
  private:
   enum class State { Idle, Resolving, Connecting, Connected, Ended };
@@ -115,6 +125,10 @@ class TcpSocket : public EventDispatcher, public NetworkPoller {
   std::string out_;
   std::string sendQueue_;
   size_t sent_ = 0;
+  // When the oldest request still awaiting its answer went out (real
+  // clock); negative when none is due. Sockets with one due are listed.
+  double answerDueSince_ = -1;
+  void setAnswerDue(bool due);
   // Bumped by connect() and close(): a poll that sees it change stops.
   uint64_t session_ = 0;
   PollerLink link_{this};

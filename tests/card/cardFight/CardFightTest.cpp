@@ -1,11 +1,13 @@
 #include <random>
 
 #include "CardFightFixture.h"
-#include "card/view/cardFight/CardFightApplyItem.h"
-#include "card/view/cardFight/CardFightDescView.h"
 #include "card/model/fight/FightInfo.h"
 #include "card/model/video/VideoModel.h"
+#include "card/res/cardFight/CardFightClips.h"
 #include "card/view/arena/ArenaUI.h"
+#include "card/view/cardFight/CardFightApplyItem.h"
+#include "card/view/cardFight/CardFightDescView.h"
+#include "card/view/cardFight/CardFightFriendRaceView.h"
 #include "card/view/cardFight/CardFightMatchDetailView.h"
 #include "card/vo/card/CardVo.h"
 #include "platform/display/MovieClip.h"
@@ -317,6 +319,69 @@ TEST_F(CardFightTest, MatchListsShowRowsOrTheirMessageAndTheReplayOnDayThreeOnly
   }
   view->setMyButton(false, true);
   EXPECT_TRUE(find<platform::DisplayObject>(view->ui(), "btn_friendRace")->visible());
+}
+
+// A match row: the left mark is the winner's group; on the right a loser
+// from the winners' group keeps that mark and drops to the losers' group,
+// any other loser is knocked out; without an opponent the right says
+// nothing of groups.
+TEST_F(CardFightTest, MatchRowsMarkEachSidesGroupAndWhereTheLossLeads) {
+  struct Case {
+    Json winGroup, loseGroup;
+    const char* loser;  // nullptr: no opponent
+    bool winer1, winer2, loser2, lostPanel;
+  };
+  for (const Case& k : std::vector<Case>{{1, 1, "Bea", true, true, false, true},
+                                         {1, 2, "Bea", true, false, true, false},
+                                         {2, 2, "Bea", false, false, true, false},
+                                         {2, 3, "Bea", false, false, true, false},
+                                         {2, 0, "Bea", false, false, true, false},
+                                         {"1", "1", "Bea", true, true, false, true},
+                                         {1, 1, nullptr, true, false, false, false},
+                                         {3, 2, nullptr, false, false, false, false}}) {
+    SCOPED_TRACE(k.winGroup.dump() + " beat " + k.loseGroup.dump() + (k.loser ? "" : " (no opponent)"));
+    Json lose{{"Uid", "2"}, {"Group", k.loseGroup}};
+    if (k.loser) lose["NickName"] = k.loser;
+    card::cardFight::CardFightMatchDetailItem row;
+    row.setData(
+        Json{{"Record", {{"win", {{"Uid", "1"}, {"NickName", "Ann"}, {"Group", k.winGroup}}}, {"lose", lose}}}});
+    auto shows = [&](const char* name) {
+      auto* o = find<platform::DisplayObject>(&row, name);
+      EXPECT_TRUE(o) << name;
+      return o && o->visible();
+    };
+    EXPECT_EQ(shows("mc_winer1"), k.winer1);
+    EXPECT_EQ(shows("mc_loser1"), !k.winer1);
+    EXPECT_EQ(shows("mc_winer2"), k.winer2);
+    EXPECT_EQ(shows("mc_loser2"), k.loser2);
+    EXPECT_EQ(shows("mc_lostPanel"), k.lostPanel);
+    EXPECT_EQ(shows("mc_outPanel"), k.loser != nullptr && !k.lostPanel);
+  }
+}
+
+// A player row names the last match's group; any other value leaves the
+// field as the clip draws it, not the schedule's "not in the race".
+TEST_F(CardFightTest, APlayerRowNamesTheLastGroupOrKeepsTheClipsText) {
+  const std::string drawn = text(card::cardFight::CardFightClips::friendItem().get(), "txt_group");
+  struct Case {
+    Json group;
+    std::string shown;
+  };
+  const auto lan = [](const char* key) { return card::config::LanConfig::get(key); };
+  for (const Case& k : std::vector<Case>{{1, lan("winner_group")},
+                                         {2, lan("loser_group")},
+                                         {3, lan("obsolete_group")},
+                                         {0, drawn},
+                                         {4, drawn},
+                                         {-1, drawn},
+                                         {nullptr, drawn}}) {
+    SCOPED_TRACE(k.group.dump());
+    card::cardFight::CardFightFriendItem row;
+    row.setDatas(
+        Json{{"type", 1}, {"matches", Json::array({{{"NickName", "Ann"}, {"Group", 1}}, {{"Group", k.group}}})}});
+    EXPECT_EQ(text(&row, "txt_group"), k.shown);
+  }
+  EXPECT_NE(drawn, lan("notJoinRace"));
 }
 
 TEST_F(CardFightTest, FriendsListsKeepTheAnswersOrderAndDayThreeHasNoFriends) {

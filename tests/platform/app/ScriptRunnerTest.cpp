@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "platform/app/ScriptRunner.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
+#include "platform/events/ProgressEvent.h"
+#include "platform/net/TcpSocket.h"
 #include "platform/time/Timer.h"
+#include "support/FakeTcpServer.h"
 #include "support/Fixtures.h"
 #include "support/Harness.h"
 
@@ -30,7 +35,7 @@ ScriptRunner::Status run(ScriptRunner& s, Host& host, int maxSteps = 100000) {
   for (int i = 0; i < maxSteps; ++i) {
     ScriptRunner::Status st = s.step(host);
     if (st != ScriptRunner::Status::Running) return st;
-    host.runtime().advance(s.suggestedAdvanceMs(host));
+    s.letTimePass(host);
   }
   return ScriptRunner::Status::Running;
 }
@@ -150,4 +155,56 @@ TEST(ScriptRunnerTest, WaitfortextWaitsForTheTextOrFailsInTime) {
   EXPECT_NEAR(h.runtime().now() - start, 1000, 40);
   EXPECT_EQ(s->error(),
             "line 2 'waitfortext 300 txt_line never': no visible object of that name shows the text in time");
+}
+
+// A socket request whose answer takes real time (a loaded machine's
+// server): the waits of a headless run hold their virtual bound until it
+// is in, and idle waits for it; a peer that never answers holds a wait no
+// longer than its own time in real time.
+TEST(ScriptRunnerTest, WaitsOutlastASocketAnswerThatTakesRealTime) {
+  struct Case {
+    const char* script;
+    int delayMs;  // -1: never answered
+    ScriptRunner::Status status;
+  };
+  const double answerWait = platform::TcpSocket::answerWaitMs;
+  platform::TcpSocket::answerWaitMs = 1500;
+  for (const Case& k : std::vector<Case>{{"waitfor 100 mc_answer\n", 300, ScriptRunner::Status::Done},
+                                         {"waitgone 100 mc_question\n", 300, ScriptRunner::Status::Done},
+                                         {"idle 20000\nexpect mc_answer\n", 300, ScriptRunner::Status::Done},
+                                         {"waitfor 100 mc_answer\n", -1, ScriptRunner::Status::Failed}}) {
+    SCOPED_TRACE(k.script + std::string(" after ") + std::to_string(k.delayMs) + " ms");
+    testsupport::VirtualHarness h;
+    Host host(h);
+    testsupport::FakeTcpServer server;
+    server.setDataHandler([&k](int, std::string& pending) {
+      if (pending.find("ask") == std::string::npos) return std::string();
+      pending.clear();
+      if (k.delayMs < 0) return std::string();
+      std::this_thread::sleep_for(std::chrono::milliseconds(k.delayMs));
+      return std::string("answer");
+    });
+    auto* question = h.stage().addNew<platform::Sprite>();
+    question->setName("mc_question");
+    platform::TcpSocket socket;
+    socket.addEventListener(platform::ProgressEvent::SOCKET_DATA, [&](platform::Event&) {
+      socket.readBytes(socket.bytesAvailable());
+      h.stage().addNew<platform::Sprite>()->setName("mc_answer");
+      if (question) h.stage().removeChild(question);
+      question = nullptr;
+    });
+    socket.connect("127.0.0.1", server.port());
+    ASSERT_TRUE(h.runUntil([&] { return socket.connected(); }));
+    std::string error;
+    auto s = ScriptRunner::parse(k.script, error);
+    ASSERT_TRUE(s) << error;
+    socket.writeBytes(std::string("ask"));
+    socket.flush();
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(run(*s, host), k.status) << s->error();
+    if (k.delayMs < 0) {
+      EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30)) << "bounded in real time";
+    }
+  }
+  platform::TcpSocket::answerWaitMs = answerWait;
 }

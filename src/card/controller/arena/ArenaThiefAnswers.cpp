@@ -16,15 +16,16 @@
 #include "card/model/arena/ThiefInfo.h"
 #include "card/model/fight/FightInfo.h"
 #include "card/model/user/UserInfo.h"
+#include "card/res/main/MainUIMc.h"
 #include "card/view/arena/ArenaUI.h"
 #include "card/view/arena/Gve_RuleInfoPanel.h"
 #include "card/view/arena/PointExchangePanel.h"
 #include "card/view/arena/ThiefDetailBar.h"
-#include "card/res/main/MainUIMc.h"
 #include "card/view/main/MainView.h"
 #include "card/vo/arena/ExploreBonus.h"
 #include "card/vo/arena/GveRewardItem.h"
 #include "platform/core/Log.h"
+#include "platform/core/SecondsLeft.h"
 #include "platform/core/Value.h"
 
 namespace card::arena {
@@ -42,7 +43,7 @@ ThiefInfo& thiefModel() { return ThiefInfo::getInstance(); }
 const Json& dataOf(const Json& answer) { return member(answer, "data"); }
 
 // A cooldown from an answer: whole seconds, a negative or missing one 0.
-int seconds(const Json& v) { return std::max(0, platform::toInt32(v)); }
+int seconds(const Json& v) { return platform::toSecondsLeft(v); }
 
 // A figure of the profile from an answer; a missing one keeps the profile's.
 int32_t figure(const Json& v) { return v.is_null() ? -1 : platform::toInt32(v); }

@@ -12,6 +12,7 @@
 #include "card/res/dungeons/DungeonClips.h"
 #include "card/util/slide/SlideEvent.h"
 #include "platform/core/Log.h"
+#include "platform/core/SecondsLeft.h"
 #include "platform/core/Value.h"
 #include "ria/utils/HookRegistry.h"
 
@@ -183,7 +184,7 @@ void DungeonsController::getBufferRes(const Json& data) {
   exchangeAnger.takeOff();
   exchangeAnger.putOn(mainClip());
   exchangeAnger->setBuffers(platform::member(data, "Buffers"), platform::member(data, "DisableBuff"));
-  exchangeAnger->setCd(platform::toInt32(platform::member(data, "BufferCd")),
+  exchangeAnger->setCd(platform::toSecondsLeft(platform::member(data, "BufferCd")),
                        platform::toInt32(platform::member(data, "CdCash")),
                        platform::toInt32(platform::member(data, "CdTime")));
 }

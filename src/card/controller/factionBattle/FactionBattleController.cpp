@@ -19,6 +19,7 @@
 #include "card/vo/teamServerBattle/TeamServerRecords.h"
 #include "platform/app/Runtime.h"
 #include "platform/core/Log.h"
+#include "platform/core/SecondsLeft.h"
 #include "platform/core/Value.h"
 #include "platform/events/TimerEvent.h"
 #include "platform/time/Timer.h"
@@ -67,7 +68,7 @@ std::string text(const std::string& key) { return LanConfig::get(key); }
 std::string str(const Json& v) { return v.is_null() ? std::string() : platform::toText(v); }
 
 // Whole seconds from an answer, never below 0.
-int32_t seconds(const Json& v) { return std::max(0, platform::toInt32(v)); }
+int32_t seconds(const Json& v) { return platform::toSecondsLeft(v); }
 // A count or balance from an answer, never below 0.
 int32_t count(const Json& v) { return std::max(0, platform::toInt32(v)); }
 // A health ratio, 0 to 1.

@@ -12,6 +12,7 @@
 #include "card/vo/card/RuneVo.h"
 #include "card/vo/card/SkillVo.h"
 #include "platform/app/Runtime.h"
+#include "platform/core/SecondsLeft.h"
 #include "platform/core/Value.h"
 #include "ria/utils/HookRegistry.h"
 
@@ -455,7 +456,7 @@ void PvpController::setPlayersInfo(const Json& data) {
   }
   gameView->setPlayers(PvpAnswers::listOf(member(data, "Opponents")));
   const Json& info = member(data, "UserFightInfo");
-  gameView->setBattleInfo(info, platform::toInt32(member(info, "RecoverCD")));
+  gameView->setBattleInfo(info, platform::toSecondsLeft(member(info, "RecoverCD")));
   myField = platform::toInt32(member(info, "WarZone"));
 }
 

@@ -8,6 +8,7 @@
 #include "card/controller/fight/FightController.h"
 #include "card/model/fight/FightInfo.h"
 #include "card/view/dialog/DataLoading.h"
+#include "platform/core/SecondsLeft.h"
 #include "platform/core/Value.h"
 #include "ria/utils/loader/HttpLoader.h"
 
@@ -109,7 +110,7 @@ void ArenaInfo::readCompetitors(const Json& answer) {
   if (setAndNonZero(member(data, "Rank"))) Rank = platform::toInt32(member(data, "Rank"));
   const Json& countdown = member(data, "Countdown");
   // A negative cooldown is no cooldown.
-  Countdown = setAndNonZero(countdown) ? std::max(0, platform::toInt32(countdown)) : 0;
+  Countdown = setAndNonZero(countdown) ? platform::toSecondsLeft(countdown) : 0;
   if (setAndNonZero(member(data, "Cash"))) Cash = platform::toInt32(member(data, "Cash"));
 }
 

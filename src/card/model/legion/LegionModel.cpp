@@ -10,8 +10,9 @@
 #include "card/controller/legion/LegionController.h"
 #include "card/model/user/UserInfo.h"
 #include "card/view/dialog/DataLoading.h"
-#include "card/view/legion/LegionPanels.h"
 #include "card/view/legion/LegionPages.h"
+#include "card/view/legion/LegionPanels.h"
+#include "platform/core/SecondsLeft.h"
 #include "platform/core/Value.h"
 #include "ria/utils/loader/HttpLoader.h"
 
@@ -406,7 +407,7 @@ void LegionModel::buyCard(const std::string& cardId) {
         const Json& data = dataOf(answer);
         tip("LegionShopExchanged");
         if (!honorShopData.is_object()) honorShopData = Json::object();
-        honorShopData["BuyTime"] = platform::toInt32(member(data, "BuyTime"));
+        honorShopData["BuyTime"] = platform::toSecondsLeft(member(data, "BuyTime"));
         const Json& honor = member(data, "Honor");
         if (!honor.is_null()) myInfo.Honor = platform::toText(honor);
         screens().shopView().setData();

@@ -14,6 +14,7 @@
 #include "card/view/card/ItemManager.h"
 #include "card/view/dialog/DataLoading.h"
 #include "card/view/peakArena/PeakArenaChooseTeamView.h"
+#include "platform/core/SecondsLeft.h"
 #include "platform/core/Value.h"
 #include "ria/utils/loader/HttpLoader.h"
 
@@ -148,7 +149,7 @@ void PeakArenaModel::obj2Vo(const Json& data) {
       competitors.push_back(std::move(vo));
     }
   if (int32_t rank = platform::toInt32(platform::member(data, "UserRank"))) Rank = rank;
-  Countdown = platform::toInt32(platform::member(data, "Countdown"));
+  Countdown = platform::toSecondsLeft(platform::member(data, "Countdown"));
   if (int32_t cash = platform::toInt32(platform::member(data, "Cash"))) Cash = cash;
 }
 

@@ -16,6 +16,7 @@
 #include "card/view/dialog/DataLoading.h"
 #include "card/view/teamMaze/TeamMazeMapView.h"
 #include "platform/core/Log.h"
+#include "platform/core/SecondsLeft.h"
 #include "platform/core/Value.h"
 #include "ria/utils/loader/HttpLoader.h"
 
@@ -208,7 +209,7 @@ void TeamMazeMapModel::doFightRes(const Json& answer, bool relayed) {
   const Json& ext = member(data, "ExtData");
   const std::string fighter = platform::toText(member(ext, "Uid"));
   if (ext.is_object()) {
-    const int cd = platform::toInt32(member(ext, "NpcCd"));
+    const int cd = platform::toSecondsLeft(member(ext, "NpcCd"));
     controller().addMonsterCountDown(platform::toInt32(member(ext, "NpcSite")), cd);
     controller().addRoleCountDown(fighter, cd);
     controller().addRoleFightExt(fighter, ext);

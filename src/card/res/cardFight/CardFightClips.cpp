@@ -325,16 +325,86 @@ std::unique_ptr<Sprite> CardFightClips::matchDetailUI() {
   return s;
 }
 
+namespace {
+
+// A group's mark: a ribbon with the group's name, gold with a star for the
+// winners' group, slate with a shield for the losers'.
+std::unique_ptr<Sprite> groupMark(const std::string& name, bool winners) {
+  auto s = std::make_unique<Sprite>();
+  s->setName(name);
+  auto& g = s->graphics();
+  res::drawFramedPlate(g, 150, 30, 8, winners ? 0x7A5A18 : 0x34404E, 1, 2, winners ? kGold : 0x9AA8B8);
+  const double cx = 16, cy = 15;
+  g.beginFill(winners ? kGold : 0x9AA8B8);
+  if (winners) {
+    for (int i = 0; i < 10; ++i) {
+      const double r = i % 2 == 0 ? 10 : 4.2, a = -1.5708 + i * 3.14159 / 5;
+      i == 0 ? g.moveTo(cx + r * std::cos(a), cy + r * std::sin(a))
+             : g.lineTo(cx + r * std::cos(a), cy + r * std::sin(a));
+    }
+  } else {
+    g.moveTo(cx - 8, cy - 9);
+    g.lineTo(cx + 8, cy - 9);
+    g.lineTo(cx + 8, cy);
+    g.lineTo(cx, cy + 10);
+    g.lineTo(cx - 8, cy);
+  }
+  g.endFill();
+  at(*s, text("txt_label", 30, 5, 116, 22, 15, winners ? 0xFFF0C0 : 0xE0E8F0, true), 30, 5)
+      ->setText(winners ? "WINNERS" : "LOSERS");
+  s->setMouseEnabled(false);
+  s->setMouseChildren(false);
+  return s;
+}
+
+// What the loss means for the right-hand player, a band across the foot of
+// the head: down to the losers' group (slate, with a downward arrow) or out
+// of the race (red, with a cross).
+std::unique_ptr<Sprite> lossPanel(const std::string& name, bool out) {
+  auto s = std::make_unique<Sprite>();
+  s->setName(name);
+  auto& g = s->graphics();
+  res::drawFramedPlate(g, 110, 26, 6, out ? 0x6A1818 : 0x2C3A50, 0.92, 1.5, out ? 0xE06060 : 0x8FA8C8);
+  const double cx = 12, cy = 13;
+  if (out) {
+    g.lineStyle(3, 0xFFB0B0);
+    g.moveTo(cx - 5, cy - 5);
+    g.lineTo(cx + 5, cy + 5);
+    g.moveTo(cx + 5, cy - 5);
+    g.lineTo(cx - 5, cy + 5);
+  } else {
+    g.beginFill(0xC8DCF0);
+    g.drawRect(cx - 2, cy - 8, 4, 8);
+    g.moveTo(cx - 6, cy);
+    g.lineTo(cx + 6, cy);
+    g.lineTo(cx, cy + 7);
+    g.endFill();
+  }
+  at(*s, text("txt_label", 21, 6, 86, 16, 10.5, out ? 0xFFD8D8 : 0xE0ECF8, true), 21, 6)
+      ->setText(out ? "KNOCKED OUT" : "TO LOSERS");
+  s->setMouseEnabled(false);
+  s->setMouseChildren(false);
+  return s;
+}
+
+}  // namespace
+
 std::unique_ptr<Sprite> CardFightClips::matchItem() {
   auto s = plate("mc_cardFightMatchItem", 790, 150, 0x302040);
   for (int side = 0; side < 2; ++side) {
     const std::string who = side == 0 ? "win" : "lose";
+    const std::string n = std::to_string(side + 1);
     const double x = side == 0 ? 20 : 460;
     at(*s, holder("mc_" + who + "Head", 110, 110), x, 20);
     at(*s, text("txt_" + who + "Name", x + 120, 24, 180, 28, 18), x + 120, 24);
-    at(*s, text("txt_" + who + "Mark", x + 120, 56, 180, 28, 18, side == 0 ? 0x80E080 : 0xF08080), x + 120, 56);
+    // The player's group: both marks are drawn, the row hides one.
+    at(*s, groupMark("mc_winer" + n, true), x + 120, 56);
+    at(*s, groupMark("mc_loser" + n, false), x + 120, 56);
     at(*s, button("btn_" + who + "Cards", "CARDS", 110, 40), x + 120, 92);
   }
+  // Over the foot of the loser's head: where the loss sends that player.
+  at(*s, lossPanel("mc_lostPanel", false), 460, 104);
+  at(*s, lossPanel("mc_outPanel", true), 460, 104);
   at(*s, text("txt_vs", 340, 50, 110, 40, 28, kGold, true), 340, 50)->setText("VS");
   at(*s, button("btn_replay", "REPLAY", 110, 40), 340, 100);
   return s;

@@ -10,6 +10,7 @@
 #include "card/view/arena/ArenaUI.h"
 #include "card/view/cardFight/CardFightEvent.h"
 #include "card/view/pvp/PvpViewParts.h"
+#include "platform/core/SecondsLeft.h"
 #include "platform/core/Trackable.h"
 #include "platform/core/Value.h"
 #include "platform/display/TextField.h"
@@ -57,7 +58,7 @@ void CardFightApplyItem::setData(const platform::Json& race) {
   data_ = race;
   type_ = platform::toInt32(member(race, "type"));
   status_ = platform::toInt32(member(race, "isApply"));
-  countDown_ = platform::toInt32(member(race, "CountDown"));
+  countDown_ = platform::toSecondsLeft(member(race, "CountDown"));
   const bool coins = type_ != Model::CASH_FIGHT;
   Parts::fit(ui_, "txt_title", coins ? LanConfig::get("cardFightGoldRace") : LanConfig::get("cardFightCashRace"));
   Parts::show(ui_, "mc_coin", coins);

@@ -33,7 +33,11 @@ void CardFightFriendItem::setDatas(const Json& list) {
     head->addChild(std::move(picture));
   }
   Parts::fit(ui_, "txt_name", Parts::textOf(member(first, "NickName")));
-  Parts::fit(ui_, "txt_group", CardFightDailyView::groupText(platform::toInt32(member(last, "Group"))));
+  // A group outside the three leaves the field as the clip draws it: the
+  // schedule's "not in the race" is no word for a player listed here.
+  const int group = platform::toInt32(member(last, "Group"));
+  if (group >= CardFightModel::WINNER_GROUP && group <= CardFightModel::OBSOLETE_GROU)
+    Parts::fit(ui_, "txt_group", CardFightDailyView::groupText(group));
   Parts::fit(ui_, "txt_bonus", Parts::textOf(member(last, "Bonus")), true);
   const bool cash = platform::toInt32(member(list, "type")) == CardFightModel::CASH_FIGHT;
   Parts::show(ui_, "mc_cash", cash);

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "card/config/LanConfig.h"
+#include "card/model/cardFight/CardFightModel.h"
 #include "card/res/cardFight/CardFightClips.h"
 #include "card/util/slide/VerticalAchSlide.h"
 #include "card/view/cardFight/CardFightEvent.h"
@@ -15,12 +16,6 @@ using config::LanConfig;
 using platform::Json;
 using platform::member;
 using Parts = pvp::PvpViewParts;
-
-namespace {
-std::string markOf(const Json& player) {
-  return platform::toInt32(member(player, "Group")) == 1 ? LanConfig::get("cardFightWin") : LanConfig::get("cardFightLose");
-}
-}  // namespace
 
 CardFightMatchDetailItem::CardFightMatchDetailItem() {
   setName("CardFightMatchDetailItem");
@@ -51,8 +46,8 @@ void CardFightMatchDetailItem::setData(const Json& record) {
   const Json& win = member(r, "win");
   const Json& lose = member(r, "lose");
   auto side = [this](const std::string& who, const Json& player, bool present) {
-    Parts::fit(ui_, "txt_" + who + "Name", present ? Parts::textOf(member(player, "NickName")) : LanConfig::get("cardFightNoOpponent"));
-    Parts::fit(ui_, "txt_" + who + "Mark", present ? markOf(player) : std::string());
+    Parts::fit(ui_, "txt_" + who + "Name",
+               present ? Parts::textOf(member(player, "NickName")) : LanConfig::get("cardFightNoOpponent"));
     Parts::show(ui_, "btn_" + who + "Cards", present);
     auto* head = Parts::find<platform::Sprite>(ui_, "mc_" + who + "Head");
     if (head) {
@@ -65,9 +60,23 @@ void CardFightMatchDetailItem::setData(const Json& record) {
       }
     }
   };
+  auto inWinners = [](const Json& player) {
+    return platform::toInt32(member(player, "Group")) == CardFightModel::WINNER_GROUP;
+  };
+  // The left mark is the winner's group.
   side("win", win, win.is_object());
-  // A loser without a name: the winner had no opponent.
-  side("lose", lose, !Parts::textOf(member(lose, "NickName")).empty());
+  Parts::show(ui_, "mc_winer1", inWinners(win));
+  Parts::show(ui_, "mc_loser1", !inWinners(win));
+  // A loser without a name: the winner had no opponent, and nothing on the
+  // right says where a loss led. Otherwise a loser from the winners' group
+  // keeps its mark and drops to the losers' group; any other is out.
+  const bool opponent = !Parts::textOf(member(lose, "NickName")).empty();
+  side("lose", lose, opponent);
+  const bool dropped = opponent && inWinners(lose);
+  Parts::show(ui_, "mc_winer2", dropped);
+  Parts::show(ui_, "mc_lostPanel", dropped);
+  Parts::show(ui_, "mc_loser2", opponent && !dropped);
+  Parts::show(ui_, "mc_outPanel", opponent && !dropped);
 }
 
 void CardFightMatchDetailItem::showReplay(bool shown) { Parts::show(ui_, "btn_replay", shown); }

@@ -5,6 +5,7 @@
 #include "card/res/peakWar/PeakWarClips.h"
 #include "card/res/pvp/PvpClips.h"
 #include "card/view/pvp/PvpViewParts.h"
+#include "platform/core/SecondsLeft.h"
 #include "platform/core/Value.h"
 #include "platform/events/Event.h"
 #include "platform/time/Timer.h"
@@ -54,13 +55,13 @@ void PeakednessEntranceView::setInfo(const Json& info) {
     return;
   }
   Parts::show(ui_, "mc_areanGray", false);
-  const int32_t start = platform::toInt32(platform::member(info, "StartCountdown"));
+  const int32_t start = platform::toSecondsLeft(platform::member(info, "StartCountdown"));
   if (start > 0) {
     Parts::frame(ui_, "mc_reduceTimeLabel", 2);
     countTime = start;
   } else {
     Parts::frame(ui_, "mc_reduceTimeLabel", 1);
-    countTime = platform::toInt32(platform::member(info, "OverCountdown"));
+    countTime = platform::toSecondsLeft(platform::member(info, "OverCountdown"));
   }
   // A count that comes at 0 or below shows zero and stops there: no
   // negative count and no asking again and again.

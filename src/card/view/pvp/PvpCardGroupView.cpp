@@ -18,6 +18,7 @@
 #include "card/vo/card/CardVo.h"
 #include "card/vo/card/RuneVo.h"
 #include "platform/app/Runtime.h"
+#include "platform/core/SecondsLeft.h"
 #include "platform/core/Value.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/MovieClip.h"
@@ -131,7 +132,7 @@ void PvpCardGroupView::setPvpInfo(const Json& info) {
   updaeExtraTimes(platform::toInt32(member(fightInfo_, "ExtraCount")));
   setUpdateUserCash();
   fightPrice_ = platform::toInt32(member(fightInfo_, "BuyBattlesCash"));
-  recover_ = platform::toInt32(member(fightInfo_, "RecoverCD"));
+  recover_ = platform::toSecondsLeft(member(fightInfo_, "RecoverCD"));
   platform::TextField* cd = Parts::textField(ui_, "txt_faileCD");
   if (cd) {
     cd->setVisible(recover_ > 0 && fightCount() < FIGHT_CAP);

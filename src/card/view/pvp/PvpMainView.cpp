@@ -6,6 +6,7 @@
 #include "card/view/pvp/PvpViewParts.h"
 #include "card/vo/pvp/PvpAnswers.h"
 #include "platform/app/Runtime.h"
+#include "platform/core/SecondsLeft.h"
 #include "platform/core/Value.h"
 
 namespace card::pvp {
@@ -46,7 +47,7 @@ void PvpMainView::setData(const platform::Json& record) {
   Parts::fit(ui_, "txt_level", ruleText("Level"));
   Parts::fit(ui_, "txt_order", ruleText("Order"));
   Parts::fit(ui_, "txt_timeTips", _("pvpGameStartTitle"));
-  reduceTime = platform::toInt32(member(record, "RestTime"));
+  reduceTime = platform::toSecondsLeft(member(record, "RestTime"));
   // The first step runs at once: the screen shows one second less than the
   // record from its first frame.
   timeCount = Parts::now() - 1001;

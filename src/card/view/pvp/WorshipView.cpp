@@ -11,6 +11,7 @@
 #include "card/view/arena/ArenaUI.h"
 #include "card/view/card/ItemManager.h"
 #include "platform/app/Runtime.h"
+#include "platform/core/SecondsLeft.h"
 #include "platform/core/Value.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/DisplayTween.h"
@@ -111,7 +112,7 @@ void WorshipView::setPlayers(const Json& rows) {
       portraits_[i] = holder->addChildAt(std::move(picture), 0);
     }
 
-    cd_[i] = platform::toInt32(platform::member(row, "CdTime"));
+    cd_[i] = platform::toSecondsLeft(platform::member(row, "CdTime"));
     const bool cooling = cd_[i] > 0;
     if (platform::DisplayObject* clip = timeClip(n)) clip->setVisible(cooling);
     if (platform::DisplayObject* button = worshipButton(n)) button->setVisible(!cooling);

@@ -15,6 +15,7 @@
 #include "card/view/teamMaze/TeamMazeIntroView.h"
 #include "card/view/teamMaze/TeamRole.h"
 #include "platform/core/Random.h"
+#include "platform/core/SecondsLeft.h"
 #include "platform/core/Value.h"
 #include "platform/display/DisplayTween.h"
 #include "platform/display/MovieClip.h"
@@ -179,8 +180,11 @@ void TeamMazeMapView::deployTower(const Json& record) {
       wallColVect.push_back(walls_->addChild(std::move(w)));
     }
   }
-  costTime = platform::toInt32(member(data, "HasInTime"));
-  totalTime = platform::toInt32(member(data, "PeriodTime"));
+  // The time spent goes up by one a second: held to a year, so that it
+  // never steps past what an int holds.
+  constexpr int32_t kYear = 365 * 24 * 3600;
+  costTime = platform::toSecondsLeft(member(data, "HasInTime"), kYear);
+  totalTime = platform::toSecondsLeft(member(data, "PeriodTime"), kYear);
   curStam = platform::toInt32(member(data, "Sta"));
   maxStam = platform::toInt32(member(data, "StaMax"));
   refreshBossRole();

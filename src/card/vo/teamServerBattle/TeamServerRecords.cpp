@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/SecondsLeft.h"
 #include "platform/core/Value.h"
 
 namespace card::teamServerBattle {
@@ -36,7 +37,9 @@ BattleServerVo BattleServerVo::from(const Json& server) {
 }
 
 int32_t TeamServerStatus::openStatus(const Json& obj) { return platform::toInt32(member(actStatus(obj), "openStatus")); }
-int32_t TeamServerStatus::countDown(const Json& obj) { return platform::toInt32(member(actStatus(obj), "countDown")); }
+int32_t TeamServerStatus::countDown(const Json& obj) {
+  return platform::toSecondsLeft(member(actStatus(obj), "countDown"));
+}
 std::string TeamServerStatus::roundType(const Json& obj) { return platform::toText(member(actStatus(obj), "type")); }
 
 std::optional<MatchVo> TeamServerStatus::teamInfo(const Json& obj) {

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/SecondsLeft.h"
 #include "platform/core/Value.h"
 
 namespace card::worldBoss {
@@ -115,8 +116,8 @@ BossVo BossVo::read(const Json& data, bool newLayout) {
   vo.bossHp = platform::toInt(member(boss, "BossHp"));
   vo.bossCurrentHp = platform::toInt(member(boss, "BossCurrentHp"));
   vo.myHonor = member(data, "MyHonor");
-  vo.canFightTime = platform::toInt32(member(data, "CanFightTime"));
-  vo.bossFleeTime = platform::toInt32(member(data, "BossFleeTime"));
+  vo.canFightTime = platform::toSecondsLeft(member(data, "CanFightTime"));
+  vo.bossFleeTime = platform::toSecondsLeft(member(data, "BossFleeTime"));
   return vo;
 }
 

@@ -56,7 +56,8 @@ class SocketClient : public platform::EventDispatcher {
   void writeBytes(const void* data, size_t size) { socket_.writeBytes(data, size); }
   void writeBytes(const platform::ByteArray& bytes) { socket_.writeBytes(bytes.data(), bytes.length()); }
   void writeUTFBytes(const std::string& text) { socket_.writeBytes(text); }
-  void flush() { socket_.flush(); }
+  // answerDue false for frames the server never answers (heartbeats).
+  void flush(bool answerDue = true) { socket_.flush(answerDue); }
 
   // Bytes received and not yet delivered as a frame.
   size_t bufferedBytes() const { return decoder_.buffered(); }

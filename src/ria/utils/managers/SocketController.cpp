@@ -170,7 +170,7 @@ void SocketController::tick() {
       if (count_ % 3 == 0 && client->isHeartBeatOpen && id) {
         client->writeInt(2);
         client->writeShort(*id);
-        client->flush();
+        client->flush(false);
       }
     } else if (client->isReconnect && count_ % 6 == 0 && !client->isConnecting() && !client->host.empty()) {
       // An attempt still running is left to finish, and a client that was

@@ -132,6 +132,29 @@ TEST_F(WorshipTest, AFiveSecondCooldownCountsDownOnceASecondAndGivesTheButtonBac
   EXPECT_FALSE(v->timeClip(2)->visible());
 }
 
+// A cooldown the answer gets wrong is seconds left all the same: none for
+// a negative or unreadable one, the most an int holds for one beyond it.
+TEST_F(WorshipTest, AnOddCooldownIsNoneOrTheMostThereIs) {
+  WorshipView* v = open();
+  ASSERT_NE(v, nullptr);
+  struct Case {
+    const char* cd;
+    int32_t left;
+  };
+  for (const Case& k : std::vector<Case>{{"-1", 0},
+                                         {"-2147483648", 0},
+                                         {"\"soon\"", 0},
+                                         {"4294967295", 2147483647},
+                                         {"1e300", 2147483647},
+                                         {"\"7.9\"", 7}}) {
+    SCOPED_TRACE(k.cd);
+    v->setPlayers(Json::parse(std::string(R"([{"Type":2,"CdTime":)") + k.cd + "}]"));
+    EXPECT_EQ(v->cdTime(2), k.left);
+    EXPECT_EQ(v->timeClip(2)->visible(), k.left > 0);
+    EXPECT_EQ(v->worshipButton(2)->visible(), k.left == 0) << "no cooldown: the button is there";
+  }
+}
+
 TEST_F(WorshipTest, AWorshipAddsItsCoinsAsksTheListAgainAndPlaysTheEffectOfItsMultiplier) {
   struct Case {
     int jb;
