@@ -122,10 +122,12 @@ bool isUserId(const std::string& id) {
          isDigits(id.substr(bar + 1));
 }
 
+std::string playerName(const std::string& name) {
+  return escape(platform::TextFold::visible(singleLine(bounded(name))));
+}
+
 std::string userLink(const std::string& uid, const std::string& name) {
-  // A name is the player's own too: it cannot break the line, nor turn the
-  // order of the words after it around, nor hold it up by its length.
-  const std::string shown = escape(platform::TextFold::visible(singleLine(bounded(name))));
+  const std::string shown = playerName(name);
   if (!isUserId(uid)) return shown;
   return "<a href=\"event:user_" + uid + "##" + shown + "\"><u>" + shown + "</u></a>";
 }

@@ -26,8 +26,13 @@ bool isUserId(const std::string& id);
 std::string colour(uint32_t rgb);
 std::string font(uint32_t rgb, const std::string& inner);
 
-// <a href="event:user_U##N"><u>N</u></a>; a uid not of a player id's form
-// gives the escaped name without a link.
+// A name another player chose (a sender's, a legion's) as it goes into a
+// line: cut to kMaxPlayerLineChars, on one line, without what is not drawn
+// (a direction override would turn the words after it around), escaped.
+std::string playerName(const std::string& name);
+
+// <a href="event:user_U##N"><u>N</u></a> with N the playerName; a uid not
+// of a player id's form gives that name without a link.
 std::string userLink(const std::string& uid, const std::string& name);
 // "[" link "]" with the card's or rune's (escaped) name; no brackets when
 // bracket is false.
