@@ -412,9 +412,18 @@ std::string prepareSend(const std::string& typed, const NameLookup& cards, const
   while (i < escaped.size()) {
     const size_t open = escaped.find('[', i);
     if (open == std::string::npos) break;
-    // Shortest match: "[" then at least one character then the next "]".
-    const size_t close = escaped.find(']', open + 2);
-    if (close == std::string::npos) break;
+    // Shortest match: "[" then at least one character then the next "]",
+    // looked for no further than a name can reach, so that a text of many
+    // "[" and a far "]" is read in one pass.
+    constexpr size_t kMaxName = 200;
+    const size_t found =
+        open + 2 <= escaped.size() ? std::string_view(escaped).substr(open + 2, kMaxName).find(']') : std::string::npos;
+    if (found == std::string::npos) {
+      out += escaped.substr(i, open + 1 - i);
+      i = open + 1;
+      continue;
+    }
+    const size_t close = open + 2 + found;
     const std::string inner = escaped.substr(open + 1, close - open - 1);
     const std::string key = lower(unescape(inner));
     std::string link;

@@ -163,6 +163,9 @@ TEST(ChatMarkup, SendingEscapesAndLinksBracketedCardAndRuneNames) {
   EXPECT_EQ(mk::prepareSend("[nothing] [] 1 < 2", cards, runes), "[nothing] [] 1 &lt; 2");
   EXPECT_EQ(mk::prepareSend("[[fire imp]", cards, runes), R"([[<a href="event:card_12"><u>Fire Imp</u></a>])");
   EXPECT_EQ(mk::prepareSend(" \t ", cards, runes), "");
+  // Brackets nested as deep as a chat string allows are read in one pass.
+  EXPECT_EQ(mk::prepareSend(std::string(30000, '[') + "fire imp" + std::string(30000, ']'), cards, runes),
+            std::string(29999, '[') + R"([<a href="event:card_12"><u>Fire Imp</u></a>])" + std::string(29999, ']'));
 }
 
 TEST(ChatMarkup, LinksAreReadByTheirForms) {
