@@ -1,6 +1,9 @@
 #include "card/chat/ChatMarkup.h"
 
+#include <unicode/utf8.h>
+
 #include <algorithm>
+#include <climits>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -299,13 +302,18 @@ std::string shownText(const std::string& markup) {
 }
 
 std::string bounded(std::string_view text) {
-  size_t chars = 0;
-  for (size_t i = 0; i < text.size(); ++i) {
-    if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;
-    if (chars == kMaxPlayerLineChars) return std::string(text.substr(0, i));
-    ++chars;
+  // Characters counted as the text is read everywhere else: a byte that is
+  // no UTF-8 (a stray continuation byte among them) is one character, which
+  // is drawn as U+FFFD.
+  const auto* s = reinterpret_cast<const uint8_t*>(text.data());
+  const auto length = static_cast<int32_t>(std::min<size_t>(text.size(), INT32_MAX));
+  int32_t i = 0;
+  for (size_t chars = 0; i < length && chars < kMaxPlayerLineChars; ++chars) {
+    UChar32 c = 0;
+    U8_NEXT(s, i, length, c);
+    (void)c;
   }
-  return std::string(text);
+  return std::string(text.substr(0, static_cast<size_t>(i)));
 }
 
 namespace {

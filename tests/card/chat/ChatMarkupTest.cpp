@@ -141,6 +141,9 @@ TEST(ChatMarkup, APlayersLineIsCutToAChatLinesLength) {
   EXPECT_EQ(mk::bounded(wide).size(), 3 * bound);
   EXPECT_EQ(mk::filterPlayerLine(wide, "[System]").size(), 3 * bound);
   EXPECT_EQ(mk::bounded("\u7CFB\xFF"), "\u7CFB\xFF") << "a stray byte counts as one character";
+  EXPECT_EQ(mk::bounded(std::string(1000, '\x83')).size(), bound) << "stray continuation bytes too";
+  EXPECT_EQ(mk::shownText(mk::filterPlayerLine(std::string(1000, '\x83'), "[System]")).size(), 3 * bound)
+      << "each is drawn as U+FFFD";
   // Names too.
   const std::string name = mk::shownText(mk::userLink("7", std::string(65535, 'n')));
   EXPECT_EQ(name, std::string(bound, 'n'));
