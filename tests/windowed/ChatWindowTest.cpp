@@ -108,8 +108,8 @@ TEST_P(ChatWindow, HostileLinesShowCutAndNeverAsANotice) {
   testsupport::World world({WindowedClient::scenario("default"), dir + "/variant"});
   ASSERT_TRUE(world.ok()) << world.error();
   WindowedClient client;
-  const std::string script = client.scriptToLobby(true, 3000) + "waitfor 60000 ChatView\nwait 500\n" +
-                             client.dumpLine("chat");
+  const std::string script =
+      client.scriptToLobby(true, 3000) + "waitfor 60000 ChatView\nwait 500\n" + client.dumpLine("chat");
   nlohmann::json lobby;
   CARD_START_TO_LOBBY(lobby, client, world, script,
                       WindowedClient::LobbyStart(screen.width, screen.height).alignedTo(screen.align));

@@ -53,8 +53,8 @@ TEST(TextFold, LookalikesShareTheirSkeleton) {
   for (const char* other : {"[Sistem]", "(System)", "[metsyS]", "\u7CFB\u7EDF", "\u0421\u0438\u0441\u0442\u0435\u043C"})
     EXPECT_NE(TextFold::skeleton(other), system) << other;
   // The key of a text is its characters' keys one after another.
-  EXPECT_EQ(TextFold::skeleton("S\u0443m"), TextFold::skeleton(U'S') + TextFold::skeleton(U'\u0443') +
-                                                TextFold::skeleton(U'm'));
+  EXPECT_EQ(TextFold::skeleton("S\u0443m"),
+            TextFold::skeleton(U'S') + TextFold::skeleton(U'\u0443') + TextFold::skeleton(U'm'));
   EXPECT_EQ(TextFold::skeleton(U'\u200B'), "");
   EXPECT_EQ(TextFold::skeleton(std::string("\xFF")), TextFold::skeleton(U'\uFFFD'));
   EXPECT_EQ(TextFold::skeleton(char32_t{0xD800}), TextFold::skeleton(U'\uFFFD'));

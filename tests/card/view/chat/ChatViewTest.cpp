@@ -222,8 +222,10 @@ TEST_F(ChatViewTest, ALineOfTheWiresLengthShowsCutToAChatLine) {
   view->recvAllFactionChannelMessage(line(std::string(65535, 'b') + "|1", "8", longName));
   ASSERT_EQ(view->arr_msg_all.size(), 3u);
   const std::string name(bound, 'n');
-  EXPECT_EQ(card::chat::markup::shownText(view->arr_msg_all[0]), "[Chat_world]" + name + ": " + std::string(bound, '['));
-  EXPECT_EQ(card::chat::markup::shownText(view->arr_msg_all[1]), "[Chat_gonghui]" + name + ": " + std::string(bound, 'a'));
+  EXPECT_EQ(card::chat::markup::shownText(view->arr_msg_all[0]),
+            "[Chat_world]" + name + ": " + std::string(bound, '['));
+  EXPECT_EQ(card::chat::markup::shownText(view->arr_msg_all[1]),
+            "[Chat_gonghui]" + name + ": " + std::string(bound, 'a'));
   EXPECT_EQ(card::chat::markup::shownText(view->arr_msg_all[2]), "[Faction1]" + name + ": " + std::string(bound, 'b'));
   EXPECT_LT(view->messageField()->numLines(), 60);
 }
