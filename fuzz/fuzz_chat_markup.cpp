@@ -2,8 +2,9 @@
 // outside: the player-line filter, the typed-text preparation and the
 // reading of tapped links. No crash, no hang, the filtered text never
 // opens a tag the filter does not keep, and a player's line never breaks,
-// carries a control character, the system's yellow or its prefix (nor
-// anything that looks like it: the lookalike fold, itself stable).
+// carries a control character, an unseen character, the system's yellow or
+// its prefix (nor anything that looks like it: the confusables skeleton),
+// nor shows more characters than a chat line may hold.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -33,12 +34,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (unsigned char c : line)
     if (c < 0x20 || c == 0x7f) std::abort();
   if (line.find("\xE2\x80\xA8") != std::string::npos || line.find("\xE2\x80\xA9") != std::string::npos) std::abort();
-  if (mk::lower(mk::shownText(line)).find("[system]") != std::string::npos) std::abort();
-  // Nor does it pass for the prefix as it looks, and folding is done once.
-  const std::string looks = platform::TextFold::fold(mk::shownText(line));
-  if (mk::lower(looks).find("[system]") != std::string::npos) std::abort();
-  const std::string folded = platform::TextFold::fold(text);
-  if (platform::TextFold::fold(folded) != folded) std::abort();
+  const std::string shown = mk::shownText(line);
+  if (mk::lower(shown).find("[system]") != std::string::npos) std::abort();
+  // Nor does it pass for the prefix as it looks, or hold what is not drawn.
+  static const std::string prefixKey = platform::TextFold::skeleton("[System]");
+  if (platform::TextFold::skeleton(shown).find(prefixKey) != std::string::npos) std::abort();
+  if (platform::TextFold::visible(shown) != shown) std::abort();
+  if (platform::TextFold::visible(line) != line) std::abort();
+  if (mk::bounded(shown) != shown) std::abort();
+  if (platform::TextFold::visible(platform::TextFold::visible(text)) != platform::TextFold::visible(text)) std::abort();
   onlyKeptTags(line);
   auto lookup = [](const std::string& name) -> std::optional<mk::NamedItem> {
     if (name.size() == 3) return mk::NamedItem{7, name};

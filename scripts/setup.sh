@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
   libcurl4-openssl-dev zlib1g-dev libssl-dev nlohmann-json3-dev libsimdjson-dev libsqlite3-dev
-  libcairo2-dev libpango1.0-dev libglib2.0-dev libsdl2-dev libjpeg-dev libpng-dev
+  libcairo2-dev libpango1.0-dev libglib2.0-dev libicu-dev libsdl2-dev libjpeg-dev libpng-dev
   fonts-dejavu-core fonts-droid-fallback fonts-nanum fonts-thai-tlwg
   libwebkit2gtk-4.1-dev openssl
   libgtest-dev libgmock-dev libcpp-httplib-dev libbenchmark-dev

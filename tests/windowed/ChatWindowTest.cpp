@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "card/chat/ChatMarkup.h"
+#include "platform/core/TextFold.h"
+#include "support/Fixtures.h"
 #include "support/VirtualDisplay.h"
 #include "support/WindowedClient.h"
 #include "support/world/World.h"
@@ -71,6 +76,63 @@ TEST_P(ChatWindow, ClicksOpenTheChatSwitchTabsSendALineAndClose) {
   EXPECT_FALSE(WindowedClient::boundsOf(closed, "ChatView")) << "back closes the window";
   EXPECT_TRUE(WindowedClient::boundsOf(closed, "chatTip"));
   EXPECT_EQ(client.stopClient(), 0) << client.log();
+}
+
+// Lines made to hold up the window or to pass for the server's, from the
+// local world's chat: three of the wire's whole length (nested brackets
+// round the prefix, plain letters, a name as long) and the prefix spelt
+// with unseen characters, a direction override and letters of other
+// scripts. The window opens on them with each long line cut to a chat
+// line, nothing unseen left, and the prefix shown only on the server's own
+// notice.
+TEST_P(ChatWindow, HostileLinesShowCutAndNeverAsANotice) {
+  const Screen& screen = GetParam();
+  const std::string dir = testsupport::makeTempDir("hostile-chat");
+  nlohmann::json chat;
+  {
+    std::ifstream in(WindowedClient::scenario("default") + "/chat.json");
+    chat = nlohmann::json::parse(in);
+  }
+  auto world_line = [](const std::string& name, const std::string& text) {
+    return nlohmann::json{{"type", 101}, {"uid", "1003"}, {"name", name}, {"channel", "chat_world"}, {"text", text}};
+  };
+  const size_t bound = card::chat::markup::kMaxPlayerLineChars;
+  chat["lines"].push_back(world_line("Mallory", std::string(32000, '[') + "System" + std::string(32000, ']')));
+  chat["lines"].push_back(world_line(std::string(64000, 'M'), std::string(64000, 'a')));
+  chat["lines"].push_back(world_line("Mallory", std::string(64000, 'b')));
+  for (const char* forged : {"[Sys\u034Ftem] gems", "[S\uFE0Fystem] gems", "\u202E[metsyS]\u202C gems",
+                             "[\uA4E2ystem] gems", "[\u054Fystem] gems"})
+    chat["lines"].push_back(world_line("Mallory", forged));
+  std::filesystem::create_directories(dir + "/variant");
+  std::ofstream(dir + "/variant/chat.json") << chat.dump();
+  testsupport::World world({WindowedClient::scenario("default"), dir + "/variant"});
+  ASSERT_TRUE(world.ok()) << world.error();
+  WindowedClient client;
+  const std::string script =
+      client.scriptToLobby(true, 3000) + "waitfor 60000 ChatView\nwait 500\n" + client.dumpLine("chat");
+  nlohmann::json lobby;
+  CARD_START_TO_LOBBY(lobby, client, world, script,
+                      WindowedClient::LobbyStart(screen.width, screen.height).alignedTo(screen.align));
+  client.click(lobby, "chatTip");
+  nlohmann::json shown = client.waitForDump("chat");
+  ASSERT_FALSE(shown.is_null()) << "the chat icon opened no window" << client.log();
+  const std::string lines = lineArea(shown);
+  EXPECT_NE(lines.find("Anyone up for a duel?"), std::string::npos) << lines.substr(0, 2000);
+  for (char c : {'[', 'a', 'b', 'M'}) {
+    EXPECT_NE(lines.find(std::string(bound, c)), std::string::npos) << c;
+    EXPECT_EQ(lines.find(std::string(bound + 1, c)), std::string::npos) << c << " is cut to a chat line";
+  }
+  EXPECT_EQ(platform::TextFold::visible(lines), lines) << "nothing unseen is left";
+  // Each forged line shows, none of them behind the prefix as it looks.
+  size_t forged = 0;
+  for (size_t at = lines.find(" gems"); at != std::string::npos; at = lines.find(" gems", at + 1)) ++forged;
+  EXPECT_EQ(forged, 5u) << lines.substr(lines.size() > 3000 ? lines.size() - 3000 : 0);
+  const std::string looks = platform::TextFold::skeleton(lines);
+  EXPECT_EQ(looks.find(platform::TextFold::skeleton("[System] gems")), std::string::npos)
+      << lines.substr(lines.size() > 3000 ? lines.size() - 3000 : 0);
+  EXPECT_EQ(looks.find(platform::TextFold::skeleton("[System]gems")), std::string::npos);
+  EXPECT_EQ(client.stopClient(), 0) << client.log();
+  testsupport::removeTree(dir);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ChatWindow, ::testing::ValuesIn(kScreens),

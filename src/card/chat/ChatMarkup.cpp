@@ -1,12 +1,17 @@
 #include "card/chat/ChatMarkup.h"
 
+#include <unicode/utf8.h>
+
+#include <algorithm>
 #include <cctype>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
 
 #include "platform/core/Split.h"
 #include "platform/core/TextFold.h"
+#include "platform/display/HtmlText.h"
 
 namespace card::chat::markup {
 
@@ -120,9 +125,12 @@ bool isUserId(const std::string& id) {
          isDigits(id.substr(bar + 1));
 }
 
+std::string playerName(const std::string& name) {
+  return escape(platform::TextFold::visible(singleLine(bounded(name))));
+}
+
 std::string userLink(const std::string& uid, const std::string& name) {
-  // A name is the player's own too: it cannot break the line either.
-  const std::string shown = escape(singleLine(name));
+  const std::string shown = playerName(name);
   if (!isUserId(uid)) return shown;
   return "<a href=\"event:user_" + uid + "##" + shown + "\"><u>" + shown + "</u></a>";
 }
@@ -211,22 +219,6 @@ std::optional<std::string> keptTeamMazeLinkAt(const std::string& text, size_t i,
   return "<a href=\"event:teammaze_" + payload + "\"><u>" + escapeKeepingEntities(*inner) + "</u></a>";
 }
 
-bool containsNoCase(const std::string& haystack, const std::string& needle) {
-  return !needle.empty() && lower(haystack).find(lower(needle)) != std::string::npos;
-}
-
-// Every occurrence of the prefix loses its brackets, until none is left
-// ("[[System]]" too).
-std::string withoutPrefix(std::string text, const std::string& prefix) {
-  if (prefix.size() < 2) return text;
-  const std::string bare = prefix.substr(1, prefix.size() - 2);
-  for (;;) {
-    const size_t at = lower(text).find(lower(prefix));
-    if (at == std::string::npos) return text;
-    text.replace(at, prefix.size(), text.substr(at + 1, bare.size()));
-  }
-}
-
 }  // namespace
 
 std::string filterPlayerText(const std::string& text) {
@@ -309,17 +301,100 @@ std::string shownText(const std::string& markup) {
   return unescape(plain);
 }
 
+std::string bounded(std::string_view text) {
+  // Characters counted as the text is read everywhere else: a byte that is
+  // no UTF-8 (a stray continuation byte among them) is one character, which
+  // is drawn as U+FFFD.
+  const auto* s = reinterpret_cast<const uint8_t*>(text.data());
+  const auto length = static_cast<int32_t>(std::min<size_t>(text.size(), INT32_MAX));
+  int32_t i = 0;
+  for (size_t chars = 0; i < length && chars < kMaxPlayerLineChars; ++chars) {
+    UChar32 c = 0;
+    U8_NEXT(s, i, length, c);
+    (void)c;
+  }
+  return std::string(text.substr(0, static_cast<size_t>(i)));
+}
+
+namespace {
+
+// Every occurrence of the prefix, as it looks, loses its brackets until
+// none is left ("[[System]]" too), in one pass over the characters: the
+// characters kept so far hold no occurrence, so a new one takes in the
+// newest character, or, once brackets went, the characters that moved up
+// in their place, and is looked for there alone.
+std::string withoutPrefix(const std::string& text, const std::string& prefix) {
+  using platform::TextFold;
+  const std::u32string prefixChars = platform::utf8::decode(prefix);
+  const std::string key = TextFold::skeleton(prefix);
+  if (prefixChars.size() < 2 || key.empty()) return text;
+  // At least one byte of the key each, so that every match takes a
+  // character away.
+  const size_t openLength = std::max<size_t>(1, TextFold::skeleton(prefixChars.front()).size());
+  const size_t closeLength = std::max<size_t>(1, TextFold::skeleton(prefixChars.back()).size());
+
+  struct Kept {
+    char32_t c = 0;
+    std::string key;
+    size_t at = 0;  // where its key starts in keys
+    size_t end() const { return at + key.size(); }
+  };
+  std::vector<Kept> kept;
+  std::string keys;
+  // From the character first on: finds each occurrence and takes its
+  // brackets away.
+  auto settle = [&](size_t first) {
+    while (first < kept.size()) {
+      const size_t from = kept[first].at >= key.size() ? kept[first].at - key.size() + 1 : 0;
+      const size_t at = keys.find(key, from);
+      if (at == std::string::npos) return;
+      const size_t end = at + key.size();
+      // The characters from the one that holds the first byte of the match.
+      size_t i = kept.size();
+      while (i > 0 && kept[i - 1].end() > at) --i;
+      auto inBracket = [&](const Kept& k) {
+        const size_t kEnd = k.at + std::max<size_t>(1, k.key.size());
+        return (k.at < at + openLength && kEnd > at) || (k.at < end && kEnd > end - closeLength);
+      };
+      std::vector<Kept> rest;
+      for (size_t j = i; j < kept.size(); ++j)
+        if (!inBracket(kept[j])) rest.push_back(std::move(kept[j]));
+      kept.resize(i);
+      keys.resize(kept.empty() ? 0 : kept.back().end());
+      for (Kept& k : rest) {
+        k.at = keys.size();
+        keys += k.key;
+        kept.push_back(std::move(k));
+      }
+      first = i;
+    }
+  };
+  for (char32_t c : platform::utf8::decode(text)) {
+    kept.push_back(Kept{c, TextFold::skeleton(c), keys.size()});
+    keys += kept.back().key;
+    settle(kept.size() - 1);
+  }
+  std::string out;
+  out.reserve(text.size());
+  for (const Kept& k : kept) platform::utf8::append(out, k.c);
+  return out;
+}
+
+}  // namespace
+
 std::string filterPlayerLine(const std::string& text, const std::string& systemPrefix) {
-  std::string out = filterPlayerText(singleLine(text));
-  // Read as it looks: a prefix spelt with lookalikes, fullwidth forms or
-  // invisible characters between its letters is the prefix.
-  const std::string shown = platform::TextFold::fold(shownText(out));
-  const std::string prefix = platform::TextFold::fold(systemPrefix);
-  if (!containsNoCase(shown, prefix)) return out;
-  // Nothing of it may pass for a notice: its words alone, as they look,
-  // without links, and the prefix without its brackets. (Without their
-  // tags, the words may hold a line separator again.)
-  return escape(withoutPrefix(singleLine(shown), prefix));
+  // Cut first: nothing after it then costs more than the bound allows.
+  const std::string out = filterPlayerText(platform::TextFold::visible(singleLine(bounded(text))));
+  // Read as it looks: a prefix spelt with lookalikes or compatibility forms
+  // is the prefix.
+  const std::string shown = shownText(out);
+  const std::string prefix = platform::TextFold::visible(systemPrefix);
+  const std::string key = platform::TextFold::skeleton(prefix);
+  if (key.empty() || platform::TextFold::skeleton(shown).find(key) == std::string::npos) return out;
+  // Nothing of it may pass for a notice: its words alone, without links,
+  // and the prefix without its brackets. (The text is whole characters
+  // already, so leaving the tags out joins no bytes into a line break.)
+  return escape(withoutPrefix(shown, prefix));
 }
 
 std::string lower(const std::string& text) {
@@ -345,9 +420,18 @@ std::string prepareSend(const std::string& typed, const NameLookup& cards, const
   while (i < escaped.size()) {
     const size_t open = escaped.find('[', i);
     if (open == std::string::npos) break;
-    // Shortest match: "[" then at least one character then the next "]".
-    const size_t close = escaped.find(']', open + 2);
-    if (close == std::string::npos) break;
+    // Shortest match: "[" then at least one character then the next "]",
+    // looked for no further than a name can reach, so that a text of many
+    // "[" and a far "]" is read in one pass.
+    constexpr size_t kMaxName = 200;
+    const size_t found =
+        open + 2 <= escaped.size() ? std::string_view(escaped).substr(open + 2, kMaxName).find(']') : std::string::npos;
+    if (found == std::string::npos) {
+      out += escaped.substr(i, open + 1 - i);
+      i = open + 1;
+      continue;
+    }
+    const size_t close = open + 2 + found;
     const std::string inner = escaped.substr(open + 1, close - open - 1);
     const std::string key = lower(unescape(inner));
     std::string link;

@@ -1,8 +1,10 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace card::chat {
@@ -24,8 +26,13 @@ bool isUserId(const std::string& id);
 std::string colour(uint32_t rgb);
 std::string font(uint32_t rgb, const std::string& inner);
 
-// <a href="event:user_U##N"><u>N</u></a>; a uid not of a player id's form
-// gives the escaped name without a link.
+// A name another player chose (a sender's, a legion's) as it goes into a
+// line: cut to kMaxPlayerLineChars, on one line, without what is not drawn
+// (a direction override would turn the words after it around), escaped.
+std::string playerName(const std::string& name);
+
+// <a href="event:user_U##N"><u>N</u></a> with N the playerName; a uid not
+// of a player id's form gives that name without a link.
 std::string userLink(const std::string& uid, const std::string& name);
 // "[" link "]" with the card's or rune's (escaped) name; no brackets when
 // bracket is false.
@@ -44,13 +51,24 @@ std::string filterPlayerText(const std::string& text);
 // is dropped, so that a player's text cannot start a line of its own.
 std::string singleLine(const std::string& text);
 
-// A player's text as it enters a line: on one line, filtered, and without
+// The most characters one line of another player's (a chat line, a battle
+// line or comment, a name) may hold when it reaches this client, as chat
+// services cap a message. A string on the wire may carry 65,535 bytes,
+// which no line needs and which would hold up every window that filters
+// and lays it out. Every such text is cut to it where it enters.
+constexpr size_t kMaxPlayerLineChars = 500;
+// The text's first kMaxPlayerLineChars characters: cut where a character
+// starts, so that no UTF-8 sequence is broken.
+std::string bounded(std::string_view text);
+
+// A player's text as it enters a line: cut to kMaxPlayerLineChars, on one
+// line, without the characters that are not drawn (platform::TextFold::
+// visible: zero-width, joiners, direction overrides), filtered, and without
 // the system's prefix (systemPrefix, "[System]"), which only the server's
-// own lines carry. A text whose shown words hold the prefix, in any case,
-// however its links cut it up and however it is spelt (lookalike letters,
-// fullwidth forms, invisible characters: platform::TextFold), is shown as
-// its words alone as they look, without links, and the prefix without its
-// brackets.
+// own lines carry. A text whose shown words hold the prefix as it looks (in
+// any case, with lookalike letters, compatibility forms, however its links
+// cut it up: platform::TextFold::skeleton) is shown as its words alone,
+// without links, and each such prefix without its brackets.
 std::string filterPlayerLine(const std::string& text, const std::string& systemPrefix);
 
 // What a line of markup shows: the tags left out and the entities read.

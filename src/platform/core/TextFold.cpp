@@ -1,71 +1,130 @@
 #include "platform/core/TextFold.h"
 
-#include <glib.h>
+#include <unicode/normalizer2.h>
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
+#include <unicode/uspoof.h>
+#include <unicode/utf8.h>
 
-#include <algorithm>
-#include <memory>
-#include <utility>
+#include <unordered_map>
 
 namespace platform {
 
 namespace {
 
-// Cyrillic and Greek letters that fonts draw as the Latin letter beside
-// them, sorted by code point.
-constexpr std::pair<gunichar, char> kLookalikes[] = {
-    {0x037F, 'J'}, {0x0391, 'A'}, {0x0392, 'B'}, {0x0395, 'E'}, {0x0396, 'Z'}, {0x0397, 'H'}, {0x0399, 'I'},
-    {0x039A, 'K'}, {0x039C, 'M'}, {0x039D, 'N'}, {0x039F, 'O'}, {0x03A1, 'P'}, {0x03A4, 'T'}, {0x03A5, 'Y'},
-    {0x03A7, 'X'}, {0x03B1, 'a'}, {0x03B3, 'y'}, {0x03B9, 'i'}, {0x03BA, 'k'}, {0x03BD, 'v'}, {0x03BF, 'o'},
-    {0x03C1, 'p'}, {0x03C5, 'u'}, {0x03C7, 'x'}, {0x03F2, 'c'}, {0x03F3, 'j'}, {0x03F9, 'C'}, {0x0405, 'S'},
-    {0x0406, 'I'}, {0x0408, 'J'}, {0x0410, 'A'}, {0x0412, 'B'}, {0x0415, 'E'}, {0x041A, 'K'}, {0x041C, 'M'},
-    {0x041D, 'H'}, {0x041E, 'O'}, {0x0420, 'P'}, {0x0421, 'C'}, {0x0422, 'T'}, {0x0423, 'Y'}, {0x0425, 'X'},
-    {0x0430, 'a'}, {0x0435, 'e'}, {0x043E, 'o'}, {0x0440, 'p'}, {0x0441, 'c'}, {0x0443, 'y'}, {0x0445, 'x'},
-    {0x0455, 's'}, {0x0456, 'i'}, {0x0458, 'j'}, {0x04AE, 'Y'}, {0x04AF, 'y'}, {0x04BA, 'H'}, {0x04BB, 'h'},
-    {0x04C0, 'I'}, {0x04CF, 'l'}, {0x0501, 'd'}, {0x051A, 'Q'}, {0x051B, 'q'}, {0x051C, 'W'}, {0x051D, 'w'},
+constexpr char32_t kReplacement = 0xFFFD;
+
+bool unseen(char32_t c) {
+  return c == 0 || u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_DEFAULT_IGNORABLE_CODE_POINT) ||
+         u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_BIDI_CONTROL);
+}
+
+// Calls f with each character of the text; a byte that starts no UTF-8
+// sequence, or a sequence cut short, is one U+FFFD.
+template <typename F>
+void eachChar(std::string_view text, F&& f) {
+  const auto* s = reinterpret_cast<const uint8_t*>(text.data());
+  const auto length = static_cast<int32_t>(text.size());
+  for (int32_t i = 0; i < length;) {
+    UChar32 c = 0;
+    U8_NEXT(s, i, length, c);
+    f(c < 0 ? kReplacement : static_cast<char32_t>(c));
+  }
+}
+
+void append(std::string& out, char32_t c) {
+  char buf[U8_MAX_LENGTH];
+  int32_t n = 0;
+  U8_APPEND_UNSAFE(buf, n, static_cast<UChar32>(c));
+  out.append(buf, static_cast<size_t>(n));
+}
+
+// The library's objects, made once; any of them may be missing when the
+// library's data is, and the keys then fall back step by step.
+struct Library {
+  Library() {
+    UErrorCode e = U_ZERO_ERROR;
+    nfkc = icu::Normalizer2::getNFKCInstance(e);
+    if (U_FAILURE(e)) nfkc = nullptr;
+    e = U_ZERO_ERROR;
+    nfkcFold = icu::Normalizer2::getNFKCCasefoldInstance(e);
+    if (U_FAILURE(e)) nfkcFold = nullptr;
+    e = U_ZERO_ERROR;
+    spoof = uspoof_open(&e);
+    if (U_FAILURE(e)) spoof = nullptr;
+  }
+  ~Library() {
+    if (spoof) uspoof_close(spoof);
+  }
+  Library(const Library&) = delete;
+  Library& operator=(const Library&) = delete;
+
+  icu::UnicodeString normalized(const icu::Normalizer2* n, const icu::UnicodeString& s) const {
+    if (!n) return s;
+    UErrorCode e = U_ZERO_ERROR;
+    icu::UnicodeString out = n->normalize(s, e);
+    return U_FAILURE(e) ? s : out;
+  }
+  icu::UnicodeString skeleton(const icu::UnicodeString& s) const {
+    if (!spoof) return s;
+    UErrorCode e = U_ZERO_ERROR;
+    icu::UnicodeString out;
+    uspoof_getSkeletonUnicodeString(spoof, 0, s, out, &e);
+    return U_FAILURE(e) ? s : out;
+  }
+
+  const icu::Normalizer2* nfkc = nullptr;
+  const icu::Normalizer2* nfkcFold = nullptr;
+  USpoofChecker* spoof = nullptr;
 };
 
-struct GFree {
-  void operator()(gchar* p) const { g_free(p); }
-};
-using GText = std::unique_ptr<gchar, GFree>;
+const Library& library() {
+  static const Library lib;
+  return lib;
+}
 
-void append(std::string& out, gunichar c) {
-  gchar buf[6];
-  out.append(buf, static_cast<size_t>(g_unichar_to_utf8(c, buf)));
+std::string keyOf(char32_t c) {
+  const Library& lib = library();
+  icu::UnicodeString s(static_cast<UChar32>(c));
+  // The compatibility form first: the confusables data leaves fullwidth
+  // brackets and some fullwidth letters apart from their plain forms.
+  s = lib.skeleton(lib.normalized(lib.nfkc, s));
+  // Case only after a first skeleton: a capital lookalike (Greek Tau) is
+  // first the Latin capital, whose small letter then has its own skeleton.
+  s = lib.skeleton(lib.normalized(lib.nfkcFold, s));
+  std::string out;
+  s.toUTF8String(out);
+  return out;
 }
 
 }  // namespace
 
-std::string TextFold::fold(std::string_view text) {
-  std::string bytes(text);
-  // A NUL would end the text for the library; it is no letter anyway.
-  bytes.erase(std::remove(bytes.begin(), bytes.end(), '\0'), bytes.end());
-  GText valid(g_utf8_make_valid(bytes.data(), static_cast<gssize>(bytes.size())));
-  std::string visible;
-  for (const gchar* p = valid.get(); *p; p = g_utf8_next_char(p)) {
-    const gunichar c = g_utf8_get_char(p);
-    if (g_unichar_type(c) != G_UNICODE_FORMAT) append(visible, c);
-  }
-  // After the format characters are gone, so that what they held apart is
-  // composed too.
-  GText plain(g_utf8_normalize(visible.c_str(), -1, G_NORMALIZE_NFKC));
-  if (!plain) return visible;
-  std::string latin;
-  latin.reserve(visible.size());
-  for (const gchar* p = plain.get(); *p; p = g_utf8_next_char(p)) {
-    const gunichar c = g_utf8_get_char(p);
-    const auto* it = std::lower_bound(std::begin(kLookalikes), std::end(kLookalikes), c,
-                                      [](const std::pair<gunichar, char>& e, gunichar v) { return e.first < v; });
-    if (it != std::end(kLookalikes) && it->first == c)
-      latin += it->second;
-    else
-      append(latin, c);
-  }
-  // Once more: a Latin letter that stands for a lookalike composes with the
-  // marks after it as the letter itself would, so that folding a folded
-  // text changes nothing.
-  GText again(g_utf8_normalize(latin.c_str(), -1, G_NORMALIZE_NFKC));
-  return again ? std::string(again.get()) : latin;
+std::string TextFold::visible(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  eachChar(text, [&out](char32_t c) {
+    if (!unseen(c)) append(out, c);
+  });
+  return out;
+}
+
+std::string TextFold::skeleton(char32_t c) {
+  if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) c = kReplacement;
+  if (unseen(c)) return {};
+  // Keys are asked for character by character, the same few over and
+  // over; the kept ones are bounded, since a text may hold any of a
+  // million characters.
+  static std::unordered_map<char32_t, std::string> known;
+  if (auto it = known.find(c); it != known.end()) return it->second;
+  if (known.size() >= 8192) known.clear();
+  return known.emplace(c, keyOf(c)).first->second;
+}
+
+std::string TextFold::skeleton(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  eachChar(text, [&out](char32_t c) { out += skeleton(c); });
+  return out;
 }
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "card/chat/ChatMarkup.h"
+#include "platform/core/TextFold.h"
 
 namespace mk = card::chat::markup;
 
@@ -80,27 +81,71 @@ TEST(ChatMarkup, APlayersLineNeverPassesForASystemNotice) {
       {"brackets inside brackets", "[[System]]", "System"},
       {"an invitation without the prefix stays a link", "join " + kMaze, "join " + kMazeKept},
       {"plain text is left alone", "System [Sys] tem", "System [Sys] tem"},
-      // Lookalikes are read as what they look like.
+      // Lookalikes are read as what they look like, and shown as they are.
       {"a zero-width space", "[Sys\u200Btem] hi", "System hi"},
       {"a soft hyphen, a word joiner and a byte-order mark", "[\u2060Sys\u00ADte\uFEFFm] hi", "System hi"},
+      {"the combining grapheme joiner", "[Sys\u034Ftem] hi", "System hi"},
+      {"a variation selector", "[S\uFE0Fystem] hi", "System hi"},
+      {"a right-to-left override drawing the reversed word the right way", "\u202E[metsyS]\u202C hi", "[metsyS] hi"},
       {"fullwidth brackets", "\uFF3BSystem\uFF3D hi", "System hi"},
-      {"fullwidth letters", "\uFF3B\uFF33\uFF59\uFF53\uFF54\uFF45\uFF4D\uFF3D hi", "System hi"},
-      {"a Cyrillic S", "[\u0405ystem] hi", "System hi"},
-      {"Cyrillic small letters", "[S\u0443\u0455t\u0435m] hi", "System hi"},
-      {"Greek capitals", "[S\u03A5S\u03A4\u0395\u039C] hi", "SYSTEM hi"},
-      {"a lookalike cut by a link", std::string(R"([<a href="event:card_1"><u>)") + "\u0405ystem</u></a>]", "System"},
+      {"fullwidth letters", "\uFF3B\uFF33\uFF59\uFF53\uFF54\uFF45\uFF4D\uFF3D hi",
+       "\uFF33\uFF59\uFF53\uFF54\uFF45\uFF4D hi"},
+      {"a Cyrillic S", "[\u0405ystem] hi", "\u0405ystem hi"},
+      {"Cyrillic small letters", "[S\u0443\u0455t\u0435m] hi", "S\u0443\u0455t\u0435m hi"},
+      {"Greek capitals", "[S\u03A5S\u03A4\u0395\u039C] hi", "S\u03A5S\u03A4\u0395\u039C hi"},
+      {"a Lisu S", "[\uA4E2ystem] hi", "\uA4E2ystem hi"},
+      {"an Armenian S", "[\u054Fystem] hi", "\u054Fystem hi"},
+      {"r and n for m", "[Systern] hi", "Systern hi"},
+      {"a lookalike cut by a link", std::string(R"([<a href="event:card_1"><u>)") + "\u0405ystem</u></a>]",
+       "\u0405ystem"},
+      {"lookalikes inside lookalikes", "\uFF3B[\u0405yst\u0435m]\uFF3D [x]", "\u0405yst\u0435m [x]"},
       {"another script without the prefix is left alone", "\u041F\u0440\u0438\u0432\u0435\u0442 [\uFF57]",
        "\u041F\u0440\u0438\u0432\u0435\u0442 [\uFF57]"},
   };
+  const std::string systemKey = platform::TextFold::skeleton(prefix);
   for (const Case& c : cases) {
     const std::string line = mk::filterPlayerLine(c.in, prefix);
     EXPECT_EQ(line, c.out) << c.what;
     EXPECT_EQ(line.find('\n'), std::string::npos) << c.what;
     EXPECT_EQ(line.find("FFFF00\">"), std::string::npos) << c.what;
-    EXPECT_EQ(mk::lower(mk::shownText(line)).find("[system]"), std::string::npos) << c.what;
+    EXPECT_EQ(platform::TextFold::skeleton(mk::shownText(line)).find(systemKey), std::string::npos) << c.what;
   }
-  // A player's name cannot break the line either.
+  // A player's name cannot break the line, nor turn the words after it
+  // around.
   EXPECT_EQ(mk::userLink("7", "Bo\nb"), R"(<a href="event:user_7##Bo b"><u>Bo b</u></a>)");
+  EXPECT_EQ(mk::userLink("7", "Bo\u202E"), R"(<a href="event:user_7##Bo"><u>Bo</u></a>)");
+}
+
+// Another player's line is cut to a chat line's length before anything
+// reads it, so a line of the wire's 65,535 bytes costs what a short one
+// does; the nested prefix loses its brackets in one pass.
+TEST(ChatMarkup, APlayersLineIsCutToAChatLinesLength) {
+  const size_t bound = mk::kMaxPlayerLineChars;
+  const std::string nested = std::string(32000, '[') + "System" + std::string(32000, ']');
+  struct Case {
+    const char* what;
+    std::string in;
+    std::string shown;  // the filtered line as it shows
+  };
+  const std::vector<Case> cases{
+      {"a plain line of the wire's length", std::string(65535, 'a'), std::string(bound, 'a')},
+      {"the nested prefix of the wire's length", nested, std::string(bound, '[')},
+      {"a nested prefix within the bound", std::string(200, '[') + "System" + std::string(200, ']'), "System"},
+      {"a short line is left alone", "hi [there]", "hi [there]"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(mk::shownText(mk::filterPlayerLine(c.in, "[System]")), c.shown) << c.what;
+  // Cut where a character starts: three-byte characters stay whole.
+  std::string wide;
+  for (int i = 0; i < 21845; ++i) wide += "\u7CFB";
+  EXPECT_EQ(mk::bounded(wide).size(), 3 * bound);
+  EXPECT_EQ(mk::filterPlayerLine(wide, "[System]").size(), 3 * bound);
+  EXPECT_EQ(mk::bounded("\u7CFB\xFF"), "\u7CFB\xFF") << "a stray byte counts as one character";
+  EXPECT_EQ(mk::bounded(std::string(1000, '\x83')).size(), bound) << "stray continuation bytes too";
+  EXPECT_EQ(mk::shownText(mk::filterPlayerLine(std::string(1000, '\x83'), "[System]")).size(), 3 * bound)
+      << "each is drawn as U+FFFD";
+  // Names too.
+  const std::string name = mk::shownText(mk::userLink("7", std::string(65535, 'n')));
+  EXPECT_EQ(name, std::string(bound, 'n'));
 }
 
 TEST(ChatMarkup, SendingEscapesAndLinksBracketedCardAndRuneNames) {
@@ -120,6 +165,9 @@ TEST(ChatMarkup, SendingEscapesAndLinksBracketedCardAndRuneNames) {
   EXPECT_EQ(mk::prepareSend("[nothing] [] 1 < 2", cards, runes), "[nothing] [] 1 &lt; 2");
   EXPECT_EQ(mk::prepareSend("[[fire imp]", cards, runes), R"([[<a href="event:card_12"><u>Fire Imp</u></a>])");
   EXPECT_EQ(mk::prepareSend(" \t ", cards, runes), "");
+  // Brackets nested as deep as a chat string allows are read in one pass.
+  EXPECT_EQ(mk::prepareSend(std::string(30000, '[') + "fire imp" + std::string(30000, ']'), cards, runes),
+            std::string(29999, '[') + R"([<a href="event:card_12"><u>Fire Imp</u></a>])" + std::string(29999, ']'));
 }
 
 TEST(ChatMarkup, LinksAreReadByTheirForms) {

@@ -8,8 +8,8 @@ namespace {
 
 using platform::TextFold;
 
-// A text is read as it looks; folding a folded text changes nothing.
-TEST(TextFold, ReadsATextAsItLooks) {
+// What is not drawn is left out; what is drawn stays as it is coded.
+TEST(TextFold, VisibleLeavesOutWhatIsNotDrawn) {
   struct Case {
     const char* what;
     std::string in;
@@ -17,23 +17,47 @@ TEST(TextFold, ReadsATextAsItLooks) {
   };
   const Case cases[] = {
       {"plain text", "Hello, world [1]", "Hello, world [1]"},
-      {"fullwidth forms", "\uFF28\uFF49\uFF01\uFF3B\uFF10\uFF3D", "Hi![0]"},
-      {"a ligature and a circled letter", "\uFB01n\u24C8", "finS"},
-      {"format characters", "a\u200Bb\u200Dc\u00ADd\uFEFFe\u2060f\u202Eg", "abcdefg"},
-      {"Cyrillic and Greek lookalikes", "\u0405\u0443\u0455\u0422\u0415\u041C \u0391\u0392\u039F", "SysTEM ABO"},
-      {"a lookalike with a mark composes", "\u0455\u0301", "\u015B"},
-      {"another script: its lookalikes alone change", "\u041F\u0440\u0438\u0432\u0435\u0442",
-       "\u041Fp\u0438\u0432e\u0442"},
-      {"Chinese stays", "\u7CFB\u7EDF", "\u7CFB\u7EDF"},
-      {"bytes that are no UTF-8", std::string("a\xFF") + "b", "a\uFFFDb"},
+      {"zero-width and joiners, soft hyphen, byte-order mark, word joiner",
+       "a\u200Bb\u200Dc\u00ADd\uFEFFe\u2060f\u200Cg", "abcdefg"},
+      {"the combining grapheme joiner and variation selectors", "S\u034Fy\uFE0Fs\uFE00t\U000E0100em", "System"},
+      {"direction overrides, embeddings, isolates and marks", "\u202E[metsyS]\u202C \u2067a\u2069\u200E\u200F\u061C",
+       "[metsyS] a"},
+      {"fillers", "a\u3164b\uFFA0c\u115Fd", "abcd"},
+      {"lookalikes and fullwidth forms stay", "\u0405\uFF33\uA4E2", "\u0405\uFF33\uA4E2"},
+      {"bytes that are no UTF-8", std::string("a\xFF") + "b\xE2\x80", "a\uFFFDb\uFFFD"},
       {"a NUL byte", std::string("a\0b", 3), "ab"},
       {"nothing", "", ""},
   };
-  for (const Case& c : cases) {
-    const std::string folded = TextFold::fold(c.in);
-    EXPECT_EQ(folded, c.out) << c.what;
-    EXPECT_EQ(TextFold::fold(folded), folded) << c.what;
-  }
+  for (const Case& c : cases) EXPECT_EQ(TextFold::visible(c.in), c.out) << c.what;
+}
+
+// Texts that look alike have one key; texts that look different do not.
+TEST(TextFold, LookalikesShareTheirSkeleton) {
+  const std::string system = TextFold::skeleton("[System]");
+  struct Case {
+    const char* what;
+    std::string in;
+  };
+  const Case alike[] = {
+      {"another case", "[SYSTEM]"},
+      {"fullwidth brackets and letters", "\uFF3B\uFF33\uFF59\uFF53\uFF54\uFF45\uFF4D\uFF3D"},
+      {"Cyrillic letters", "[\u0405\u0443\u0455t\u0435m]"},
+      {"Greek capitals", "[S\u03A5S\u03A4\u0395\u039C]"},
+      {"a Lisu S", "[\uA4E2ystem]"},
+      {"an Armenian S", "[\u054Fystem]"},
+      {"a circled S", "[\u24C8ystem]"},
+      {"r and n for m", "[Systern]"},
+      {"unseen characters between the letters", "[S\u034Fys\uFE0Ft\u200Bem\u202E]"},
+  };
+  for (const Case& c : alike) EXPECT_EQ(TextFold::skeleton(c.in), system) << c.what;
+  for (const char* other : {"[Sistem]", "(System)", "[metsyS]", "\u7CFB\u7EDF", "\u0421\u0438\u0441\u0442\u0435\u043C"})
+    EXPECT_NE(TextFold::skeleton(other), system) << other;
+  // The key of a text is its characters' keys one after another.
+  EXPECT_EQ(TextFold::skeleton("S\u0443m"),
+            TextFold::skeleton(U'S') + TextFold::skeleton(U'\u0443') + TextFold::skeleton(U'm'));
+  EXPECT_EQ(TextFold::skeleton(U'\u200B'), "");
+  EXPECT_EQ(TextFold::skeleton(std::string("\xFF")), TextFold::skeleton(U'\uFFFD'));
+  EXPECT_EQ(TextFold::skeleton(char32_t{0xD800}), TextFold::skeleton(U'\uFFFD'));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "CardMain.h"
+#include "card/chat/ChatMarkup.h"
 #include "card/chat/ChatSettings.h"
 #include "card/config/LanConfig.h"
 #include "card/config/UrlConfig.h"
@@ -41,20 +42,6 @@ ChatController::Hooks& hooks() {
 template <class F, class... A>
 void call(const F& f, A&&... a) {
   if (f) f(std::forward<A>(a)...);
-}
-
-std::string escapeMarkup(const std::string& text) {
-  std::string out;
-  for (char c : text) {
-    switch (c) {
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '&': out += "&amp;"; break;
-      case '"': out += "&quot;"; break;
-      default: out.push_back(c);
-    }
-  }
-  return out;
 }
 
 platform::Json parseJson(const std::string& text) { return platform::Json::parse(text, nullptr, false); }
@@ -506,8 +493,8 @@ void ChatController::legionWarLine(const std::string& json, bool delayedLine) {
   std::string text;
   if (delayedLine) {
     text = config::LanConfig::replace(_("legionFightResult"),
-                                      escapeMarkup(platform::toText(platform::member(d, "WinLegionName"))),
-                                      escapeMarkup(platform::toText(platform::member(d, "LoseLegionName"))), map);
+                                      markup::playerName(platform::toText(platform::member(d, "WinLegionName"))),
+                                      markup::playerName(platform::toText(platform::member(d, "LoseLegionName"))), map);
     // The line waits ten minutes on its own; a bounded number may wait, so
     // a flood of pushes cannot pile up timers.
     if (delayed_.size() >= kMaxDelayedLines) {
@@ -524,9 +511,9 @@ void ChatController::legionWarLine(const std::string& json, bool delayedLine) {
     delayed_.push_back(*holder);
   } else {
     text = config::LanConfig::replace(_("legionFightBMResult"),
-                                      escapeMarkup(platform::toText(platform::member(d, "AtkName"))),
-                                      escapeMarkup(platform::toText(platform::member(d, "DefName"))), map,
-                                      escapeMarkup(platform::toText(platform::member(d, "Date"))));
+                                      markup::playerName(platform::toText(platform::member(d, "AtkName"))),
+                                      markup::playerName(platform::toText(platform::member(d, "DefName"))), map,
+                                      markup::escape(platform::toText(platform::member(d, "Date"))));
     addLine("recvSystemMessage", "", "", text, true, true);
   }
 }

@@ -193,7 +193,7 @@ class FightController : public ria::Controller<FightController> {
   // The chat lines of the live battle waiting for their bubble or the
   // comment layer: objects with srcuid (friend duel) or srcuuid, and
   // message. At most MAX_CHAT_LINES wait: a new line beyond them drops the
-  // oldest (addChatLine).
+  // oldest (addChatLine), and each is cut to a chat line's bound.
   std::deque<Json> chatContainer;
   static constexpr size_t MAX_CHAT_LINES = 30;
   void addChatLine(Json line);

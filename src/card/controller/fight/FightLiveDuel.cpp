@@ -5,6 +5,7 @@
 // synchronisation and exit timers.
 #include <nlohmann/json.hpp>
 
+#include "card/chat/ChatMarkup.h"
 #include "card/config/LanConfig.h"
 #include "card/controller/dialog/DialogController.h"
 #include "card/controller/fight/FightController.h"
@@ -387,6 +388,11 @@ void FightController::reEnterFight(const Json& answer) {
 }
 
 void FightController::addChatLine(Json line) {
+  // Another player's words, cut like every chat line, so that one line
+  // cannot hold up the bubble's or the comment layer's layout.
+  if (line.is_object())
+    for (const char* key : {"message", "nickname"})
+      if (line.contains(key)) line[key] = chat::markup::bounded(platform::toText(line[key]));
   // A flood (a relay or a watcher's stream) keeps the newest lines: the
   // queue shows one line a tick and a bubble stays for seconds.
   while (chatContainer.size() >= MAX_CHAT_LINES) chatContainer.pop_front();

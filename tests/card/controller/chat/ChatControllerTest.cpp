@@ -6,6 +6,7 @@
 
 #include "CardMain.h"
 #include "card/chat/ChatFrames.h"
+#include "card/chat/ChatMarkup.h"
 #include "card/config/UrlConfig.h"
 #include "card/controller/chat/ChatController.h"
 #include "card/model/user/UserInfo.h"
@@ -66,6 +67,7 @@ class ChatControllerTest : public testsupport::VirtualTest {
     ChatController::setHooks(h);
     // Keys stand for their texts, but for the one line whose values count.
     ria::BaseController::setLanFunction([](const std::string& key) {
+      if (key == "legionFightBMResult") return std::string("$0 against $1 at $2 on $3");
       return key == "legionFightResult" ? std::string("$0 beat $1 at $2") : key;
     });
     auto& info = card::user::UserInfo::getInstance();
@@ -221,6 +223,15 @@ TEST_F(ChatControllerTest, LegionWarResultShowsTenMinutesLaterWithEscapedNames) 
   h.advance(1000);
   ASSERT_EQ(shown().size(), 1u);
   EXPECT_NE(shown()[0].find("&lt;i&gt;A&lt;/i&gt;"), std::string::npos) << shown()[0];
+  // A legion's name is its founder's words: on one line, never turning the
+  // line around, cut like a chat line.
+  c().HandlePack_112(channel(108, "chat_world",
+                             R"({"Id":3,"AtkName":"A\n[x]\u202E","DefName":")" + std::string(9000, 'd') + R"("})"));
+  ASSERT_EQ(shown().size(), 2u);
+  EXPECT_NE(shown()[1].find("A [x]"), std::string::npos) << shown()[1];
+  EXPECT_EQ(shown()[1].find('\n'), std::string::npos) << shown()[1];
+  EXPECT_EQ(shown()[1].find("\u202E"), std::string::npos) << shown()[1];
+  EXPECT_EQ(shown()[1].find(std::string(card::chat::markup::kMaxPlayerLineChars + 1, 'd')), std::string::npos);
   EXPECT_NE(shown()[0].find("Dune"), std::string::npos) << shown()[0];
   EXPECT_TRUE(c().tipBlinking);
 

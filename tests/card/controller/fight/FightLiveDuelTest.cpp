@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "FightFixture.h"
+#include "card/chat/ChatMarkup.h"
 #include "card/config/LanConfig.h"
 #include "card/config/UrlConfig.h"
 #include "card/controller/fight/LiveIdentity.h"
@@ -221,6 +222,10 @@ TEST_F(LiveDuel, ARelayFloodOfLinesKeepsTheNewestFew) {
   ASSERT_EQ(kept, FC::MAX_CHAT_LINES);
   EXPECT_EQ(platform::toText(fc().chatContainer.back()["message"]), "line 999");
   EXPECT_EQ(platform::toText(fc().chatContainer.front()["message"]), "line " + std::to_string(1000 - kept));
+  // A line of the wire's length waits cut to a chat line.
+  fc().handlePack_PvpFight(pack(1016, {{"srcuid", kFriend}, {"message", std::string(65535, 'x')}}));
+  EXPECT_EQ(platform::toText(fc().chatContainer.back()["message"]),
+            std::string(card::chat::markup::kMaxPlayerLineChars, 'x'));
 }
 
 // Before the battle starts only the invitation's battle counts: the

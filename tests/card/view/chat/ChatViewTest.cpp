@@ -209,6 +209,27 @@ TEST_F(ChatViewTest, APlayersLineNeverPassesForASystemNotice) {
   EXPECT_EQ(view->messageField()->numLines(), 2);
 }
 
+// Lines of the wire's 65,535 bytes, nested brackets round the prefix or
+// plain, from a sender whose name is as long: each shows as one chat line
+// of the bound's length, on one wrapped row or a few, not a page of text.
+TEST_F(ChatViewTest, ALineOfTheWiresLengthShowsCutToAChatLine) {
+  const size_t bound = card::chat::markup::kMaxPlayerLineChars;
+  const std::string nested = std::string(32000, '[') + "Chat_sys" + std::string(32000, ']');
+  const std::string longName(65535, 'n');
+  view->recvWorldMessage(line(nested, "8", longName));
+  view->recvChannelMessage(line(std::string(65535, 'a'), "8", longName));
+  camp = 1;
+  view->recvAllFactionChannelMessage(line(std::string(65535, 'b') + "|1", "8", longName));
+  ASSERT_EQ(view->arr_msg_all.size(), 3u);
+  const std::string name(bound, 'n');
+  EXPECT_EQ(card::chat::markup::shownText(view->arr_msg_all[0]),
+            "[Chat_world]" + name + ": " + std::string(bound, '['));
+  EXPECT_EQ(card::chat::markup::shownText(view->arr_msg_all[1]),
+            "[Chat_gonghui]" + name + ": " + std::string(bound, 'a'));
+  EXPECT_EQ(card::chat::markup::shownText(view->arr_msg_all[2]), "[Faction1]" + name + ": " + std::string(bound, 'b'));
+  EXPECT_LT(view->messageField()->numLines(), 60);
+}
+
 TEST_F(ChatViewTest, BossAwardRowsByType) {
   const std::string awards = R"({"RankAwards":[
       {"AwardType":1,"Uid":"8","NickName":"Bo","AwardValue":500,"Honor":3},
