@@ -23,6 +23,7 @@
 #include "card/controller/chat/ChatController.h"
 #include "card/controller/chat/TeamServerChatController.h"
 #include "card/controller/teamMaze/TeamMazeController.h"
+#include "card/factory/VoFactory.h"
 #include "card/model/user/UserInfo.h"
 #include "card/view/chat/ChatView.h"
 #include "card/view/chat/TeamServerChatView.h"
@@ -105,6 +106,9 @@ struct World {
       return std::optional<TeamServerChatController::BattleServer>({"http://cross.example", 1, "s1"});
     };
     TeamServerChatController::setHooks(t);
+    card::factory::VoFactory::initCard(
+        Json::parse(R"({"data":{"Cards":[{"CardId":1,"CardName":"Wolf","Race":1,"Cost":3,"EvoCost":4}]}})"));
+    card::factory::VoFactory::initRune(Json::parse(R"({"data":{"Runes":[{"RuneId":1,"RuneName":"Ember"}]}})"));
     ChatController::getInstance().init();
     TeamServerChatController::getInstance().init();
   }
@@ -163,11 +167,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string sender = senderOf(r.frame.type, r.frame.message);
     const bool stranger = (r.frame.type == 112 || r.frame.type == 113) && sender != "0";
     const size_t before = serverActs;
+    // A profile change (the server's "friend" word) looks for a new
+    // nickname; the one on the server is the profile's, so no connection
+    // is opened, as in a session already logged in to chat.
+    home.nickname = "Al";
     homeClient.dispatch(r.frame.type, r.frame.len, r.frame.message);
     if (mode & 2) crossClient.dispatch(r.frame.type, r.frame.len, r.frame.message);
     if (stranger) check(serverActs == before);
     check(home.lines.size() <= ChatView::kCap);
     check(home.pendingDelayedLines() <= ChatController::kMaxDelayedLines);
+    check(home.client() == nullptr);
   }
 
   // Every link the windows show, tapped; the card details open a turn later.

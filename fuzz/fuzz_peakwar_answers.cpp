@@ -27,6 +27,7 @@
 #include "platform/core/Settings.h"
 #include "platform/core/Value.h"
 #include "platform/display/Sprite.h"
+#include "platform/display/Stage.h"
 #include "ria/utils/loader/HttpLoader.h"
 #include "ria/utils/managers/SocketController.h"
 
@@ -43,12 +44,14 @@ void check(bool ok) {
 
 struct World {
   platform::Runtime runtime{std::make_unique<platform::VirtualClock>(1.5e12)};
-  platform::Sprite main;
+  platform::Stage stage;
+  // On the stage, so that the open screens are stepped.
+  platform::Sprite* main = stage.addChild(std::make_unique<platform::Sprite>());
   World() {
     // Only this host (and loopback) may be named; the fuzzer never names
     // it, so nothing named is ever asked.
     platform::Settings::instance().set(card::config::TransportRules::kGameServerHosts, "peak.invalid");
-    card::util::MainClip::setSource([this] { return &main; });
+    card::util::MainClip::setSource([this] { return main; });
     card::user::UserInfo::getInstance().userInfoVo.Uid = "7";
     card::peakWar::FightSocketProxy::Hooks proxy;
     proxy.showMessage = [](const std::string&) {};

@@ -197,7 +197,9 @@ def peak_seeds():
     # fuzz_peakwar_answers: a mode byte, then an answer.
     answer = {"status": 1, "data": {
         "masterserver": {"1": "http://peak.invalid/m1/", "2": "https://elsewhere.example/"},
-        "Season": 3, "EndTime": 3600, "CountDown": 120, "Level": 4, "Score": 1200, "Rank": 7,
+        "OpenStatus": 1, "StartCountdown": 0, "OverCountdown": 3, "Level": 4, "Score": 1200, "Rank": 7,
+        "Win": 5, "Lose": 2, "Star": 3, "DailyReward": [{"AwardType": 1, "AwardValue": 100, "AwardNum": 1}],
+        "DailyTimes": 2, "NeedTimes": 5,
         "Groups": [{"GroupId": 11, "Type": 0, "Name": "Fire"}, {"GroupId": 12, "Type": 1},
                    {"GroupId": 13, "Type": 0, "Name": ""}],
         "DefaultGroupId": 12,
@@ -207,11 +209,13 @@ def peak_seeds():
                   "uid2": "s2.test8", "nick1": "Al", "nick2": "Bo", "time": 5, "level1": 3, "level2": 4}],
         "Users": [{"Uid": "7", "NickName": "Al", "Level": 4, "Rank": 1, "Score": 10}],
         "RankUsers": [{"Uid": "8", "NickName": "Bo", "Level": 5, "Rank": 2, "Score": 20}], "MyRank": 2,
-        "RankReward": [{"Rank": "1-10", "Award": [{"Type": 1, "Value": 100}]}],
-        "LevelReward": [{"Level": 4, "Award": [{"Type": 2, "Value": 5}]}], "MyLevel": 4}}
+        "RankReward": [{"min": 1, "max": 10, "award": [{"AwardType": 1, "AwardValue": 100, "AwardNum": 2}]}],
+        "LevelReward": [{"level": 4, "award": [{"AwardType": 2, "AwardValue": 5, "AwardNum": 1}]}], "MyLevel": 4}}
     for mode in range(4):
         put("fuzz_peakwar_answers", bytes([mode]) + js(answer).encode())
     put("fuzz_peakwar_answers", b"\x00" + js({"status": 0, "message": "no"}).encode())
+    later = {**answer["data"], "StartCountdown": 4, "OverCountdown": 0}
+    put("fuzz_peakwar_answers", b"\x01" + js({"status": 1, "data": later}).encode())
 
 
 # ---- the duel relay ----
