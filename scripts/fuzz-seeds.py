@@ -101,6 +101,8 @@ def chat_seeds():
         frame(106, s("3")),
         frame(117, s("2027-01-01")),
         frame(5, i32(3)),
+        # A duel relay's invitation, which the chat hands to the battle layer.
+        frame(1003, i16(5) + s("3") + i16(1) + i32(3) + s("Bo")),
     ]
     for word in ["friend", "box", "energy", "thieve", "pay", "boss", "bossdie", "bossaward 3 chips", "joinlegion",
                  "outlegion", "exitlegion"]:
@@ -120,6 +122,9 @@ def chat_seeds():
         private(204, "0", "System", js({"stone": 5})),
         private(205, "0", "System", js({"Rank": 1})),
         private(100, "0", "System", "energy"),
+        frame(5, i32(1)),
+        frame(5, i32(3)),
+        frame(117, s("2027-01-01")),
     ]
     # Each line alone in every mode, and all of them together.
     for f in home:
