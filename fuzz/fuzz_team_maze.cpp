@@ -55,6 +55,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (int i = 0; i < 25 && map->hasInit; ++i) c.minusCount();
   if (vo.Cash != 10 || vo.Coins != 10) __builtin_trap();
   map->hide();
+  // Seven seconds of the map's timers at a few frames a second: the
+  // timers fire at their own times, and the run costs a few frames
+  // instead of four hundred.
+  world.runtime->setFrameRate(2);
   world.runtime->advance(7000);
+  world.runtime->setFrameRate(60);
   return 0;
 }

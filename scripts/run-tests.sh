@@ -46,9 +46,17 @@ if ls fuzz/*.cpp >/dev/null 2>&1; then
     mkdir -p "build-fuzz/corpus-$name"
     dirs=("build-fuzz/corpus-$name")
     [ -d "$corpus" ] && dirs+=("$corpus")
+    # A target's dictionary (fuzz/NAME.dict) and its own flags, one line
+    # of libFuzzer options (fuzz/NAME.options), when it has them.
+    extra=()
+    [ -f "fuzz/$name.dict" ] && extra+=("-dict=fuzz/$name.dict")
+    if [ -f "fuzz/$name.options" ]; then
+      read -r -a opts <"fuzz/$name.options"
+      extra+=("${opts[@]}")
+    fi
     echo "fuzz: $name for ${seconds}s"
     "./build-fuzz/$name" -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=10 \
-      -artifact_prefix="build-fuzz/$name-" "${dirs[@]}" >"build-fuzz/$name.log" 2>&1 || {
+      -artifact_prefix="build-fuzz/$name-" "${extra[@]}" "${dirs[@]}" >"build-fuzz/$name.log" 2>&1 || {
       tail -n 40 "build-fuzz/$name.log"
       echo "fuzz: $name FAILED"
       exit 1

@@ -26,6 +26,29 @@
 
 namespace card::fight {
 
+namespace {
+
+// The pictures of an effect clip, drawn once and kept for the process:
+// clones share them and never change them, and no screen's clone can
+// outlive them.
+const ::card::util::BitmapClip* drawnOnce(std::unique_ptr<platform::MovieClip> clip) {
+  auto parsed = std::make_unique<::card::util::BitmapClip>();
+  parsed->parseBitmapSprite(*clip);
+  return parsed.release();
+}
+
+const ::card::util::BitmapClip& sharedShine() {
+  static const ::card::util::BitmapClip* const clip = drawnOnce(::card::res::EffectClips::shineFrame());
+  return *clip;
+}
+
+const ::card::util::BitmapClip& sharedRuneShine() {
+  static const ::card::util::BitmapClip* const clip = drawnOnce(::card::res::EffectClips::runeShine());
+  return *clip;
+}
+
+}  // namespace
+
 using ::card::config::LanConfig;
 using ::card::res::FightClips;
 using ::card::util::BitmapClip;
@@ -59,10 +82,8 @@ FightView::FightView() {
   runeInfo_ = skin_->child<platform::Sprite>("mc_runeInfo");
   runeInfo_->setMouseEnabled(false);
   runeInfo_->setMouseChildren(false);
-  shinePrototype_ = std::make_unique<BitmapClip>();
-  shinePrototype_->parseBitmapSprite(*::card::res::EffectClips::shineFrame());
-  runeEffectbitmapClip_ = std::make_unique<BitmapClip>();
-  runeEffectbitmapClip_->parseBitmapSprite(*::card::res::EffectClips::runeShine());
+  shinePrototype_ = &sharedShine();
+  runeEffectbitmapClip_ = &sharedRuneShine();
   auto glow = [this] { return runeEffectbitmapClip_->clone(); };
   player_->runeArea->makeGlow = glow;
   opponent_->runeArea->makeGlow = glow;

@@ -179,9 +179,10 @@ class FightView : public FightScreen {
   platform::Sprite* runeInfo_ = nullptr;
   FightResult* resultPanel_ = nullptr;
   std::array<::card::util::BitmapClip*, FightScreenRegion::HAND_SLOTS> glows_{};
-  // Drawn once per screen; every glow is a clone sharing their pictures.
-  std::unique_ptr<::card::util::BitmapClip> shinePrototype_;
-  std::unique_ptr<::card::util::BitmapClip> runeEffectbitmapClip_;
+  // Drawn once per process (drawing them was most of what building a
+  // screen cost); every glow is a clone sharing their pictures.
+  const ::card::util::BitmapClip* shinePrototype_ = nullptr;
+  const ::card::util::BitmapClip* runeEffectbitmapClip_ = nullptr;
   // The live widgets (all hidden outside live battles).
   FightChatPanel* upChatPanel_ = nullptr;
   FightChatPanel* downChatPanel_ = nullptr;

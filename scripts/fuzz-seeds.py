@@ -1,0 +1,296 @@
+#!/usr/bin/env python3
+"""Writes the seed corpora of the socket, chat and peak-war fuzz targets.
+
+Each seed is one well-formed input of its target (frames as the servers
+send them, answers as the game server gives them), so that a short run
+starts from every reader instead of searching for its packet id. Run from
+the repository root; files are named by content, so running it again only
+adds what changed.
+"""
+import base64
+import hashlib
+import json
+import os
+import struct
+import zlib
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "fuzz", "corpus")
+
+
+def i16(v):
+    return struct.pack("<h", v)
+
+
+def i32(v):
+    return struct.pack("<i", v)
+
+
+def s(text):
+    b = text.encode()
+    return i16(len(b)) + b
+
+
+def frame(kind, body=b""):
+    return i32(len(body) + 2) + i16(kind) + body
+
+
+def put(target, data):
+    d = os.path.join(ROOT, target)
+    os.makedirs(d, exist_ok=True)
+    if isinstance(data, str):
+        data = data.encode()
+    name = hashlib.sha1(data).hexdigest()[:16]
+    with open(os.path.join(d, name), "wb") as f:
+        f.write(data)
+
+
+def js(value):
+    return json.dumps(value, ensure_ascii=False, separators=(",", ":"))
+
+
+def b64url(text):
+    return base64.b64encode(text.encode()).decode().rstrip("=").replace("+", "-").replace("/", "_")
+
+
+# ---- chat lines (home and cross-server chat) ----
+def channel(kind, uid, name, ch, text):
+    return frame(112, i32(kind) + s(uid) + s(name) + s(ch) + s(text))
+
+
+def private(kind, uid, name, text, dst="7"):
+    return frame(113, i32(kind) + s(uid) + s(name) + s(dst) + s(text))
+
+
+TOWER = {"id": 2, "name": "Spire", "passexp": 10}
+TEAM = {"Id": 9, "Uid": "3", "Uname": "Bo", "JoinCnd": 0, "Unum": 1}
+INVITE = ('Join me Spire   <a href="event:teammaze_' + b64url(js({"tower": TOWER, "team": TEAM})) +
+          '"><u><font color="#FFFF00">Join</font></u></a>')
+CARD = '[<a href="event:card_1"><u>Wolf</u></a>] and [<a href="event:rune_1"><u>Ember</u></a>]'
+
+
+def chat_seeds():
+    world = "chat_world"
+    home = [
+        frame(101, i32(1)),
+        channel(101, "3", "Bo", world, "hello " + CARD),
+        channel(101, "3", "Bo", world, INVITE),
+        channel(100, "0", "System", world, "maintenance at noon"),
+        channel(102, "0", "System", world, ""),
+        channel(103, "0", "System", world, "the boss wakes"),
+        channel(104, "0", "System", world, "123456"),
+        channel(105, "0", "System", world, js({"Uid": "7", "NickName": "Al", "CardId": 1, "Rank": 1})),
+        channel(107, "0", "System", world, js({"Id": 3, "WinLegionName": "Oak", "LoseLegionName": "<b>Elm</b>"})),
+        channel(108, "0", "System", world, js({"Id": 3, "AtkName": "Oak", "DefName": "Elm", "Date": "12:00"})),
+        channel(104, "3", "Bo", world, "999"),
+        channel(101, "3", "Bo", "Legion_5", "legion hi"),
+        channel(106, "0", "System", "Legion_5", "legion notice"),
+        channel(100, "0", "System", "Legion_5", "legion system"),
+        channel(101, "3", "Bo", "Faction_All", "all camps"),
+        channel(101, "3", "Bo", "Faction_1", "camp hi"),
+        channel(120, "0", "System", "Faction_1", "camp notice"),
+        channel(121, "0", "System", "Faction_1", js({"Camp": 1, "Score": 5})),
+        channel(122, "0", "System", "Faction_1", "banner text"),
+        private(101, "3", "Bo", "psst " + CARD),
+        private(201, "0", "System", "server notice"),
+        private(200, "0", "System", "channel notice"),
+        private(202, "0", "System", js({"State": 1})),
+        private(203, "0", "System", js({"isWin": 1, "opponent": "Elm", "achievePoint": 30, "stone": 50})),
+        private(204, "0", "System", js({"stone": 5})),
+        frame(104, i32(2) + s("3") + s("4")),
+        frame(105, s("3")),
+        frame(106, s("3")),
+        frame(117, s("2027-01-01")),
+        frame(5, i32(3)),
+        # A duel relay's invitation, which the chat hands to the battle layer.
+        frame(1003, i16(5) + s("3") + i16(1) + i32(3) + s("Bo")),
+    ]
+    for word in ["friend", "box", "energy", "thieve", "pay", "boss", "bossdie", "bossaward 3 chips", "joinlegion",
+                 "outlegion", "exitlegion"]:
+        home.append(private(100, "0", "System", word))
+    cross = [
+        frame(101, i32(1)),
+        channel(100, "0", "System", "TeamServerBattle_system", "cross notice"),
+        channel(101, "3", "Bo", "TeamServerBattle_system", "tagged"),
+        channel(101, "3", "Bo", "TeamServerBattle_bothSide", "both " + CARD),
+        channel(123, "0", "System", "TeamServerBattle_bothSide", "both system"),
+        channel(101, "3", "Bo", "TeamServerBattle_1", "own camp"),
+        channel(120, "0", "System", "TeamServerBattle_1", "camp system"),
+        channel(121, "0", "System", "TeamServerBattle_1", js({"Camp": 1})),
+        channel(122, "0", "System", "TeamServerBattle_1", "banner"),
+        private(101, "s2|3", "Bo", "cross private"),
+        private(201, "0", "System", "cross server notice"),
+        private(204, "0", "System", js({"stone": 5})),
+        private(205, "0", "System", js({"Rank": 1})),
+        private(100, "0", "System", "energy"),
+        frame(5, i32(1)),
+        frame(5, i32(3)),
+        frame(117, s("2027-01-01")),
+    ]
+    # Each line alone in every mode, and all of them together.
+    for f in home:
+        put("fuzz_chat_lines", bytes([5]) + f)
+    for f in cross:
+        put("fuzz_chat_lines", bytes([7]) + f)
+    put("fuzz_chat_lines", bytes([5]) + b"".join(home))
+    put("fuzz_chat_lines", bytes([7]) + b"".join(cross))
+    put("fuzz_chat_lines", bytes([1]) + frame(5, i32(1)) + frame(5, i32(1)))
+
+
+def invite_seeds():
+    hall = {"status": 1, "data": {"towers": [TOWER, {"id": 3, "name": "Keep"}], "openPeriod": [["10:00", "12:00"]]}}
+    link = {"tower": TOWER, "team": TEAM}
+    for mode in range(4):
+        put("fuzz_teammaze_invite", bytes([mode]) + js(link).encode())
+    put("fuzz_teammaze_invite", bytes([1]) + js({**hall, **link}).encode())
+    put("fuzz_teammaze_invite", bytes([3]) + js({**hall, "tower": {"id": 9}, "team": TEAM}).encode())
+    put("fuzz_teammaze_invite", bytes([0]) + b64url(js(link)).encode())
+    put("fuzz_teammaze_invite", bytes([2]) + js({"status": 1, "data": {"Earn": 1}, **link}).encode())
+    put("fuzz_teammaze_invite", bytes([2]) + js({"status": 1, "data": {"Earn": 0}, **link}).encode())
+
+
+# ---- peak war ----
+def payload(obj, packed):
+    raw = js(obj).encode()
+    if packed:
+        raw = zlib.compress(raw)
+    return i16(1 if packed else 0) + i32(len(raw)) + raw
+
+
+BATTLE = {"status": 1, "data": {
+    "BattleId": "b1", "Win": 0, "round": 1, "FirstUid": "s1.test7",
+    "AttackPlayer": {"Uid": "7", "UUID": "s1.test7", "NickName": "Al", "HP": 900, "HeroHP": 900,
+                     "Cards": [{"UUID": "a1", "CardId": 1, "Attack": 10, "HP": 50, "Wait": 0}],
+                     "Runes": [{"UUID": "r1", "RuneId": 1, "RemainSkillTimes": 2}]},
+    "DefendPlayer": {"Uid": "8", "UUID": "s2.test8", "NickName": "Bo", "HP": 800,
+                     "Cards": [{"UUID": "d1", "CardId": 3, "Attack": 7, "HP": 30, "Wait": 1}], "Runes": []},
+    "Battle": [{"Round": 1, "isAttack": True, "Opps": [{"UUID": "a1", "Opp": 1001, "Target": [], "Value": 0}]}]}}
+ROUNDS = {"status": 1, "data": {"Battle": [{"Round": 2, "isAttack": False, "Opps": []}]}}
+
+MATCH_FOUND = frame(4008, s("127.0.0.9") + i32(9) + i32(1) + s("sg") + s("b1") + s("bs") + s("s1.test7") +
+                    s("Al") + s("s1.test") + s("s2.test8") + s("Bo") + s("s2.test"))
+
+
+def peak_frames():
+    matching = [frame(4001, i16(1)), frame(4001, i16(2)), frame(4003), frame(4006, i16(1)), frame(4006, i16(0)),
+                frame(4007), MATCH_FOUND, frame(5, i32(7))]
+    fighting = [frame(5001, i16(1)), frame(5001, i16(2)), frame(5003), frame(5005, i32(1)), frame(5005, i32(3)),
+                frame(5006, payload(BATTLE, False)), frame(5006, payload(BATTLE, True)),
+                frame(5015, payload(BATTLE, True)), frame(5008, s("s2.test8") + i16(1)),
+                frame(5010, s("b1") + payload(ROUNDS, True)), frame(5012, s("s2.test8") + i16(2)),
+                frame(5012, s("s2.test8") + i16(3)), frame(5012, s("s2.test8") + i16(5)),
+                frame(5014, s("s2.test8") + s("Bo") + s("gg\nwp")), frame(5, i32(9))]
+    return matching, fighting
+
+
+def peak_seeds():
+    matching, fighting = peak_frames()
+    # fuzz_peakwar_socket: the first byte's bit 0 picks the fighting server.
+    for f in matching:
+        put("fuzz_peakwar_socket", b"\x00" + f)
+    for f in fighting:
+        put("fuzz_peakwar_socket", b"\x01" + f)
+    put("fuzz_peakwar_socket", b"\x00" + b"".join(matching[:4]) + MATCH_FOUND)
+    battle = [frame(5001, i16(1)), frame(5005, i32(1)), frame(5006, payload(BATTLE, True)),
+              frame(5012, s("s2.test8") + i16(2)), frame(5014, s("s2.test8") + s("Bo") + s("hi")),
+              frame(5010, s("b1") + payload(ROUNDS, False)), frame(5015, payload(BATTLE, False))]
+    put("fuzz_peakwar_socket", b"\x01" + b"".join(battle))
+    # fuzz_peakwar_packets: the first byte sets the slice length.
+    for f in matching + fighting:
+        put("fuzz_peakwar_packets", b"\xff" + f)
+    put("fuzz_peakwar_packets", b"\x07" + b"".join(matching + fighting))
+    put("fuzz_peakwar_packets", b"\xff" + payload(BATTLE, True))
+    # fuzz_peakwar_answers: a mode byte, then an answer.
+    answer = {"status": 1, "data": {
+        "masterserver": {"1": "http://peak.invalid/m1/", "2": "https://elsewhere.example/"},
+        "OpenStatus": 1, "StartCountdown": 0, "OverCountdown": 3, "Level": 4, "Score": 1200, "Rank": 7,
+        "Win": 5, "Lose": 2, "Star": 3, "DailyReward": [{"AwardType": 1, "AwardValue": 100, "AwardNum": 1}],
+        "DailyTimes": 2, "NeedTimes": 5,
+        "Groups": [{"GroupId": 11, "Type": 0, "Name": "Fire"}, {"GroupId": 12, "Type": 1},
+                   {"GroupId": 13, "Type": 0, "Name": ""}],
+        "DefaultGroupId": 12,
+        "Uid": "7", "NickName": "Al", "Host": "s1.test", "Time": 1, "Sign": "sg",
+        "pairserver": {"chathost": "peak.invalid", "chatport": 9},
+        "List": [{"battlehost": "127.0.0.9", "battleport": 9, "battleid": "b1", "bsign": "bs", "uid1": "s1.test7",
+                  "uid2": "s2.test8", "nick1": "Al", "nick2": "Bo", "time": 5, "level1": 3, "level2": 4}],
+        "Users": [{"Uid": "7", "NickName": "Al", "Level": 4, "Rank": 1, "Score": 10}],
+        "RankUsers": [{"Uid": "8", "NickName": "Bo", "Level": 5, "Rank": 2, "Score": 20}], "MyRank": 2,
+        "RankReward": [{"min": 1, "max": 10, "award": [{"AwardType": 1, "AwardValue": 100, "AwardNum": 2}]}],
+        "LevelReward": [{"level": 4, "award": [{"AwardType": 2, "AwardValue": 5, "AwardNum": 1}]}], "MyLevel": 4}}
+    for mode in range(4):
+        put("fuzz_peakwar_answers", bytes([mode]) + js(answer).encode())
+    put("fuzz_peakwar_answers", b"\x00" + js({"status": 0, "message": "no"}).encode())
+    later = {**answer["data"], "StartCountdown": 4, "OverCountdown": 0}
+    put("fuzz_peakwar_answers", b"\x01" + js({"status": 1, "data": later}).encode())
+
+
+# ---- the duel relay ----
+DUEL_FIELDS = {
+    1002: [("h", 5), ("h", 1)],
+    1003: [("h", 5), ("s", "2"), ("h", 1), ("i", 3), ("s", "Bo")],
+    1005: [("s", "1"), ("s", "2"), ("h", 1)],
+    1007: [("s", "b1"), ("h", 1)],
+    1009: [("s", "2"), ("h", 10)],
+    1011: [("s", "2")],
+    1013: [("s", "2"), ("h", 1)],
+    1016: [("s", "2"), ("s", "good luck")],
+}
+
+
+def duel_body(kind, override_uid=None):
+    out = b""
+    for k, v in DUEL_FIELDS[kind]:
+        if k == "s" and override_uid is not None and v in ("1", "2"):
+            v = override_uid
+        out += {"h": i16, "i": i32, "s": s}[k](v)
+    return out
+
+
+def duel_seeds():
+    # (id - 1000) % 20, body length, body; the first byte counts packets,
+    # the rest is a restore answer.
+    restore = {"status": 1, "data": {**BATTLE["data"], "AttackPlayer": {**BATTLE["data"]["AttackPlayer"], "Uid": "1"},
+                                     "DefendPlayer": {**BATTLE["data"]["DefendPlayer"], "Uid": "2"}}}
+    packets = []
+    for kind in DUEL_FIELDS:
+        for uid in (None, "3"):
+            body = duel_body(kind, uid)
+            packets.append(bytes([kind - 1000, len(body)]) + body)
+    for p in packets:
+        put("fuzz_duel_packets", b"\x01" + p)
+        put("fuzz_duel_packets", b"\x01" + p + js(restore).encode())
+    put("fuzz_duel_packets", bytes([len(packets)]) + b"".join(packets))
+    put("fuzz_duel_packets", b"\x00" + js(restore).encode())
+    put("fuzz_duel_packets", b"\x00" + js({"status": 1, "data": {"BattleId": "b1", "Win": 0}}).encode())
+
+
+# ---- the team maze's map ----
+def maze_seeds():
+    grids = [[1, 2, 5, 1, 6, 3, 1, 7, 4, 8][i % 10] for i in range(50)]
+    stance = ["0"] * 50
+    stance[0] = "1"
+    stance[11] = "2_3"
+    monsters = {str(i): {"MonsterId": 1, "HP": 30, "Level": 2} for i in range(50) if 5 <= grids[i] <= 8}
+    users = [{"Uid": "1", "NickName": "Al", "Avatar": 1, "HP": 100, "Sex": 1},
+             {"Uid": "2", "NickName": "Bo", "Avatar": 2, "HP": 0},
+             {"Uid": "3", "NickName": "Cy", "Avatar": 3, "HP": 50}]
+    data = {"Grids": grids, "Stance": stance, "WallRows": [i % 3 == 0 and 1 or 0 for i in range(45)],
+            "WallCols": [i % 4 == 1 and 1 or 0 for i in range(40)], "Monster": monsters, "UserData": users,
+            "HasInTime": 30, "PeriodTime": 600, "Sta": 5, "StaMax": 10,
+            "MonsterNum": {"EasyNum": 3, "EliteNum": 2, "BossNum": 1}}
+    record = {"status": 1, "data": data}
+    move = {"status": 1, "data": {"Uid": "3", "Stance": stance, "Cash": 5, "IsEvent": 1,
+                                  "Events": {"type": 2, "uid": "3", "num": 1, "boxType": 1},
+                                  "NpcSite": 14, "ExtData": {"NpcCd": 3, "NpcSite": 14, "Uid": "3"}}}
+    put("fuzz_team_maze", js(record))
+    put("fuzz_team_maze", js({"status": 1, "data": {**data, "Grids": grids[:10], "Monster": list(monsters.values())}}))
+    put("fuzz_team_maze", js({"status": 1, "data": {**data, "Grids": grids * 2, "Stance": stance[:3]}}))
+    put("fuzz_team_maze", js({**move, "data": {**data, **move["data"]}}))
+    put("fuzz_team_maze", js(move))
+
+
+if __name__ == "__main__":
+    chat_seeds()
+    invite_seeds()
+    peak_seeds()
+    duel_seeds()
+    maze_seeds()
