@@ -6,9 +6,11 @@
 #
 # Unless server settings are given (--set http_root=..., --set
 # passport_root=..., --config FILE or CARD_SET_HTTP_ROOT /
-# CARD_SET_PASSPORT_ROOT, names in any case), the local game world (card-world, test support)
-# is started on 127.0.0.1 with the default scenario and the client is
-# pointed at it; it stops when the client ends. WORLD_SCENARIO picks a
+# CARD_SET_PASSPORT_ROOT, names in any case), the local game world
+# (card-world, test support) is started on 127.0.0.1 with the default
+# scenario and the client is pointed at it; it stops when the client ends.
+# Without a display, a --script FILE given here is played in place of the
+# demo script. WORLD_SCENARIO picks a
 # variant of the world, each with its demo script:
 #   newplayer  role creation first, then the tutorial
 #   maze       a player whose first map's maze is open (scripts/demo-maze.script)
