@@ -54,9 +54,21 @@ TEST_F(RunClientWorld, ServerSettingsInEveryDocumentedFormSkipTheWorldAndTheScri
       {"nothing given", {}, {}, true, "scripts/demo.script"},
       {"a scenario", {}, {{"WORLD_SCENARIO", "maze"}}, true, "scripts/demo-maze.script"},
       {"the crafting scenario", {}, {{"WORLD_SCENARIO", "crafting"}}, true, "scripts/demo-crafting.script"},
-      {"the environment in upper case", {}, {{"CARD_SET_HTTP_ROOT", "http://127.0.0.1:9/"}}, false, "scripts/demo.script"},
-      {"the environment in lower case", {}, {{"CARD_SET_http_root", "http://127.0.0.1:9/"}}, false, "scripts/demo.script"},
-      {"the passport in mixed case", {}, {{"CARD_SET_Passport_Root", "http://127.0.0.1:9/"}}, false, "scripts/demo.script"},
+      {"the environment in upper case",
+       {},
+       {{"CARD_SET_HTTP_ROOT", "http://127.0.0.1:9/"}},
+       false,
+       "scripts/demo.script"},
+      {"the environment in lower case",
+       {},
+       {{"CARD_SET_http_root", "http://127.0.0.1:9/"}},
+       false,
+       "scripts/demo.script"},
+      {"the passport in mixed case",
+       {},
+       {{"CARD_SET_Passport_Root", "http://127.0.0.1:9/"}},
+       false,
+       "scripts/demo.script"},
       {"an empty value gives none", {}, {{"CARD_SET_HTTP_ROOT", ""}}, true, "scripts/demo.script"},
       {"--set in upper case", {"--set", "HTTP_ROOT=http://127.0.0.1:9/"}, {}, false, "scripts/demo.script"},
       {"--set passport_root", {"--set", "passport_root=http://127.0.0.1:9/"}, {}, false, "scripts/demo.script"},
@@ -83,9 +95,9 @@ TEST_F(RunClientWorld, ServerSettingsInEveryDocumentedFormSkipTheWorldAndTheScri
     std::ifstream f(argsFile);
     const std::string args((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
     EXPECT_EQ(r.output.find("the local world runs on") != std::string::npos, c.world) << c.what << "\n" << r.output;
-    EXPECT_EQ(args.find("http_root=http://127.0.0.1:") != std::string::npos, c.world)
-        << c.what << "\n" << args;
-    EXPECT_NE(r.output.find("running headless with " + c.script + "\n"), std::string::npos) << c.what << "\n" << r.output;
+    EXPECT_EQ(args.find("http_root=http://127.0.0.1:") != std::string::npos, c.world) << c.what << "\n" << args;
+    EXPECT_NE(r.output.find("running headless with " + c.script + "\n"), std::string::npos) << c.what << "\n"
+                                                                                            << r.output;
     // The client plays that script, given once.
     const std::string scriptArg = "--script\n" + c.script + "\n";
     const size_t at = args.find(scriptArg);

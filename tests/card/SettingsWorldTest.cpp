@@ -122,8 +122,8 @@ TEST_F(SettingsWorld, ServerSettingsInTheEnvironmentAreReadInAnyCase) {
   std::ofstream(script) << "wait 4800\ntap 480 320\nwait 300\ntapname btn_agree\nwait 300\ntapname btn_udid\n"
                            "idle 60000\nwait 300\nidle 60000\nquit\n";
   testsupport::ClientSlot place;
-  auto r = testsupport::runProcess(
-      {CARD_CLIENT_PATH, "--headless", "--storage", dir_ + "/storage", "--script", script}, 300000, env);
+  auto r = testsupport::runProcess({CARD_CLIENT_PATH, "--headless", "--storage", dir_ + "/storage", "--script", script},
+                                   300000, env);
   ASSERT_EQ(r.exitCode, 0) << r.output;
   EXPECT_EQ(r.output.find("unknown setting"), std::string::npos) << r.output;
   EXPECT_EQ(world.passportCalls("startGameJson").size(), 1u);
@@ -144,13 +144,19 @@ TEST_F(SettingsWorld, ABadValueStopsTheStartWithOneLineAndExitCodeTwo) {
       {{"--set", "socket_max_frame_bytes=-1"},
        {},
        "the setting 'socket_max_frame_bytes' needs a whole number from 2 to 1073741824, got '-1'"},
-      {{"--set", "webview_embedded=yes"}, {}, "the setting 'webview_embedded' needs on or off (true or false, 1 or 0), got 'yes'"},
+      {{"--set", "webview_embedded=yes"},
+       {},
+       "the setting 'webview_embedded' needs on or off (true or false, 1 or 0), got 'yes'"},
       {{"--set", "peakwar_entrance=perhaps"},
        {},
        "the setting 'peakwar_entrance' needs on or off (true or false, 1 or 0), got 'perhaps'"},
-      {{}, {{"CARD_SET_CHAT_PORT", "70000"}}, "the setting 'chat_port' needs a whole number from 1 to 65535, got '70000'"},
+      {{},
+       {{"CARD_SET_CHAT_PORT", "70000"}},
+       "the setting 'chat_port' needs a whole number from 1 to 65535, got '70000'"},
       {{"--config", config}, {}, "the setting 'http_root' needs an http or https address, got '127.0.0.1:8080/'"},
-      {{"--set", "PASSPORT_ROOT=key-1234"}, {}, "the setting 'passport_root' needs an http or https address, got a value that is not one"},
+      {{"--set", "PASSPORT_ROOT=key-1234"},
+       {},
+       "the setting 'passport_root' needs an http or https address, got a value that is not one"},
       {{"--window", "10x10"}, {}, "the setting 'window_size' needs WIDTHxHEIGHT, each from 160 to 16384, got '10x10'"},
   };
   const std::string script = dir_ + "/quit.script";
