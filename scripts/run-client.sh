@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
 # Sets up, builds and starts the client. With a display it opens a window;
-# without one it runs headless through scripts/demo.script and writes
-# screenshots of what a player would see into screenshots/.
+# without one it runs headless through a demo script (scripts/demo.script,
+# or the one of the WORLD_SCENARIO below) and writes screenshots of what a
+# player would see into screenshots/.
 #
 # Unless server settings are given (--set http_root=..., --set
 # passport_root=..., --config FILE or CARD_SET_HTTP_ROOT /
-# CARD_SET_PASSPORT_ROOT), the local game world (card-world, test support)
-# is started on 127.0.0.1 with the default scenario and the client is
-# pointed at it; it stops when the client ends. WORLD_SCENARIO picks a
+# CARD_SET_PASSPORT_ROOT, names in any case), the local game world
+# (card-world, test support) is started on 127.0.0.1 with the default
+# scenario and the client is pointed at it; it stops when the client ends.
+# Without a display, a --script FILE given here is played in place of the
+# demo script. WORLD_SCENARIO picks a
 # variant of the world, each with its demo script:
 #   newplayer  role creation first, then the tutorial
 #   maze       a player whose first map's maze is open (scripts/demo-maze.script)
@@ -42,13 +45,26 @@ if [ "${RUN_CLIENT_SKIP_BUILD:-}" != 1 ]; then
   cmake --build "$bin"
 fi
 
-own_servers=""
-for arg in "$@"; do
-  case "$arg" in
-    http_root=* | passport_root=* | --config) own_servers=1 ;;
+# Whether a setting name is one of the server settings. The client reads
+# names in any case (CARD_SET_HTTP_ROOT sets http_root), and so does this.
+server_setting() {
+  case "${1,,}" in
+    http_root | passport_root) return 0 ;;
   esac
+  return 1
+}
+own_servers=""
+own_script=""
+previous=""
+for arg in "$@"; do
+  if [ "$previous" = --set ] && server_setting "${arg%%=*}"; then own_servers=1; fi
+  [ "$previous" = --script ] && own_script="$arg"
+  [ "$arg" = --config ] && own_servers=1
+  previous="$arg"
 done
-[ -n "${CARD_SET_HTTP_ROOT:-}${CARD_SET_PASSPORT_ROOT:-}" ] && own_servers=1
+while IFS= read -r name; do
+  if server_setting "${name#CARD_SET_}" && [ -n "${!name}" ]; then own_servers=1; fi
+done < <(compgen -e -X '!CARD_SET_*')
 
 world_args=()
 world_pid=""
@@ -135,7 +151,6 @@ if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   exit "$status"
 fi
 mkdir -p screenshots
-echo "run-client: no display here; running headless with scripts/demo.script"
 # A fresh storage folder, so that the demo starts as a new player would.
 demo_storage="$(mktemp -d)/storage"
 script=scripts/demo.script
@@ -160,6 +175,13 @@ case "${WORLD_SCENARIO:-}" in
   corps) script=scripts/demo-corps.script ;;
   teammazemap) script=scripts/demo-teammazemap.script ;;
 esac
-run_client "$bin/card-client" --headless --storage "$demo_storage" --script "$script" "${world_args[@]}" "$@"
+# A script given on the command line is played in place of the demo's.
+script_args=(--script "$script")
+if [ -n "$own_script" ]; then
+  script="$own_script"
+  script_args=()
+fi
+echo "run-client: no display here; running headless with $script"
+run_client "$bin/card-client" --headless --storage "$demo_storage" "${script_args[@]}" "${world_args[@]}" "$@"
 echo "run-client: screenshots written to $(pwd)/screenshots/:"
 ls -1 screenshots/*.png

@@ -10,21 +10,12 @@
 
 #include "CardLoader.h"
 #include "CardMain.h"
+#include "ClientSettings.h"
 #include "StartUpCheck.h"
 #include "card/config/EditionSettings.h"
-#include "card/config/PageHosts.h"
-#include "card/config/TransportRules.h"
 #include "card/config/UrlConfig.h"
 #include "card/controller/app/Application.h"
-#include "card/controller/peakWar/PeakWarEntrance.h"
-#include "card/controller/peakWar/PeakWarPackets.h"
-#include "card/controller/settings/SettingsController.h"
-#include "card/controller/shop/GooglePlayBillingV3Controller.h"
-#include "card/model/pvp/PvpModel.h"
 #include "card/res/start/StartPictures.h"
-#include "card/util/AndroidANE.h"
-#include "card/util/DesktopGallery.h"
-#include "card/util/FlashAndroidNativeExtension.h"
 #include "card/util/WebViewProbe.h"
 #include "card/view/update/UpdateView.h"
 #include "platform/app/Host.h"
@@ -34,12 +25,10 @@
 #include "platform/core/Settings.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/Stage.h"
-#include "platform/ports/DesktopWebView.h"
 #include "platform/ports/Ports.h"
 #include "platform/ports/SystemBrowser.h"
 #include "platform/storage/PrivateFiles.h"
 #include "platform/storage/SharedObject.h"
-#include "ria/utils/loader/HttpLoader.h"
 #include "ria/utils/managers/CredentialVault.h"
 #include "ria/utils/managers/ShareObjManager.h"
 
@@ -75,62 +64,8 @@ class NoBrowser : public platform::SystemBrowser {
   }
 };
 
-// The window's size at the first start, as "WIDTHxHEIGHT".
-constexpr const char* kWindowSizeSetting = "window_size";
 // The program's icon as installed (hicolor 256x256).
 constexpr int kIconSize = 256;
-
-// Every setting the client reads, so that a mistyped name given on the
-// command line, in the environment or in a settings file is pointed out.
-void declareSettings(platform::Settings& settings) {
-  using card::config::EditionSettings;
-  for (const char* name : {"storage_dir",
-                           "assets_dir",
-                           kWindowSizeSetting,
-                           "audio",
-                           "frame_rate",
-                           "http_root",
-                           "cdn_root",
-                           "chat_host",
-                           "chat_port",
-                           "chat_key",
-                           "pay_passport_root",
-                           card::config::TransportRules::kPaymentAllowHttp,
-                           card::config::TransportRules::kPassportAllowHttp,
-                           card::config::TransportRules::kGameServerHosts,
-                           card::config::TransportRules::kLoginWebOrigins,
-                           card::config::PageHosts::kWebPageHosts,
-                           card::config::PageHosts::kSocialHosts,
-                           EditionSettings::kForumUrl,
-                           EditionSettings::kFanPageUrl,
-                           EditionSettings::kPassportRoot,
-                           EditionSettings::kAgreementUrl,
-                           EditionSettings::kTrackerAdvertiserId,
-                           EditionSettings::kTrackerConversionKey,
-                           EditionSettings::kFacebookAppId,
-                           EditionSettings::kBillingPublicKey,
-                           EditionSettings::kBillingProductIds,
-                           EditionSettings::kSignModuleKey,
-                           EditionSettings::kSignKeyClip,
-                           ria::HttpLoader::kPackFieldName,
-                           ria::HttpLoader::kPackFieldValue,
-                           ria::HttpLoader::kPackKeyCodes,
-                           ria::HttpLoader::kPackKeyText,
-                           card::util::AndroidANE::UPLOAD_HOST_SETTING,
-                           card::settings::SettingsController::GUEST_PASSWORD_SETTING,
-                           card::util::DesktopGallery::FILE_SETTING,
-                           card::util::DesktopGallery::PICKER_SETTING,
-                           card::util::FlashAndroidNativeExtension::FUNCTION_SETTING,
-                           platform::DesktopWebView::EMBEDDED_SETTING,
-                           card::util::WebViewProbe::PAGE_SETTING,
-                           card::util::WebViewProbe::RECT_SETTING,
-                           card::util::WebViewProbe::TYPE_SETTING,
-                           card::pvp::PvpModel::REPLAY_HOSTS_SETTING,
-                           "socket_max_frame_bytes",
-                           card::peakWar::PeakWarPackets::MAX_INFLATED_SETTING,
-                           card::peakWar::PeakWarEntrance::SETTING})
-    settings.declare(name);
-}
 
 std::string defaultStorage() {
   const char* xdg = std::getenv("XDG_DATA_HOME");
@@ -229,17 +164,24 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  declareSettings(settings);
+  card::ClientSettings::declare(settings);
   for (const std::string& name : settings.unknownNames())
     std::fprintf(stderr, "card-client: warning: unknown setting %s is ignored\n",
                  platform::quoteForMessage(name).c_str());
-  if (!windowSize.empty()) settings.set(kWindowSizeSetting, windowSize);
+  if (!windowSize.empty()) settings.set(card::ClientSettings::WINDOW_SIZE, windowSize);
+  if (!storage.empty()) settings.set("storage_dir", storage);
+  // Every value once, before anything reads one: a value the client cannot
+  // use is refused here rather than quietly replaced by the default later.
+  if (std::string problem = settings.checkValues(); !problem.empty()) {
+    std::fprintf(stderr, "card-client: %s\n", problem.c_str());
+    return 2;
+  }
   int firstWidth = platform::Stage::kWidth, firstHeight = platform::Stage::kHeight;
-  if (settings.has(kWindowSizeSetting) &&
-      !platform::WindowPlacement::parseSize(settings.get(kWindowSizeSetting), firstWidth, firstHeight)) {
+  if (settings.has(card::ClientSettings::WINDOW_SIZE) &&
+      !platform::WindowPlacement::parseSize(settings.get(card::ClientSettings::WINDOW_SIZE), firstWidth, firstHeight)) {
     std::fprintf(stderr, "card-client: the window size needs WIDTHxHEIGHT, each from %d to %d, got %s\n",
                  platform::WindowPlacement::kMinSize, platform::WindowPlacement::kMaxSize,
-                 platform::quoteForMessage(settings.get(kWindowSizeSetting)).c_str());
+                 platform::quoteForMessage(settings.get(card::ClientSettings::WINDOW_SIZE)).c_str());
     return 2;
   }
   // Without its assets and texts the client would show raw keys: it stops.
@@ -247,7 +189,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "card-client: %s\n", problem.c_str());
     return 1;
   }
-  if (!storage.empty()) settings.set("storage_dir", storage);
   if (!settings.has("storage_dir")) settings.set("storage_dir", defaultStorage());
   // What the client keeps is the user's alone: the folder, and whatever an
   // earlier run (or the web view's own engine) left wider than that. The

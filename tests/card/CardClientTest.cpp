@@ -138,12 +138,12 @@ TEST_F(CardClient, FoldersAreNoFilesAndBadNumbersNoValues) {
     EXPECT_NE(r.output.find("line 2 '"), std::string::npos) << bad << r.output;
   }
 
-  // A frame rate no integer holds is no frame rate; a mistyped name is
-  // pointed out once, wherever it came from.
+  // A mistyped name is pointed out once, wherever it came from (a frame
+  // rate no integer holds is refused at start: SettingsWorld tests it).
   write("settings.txt", "fram_rate=30\n");
   auto r =
       testsupport::runProcess({CARD_CLIENT_PATH, "--headless", "--storage", storage, "--config", dir_ + "/settings.txt",
-                               "--set", "frame_rate=1e30", "--set", "fram_rate=31", "--script", script},
+                               "--set", "frame_rate=30", "--set", "fram_rate=31", "--script", script},
                               20000, {{"CARD_SET_fram_rate", "32"}});
   EXPECT_EQ(r.exitCode, 0) << r.output;
   const std::string warning = "unknown setting 'fram_rate' is ignored";

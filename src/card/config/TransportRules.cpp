@@ -10,8 +10,7 @@ namespace card::config {
 namespace {
 
 bool settingOn(const char* name) {
-  const std::string v = platform::Settings::instance().get(name);
-  return v == "1" || v == "true" || v == "yes" || v == "on";
+  return platform::Settings::instance().getFlag(name, false);
 }
 
 std::string lower(std::string s) {

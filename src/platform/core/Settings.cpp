@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "platform/core/Quote.h"
 #include "platform/core/Value.h"
 #include "platform/storage/RegularFile.h"
 
@@ -14,13 +15,20 @@ Settings& Settings::instance() {
   return s;
 }
 
+std::string Settings::normalName(const std::string& name) {
+  std::string out = name;
+  for (char& c : out)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return out;
+}
+
 std::string Settings::get(const std::string& name, const std::string& fallback) const {
-  auto it = values_.find(name);
+  auto it = values_.find(normalName(name));
   return it == values_.end() ? fallback : it->second;
 }
 
 int64_t Settings::getInt(const std::string& name, int64_t fallback) const {
-  auto it = values_.find(name);
+  auto it = values_.find(normalName(name));
   if (it == values_.end()) return fallback;
   double d = 0;
   if (!parseNumber(it->second, d) || it->second.empty()) return fallback;
@@ -30,12 +38,18 @@ int64_t Settings::getInt(const std::string& name, int64_t fallback) const {
   return static_cast<int64_t>(d);
 }
 
-bool Settings::has(const std::string& name) const { return values_.count(name) > 0; }
-void Settings::set(const std::string& name, const std::string& value) { values_[name] = value; }
-void Settings::erase(const std::string& name) { values_.erase(name); }
+bool Settings::getFlag(const std::string& name, bool fallback) const {
+  auto it = values_.find(normalName(name));
+  if (it == values_.end()) return fallback;
+  return SettingKind::parseFlag(it->second).value_or(fallback);
+}
+
+bool Settings::has(const std::string& name) const { return values_.count(normalName(name)) > 0; }
+void Settings::set(const std::string& name, const std::string& value) { values_[normalName(name)] = value; }
+void Settings::erase(const std::string& name) { values_.erase(normalName(name)); }
 void Settings::clear() { values_.clear(); }
-void Settings::markSecret(const std::string& name) { secrets_.insert(name); }
-bool Settings::isSecret(const std::string& name) const { return secrets_.count(name) > 0; }
+void Settings::markSecret(const std::string& name) { secrets_.insert(normalName(name)); }
+bool Settings::isSecret(const std::string& name) const { return secrets_.count(normalName(name)) > 0; }
 
 bool Settings::setAssignment(const std::string& assignment) {
   auto eq = assignment.find('=');
@@ -76,16 +90,30 @@ std::string Settings::loadFile(const std::string& path) {
   return error.empty() ? error : path + ": " + error;
 }
 
-void Settings::declare(const std::string& name) { known_.insert(name); }
+void Settings::declare(const std::string& name, const SettingKind& kind) {
+  kinds_.insert_or_assign(normalName(name), kind);
+}
 
 std::vector<std::string> Settings::unknownNames() {
   std::vector<std::string> out;
   for (const auto& [name, value] : values_) {
-    if (known_.count(name) || warned_.count(name)) continue;
+    if (kinds_.count(name) || warned_.count(name)) continue;
     warned_.insert(name);
     out.push_back(name);
   }
   return out;
+}
+
+std::string Settings::checkValues() const {
+  for (const auto& [name, value] : values_) {
+    auto kind = kinds_.find(name);
+    if (kind == kinds_.end()) continue;
+    const std::string wanted = kind->second.problem(value);
+    if (wanted.empty()) continue;
+    const std::string got = isSecret(name) ? std::string("a value that is not one") : quoteForMessage(value);
+    return "the setting " + quoteForMessage(name) + " needs " + wanted + ", got " + got;
+  }
+  return "";
 }
 
 void Settings::loadEnvironment(char** envp) {

@@ -49,7 +49,7 @@ DesktopSoundSystem::DesktopSoundSystem() : DesktopSoundSystem(Options{}) {}
 
 DesktopSoundSystem::DesktopSoundSystem(Options options) : options_(options) {
   rate_ = options_.rate > 0 ? options_.rate : 44100;
-  if (!options_.openDevice || Settings::instance().get("audio", "on") == "off") return;
+  if (!options_.openDevice || !Settings::instance().getFlag("audio", true)) return;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     Log::info("sound", std::string("no audio, playing silently: ") + SDL_GetError());
     return;

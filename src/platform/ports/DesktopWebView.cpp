@@ -15,8 +15,7 @@ namespace platform {
 
 namespace {
 bool embeddingSwitchedOff() {
-  std::string v = Settings::instance().get(DesktopWebView::EMBEDDED_SETTING, "1");
-  return v == "0" || v == "off" || v == "false" || v == "no";
+  return !Settings::instance().getFlag(DesktopWebView::EMBEDDED_SETTING, true);
 }
 }  // namespace
 

@@ -43,7 +43,7 @@ std::string ZuvoTwController::purchaseAddress(const std::string& serverId, const
   const std::string md5 = platform::Md5::hex(std::string(kGameCode) + serverCode + creditId + userId + kPayFrom +
                                              timeMs + s.get(kSignKeySetting, kDefaultSignKey));
   std::string host = s.get(kPayHostSetting, "http://127.0.0.1/");
-  if (host.back() != '/') host += '/';
+  if (host.empty() || host.back() != '/') host += '/';
   // The values are percent-encoded, so that none can change the query.
   return host + "payForward_toPay.shtml?gameCode=" + kGameCode + "&serverCode=" + platform::percentEncode(serverCode) +
          "&creditId=" + platform::percentEncode(creditId) + "&userId=" + platform::percentEncode(userId) +

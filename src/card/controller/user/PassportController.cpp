@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "card/config/EditionSettings.h"
 #include "card/config/TransportRules.h"
 #include "card/config/UrlConfig.h"
 #include "card/controller/app/Application.h"
@@ -21,8 +22,10 @@
 #include "card/view/user/PassportView.h"
 #include "card/view/user/UserView.h"
 #include "platform/app/Runtime.h"
+#include "platform/codec/Md5.h"
 #include "platform/codec/UrlCode.h"
 #include "platform/core/Log.h"
+#include "platform/core/Settings.h"
 #include "platform/core/Value.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Stage.h"
@@ -108,7 +111,18 @@ void PassportController::init(bool autoLogin) {
   }
   ria::WindowManager::setFront(loginView_.get(), main);
   if (!autoLogin) return;
-  Json saved = ria::ShareObjManager::getInstance().getPassportResult();
+  ria::ShareObjManager& stored = ria::ShareObjManager::getInstance();
+  Json saved = stored.getPassportResult();
+  // The result names the game server of the servers an earlier run was
+  // pointed at; a run started with other servers plays on its own, so that
+  // a server that is gone (or another world still running) is never
+  // reached. The account stays: the device id and a saved user name and
+  // password sign in again from the login screen.
+  if (saved.is_object() && stored.getPassportResultServers() != loginServers()) {
+    platform::Log::info(kLog, "the saved login was made with other servers than this run's; it is set aside");
+    stored.savePassportResult(nullptr);
+    return;
+  }
   // The login screen stays below the busy overlay until the game server
   // accepts the saved result.
   if (saved.is_object()) initGame(0, saved);
@@ -401,8 +415,19 @@ void PassportController::initGame(int type, const Json& serverResult) {
   });
 }
 
+std::string PassportController::loginServers() {
+  const platform::Settings& s = platform::Settings::instance();
+  // The game server's root setting is UrlConfig's "http_root".
+  const char* names[] = {"http_root", config::EditionSettings::kPassportRoot};
+  std::string given;
+  for (const char* name : names)
+    if (s.has(name)) given += std::string(name) + "=" + s.get(name) + "\n";
+  // A digest: the passport root is one of the edition's secret values.
+  return given.empty() ? std::string() : platform::Md5::hex(given);
+}
+
 void PassportController::gameLoginAnswer(const Json& result, const Json& answer) {
-  ria::ShareObjManager::getInstance().savePassportResult(result);
+  ria::ShareObjManager::getInstance().savePassportResult(result, loginServers());
   guide::FightGuideController::getInstance().userIsCome = false;
   util::VelmADServiceManager::instance().reportEvent(util::VelmADServiceManager::EvtName_Login);
   close();

@@ -62,8 +62,15 @@ class PassportController : public ria::Controller<PassportController> {
   ~PassportController() override;
 
   // Opens the login screen (made once) and brings it to the front; with
-  // autoLogin and a saved passport result the game login starts at once.
+  // autoLogin and a saved passport result the game login starts at once,
+  // unless the result was saved while the client was pointed at other
+  // servers than this run's: that one is set aside, and the login screen
+  // waits as at a first start.
   void init(bool autoLogin);
+  // What the passport result is saved with: a digest of the server
+  // settings this run was started with (the game server and passport
+  // roots), empty when it was started with none.
+  static std::string loginServers();
   // The login screen's action "show": "udid" starts the quick login (or the
   // Facebook login with the three values), anything else the web login.
   void showAction(const std::string& kind, const std::string& fbUserId = "", const std::string& loginType = "",

@@ -119,7 +119,7 @@ void PassportController::initPlatformGame(const Json& server) {
     if (!c) return;
     Json saved = record;
     for (const char* k : {"nickName", "loginUin", "sessionId"}) saved[k] = platform::member(c->platformUserInfo, k);
-    ria::ShareObjManager::getInstance().savePassportResult(saved);
+    ria::ShareObjManager::getInstance().savePassportResult(saved, PassportController::loginServers());
     guide::FightGuideController::getInstance().userIsCome = false;
     c->close();
     GameServerLogin::enterGame(answer);

@@ -202,7 +202,17 @@ std::optional<ShareObjManager::UserAccount> ShareObjManager::loadUserAccount() {
   return UserAccount{platform::toText(name), password.is_null() ? std::string() : platform::toText(password)};
 }
 
-void ShareObjManager::savePassportResult(const Json& result) { saveCredential(STORE_GAME, KEY_PASSPORT_LOGIN, result); }
+void ShareObjManager::savePassportResult(const Json& result, const std::string& servers) {
+  // Written first: the result's own write flushes the store with both.
+  put(STORE_GAME, KEY_PASSPORT_LOGIN_SERVERS, result.is_null() || servers.empty() ? Json(nullptr) : Json(servers));
+  saveCredential(STORE_GAME, KEY_PASSPORT_LOGIN, result);
+}
+
+std::string ShareObjManager::getPassportResultServers() {
+  Json v = value(STORE_GAME, KEY_PASSPORT_LOGIN_SERVERS);
+  return v.is_string() ? v.get<std::string>() : std::string();
+}
+
 Json ShareObjManager::getPassportResult() { return loadCredential(STORE_GAME, KEY_PASSPORT_LOGIN); }
 void ShareObjManager::saveSPPResult(const Json& result) { saveCredential(STORE_GAME, KEY_SPP_LOGIN, result); }
 Json ShareObjManager::getSPPResult() { return loadCredential(STORE_GAME, KEY_SPP_LOGIN); }
@@ -215,7 +225,7 @@ void ShareObjManager::forgetUnsealed(const char* storeName) {
 
 void ShareObjManager::clearUserLoginInfo() {
   forgetUnsealed(STORE_GAME);
-  for (const char* key : {KEY_SPP_LOGIN, KEY_PASSPORT_LOGIN, KEY_USER_NAME, KEY_PASSWORD})
+  for (const char* key : {KEY_SPP_LOGIN, KEY_PASSPORT_LOGIN, KEY_PASSPORT_LOGIN_SERVERS, KEY_USER_NAME, KEY_PASSWORD})
     put(STORE_GAME, key, nullptr);
   flush(STORE_GAME);
 }

@@ -60,6 +60,9 @@ class ShareObjManager {
   static constexpr const char* KEY_UP_LENGTH = "UPlength";
   static constexpr const char* KEY_PASSPORT_LOGIN = "PASSPORTLOGIN";
   static constexpr const char* KEY_SPP_LOGIN = "SPPLOGIN";
+  // Beside the passport result: which servers this client was pointed at
+  // when it was saved.
+  static constexpr const char* KEY_PASSPORT_LOGIN_SERVERS = "PASSPORTLOGINSERVERS";
   static constexpr const char* KEY_HTTP_VERSION_PREFIX = "httpversion";
   static constexpr const char* KEY_SETTINGS_INFO = "settingsInfo";
   static constexpr const char* KEY_EFFECT_SWF_FILE = "EFFECTSWFFILE";
@@ -106,9 +109,15 @@ class ShareObjManager {
   void saveUserAccount(const std::string& userName, const std::string& password);
   // None unless a user name was saved.
   std::optional<UserAccount> loadUserAccount();
-  // The saved passport login result; null when forgotten.
-  void savePassportResult(const platform::Json& result);
+  // The saved passport login result; null when forgotten. servers stands
+  // for the servers the client was pointed at when the result was made (the
+  // caller's own text; empty for none), so that a later run pointed
+  // elsewhere can tell the result is not for it.
+  void savePassportResult(const platform::Json& result, const std::string& servers = std::string());
   platform::Json getPassportResult();
+  // The servers saved with the passport result; empty for a result saved
+  // without them (or before they were kept).
+  std::string getPassportResultServers();
   void saveSPPResult(const platform::Json& result);
   platform::Json getSPPResult();
   // Forgets both login results and the saved account (UPlength stays).

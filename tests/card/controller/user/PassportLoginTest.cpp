@@ -14,6 +14,7 @@
 #include "platform/codec/UrlCode.h"
 #include "platform/core/Settings.h"
 #include "platform/display/TextField.h"
+#include "ria/utils/managers/ShareObjManager.h"
 #include "card/controller/user/WorldFixture.h"
 
 using card::config::UrlConfig;
@@ -109,6 +110,29 @@ TEST_F(PassportLoginTest, QuickLoginReachesTheGameServerAndTheAfterLoginStartAnd
   auto events = trackerEvents();
   EXPECT_NE(std::find(events.begin(), events.end(), "Login again"), events.end());
   EXPECT_EQ(world->gameRequests("login", "PassportLogin")[1].params.at("key"), "world-login-key-0001");
+}
+
+TEST_F(PassportLoginTest, ALoginSavedWithOtherServersIsSetAsideAndTheQuickLoginFindsTheSameAccount) {
+  startWorld();
+  quickLogin();
+  ASSERT_TRUE(waitFor([&] { return lobbyOpen(); }));
+  const std::string udid = Json::parse(world->passportCalls("startGameJson").at(0).body)["callPara"]["udid"];
+
+  // The same storage, started against a world of its own: the first one
+  // (whose game server the saved login names) is gone.
+  startWorld();
+  restartClient();
+  startToLogin();
+  ASSERT_TRUE(settled());
+  EXPECT_TRUE(world->gameRequests("login", "PassportLogin").empty());
+  EXPECT_TRUE(ria::ShareObjManager::getInstance().getPassportResult().is_null());
+  ASSERT_NE(passport().loginView(), nullptr);
+  EXPECT_FALSE(lobbyOpen());
+  tapOn(find("btn_udid"));
+  ASSERT_TRUE(waitFor([&] { return lobbyOpen(); }));
+  ASSERT_EQ(world->passportCalls("startGameJson").size(), 1u);
+  EXPECT_EQ(Json::parse(world->passportCalls("startGameJson")[0].body)["callPara"]["udid"], udid);
+  EXPECT_EQ(UrlConfig::HTTPROOT, world->url("game/"));
 }
 
 TEST_F(PassportLoginTest, ANewPlayerCreatesTheRoleWatchesTheFilmAndStartsOnce) {

@@ -148,7 +148,8 @@ TEST_F(WebLoginSecurityTest, ASavedLoginNamingARefusedServerIsForgotten) {
   startWorld();
   Json saved = Json::parse(result("http://127.0.0.1:9/"))["returnObjs"];
   saved["GS_IP"] = "ftp://127.0.0.1/game/";
-  ria::ShareObjManager::getInstance().savePassportResult(saved);
+  // Saved with this run's servers, so that the start does try it.
+  ria::ShareObjManager::getInstance().savePassportResult(saved, PassportController::loginServers());
   startToLogin();
   settle();
   EXPECT_EQ(logins(), 0u);
