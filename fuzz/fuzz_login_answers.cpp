@@ -91,10 +91,11 @@ struct World {
   }
 
   // Lets every answer arrive and every timer of the path (the activation
-  // poll) run, a bounded number of rounds.
+  // poll) run, a bounded number of rounds. Every request ends within the
+  // HTTP client's own time-outs: one still open after them is a hang.
   void settle() {
     for (int round = 0; round < 4; ++round) {
-      if (!runtime->runUntil([this] { return idle(); }, 5000)) std::abort();
+      if (!runtime->runUntil([this] { return idle(); }, 30000)) std::abort();
       runtime->advance(PassportController::kPollDelayMs + 100);
       if (idle() && !PassportController::getInstance().polling()) break;
     }
