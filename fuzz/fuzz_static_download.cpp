@@ -8,8 +8,11 @@
 // that ends well leaves files that the next start reads; one that fails
 // leaves every file and the stored version as they were.
 //
-// Input: parts cut at "\n--\n": the four answers in the order above, the
-// content-root answer, then what every other request (the pictures) gets.
+// Input: parts cut at "\n--\n": a byte whose low four bits say which of
+// the four answers come from the input (the others are good ones, so that
+// a mutation of one answer still leads to the files and pictures), the
+// four answers in the order above, the content-root answer, then what every
+// other request (the pictures) gets.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -91,8 +94,11 @@ struct World {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static World world;
   if (size > 262144) return 0;
-  std::vector<std::string> parts = fuzzsupport::splitParts(data, size, 6);
-  parts.resize(6);
+  std::vector<std::string> parts = fuzzsupport::splitParts(data, size, 7);
+  parts.resize(7);
+  const uint8_t fromInput = parts[0].empty() ? 0x0f : static_cast<uint8_t>(parts[0][0]);
+  for (size_t table = 0; table < 4; ++table)
+    if (!(fromInput & (1u << table))) parts[1 + table] = kGood[table];
 
   // The device as an earlier download left it.
   ria::FileCache& cache = ria::FileCache::getInstance();
@@ -104,12 +110,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   ria::ShareObjManager::getInstance().saveHttpVersion("good-1");
 
-  world.server.script({{"do=GetAllCard", {parts[0]}},
-                       {"do=GetAllRune", {parts[1]}},
-                       {"do=GetAllSkill", {parts[2]}},
-                       {"GetMapStageALL", {parts[3]}},
-                       {"do=cdnurl", {parts[4]}}},
-                      parts[5]);
+  world.server.script({{"do=GetAllCard", {parts[1]}},
+                       {"do=GetAllRune", {parts[2]}},
+                       {"do=GetAllSkill", {parts[3]}},
+                       {"GetMapStageALL", {parts[4]}},
+                       {"do=cdnurl", {parts[5]}}},
+                      parts[6]);
   LocalController& local = LocalController::getInstance();
   bool done = false;
   local.updateLocaleStaticData("seen-2", [&done] { done = true; });
