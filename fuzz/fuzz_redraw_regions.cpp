@@ -33,8 +33,14 @@ struct Bytes {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 2 || size > 400) return 0;
   Bytes in{data, size};
-  static const int sizes[][2] = {{960, 640}, {1440, 960}, {1366, 768}, {701, 457}};
-  const int* wh = sizes[in.byte() % 4];
+  // Window sizes below, at and above the stage's own, letterboxed both
+  // ways and at odd scales. Most are small: a run's time goes into the
+  // filters' blurs and the whole redraw, both in proportion to the pixels,
+  // and what drawing by regions must get right (rounding at a scale,
+  // letterbox bars, a filter's reach) shows at any size.
+  static const int sizes[][2] = {{480, 320}, {701, 457}, {351, 229}, {640, 360},
+                                 {480, 320}, {701, 457}, {960, 640}, {1080, 720}};
+  const int* wh = sizes[in.byte() % 8];
   platform::Runtime runtime(std::make_unique<platform::VirtualClock>());
   auto stage = std::make_unique<platform::Stage>();
   stage->setWindowSize(wh[0], wh[1]);

@@ -123,7 +123,12 @@ KeyValueStore::Opened KeyValueStore::openFile(std::string& why) {
       if (int sys = sqlite3_system_errno(db_); sys != 0) why += std::string(" (") + std::strerror(sys) + ")";
     }
     closeDatabase();
-    return isDamage(code) ? Opened::Damaged : Opened::Unusable;
+    // A header SQLite reads but cannot use (a text encoding or schema
+    // format it does not know) comes with no code of its own: such a file
+    // is no store this client wrote. Left alone, it would keep every later
+    // run in memory, saving nothing.
+    const bool unusableHeader = (code & 0xff) == SQLITE_ERROR && why.find("unsupported file format") == 0;
+    return isDamage(code) || unusableHeader ? Opened::Damaged : Opened::Unusable;
   };
   if (!memory) {
     // A missing or empty file is simply a new store, nothing to report.

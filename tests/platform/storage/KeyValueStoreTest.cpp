@@ -200,6 +200,15 @@ TEST_F(KeyValueStoreTest, DamagedFileIsSetAsideAndReplaced) {
          bytes.replace(0, 16, "SQLite format 2\0", 16);
          spit(p, bytes);
        }},
+      // A header SQLite reads but cannot use: no other program's store, and
+      // one that would otherwise keep every later run from saving anything.
+      {"header of a schema format from the future",
+       [&](const std::string& p) {
+         fillDatabase(p);
+         std::string bytes = slurp(p);
+         bytes.replace(44, 4, "\0\0\0\x09", 4);
+         spit(p, bytes);
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

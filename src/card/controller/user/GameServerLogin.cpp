@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <nlohmann/json.hpp>
 
+#include "card/config/TransportRules.h"
 #include "card/config/UrlConfig.h"
 #include "card/controller/app/Application.h"
 #include "card/controller/error/ErrorController.h"
@@ -11,6 +12,7 @@
 #include "card/model/user/MonitorModel.h"
 #include "card/view/user/UserView.h"
 #include "card/view/dialog/DataLoading.h"
+#include "platform/core/Log.h"
 #include "platform/core/Value.h"
 #include "ria/utils/loader/HttpLoader.h"
 
@@ -32,6 +34,17 @@ int GameServerLogin::port(const Json& value) {
 }
 
 void GameServerLogin::post(const Roots& roots, const std::string& path, const Json& vars, Success success) {
+  // The server comes from an answer (a server list, a platform passport's
+  // record): the login, with the player's keys, goes only to one the client
+  // may talk to at all, and the client is never pointed at another.
+  std::string why;
+  if (!config::TransportRules::gameServerAllowed(roots.http, why) ||
+      (roots.chatHost && !config::TransportRules::chatHostAllowed(*roots.chatHost, why))) {
+    dialog::DataLoading::hide();
+    platform::Log::error("login", "the game server a login names was refused: " + why);
+    PassportController::failureReport("game server refused: " + why);
+    return;
+  }
   struct Saved {
     std::string http, cdn, chatHost;
     int chatPort;

@@ -9,7 +9,9 @@ namespace card::user {
 
 // The one way every login path signs in at a game server: the client is
 // pointed at the server's roots, the login is posted under the busy
-// overlay, and only a successful answer reaches the caller. A failed login
+// overlay, and only a successful answer reaches the caller. Roots the
+// transport rules refuse (no web address, user information, a host not
+// allowed) are never used: the player gets the passport's error tip. A failed login
 // (an error answer or a lost connection) puts the roots in force before it
 // back, and then the answer filter deals with the answer as with any other.
 class GameServerLogin {

@@ -65,6 +65,30 @@ TEST_F(PlatformPassportTest, AKnownPlayerGoesStraightToTheGameServer) {
   EXPECT_EQ(MpassportController::getInstance().getServerInfo()["GS_ID"], 3);
 }
 
+TEST_F(PlatformPassportTest, AServerRecordWithUserInformationIsNeverSignedInAt) {
+  // This world's own server, but with user information in its address: a
+  // record the passport's rules refuse gets no login, with the player's
+  // keys, and the client stays where it was.
+  startPlatformWorld({{"game/mpassport.plogin.json", "{}"},
+                      {"game/login.mpLogin.json", R"({"status":1,"data":{"isSetNick":0}})"}});
+  Json record = Json::parse(server(3, "North"));
+  std::string address = world->url("game/");
+  address.insert(address.find("//") + 2, "player:pw@");
+  record["GS_IP"] = address;
+  std::ofstream(dir_ + "/variant1/game/mpassport.plogin.json")
+      << Json{{"status", 1}, {"data", {{"new", false}, {"uinfo", {{"uid", "u7"}}}, {"current", record}}}}.dump();
+  startToLogin();
+  const std::string before = card::config::UrlConfig::HTTPROOT;
+  MpassportController::getInstance().init("ndplat", nullptr);
+  MpassportController::getInstance().getServer(Json{{"token", "kit-token"}});
+  ASSERT_TRUE(waitFor([&] { return world->gameRequests("mpassport", "plogin").size() == 1 && settled(); }));
+  EXPECT_TRUE(world->gameRequests("login", "mpLogin").empty());
+  EXPECT_EQ(card::config::UrlConfig::HTTPROOT, before);
+  EXPECT_EQ(card::dialog::DialogController::getInstance().rememberedText().value_or(""),
+            card::app::Application::langFunc("passport_svrerror"));
+  EXPECT_FALSE(lobbyOpen());
+}
+
 TEST_F(PlatformPassportTest, ANewPlayerConfirmsOrChangesTheServerThenCreatesTheRole) {
   startPlatformWorld({{"game/login.mpLogin.json", R"({"status":1,"data":{"invite":0}})"}});
   std::ofstream(dir_ + "/variant1/game/mpassport.plogin.json")
