@@ -20,6 +20,7 @@
 #include "card/view/dialog/DataLoading.h"
 #include "card/view/main/MainView.h"
 #include "card/model/user/UserInfo.h"
+#include "platform/core/JsonReader.h"
 #include "platform/core/Log.h"
 #include "platform/core/Value.h"
 #include "platform/time/Timer.h"
@@ -57,7 +58,7 @@ std::string escapeMarkup(const std::string& text) {
   return out;
 }
 
-platform::Json parseJson(const std::string& text) { return platform::Json::parse(text, nullptr, false); }
+platform::Json parseJson(const std::string& text) { return platform::parseJson(text); }
 
 }  // namespace
 

@@ -22,6 +22,7 @@
 #include "card/view/user/UserView.h"
 #include "platform/app/Runtime.h"
 #include "platform/codec/UrlCode.h"
+#include "platform/core/JsonReader.h"
 #include "platform/core/Log.h"
 #include "platform/core/Value.h"
 #include "platform/display/DisplayObjectContainer.h"
@@ -48,7 +49,7 @@ bool unusableId(const std::string& id) {
 }
 
 std::optional<Json> parse(const std::string& text, std::string& error) {
-  Json j = Json::parse(text, nullptr, false);
+  Json j = platform::parseJson(text);
   if (j.is_discarded()) {
     error = "not JSON";
     return std::nullopt;
@@ -318,7 +319,7 @@ void PassportController::webLoginFinished(const std::string& address) {
   const size_t hash = address.find('#');
   if (hash == std::string::npos || address.find('#', hash + 1) != std::string::npos) return;
   const std::string payload = platform::decodeUri(address.substr(hash + 1));
-  Json answer = Json::parse(payload, nullptr, false);
+  Json answer = platform::parseJson(payload);
   if (answer.is_discarded()) {
     failureReport("passport参数json解析错误 not JSON");
     webLogin();
