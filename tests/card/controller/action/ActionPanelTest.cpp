@@ -172,6 +172,8 @@ class ActionPanelTest : public CardWidgetTest {
  protected:
   void SetUp() override {
     CardWidgetTest::SetUp();
+    // An events answer of an earlier test in this process names its banners only.
+    ActionBanners::resetForTests();
     dir_ = testsupport::makeTempDir("action");
     std::filesystem::create_directories(dir_ + "/storage");
     platform::Settings::instance().set("storage_dir", dir_ + "/storage");
