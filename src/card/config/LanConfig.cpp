@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "platform/core/JsonReader.h"
 #include "platform/core/Log.h"
 #include "platform/assets/Assets.h"
 #include "platform/core/Settings.h"
@@ -75,7 +76,7 @@ std::string LanConfig::formatNumber(double d) { return platform::formatNumber(d)
 
 std::string LanConfig::loadText(const std::string& text, const std::string& source) {
   LAN.clear();
-  platform::Json j = platform::Json::parse(text, nullptr, false);
+  platform::Json j = platform::parseJson(text);
   if (j.is_discarded()) return "localisation table " + source + " is not valid JSON";
   if (!j.is_object()) return "localisation table " + source + " is not a JSON object of texts";
   Table table;

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "platform/core/JsonReader.h"
 #include "platform/core/Quote.h"
 #include "platform/core/Value.h"
 #include "platform/storage/RegularFile.h"
@@ -64,7 +65,7 @@ std::string Settings::loadText(const std::string& fileText) {
   const std::string text = fileText.rfind(kBom, 0) == 0 ? fileText.substr(kBom.size()) : fileText;
   size_t first = text.find_first_not_of(" \t\r\n");
   if (first != std::string::npos && (text[first] == '{' || text[first] == '[')) {
-    nlohmann::ordered_json j = nlohmann::ordered_json::parse(text, nullptr, false);
+    Json j = parseJson(text);
     if (j.is_discarded()) return "settings file is not valid JSON";
     if (!j.is_object()) return "settings file is JSON but not an object of names to values";
     for (auto& [k, v] : j.items()) set(k, toText(v));

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
+#include "platform/core/JsonReader.h"
 #include "platform/core/Log.h"
 #include "platform/storage/PrivateFiles.h"
 
@@ -278,7 +279,7 @@ Json KeyValueStore::read(const std::string& name) {
     if (rc == SQLITE_ROW) {
       std::string text = columnText(st, 0);
       sqlite3_reset(st);
-      Json value = Json::parse(text, nullptr, false);
+      Json value = platform::parseJson(text);
       if (!value.is_discarded() && value.is_object()) return value;
       std::string reason = value.is_discarded() ? "not valid JSON" : std::string("a JSON ") + value.type_name();
       setAsideValue(name, text, reason);

@@ -9,11 +9,13 @@
 
 #include "card/config/UrlConfig.h"
 #include "card/controller/action/ActionController.h"
+#include "card/res/action/ActionClips.h"
 #include "platform/app/Runtime.h"
 #include "platform/codec/UrlCode.h"
 #include "platform/core/Log.h"
 #include "platform/core/Value.h"
 #include "platform/display/BitmapData.h"
+#include "platform/display/Geom.h"
 #include "platform/display/ImageCodec.h"
 #include "platform/events/ErrorEvent.h"
 #include "platform/events/ProgressEvent.h"
@@ -46,6 +48,58 @@ std::optional<std::set<std::string>>& named() {
   return *n;
 }
 
+static_assert(ActionBanners::kShownWidth == res::ActionClips::kBannerWidth &&
+                  ActionBanners::kShownHeight == res::ActionClips::kBannerHeight,
+              "banners are kept decoded at the size the panel shows them");
+
+// The banners decoded and perhaps still shown, by name; a name is cleared
+// when a new file replaces the one its picture came from.
+struct Decoded {
+  std::string pic;
+  std::weak_ptr<platform::BitmapData> picture;
+  size_t bytes = 0;
+};
+
+std::vector<Decoded>& decodedList() {
+  static auto* d = new std::vector<Decoded>();
+  return *d;
+}
+
+size_t liveDecodedBytes() {
+  auto& list = decodedList();
+  list.erase(std::remove_if(list.begin(), list.end(), [](const Decoded& d) { return d.picture.expired(); }),
+             list.end());
+  size_t total = 0;
+  for (const Decoded& d : list) total += d.bytes;
+  return total;
+}
+
+ActionBanners::Picture shrunk(ActionBanners::Picture full) {
+  const int w = std::min(full->width(), ActionBanners::kShownWidth);
+  const int h = std::min(full->height(), ActionBanners::kShownHeight);
+  if (w == full->width() && h == full->height()) return full;
+  auto kept = platform::BitmapData::create(w, h, full->transparent(), 0);
+  const platform::Matrix m = platform::Matrix::scaling(double(w) / full->width(), double(h) / full->height());
+  kept->draw(*full, &m, nullptr, std::nullopt, true);
+  return kept;
+}
+
+// Drops a banner's entry from the stored list and the open panel's copy.
+void forget(const std::string& pic) {
+  ria::ShareObjManager& share = ria::ShareObjManager::getInstance();
+  std::vector<std::string> others;
+  if (const platform::Json* list = share.loadActionItemsData(); list && list->is_array())
+    for (const auto& entry : *list)
+      if (std::string name = platform::toText(platform::member(entry, "pic")); name != pic) others.push_back(name);
+  share.keepActionItems(others);
+  platform::Json& kept = ActionController::getInstance().actionPics;
+  if (!kept.is_array()) return;
+  platform::Json left = platform::Json::array();
+  for (const auto& entry : kept)
+    if (platform::toText(platform::member(entry, "pic")) != pic) left.push_back(entry);
+  kept = std::move(left);
+}
+
 bool isNamed(const std::string& pic) { return !named() || named()->count(pic) > 0; }
 
 bool isImageContent(const platform::HttpResponse& r) {
@@ -69,12 +123,13 @@ void startWaiting();
 
 // Ends a download: the picture (or null) to its listeners, stored first;
 // then the next one waiting starts.
-void finish(uint64_t id, ActionBanners::Picture picture) {
+void finish(uint64_t id, ActionBanners::Picture picture, const std::string* file = nullptr) {
   auto it = pending().find(id);
   if (it == pending().end()) return;
   Pending done = std::move(it->second);
   pending().erase(it);
-  if (picture && ActionBanners::usableName(done.pic) && isNamed(done.pic) && !ActionBanners::store(done.pic, *picture))
+  if (picture && file && ActionBanners::usableName(done.pic) && isNamed(done.pic) &&
+      !ActionBanners::store(done.pic, *file))
     platform::Log::warn(kLog, "a banner could not be stored");
   tell(done.listeners, picture);
   // The loader may be the one announcing its end: it goes after the frame.
@@ -93,10 +148,19 @@ void start(uint64_t id) {
   loader->addEventListener(platform::Event::COMPLETE, [id, loader](platform::Event&) {
     const platform::HttpResponse& r = loader->response();
     ActionBanners::Picture picture;
-    if (isImageContent(r) && r.body.size() <= ActionBanners::kMaxDownloadBytes)
-      picture = platform::decodeImage(r.body, ActionBanners::kMaxBannerSide);
-    if (!picture) platform::Log::warn(kLog, "a banner download is no picture of a banner's size");
-    finish(id, picture);
+    bool damaged = true;
+    if (isImageContent(r) && r.body.size() <= ActionBanners::kMaxDownloadBytes) {
+      auto p = pending().find(id);
+      const std::string pic = p != pending().end() ? p->second.pic : "";
+      // A picture decoded from an earlier file of this name is not this one.
+      for (Decoded& d : decodedList())
+        if (d.pic == pic) d.pic.clear();
+      picture = ActionBanners::decode(pic, r.body, &damaged);
+    }
+    if (!picture && damaged) platform::Log::warn(kLog, "a banner download is no picture of a banner's size");
+    // The file as it came, not its pixels: a banner of a few kilobytes
+    // would otherwise take megabytes on the device.
+    finish(id, picture, &r.body);
   });
   for (const char* type : {platform::ErrorEvent::IO_ERROR, platform::ErrorEvent::SECURITY_ERROR})
     loader->addEventListener(type, [id](platform::Event&) { finish(id, nullptr); });
@@ -150,25 +214,74 @@ std::string ActionBanners::address(const std::string& pic) {
 
 ActionBanners::Picture ActionBanners::stored(const platform::Json& actionPics, const std::string& pic) {
   if (!usableName(pic) || !actionPics.is_array()) return nullptr;
+  bool discard = false;
   for (const auto& entry : actionPics) {
     if (platform::toText(platform::member(entry, "pic")) != pic) continue;
-    auto bytes = ria::FileCache::getInstance().read(FOLDER + pic);
     const double size = platform::toNumber(platform::member(entry, "size"));
+    if (size > kMaxDownloadBytes) {  // no download kept is that large
+      discard = true;
+      break;
+    }
+    auto bytes = ria::FileCache::getInstance().read(FOLDER + pic);
     if (!bytes || static_cast<double>(bytes->size()) != size) continue;
-    if (Picture picture = ria::FileCache::ByteArrayToBitmapData(*bytes)) return picture;
+    bool damaged = false;
+    if (Picture picture = decode(pic, std::string(bytes->begin(), bytes->end()), &damaged)) return picture;
+    if (!damaged) return nullptr;
+    discard = true;
+    break;
+  }
+  // A file that does not decode (damaged, or raw pixels that earlier
+  // versions kept) is fetched again rather than read again at every opening.
+  if (discard) {
+    platform::Log::warn(kLog, "a stored banner does not decode; removed");
+    ria::FileCache::getInstance().del(FOLDER + pic);
+    forget(pic);
   }
   return nullptr;
 }
 
-bool ActionBanners::store(const std::string& pic, const platform::BitmapData& picture) {
-  if (!usableName(pic) || !isNamed(pic)) return false;
-  auto bytes = ria::FileCache::BitmapDataToByteArray(picture);
-  if (!bytes) return false;
-  const auto size = static_cast<int64_t>(bytes->size());
-  if (!ria::FileCache::getInstance().save(FOLDER + pic, *bytes).ok()) return false;
-  ria::ShareObjManager::getInstance().saveActionItemsData(pic, size);
+ActionBanners::Picture ActionBanners::decode(const std::string& pic, const std::string& file, bool* damaged) {
+  if (damaged) *damaged = false;
+  if (!pic.empty())
+    for (const Decoded& d : decodedList())
+      if (d.pic == pic)
+        if (Picture shown = d.picture.lock()) return shown;
+  // The most a kept banner holds is reserved before anything is decoded.
+  constexpr size_t kMostKept = size_t{kShownWidth} * kShownHeight * 4;
+  if (liveDecodedBytes() + kMostKept > kMaxDecodedBytes) {
+    platform::Log::warn(kLog, "the decoded banners hold all they may; a banner is not shown");
+    return nullptr;
+  }
+  Picture full = platform::decodeImage(file, kMaxBannerSide);
+  if (!full || full->width() <= 0 || full->height() <= 0) {
+    if (damaged) *damaged = true;
+    return nullptr;
+  }
+  Picture kept = shrunk(std::move(full));
+  decodedList().push_back({pic, kept, static_cast<size_t>(kept->width()) * static_cast<size_t>(kept->height()) * 4});
+  return kept;
+}
+
+size_t ActionBanners::decodedBytes() { return liveDecodedBytes(); }
+
+bool ActionBanners::store(const std::string& pic, const std::string& file) {
+  if (!usableName(pic) || !isNamed(pic) || file.empty() || file.size() > kMaxDownloadBytes) return false;
+  ria::ShareObjManager& share = ria::ShareObjManager::getInstance();
+  size_t others = 0;
+  if (const platform::Json* list = share.loadActionItemsData(); list && list->is_array())
+    for (const auto& entry : *list)
+      if (platform::toText(platform::member(entry, "pic")) != pic)
+        others += static_cast<size_t>(std::max(0.0, platform::toNumber(platform::member(entry, "size"))));
+  if (others + file.size() > kMaxFolderBytes) {
+    platform::Log::warn(kLog, "the banner folder is full; a banner is shown but not kept");
+    return false;
+  }
+  platform::Bytes bytes(file.begin(), file.end());
+  if (!ria::FileCache::getInstance().save(FOLDER + pic, bytes).ok()) return false;
+  forget(pic);
+  share.saveActionItemsData(pic, static_cast<int64_t>(file.size()));
   ActionController& c = ActionController::getInstance();
-  if (c.view()) c.actionPics.push_back(platform::Json{{"pic", pic}, {"size", size}});
+  if (c.view()) c.actionPics.push_back(platform::Json{{"pic", pic}, {"size", static_cast<int64_t>(file.size())}});
   return true;
 }
 
@@ -188,7 +301,16 @@ std::vector<std::string> ActionBanners::namedByAnswer(const std::vector<std::str
 
 void ActionBanners::keepOnly(const std::vector<std::string>& names) {
   named() = std::set<std::string>(names.begin(), names.end());
-  for (const std::string& pic : ria::ShareObjManager::getInstance().keepActionItems(names))
+  // An entry larger than any download is a banner that earlier versions
+  // kept as raw pixels: it goes with the unnamed ones.
+  std::vector<std::string> keep;
+  if (const platform::Json* list = ria::ShareObjManager::getInstance().loadActionItemsData(); list && list->is_array())
+    for (const auto& entry : *list) {
+      const std::string pic = platform::toText(platform::member(entry, "pic"));
+      if (named()->count(pic) && platform::toNumber(platform::member(entry, "size")) <= kMaxDownloadBytes)
+        keep.push_back(pic);
+    }
+  for (const std::string& pic : ria::ShareObjManager::getInstance().keepActionItems(keep))
     if (usableName(pic)) ria::FileCache::getInstance().del(FOLDER + pic);
   platform::Json& kept = ActionController::getInstance().actionPics;
   if (!kept.is_array()) return;
@@ -223,6 +345,7 @@ void ActionBanners::resetForTests() {
     if (p.loader) p.loader->close();
   pending().clear();
   named().reset();
+  decodedList().clear();
 }
 
 }  // namespace card::action

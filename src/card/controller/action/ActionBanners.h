@@ -15,11 +15,13 @@ class BitmapData;
 namespace card::action {
 
 // The event banners: each is fetched from the game server once and kept
-// in the file cache as "activity/<Pic>", with an entry {pic, size} in the
-// device's stored banner list, so that a later opening (or a later run)
-// shows it at once. A stored banner counts only when its entry's size is
-// the file's length; anything else (missing, shorter, undecodable) is a
-// miss and the banner is fetched again.
+// in the file cache as "activity/<Pic>", the file as it came, with an entry
+// {pic, size} in the device's stored banner list, so that a later opening
+// (or a later run) shows it at once. A stored banner counts only when its
+// entry's size is the file's length; anything else (missing, shorter) is a
+// miss and the banner is fetched again. A stored file that does not decode
+// (damaged, or kept as raw pixels by earlier versions) is deleted with its
+// entry.
 //
 // Pic only ever names a file inside "activity/": a name with a path
 // separator, "." or "..", a control character or no text at all is never
@@ -32,7 +34,10 @@ namespace card::action {
 // is refused above kMaxDownloadBytes or kMaxBannerSide pixels a side, at
 // most kMaxRunning downloads run at once (the others wait their turn), and
 // the stored list keeps only the banners the latest answer names (keepOnly
-// deletes the files of the others).
+// deletes the files of the others) and no more than kMaxFolderBytes of
+// files. A banner is decoded when shown, to at most the size it is shown
+// at, and all decoded banners together hold at most kMaxDecodedBytes; one
+// over that shows as no banner.
 class ActionBanners {
  public:
   using Picture = std::shared_ptr<platform::BitmapData>;
@@ -44,6 +49,12 @@ class ActionBanners {
   static constexpr uint32_t kMaxBannerSide = 2048;
   static constexpr size_t kMaxBannersPerAnswer = 32;
   static constexpr size_t kMaxRunning = 3;
+  // A banner is shown at 880 by 233 stage pixels; a bigger picture is kept
+  // decoded at that size, which is all the panel ever shows of it.
+  static constexpr int kShownWidth = 880;
+  static constexpr int kShownHeight = 233;
+  static constexpr size_t kMaxDecodedBytes = size_t{32} << 20;
+  static constexpr size_t kMaxFolderBytes = size_t{16} << 20;
 
   static bool usableName(const std::string& pic);
   // The banner's address under the game server.
@@ -51,11 +62,18 @@ class ActionBanners {
   // The stored banner of that name, when the list names it with the file's
   // size and the file decodes; null otherwise.
   static Picture stored(const platform::Json& actionPics, const std::string& pic);
-  // Keeps a downloaded banner: the file, the stored list's entry and,
-  // while the panel is open, the controller's list. False when the name is
-  // not usable, the latest answer does not name it, or nothing could be
-  // written.
-  static bool store(const std::string& pic, const platform::BitmapData& picture);
+  // A banner's file decoded for showing: refused past kMaxBannerSide,
+  // shrunk to the shown size, shared with a picture of that name still
+  // shown, and null when it does not decode or kMaxDecodedBytes would be
+  // passed (*damaged tells the two apart).
+  static Picture decode(const std::string& pic, const std::string& file, bool* damaged = nullptr);
+  // The pixels held by the decoded banners still in use.
+  static size_t decodedBytes();
+  // Keeps a downloaded banner's file as it came: the file, the stored
+  // list's entry and, while the panel is open, the controller's list. False
+  // when the name is not usable, the latest answer does not name it, the
+  // folder would pass kMaxFolderBytes, or nothing could be written.
+  static bool store(const std::string& pic, const std::string& file);
 
   // The banner names of an events answer's Pic values, in order, each once,
   // at most kMaxBannersPerAnswer.

@@ -11,6 +11,7 @@
 #include "card/util/AndroidANE.h"
 #include "card/view/appreal/AppealViews.h"
 #include "platform/app/Runtime.h"
+#include "platform/core/JsonReader.h"
 #include "platform/core/Log.h"
 #include "platform/core/Value.h"
 #include "ria/utils/managers/WindowManager.h"
@@ -42,7 +43,7 @@ V* onTop(platform::WeakRef<V>& ref, ria::BaseController* owner) {
 
 // The upload answer counts status 0, as a number or a text, as success.
 std::optional<std::string> AppealController::uploadedId(const std::string& text) {
-  const platform::Json answer = platform::Json::parse(text, nullptr, false);
+  const platform::Json answer = platform::parseJson(text);
   if (answer.is_discarded() || !answer.is_object()) return std::nullopt;
   const platform::Json& status = platform::member(answer, "status");
   const bool ok = (status.is_number() && platform::toNumber(status) == 0) || (status.is_string() && status == "0");

@@ -21,6 +21,7 @@
 #include "card/view/dialog/DataLoading.h"
 #include "card/view/main/MainView.h"
 #include "card/model/user/UserInfo.h"
+#include "platform/core/JsonReader.h"
 #include "platform/core/Log.h"
 #include "platform/core/Value.h"
 #include "platform/time/Timer.h"
@@ -44,7 +45,7 @@ void call(const F& f, A&&... a) {
   if (f) f(std::forward<A>(a)...);
 }
 
-platform::Json parseJson(const std::string& text) { return platform::Json::parse(text, nullptr, false); }
+platform::Json parseJson(const std::string& text) { return platform::parseJson(text); }
 
 }  // namespace
 

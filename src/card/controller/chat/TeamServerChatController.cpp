@@ -12,6 +12,7 @@
 #include "card/view/chat/ChatTip.h"
 #include "card/view/chat/ChatWindowPlace.h"
 #include "card/view/main/MainView.h"
+#include "platform/core/JsonReader.h"
 #include "platform/core/Log.h"
 #include "platform/core/Value.h"
 #include "ria/utils/HookRegistry.h"
@@ -34,7 +35,7 @@ platform::DisplayObjectContainer* lobbyView() {
   return main::MainController::getInstance().mainView.get();
 }
 
-platform::Json parseJson(const std::string& text) { return platform::Json::parse(text, nullptr, false); }
+platform::Json parseJson(const std::string& text) { return platform::parseJson(text); }
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include "card/util/UDTool.h"
 #include "platform/app/Runtime.h"
 #include "platform/codec/UrlCode.h"
+#include "platform/core/JsonReader.h"
 #include "platform/core/Settings.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Stage.h"
@@ -66,8 +67,7 @@ void CarrierStoreController::webLoginFinished(const std::string& address) {
   if (hash == std::string::npos) return;
   const size_t end = decoded.find('#', hash + 1);
   platform::Json result =
-      platform::Json::parse(decoded.substr(hash + 1, end == std::string::npos ? std::string::npos : end - hash - 1),
-                            nullptr, false);
+      platform::parseJson(decoded.substr(hash + 1, end == std::string::npos ? std::string::npos : end - hash - 1));
   // A page that is not JSON is ignored and the web view stays open.
   if (result.is_discarded()) return;
   if (isResult(result)) user::MpassportController::getInstance().getServer(result);

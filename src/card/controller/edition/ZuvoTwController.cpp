@@ -12,6 +12,7 @@
 #include "platform/app/Runtime.h"
 #include "platform/codec/Md5.h"
 #include "platform/codec/UrlCode.h"
+#include "platform/core/JsonReader.h"
 #include "platform/core/Settings.h"
 #include "platform/core/Split.h"
 #include "platform/core/Value.h"
@@ -108,7 +109,7 @@ void ZuvoTwController::webLoginFinished(const std::string& address) {
   if (q == std::string::npos) return;
   const size_t end = address.find('?', q + 1);
   std::string part = address.substr(q + 1, end == std::string::npos ? std::string::npos : end - q - 1);
-  Json result = Json::parse(platform::percentDecode(part), nullptr, false);
+  Json result = platform::parseJson(platform::percentDecode(part));
   // A page that is not JSON is ignored; the web view stays open.
   if (!isResult(result)) return;
   closeWebView();

@@ -369,7 +369,7 @@ void FightSocketProxy::responseFighting(ria::SocketClient& client, ria::SocketFr
       std::string why;
       std::optional<Json> rounds = P::readPayload(body, &why);
       if (!rounds) {
-        if (!why.empty()) platform::Log::warn(kLog, "round data dropped: " + why);
+        if (!why.empty()) refusedPayload("round data", why);
         break;
       }
       fc.responseManualFightRoundData(*rounds);
@@ -402,6 +402,16 @@ void FightSocketProxy::serverError(int32_t code) {
   message(LanConfig::get("matchServerError") + std::to_string(code));
 }
 
+// A payload the readers refuse (cut, over its caps, not JSON) is the
+// server's fault like an error packet: the player hears of it and no wait
+// is left up for data that will not come. A battle already on screen plays
+// on: a later payload may still end it.
+void FightSocketProxy::refusedPayload(const std::string& what, const std::string& why) {
+  platform::Log::warn(kLog, what + " dropped: " + why);
+  hideWaiting();
+  message(LanConfig::get("gsCodeError6"));
+}
+
 void FightSocketProxy::entryAnswer(int32_t code) {
   if (code == 1) {
     dialog::DataLoading::show();
@@ -429,8 +439,7 @@ void FightSocketProxy::battlePayload(const ria::SocketFrame& frame, platform::By
   std::string why;
   std::optional<Json> data = P::readPayload(body, &why);
   if (!data) {
-    if (!why.empty())
-      platform::Log::warn(kLog, "battle payload of packet " + std::to_string(frame.type) + " dropped: " + why);
+    if (!why.empty()) refusedPayload("battle payload of packet " + std::to_string(frame.type), why);
     return;
   }
   hideWaiting();

@@ -92,6 +92,7 @@ class FightSocketProxy : public ria::SocketProtocolHandler {
   void battlePayload(const ria::SocketFrame& frame, platform::ByteArray& body, bool reentry);
   void entryAnswer(int32_t code);
   void serverError(int32_t code);
+  void refusedPayload(const std::string& what, const std::string& why);
   void playerState(const std::string& userId, int16_t status);
   void message(const std::string& text);
   void showWaiting(int type, const std::string& address);

@@ -19,6 +19,7 @@
 #include "card/view/main/MainView.h"
 #include "card/view/settings/FaceBookConnectView.h"
 #include "platform/app/Runtime.h"
+#include "platform/core/JsonReader.h"
 #include "platform/core/Settings.h"
 #include "platform/core/Value.h"
 #include "platform/display/Bitmap.h"
@@ -231,7 +232,7 @@ void SettingsController::bandingFBAction(const std::string& password, const std:
 
 void SettingsController::bindingRes(const std::string& text) {
   dialog::DataLoading::hide();
-  const platform::Json answer = platform::Json::parse(text, nullptr, false);
+  const platform::Json answer = platform::parseJson(text);
   if (answer.is_discarded() || !answer.is_object()) {
     tip(config::LanConfig::get("http_json"));
     return;

@@ -8,6 +8,7 @@
 #include "card/controller/user/MobileTrackerManager.h"
 #include "card/controller/user/PassportController.h"
 #include "card/model/user/UserInfo.h"
+#include "platform/core/JsonReader.h"
 #include "platform/core/Log.h"
 #include "platform/core/Settings.h"
 #include "platform/core/Value.h"
@@ -157,7 +158,7 @@ void GooglePlayBillingV3Controller::reportAnswer(uint64_t serial, const std::str
   // consumed or dropped, changes nothing.
   Report* report = pendingBySerial(serial);
   if (!report) return;
-  platform::Json answer = platform::Json::parse(text, nullptr, false);
+  platform::Json answer = platform::parseJson(text);
   const platform::Json& code = platform::member(answer, "returnCode");
   if (answer.is_object() && confirmed(answer)) {
     consume(serial);

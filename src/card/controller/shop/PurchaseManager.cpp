@@ -9,6 +9,7 @@
 #include "card/util/UDTool.h"
 #include "card/util/VelmADServiceManager.h"
 #include "card/vo/shop/IapProductVo.h"
+#include "platform/core/JsonReader.h"
 #include "platform/core/Log.h"
 #include "platform/core/Value.h"
 #include "platform/events/StatusEvent.h"
@@ -89,7 +90,7 @@ void PurchaseManager::finishTransaction(const std::string& transactionId) {
 }
 
 void PurchaseManager::onStatus(platform::StatusEvent& e) {
-  Json level = Json::parse(e.level, nullptr, false);
+  Json level = platform::parseJson(e.level);
   if (e.code == "restoreFailed") {
     dispatchPurchase(PURCHASE_CHECK_FAILED, Json{{"code", "restore"}});
     return;
@@ -172,7 +173,7 @@ void PurchaseManager::finishPurchase(const Record& record) {
 
 void PurchaseManager::checkAnswer(const std::string& answerText) {
   if (currentVo) iapLog(currentVo->logJson().dump() + "|" + answerText);
-  Json answer = Json::parse(answerText, nullptr, false);
+  Json answer = platform::parseJson(answerText);
   if (answer.is_discarded() || !answer.is_object()) return checkFailed(3, true);
   // A refusal is the passport's last word on the receipt: trying it again
   // would only be refused again, for the rest of the run.
@@ -236,7 +237,7 @@ void PurchaseRetry::attempt() {
         auto me = self.lock();
         if (!me) return;
         PurchaseManager::iapLog(me->record_->logJson().dump() + "|" + text);
-        Json answer = Json::parse(text, nullptr, false);
+        Json answer = platform::parseJson(text);
         if (answer.is_discarded() || !answer.is_object() || me->done_) return;
         me->done_ = true;
         if (me->timer_) me->timer_->stop();

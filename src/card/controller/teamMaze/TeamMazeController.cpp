@@ -14,6 +14,7 @@
 #include "card/view/teamMaze/TeamMazeRankView.h"
 #include "card/view/teamMaze/TeamPrepareView.h"
 #include "platform/codec/Base64.h"
+#include "platform/core/JsonReader.h"
 #include "platform/core/Log.h"
 #include "platform/core/Value.h"
 #include "ria/utils/HookRegistry.h"
@@ -194,7 +195,7 @@ void TeamMazeController::getChatInvite(const std::string& payload) {
   // link; the tower object is the tower list's own and the room is the one
   // the hall lists.
   std::optional<std::string> text = fromBase64Url(payload);
-  const Json j = text ? Json::parse(*text, nullptr, false) : Json();
+  const Json j = text ? platform::parseJson(*text) : Json();
   const Json& tower = member(j, "tower");
   const Json& team = member(j, "team");
   if (!tower.is_object() || !team.is_object()) {

@@ -10,6 +10,7 @@
 #include "card/view/dialog/DataLoading.h"
 #include "card/view/user/PassportBindView.h"
 #include "platform/app/Runtime.h"
+#include "platform/core/JsonReader.h"
 #include "platform/core/Log.h"
 #include "platform/core/Value.h"
 #include "platform/display/DisplayObjectContainer.h"
@@ -61,7 +62,7 @@ void PassportController::ppBind(const std::string& userName, const std::string& 
             {"gameName", gameName},          {"locale", kLocale},    {"newEmail", newEmail}};
   util::PassportHttp::getInstance().callMethod("bindEmail", para, [](const std::string& text) {
     dialog::DataLoading::hide();
-    Json answer = Json::parse(text, nullptr, false);
+    Json answer = platform::parseJson(text);
     if (answer.is_discarded()) {
       tipText(lan("passport_svrerror"));
       return;
@@ -135,7 +136,7 @@ void PassportController::bindAction(const std::string& mail, const std::string& 
 
 void PassportController::bindAnswer(const std::string& text, const std::string& mail, const std::string& password) {
   dialog::DataLoading::hide();
-  Json answer = Json::parse(text, nullptr, false);
+  Json answer = platform::parseJson(text);
   if (answer.is_discarded()) {
     failureReport("passport sucessBind not JSON");
     return;

@@ -24,6 +24,7 @@
 #include "platform/app/Runtime.h"
 #include "platform/codec/Md5.h"
 #include "platform/codec/UrlCode.h"
+#include "platform/core/JsonReader.h"
 #include "platform/core/Log.h"
 #include "platform/core/Settings.h"
 #include "platform/core/Value.h"
@@ -51,7 +52,7 @@ bool unusableId(const std::string& id) {
 }
 
 std::optional<Json> parse(const std::string& text, std::string& error) {
-  Json j = Json::parse(text, nullptr, false);
+  Json j = platform::parseJson(text);
   if (j.is_discarded()) {
     error = "not JSON";
     return std::nullopt;
@@ -332,7 +333,7 @@ void PassportController::webLoginFinished(const std::string& address) {
   const size_t hash = address.find('#');
   if (hash == std::string::npos || address.find('#', hash + 1) != std::string::npos) return;
   const std::string payload = platform::decodeUri(address.substr(hash + 1));
-  Json answer = Json::parse(payload, nullptr, false);
+  Json answer = platform::parseJson(payload);
   if (answer.is_discarded()) {
     failureReport("passport参数json解析错误 not JSON");
     webLogin();

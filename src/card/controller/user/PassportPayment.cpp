@@ -13,6 +13,7 @@
 #include "card/view/dialog/DataLoading.h"
 #include "platform/codec/Base64.h"
 #include "platform/codec/UrlCode.h"
+#include "platform/core/JsonReader.h"
 #include "platform/core/Log.h"
 #include "platform/core/Settings.h"
 #include "platform/core/Value.h"
@@ -121,7 +122,7 @@ void PassportController::mo9_paySign(const std::string& udid, const std::string&
             {"releaseChannel", "mo9"},  {"quantity", quantity}};
   util::PassportHttp::getInstance().callMethod("pay", para, [](const std::string& text) {
     dialog::DataLoading::hide();
-    Json answer = Json::parse(text, nullptr, false);
+    Json answer = platform::parseJson(text);
     const Json& objs = platform::member(answer, "returnObjs");
     if (answer.is_discarded() || (succeeded(answer) && objs.is_null())) {
       tipText(app::Application::langFunc("paymentFaile"));
@@ -173,7 +174,7 @@ void PassportController::uppaySign(const std::string& userName, const std::strin
             {"locale", "chs"},               {"releaseChannel", "union"}};
   util::PassportHttp::getInstance().callMethod("unionPurchaseJson", para, [](const std::string& text) {
     dialog::DataLoading::hide();
-    Json answer = Json::parse(text, nullptr, false);
+    Json answer = platform::parseJson(text);
     if (answer.is_discarded()) {
       tipText("json pay error");
       return;

@@ -13,6 +13,7 @@
 #include "card/util/UDTool.h"
 #include "card/view/dialog/DataLoading.h"
 #include "card/vo/shop/AndroidProdtcuVo.h"
+#include "platform/core/JsonReader.h"
 #include "platform/core/Log.h"
 #include "platform/core/Value.h"
 #include "ria/utils/loader/HttpLoader.h"
@@ -38,7 +39,7 @@ std::optional<std::string> currencyOf(const Json& product) {
 }
 
 std::optional<Json> parsed(const std::string& text) {
-  Json v = Json::parse(text, nullptr, false);
+  Json v = platform::parseJson(text);
   if (v.is_discarded()) return std::nullopt;
   return v;
 }

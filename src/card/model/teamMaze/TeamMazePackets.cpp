@@ -4,6 +4,7 @@
 
 #include "card/chat/ChatFrames.h"
 #include "card/chat/ChatUtil.h"
+#include "platform/core/JsonReader.h"
 #include "platform/core/Value.h"
 
 namespace card::teamMaze {
@@ -208,7 +209,7 @@ std::optional<TeamMazePackets::RunStart> TeamMazePackets::runStart(const ByteArr
   RunStart r;
   r.roomId = b.readInt();
   if (!b.ok()) return std::nullopt;
-  const platform::Json j = platform::Json::parse(text, nullptr, false);
+  const platform::Json j = platform::parseJson(text);
   if (!j.is_object()) return std::nullopt;
   r.towerId = platform::toInt32(platform::member(j, "towerId"));
   r.phpTeamId = platform::toInt32(platform::member(j, "phpTeamID"));

@@ -8,6 +8,7 @@
 #include "card/res/chat/ChatMainMc.h"
 #include "card/util/BitmapClip.h"
 #include "card/util/slide/TouchVerticalScroll.h"
+#include "platform/core/JsonReader.h"
 #include "platform/core/Log.h"
 #include "platform/core/Value.h"
 #include "platform/display/HtmlText.h"
@@ -341,7 +342,7 @@ void ChatView::bossSystemMessage(const std::string& text) {
 void ChatView::recvMyAward(const std::string& text) {
   std::string json = text;
   if (json.rfind("bossaward ", 0) == 0) json = json.substr(10);
-  const platform::Json d = platform::Json::parse(json, nullptr, false);
+  const platform::Json d = platform::parseJson(json);
   const platform::Json& my = platform::member(d, "MyAwards");
   if (!my.is_object()) return;
   add(mk::font(COLOR_SYSTEM, LanConfig::replace(_("bossWardMy"), platform::toText(platform::member(my, "Ranks")),
@@ -359,7 +360,7 @@ std::string ChatView::itemLink(int32_t type, int64_t id) const {
 }
 
 void ChatView::recvBossAward(const std::string& json) {
-  const platform::Json d = platform::Json::parse(json, nullptr, false);
+  const platform::Json d = platform::parseJson(json);
   if (!d.is_object()) return;
   const bool bossNew = hooks().bossNew && hooks().bossNew();
   auto row = [&](const platform::Json& a, bool last) -> std::string {

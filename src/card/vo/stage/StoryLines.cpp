@@ -1,4 +1,5 @@
 #include "card/vo/stage/StoryLines.h"
+#include "platform/core/JsonReader.h"
 
 #include <cstdio>
 #if defined(__SSE2__)
@@ -149,7 +150,7 @@ StoryLines::StoryLines(const ValueView& value) {
 }
 
 platform::Json StoryLines::lines() const {
-  platform::Json parsed = platform::Json::parse(json_, nullptr, false);
+  platform::Json parsed = platform::parseJson(json_);
   return parsed.is_discarded() ? platform::Json() : parsed;
 }
 

@@ -10,6 +10,7 @@
 #include "platform/codec/Base64.h"
 #include "platform/codec/Md5.h"
 #include "platform/codec/Zlib.h"
+#include "platform/core/JsonReader.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Settings.h"
@@ -34,76 +35,6 @@ constexpr const char* kLogCategory = "http";
 HttpLoader* g_current = nullptr;
 std::unique_ptr<HttpLoader> g_owned;
 std::function<double()> g_random;
-
-// Thrown from inside the parser's callback to stop at once on an answer
-// that would cost too much to hold; caught in parseAnswer.
-// The JSON library's own tree builder with the answer limits checked at
-// each event: depth, members of one object and values in all. (The
-// library's parse callback would check the same, but after each object it
-// ends it scans the enclosing list again: quadratic in a list's length.)
-class LimitedReader {
- public:
-  using Json = ::platform::Json;
-  LimitedReader(Json& out, size_t maxValues) : tree_(out, true), maxValues_(maxValues) {}
-  const std::string& why() const { return why_; }
-
-  bool null() { return counted() && tree_.null(); }
-  bool boolean(bool v) { return counted() && tree_.boolean(v); }
-  bool number_integer(Json::number_integer_t v) { return counted() && tree_.number_integer(v); }
-  bool number_unsigned(Json::number_unsigned_t v) { return counted() && tree_.number_unsigned(v); }
-  bool number_float(Json::number_float_t v, const Json::string_t& text) {
-    return counted() && tree_.number_float(v, text);
-  }
-  bool string(Json::string_t& v) { return counted() && tree_.string(v); }
-  bool binary(Json::binary_t& v) { return counted() && tree_.binary(v); }
-  bool start_object(std::size_t n) {
-    if (!opened()) return false;
-    keys_.push_back(0);
-    return tree_.start_object(n);
-  }
-  bool key(Json::string_t& k) {
-    if (++keys_.back() > HttpLoader::kMaxAnswerKeys)
-      return refuse("more than " + std::to_string(HttpLoader::kMaxAnswerKeys) + " members in one object");
-    return tree_.key(k);
-  }
-  bool end_object() {
-    keys_.pop_back();
-    --depth_;
-    return tree_.end_object();
-  }
-  bool start_array(std::size_t n) { return opened() && tree_.start_array(n); }
-  bool end_array() {
-    --depth_;
-    return tree_.end_array();
-  }
-  template <class Exception>
-  bool parse_error(std::size_t at, const std::string& token, const Exception& ex) {
-    return tree_.parse_error(at, token, ex);  // throws ex
-  }
-
- private:
-  bool refuse(std::string why) {
-    why_ = std::move(why);
-    return false;
-  }
-  bool counted() {
-    if (++values_ > maxValues_) return refuse("more than " + std::to_string(maxValues_) + " values");
-    return true;
-  }
-  bool opened() {
-    if (depth_ >= HttpLoader::kMaxAnswerDepth)
-      return refuse("nesting deeper than " + std::to_string(HttpLoader::kMaxAnswerDepth));
-    ++depth_;
-    return counted();
-  }
-
-  nlohmann::detail::json_sax_dom_parser<Json> tree_;
-  std::vector<size_t> keys_;
-  int depth_ = 0;
-  size_t values_ = 0;
-  size_t maxValues_;
-  std::string why_;
-};
 
 void appendUtf8(std::string& out, uint32_t cp) {
   if (cp >= 0xD800 && cp <= 0xDFFF) cp = 0xFFFD;
@@ -368,18 +299,14 @@ pf::ErrorOr<HttpLoader::Json> HttpLoader::parseAnswer(const std::string& text) {
 
 pf::ErrorOr<HttpLoader::Json> HttpLoader::parseAnswer(const std::string& text, size_t maxValues) {
   // Answers are shallow and modest; a text nested or wide beyond these
-  // limits would cost stack in every reader after us (or quadratic time in
-  // the ordered object's inserts), so it counts as not JSON. Each limit is
+  // limits would cost stack in every reader after us, or hold more than any
+  // screen reads, so it counts as not JSON. Each limit is
   // checked as the text is read, before the values it would hold exist.
-  Json answer;
-  LimitedReader reader(answer, maxValues);
-  try {
-    if (!Json::sax_parse(text, &reader)) return pf::ErrorText{reader.why()};
-  } catch (const std::exception& e) {
-    return pf::ErrorText{e.what()};
-  }
+  auto read = pf::readJson(text, pf::JsonLimits{kMaxAnswerDepth, kMaxAnswerKeys, maxValues});
+  if (!read) return pf::ErrorText{read.error()};
+  Json& answer = *read;
   if (!answer.is_object()) return pf::ErrorText{"the answer is not a JSON object"};
-  return answer;
+  return std::move(answer);
 }
 
 void HttpLoader::answerJson(const std::string& url, const std::string& text, const JsonCallback& callback) {

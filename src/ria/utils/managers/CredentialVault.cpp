@@ -1,5 +1,6 @@
 #include "ria/utils/managers/CredentialVault.h"
 
+#include "platform/core/JsonReader.h"
 #include "platform/storage/FdIo.h"
 
 #include <fcntl.h>
@@ -221,7 +222,7 @@ ErrorOr<Json> CredentialVault::open(const Json& sealed, std::string_view context
     OPENSSL_cleanse(plain.data(), plain.size());
     return ErrorText{"sealed credential does not open under this key"};
   }
-  Json value = Json::parse(plain, nullptr, false);
+  Json value = platform::parseJson(plain);
   OPENSSL_cleanse(plain.data(), plain.size());
   if (value.is_discarded()) return ErrorText{"sealed credential holds no value"};
   return value;

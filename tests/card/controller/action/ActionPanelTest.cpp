@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <atomic>
@@ -25,6 +26,7 @@
 #include "platform/core/Settings.h"
 #include "platform/core/Value.h"
 #include "platform/display/BitmapData.h"
+#include "platform/display/ImageCodec.h"
 #include "platform/ports/FakeSystemBrowser.h"
 #include "platform/ports/Ports.h"
 #include "ria/utils/managers/FileCache.h"
@@ -170,6 +172,8 @@ class ActionPanelTest : public CardWidgetTest {
  protected:
   void SetUp() override {
     CardWidgetTest::SetUp();
+    // An events answer of an earlier test in this process names its banners only.
+    ActionBanners::resetForTests();
     dir_ = testsupport::makeTempDir("action");
     std::filesystem::create_directories(dir_ + "/storage");
     platform::Settings::instance().set("storage_dir", dir_ + "/storage");
@@ -243,7 +247,7 @@ TEST_F(ActionPanelTest, ABannerNameOutsideItsFolderIsNeverStoredAndIsEncodedInTh
   fetch("../x");
   EXPECT_EQ(storedList().size(), before);
   EXPECT_FALSE(std::filesystem::exists(dir_ + "/x"));
-  EXPECT_FALSE(ActionBanners::store("../x", red));
+  EXPECT_FALSE(ActionBanners::store("../x", red.encodePng()));
 
   // Anything but a picture, or a picture that does not decode, is a miss;
   // so is a picture far larger than a banner.
@@ -262,6 +266,118 @@ TEST_F(ActionPanelTest, ABannerNameOutsideItsFolderIsNeverStoredAndIsEncodedInTh
   server.clearRequests();
   for (const char* step : {".", ".."}) EXPECT_FALSE(fetch(step)) << step;
   EXPECT_EQ(server.requestCount(), 0u);
+}
+
+namespace {
+
+// A PNG with an ancillary chunk of padding after its header: a picture of
+// any file size that still decodes.
+std::string paddedPng(const std::string& png, size_t padding) {
+  std::string chunk(4, '\0');
+  for (int i = 0; i < 4; ++i) chunk[size_t(i)] = static_cast<char>((padding >> (24 - 8 * i)) & 0xff);
+  std::string body = "pdNg" + std::string(padding, 'x');
+  const uLong crc = crc32(0, reinterpret_cast<const Bytef*>(body.data()), static_cast<uInt>(body.size()));
+  chunk += body;
+  for (int i = 0; i < 4; ++i) chunk += static_cast<char>((crc >> (24 - 8 * i)) & 0xff);
+  return png.substr(0, 33) + chunk + png.substr(33);  // signature and IHDR first
+}
+
+}  // namespace
+
+// Thirty-two banners of 2048 by 2048 from PNGs of a few kilobytes: each is
+// kept on the device as the file that came, decoded at no more than the
+// size it is shown at, and all of them together hold a few megabytes.
+TEST_F(ActionPanelTest, LargeBannersAreKeptAsTheirFilesAndDecodedAtTheSizeTheyAreShown) {
+  const std::string png = platform::BitmapData(2048, 2048, false, 0xFF2266AA).encodePng();
+  ASSERT_LT(png.size(), 100000u);
+  server.setDefault(FakeHttpServer::Answer::bytes(png, "image/png"));
+  std::vector<std::string> names;
+  for (size_t i = 0; i < ActionBanners::kMaxBannersPerAnswer; ++i) names.push_back("big" + std::to_string(i) + ".png");
+  ActionBanners::keepOnly(names);
+  std::vector<ActionBanners::Picture> shown;
+  for (const std::string& pic : names) {
+    ActionBanners::Picture p = fetch(pic);
+    ASSERT_TRUE(p) << pic;
+    EXPECT_LE(p->width(), ActionBanners::kShownWidth);
+    EXPECT_LE(p->height(), ActionBanners::kShownHeight);
+    shown.push_back(p);
+    auto file = ria::FileCache::getInstance().read("activity/" + pic);
+    ASSERT_TRUE(file);
+    EXPECT_EQ(std::string(file->begin(), file->end()), png) << "the file as it came";
+  }
+  uintmax_t onDisk = 0;
+  for (const auto& f : std::filesystem::recursive_directory_iterator(dir_))
+    if (f.is_regular_file() && f.path().parent_path().filename() == "activity") onDisk += f.file_size();
+  EXPECT_EQ(onDisk, png.size() * ActionBanners::kMaxBannersPerAnswer);
+  EXPECT_LE(ActionBanners::decodedBytes(), ActionBanners::kMaxDecodedBytes);
+  EXPECT_EQ(ActionBanners::decodedBytes(),
+            ActionBanners::kMaxBannersPerAnswer * ActionBanners::kShownWidth * ActionBanners::kShownHeight * 4);
+
+  // Read back from the device, a banner still shown is shared, not decoded again.
+  EXPECT_EQ(ActionBanners::stored(storedList(), "big3.png"), shown[3]);
+  shown.clear();
+  EXPECT_EQ(ActionBanners::decodedBytes(), 0u) << "nothing held once no banner is shown";
+  ActionBanners::Picture again = ActionBanners::stored(storedList(), "big3.png");
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->width(), ActionBanners::kShownWidth);
+}
+
+// The decoded banners, the folder and the stored files of earlier versions
+// are each bounded or dealt with as a whole.
+TEST_F(ActionPanelTest, TheBannerFolderAndTheDecodedBannersAreBoundedAndOldRawFilesAreDiscarded) {
+  ActionBanners::keepOnly({"fat0.png", "fat1.png", "fat2.png", "fat3.png", "fat4.png", "old.png", "huge.png"});
+  ASSERT_TRUE(storedList().empty());
+
+  // Past the decoded budget a banner shows as none, and shows once room is made.
+  const std::string png = platform::BitmapData(1000, 300, false, 0xFF2266AA).encodePng();
+  const size_t fit =
+      ActionBanners::kMaxDecodedBytes / (size_t{ActionBanners::kShownWidth} * ActionBanners::kShownHeight * 4);
+  std::vector<ActionBanners::Picture> held;
+  for (size_t i = 0; i < fit; ++i) held.push_back(ActionBanners::decode("d" + std::to_string(i), png));
+  for (const auto& p : held) ASSERT_TRUE(p);
+  bool damaged = true;
+  EXPECT_FALSE(ActionBanners::decode("one.more", png, &damaged));
+  EXPECT_FALSE(damaged);
+  held.pop_back();
+  EXPECT_TRUE(ActionBanners::decode("one.more", png));
+  held.clear();
+
+  // Files that together pass the folder's bound: the last is shown, not kept.
+  const std::string small = platform::BitmapData(8, 8, false, 0xFFCC2200).encodePng();
+  const std::string fat = paddedPng(small, ActionBanners::kMaxDownloadBytes - 4096);
+  ASSERT_TRUE(platform::decodeImage(fat));
+  server.setDefault(FakeHttpServer::Answer::bytes(fat, "image/png"));
+  const size_t fits = ActionBanners::kMaxFolderBytes / fat.size();
+  ASSERT_EQ(fits, 4u);
+  for (size_t i = 0; i <= fits; ++i) EXPECT_TRUE(fetch("fat" + std::to_string(i) + ".png")) << i;
+  EXPECT_EQ(storedList().size(), fits);
+  EXPECT_FALSE(ria::FileCache::getInstance().exists("activity/fat" + std::to_string(fits) + ".png"));
+
+  // A banner kept as raw pixels by an earlier version, under its entry:
+  // a miss that removes the file and the entry, then fetched and kept anew.
+  ActionBanners::keepOnly({"old.png", "huge.png"});
+  platform::BitmapData red(88, 23, false, 0xFFCC2200);
+  auto raw = ria::FileCache::BitmapDataToByteArray(red);
+  ASSERT_TRUE(raw);
+  const auto rawSize = static_cast<int64_t>(raw->size());
+  platform::Bytes written = *raw;
+  ASSERT_TRUE(ria::FileCache::getInstance().save("activity/old.png", written).ok());
+  ria::ShareObjManager::getInstance().saveActionItemsData("old.png", rawSize);
+  EXPECT_FALSE(ActionBanners::stored(storedList(), "old.png"));
+  EXPECT_FALSE(ria::FileCache::getInstance().exists("activity/old.png"));
+  EXPECT_TRUE(storedList().empty());
+  server.setDefault(FakeHttpServer::Answer::bytes(red.encodePng(), "image/png"));
+  ASSERT_TRUE(fetch("old.png"));
+  ASSERT_TRUE(ActionBanners::stored(storedList(), "old.png"));
+
+  // One of 2048 by 2048 (16 MiB of raw pixels) goes at the next answer, unread.
+  ria::ShareObjManager::getInstance().saveActionItemsData("huge.png", int64_t{2048} * 2048 * 4 + 8);
+  written = *raw;
+  ASSERT_TRUE(ria::FileCache::getInstance().save("activity/huge.png", written).ok());
+  ActionBanners::keepOnly({"old.png", "huge.png"});
+  EXPECT_FALSE(ria::FileCache::getInstance().exists("activity/huge.png"));
+  ASSERT_EQ(storedList().size(), 1u);
+  EXPECT_EQ(storedList()[0]["pic"], "old.png");
 }
 
 // An events answer naming 200 banners: a few dozen are fetched, a few at a

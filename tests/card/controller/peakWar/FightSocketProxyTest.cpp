@@ -168,9 +168,18 @@ class FightSocketProxyTest : public fight_test::FightTest {
 
   // From the match button to the battle on screen.
   void matchToBattle() {
+    matchToBattleData();
+    fight.send(0, frame(P::BATTLE_START, wire(P::payload(battleJson(), true))));
+    ASSERT_TRUE(h.runUntil([this] { return screen() != nullptr; }));
+    EXPECT_FALSE(card::dialog::DataLoading::isShown());
+    EXPECT_EQ(FightInfo::getInstance().type, FightInfo::FIGHT_TYPE_MANUAL_TYPE1);
+  }
+  // From the match button to the entry answered, busy until the battle data.
+  void matchToBattleData() {
     card::peakWar::PeakednessController::getInstance();
     FightSocketProxy::getInstance().requestCurFightData(true, 1);
-    EXPECT_EQ(await(match, 0, P::MATCH_LOGIN), wire(P::matchLogin("7", "Me", "s1.test", 1234, "secret-sign")).substr(6));
+    EXPECT_EQ(await(match, 0, P::MATCH_LOGIN),
+              wire(P::matchLogin("7", "Me", "s1.test", 1234, "secret-sign")).substr(6));
     match.send(0, frame(P::MATCH_LOGIN_ANSWER, i16(1)));
     EXPECT_EQ(await(match, 0, P::RELAX_MATCHING), i32(42)) << "the relaxed start carries the level";
     match.send(0, frame(P::MATCH_FOUND, str("127.0.0.1") + i32(fight.port()) + i32(99) + str("fsign") + str("B1") +
@@ -184,14 +193,10 @@ class FightSocketProxyTest : public fight_test::FightTest {
     EXPECT_EQ(r.reconnect, 0);
     EXPECT_EQ(r.btime, 99);
     fight.send(0, frame(P::FIGHT_LOGIN_ANSWER, i16(1)));
-    EXPECT_EQ(await(fight, 0, P::ENTER_BATTLE), i32(99) + str(kMe) + str(kOpponent) + str("B1") + str("bsign") +
-                                                    i32(1) + i32(0));
+    EXPECT_EQ(await(fight, 0, P::ENTER_BATTLE),
+              i32(99) + str(kMe) + str(kOpponent) + str("B1") + str("bsign") + i32(1) + i32(0));
     fight.send(0, frame(P::ENTRY_ANSWER, i32(1)));
     ASSERT_TRUE(h.runUntil([] { return card::dialog::DataLoading::isShown(); })) << "busy until the battle data";
-    fight.send(0, frame(P::BATTLE_START, wire(P::payload(battleJson(), true))));
-    ASSERT_TRUE(h.runUntil([this] { return screen() != nullptr; }));
-    EXPECT_FALSE(card::dialog::DataLoading::isShown());
-    EXPECT_EQ(FightInfo::getInstance().type, FightInfo::FIGHT_TYPE_MANUAL_TYPE1);
   }
 
   FakeHttpServer http;
@@ -460,6 +465,28 @@ TEST_F(FightSocketProxyTest, ADeepOrWidePayloadIsRefusedWithALogLineAndTheBattle
 
   fight.send(0, frame(P::ROUND_DATA, str(kOpponent) + wire(P::payload(battleJson(1), true))));
   ASSERT_TRUE(h.runUntil([this] { return screen() && screen()->resultShown; })) << "an ordinary payload ends it";
+}
+
+// The battle data that should end the wait but holds more rounds than any
+// battle has is refused like an error packet: the wait closes and the
+// feature's error shows, instead of a log line behind a wait left up.
+TEST_F(FightSocketProxyTest, AnOverCapBattlePayloadClosesTheWaitWithTheFeaturesError) {
+  matchToBattleData();
+  platform::Json battle = platform::Json::parse(battleJson());
+  platform::Json& rounds = battle["data"]["Battle"];
+  ASSERT_TRUE(rounds.is_array() && !rounds.empty());
+  const platform::Json round = rounds[0];
+  while (rounds.size() <= P::kMaxRounds) rounds.push_back(round);
+  ASSERT_FALSE(waits.empty());
+  ASSERT_NE(waits.back(), 0) << "the fight server's wait is up";
+  const size_t waitsBefore = waits.size();
+  fight.send(0, frame(P::BATTLE_START, wire(P::payload(battle.dump(), true))));
+  ASSERT_TRUE(h.runUntil([this] { return !messages.empty(); })) << "no message for the refused payload";
+  EXPECT_EQ(messages, std::vector<std::string>{lan("gsCodeError6")});
+  ASSERT_GT(waits.size(), waitsBefore);
+  EXPECT_EQ(waits.back(), 0) << "the wait is closed";
+  EXPECT_FALSE(card::dialog::DataLoading::isShown());
+  EXPECT_EQ(screen(), nullptr) << "no battle from a refused payload";
 }
 
 TEST_F(FightSocketProxyTest, TheSignaturesNeverReachTheLog) {

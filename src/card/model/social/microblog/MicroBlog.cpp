@@ -9,6 +9,7 @@
 #include "card/view/dialog/DataLoading.h"
 #include "platform/app/Runtime.h"
 #include "platform/codec/UrlCode.h"
+#include "platform/core/JsonReader.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Settings.h"
@@ -274,7 +275,7 @@ void MicroBlog::exchangeCode(const std::string& code) {
       [this, failed](platform::Event&) {
         auto it = loaders_.find("oauth2/access_token");
         if (it == loaders_.end()) return;
-        Json a = Json::parse(it->second->data(), nullptr, false);
+        Json a = platform::parseJson(it->second->data());
         const std::string token = platform::toText(platform::member(a, "access_token"));
         if (token.empty()) return failed("the token exchange gave no token");
         loginResult(token, platform::toText(platform::member(a, "expires_in")),
@@ -386,7 +387,7 @@ void MicroBlog::error(const std::string& type, const std::string& message, int c
 
 void MicroBlog::answer(const std::string& text, const std::string& resultEvent, const std::string& errorEvent) {
   if (text.empty()) return error(MicroBlogErrorEvent::NET_WORK_ERROR, "The network error");
-  Json a = Json::parse(text, nullptr, false);
+  Json a = platform::parseJson(text);
   if (!a.is_object()) return error(errorEvent, "The answer is not JSON");
   if (a.contains("error")) {
     const Json& code = platform::member(a, "error_code");
@@ -438,7 +439,7 @@ void MicroBlog::passwordLogin(const std::string& userName, const std::string& pa
         _xauthPass.clear();
         const std::string text = raw->data();
         if (text.empty()) return;
-        Json a = Json::parse(text, nullptr, false);
+        Json a = platform::parseJson(text);
         const std::string token = platform::toText(platform::member(a, "access_token"));
         // An answer without a token is a refused login, not a login.
         if (!a.is_object() || platform::member(a, "access_token").is_null() || token.empty())
