@@ -1,11 +1,12 @@
 // Arbitrary page addresses through what the web logins read of them: the
 // origin check, the decoding of the part after "#" (and after "?") and the
 // result's JSON, the encoding back into a query, the rules for the game
-// servers a result or a later answer names, for the pages and pictures a
-// server names, and the origin filter of the login view: no crash, no hang,
+// servers a result or a later answer names, for the content root, for
+// redirects, for the pages and pictures a server names, and the origin filter of the login view: no crash, no hang,
 // encoding then decoding gives the text back, an origin is either none or
 // one that reads as itself, without user information, nothing allowed
-// carries user information, and the filter is always well-formed JSON.
+// carries user information, a redirect the host list governs goes only to
+// an address with an origin, and the filter is always well-formed JSON.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -17,6 +18,7 @@
 #include "card/controller/edition/EditionServices.h"
 #include "card/controller/user/PassportController.h"
 #include "platform/codec/UrlCode.h"
+#include "platform/core/Settings.h"
 #include "platform/ports/WebAddress.h"
 #include "platform/web/OriginFilter.h"
 
@@ -32,8 +34,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (card::config::TransportRules::gameServerAllowed(address, why) && origin.empty()) std::abort();
   (void)card::config::TransportRules::chatHostAllowed(address, why);
   if (card::config::TransportRules::namedServerAllowed(address, why) && origin.empty()) std::abort();
+  if (card::config::TransportRules::contentRootAllowed(address, why) && origin.empty()) std::abort();
+  {
+    // A redirect from the address, and from a governed server to it.
+    auto& settings = platform::Settings::instance();
+    settings.set(card::config::TransportRules::kGameServerHosts, "*.game.example");
+    (void)card::config::TransportRules::redirectAllowed(address, "https://s1.game.example/", why);
+    if (card::config::TransportRules::redirectAllowed("http://127.0.0.1:8080/", address, why) && origin.empty())
+      std::abort();
+    settings.erase(card::config::TransportRules::kGameServerHosts);
+  }
   if (card::config::PageHosts::opensInWindow(address) && origin.empty()) std::abort();
-  if (card::config::PageHosts::portraitAllowed(address, why) && origin.empty()) std::abort();
+  if (card::config::PageHosts::pictureAllowed(address, why) && origin.empty()) std::abort();
   if (platform::isWebAddress(address)) {
     const size_t start = address.find("://") + 3;
     const size_t end = address.find_first_of("/?#", start);

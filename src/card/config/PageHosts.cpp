@@ -34,7 +34,7 @@ bool PageHosts::opensInWindow(const std::string& url) {
   return TransportRules::hostInList(*host, platform::Settings::instance().get(kWebPageHosts));
 }
 
-bool PageHosts::portraitAllowed(const std::string& url, std::string& why) {
+bool PageHosts::pictureAllowed(const std::string& url, std::string& why) {
   const std::optional<std::string> host = hostOf(url);
   if (!host) {
     why = "the picture's address is no http or https address without user information";

@@ -11,8 +11,11 @@ namespace card::config {
 // *.b.example"). Any other web page goes to the system browser, where it
 // cannot pass for a part of the game.
 //
-// A friend's portrait is fetched only over http or https, from the content
-// server or a host of the social network (the setting social_hosts).
+// A picture an answer names (a friend's portrait, a journey boss's
+// pictures, the exchange event's master and title, the lobby background)
+// is fetched only over http or https, from the content server or a host of
+// the social network (the setting social_hosts). The content root itself
+// is held to the game servers' host rule (UrlConfig::setContentRoot).
 //
 // Neither takes an address with user information (the shared check of web
 // addresses refuses it).
@@ -24,8 +27,10 @@ class PageHosts {
 
   // Whether a web page a server named is shown inside the window.
   static bool opensInWindow(const std::string& url);
-  // Whether a friend's portrait may be fetched from the address.
-  static bool portraitAllowed(const std::string& url, std::string& why);
+  // Whether a picture an answer names may be fetched from the address. The
+  // one check of every such address: a relative one is refused too, as no
+  // picture of these is looked up below the content root.
+  static bool pictureAllowed(const std::string& url, std::string& why);
 };
 
 }  // namespace card::config

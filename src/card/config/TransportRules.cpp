@@ -114,6 +114,22 @@ bool TransportRules::namedServerAllowed(const std::string& address, std::string&
   return webServerAllowed(address, "the server", why);
 }
 
+bool TransportRules::contentRootAllowed(const std::string& root, std::string& why) {
+  return webServerAllowed(root, "the content root", why);
+}
+
+bool TransportRules::redirectAllowed(const std::string& from, const std::string& to, std::string& why) {
+  // With no list every host is allowed; the client's own checks still keep
+  // bodies and headers on the server they were meant for.
+  if (platform::Settings::instance().get(kGameServerHosts).find_first_not_of(", \t") == std::string::npos) return true;
+  // A request to a host off the list (the passport, the social network)
+  // was never the list's to govern; one whose address names no host that
+  // can be trusted is held to it.
+  const std::string origin = platform::webOrigin(from);
+  if (!origin.empty() && !hostListed(hostOf(origin))) return true;
+  return webServerAllowed(to, "the redirect", why);
+}
+
 bool TransportRules::namedHostAllowed(const std::string& host, std::string& why) {
   if (!hostListed(host)) {
     why = "the server's host is not among the allowed ones";

@@ -21,7 +21,9 @@ namespace card::config {
 // servers that answers name after the login (the cross-server battle server
 // and its chat, the peak war's master, match and fight servers, the replay
 // hosts) are held to the same rule: they too receive signatures, keys and
-// the player's id.
+// the player's id. So is the content root an answer names (pictures and
+// friends' portraits follow it), and so is every redirect: from a host the
+// rule allows, a request goes on only to a host the same rule allows.
 class TransportRules {
  public:
   static constexpr const char* kPassportAllowHttp = "passport_allow_http";
@@ -47,6 +49,13 @@ class TransportRules {
   // A web server an answer names after the login: a web address without
   // user information on a host game_server_hosts allows.
   static bool namedServerAllowed(const std::string& address, std::string& why);
+  // The content root an answer names ("cdnurl"): as namedServerAllowed.
+  static bool contentRootAllowed(const std::string& root, std::string& why);
+  // Whether a request may follow a redirect (the HTTP client's redirect
+  // rule): from a host game_server_hosts allows, only to a web address
+  // without user information on a host it allows; from any other, where
+  // the client's own checks let it.
+  static bool redirectAllowed(const std::string& from, const std::string& to, std::string& why);
   // A host an answer names for a socket: one game_server_hosts allows.
   static bool namedHostAllowed(const std::string& host, std::string& why);
   // Whether the host matches a list as game_server_hosts is written (host

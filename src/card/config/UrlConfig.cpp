@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "card/config/TransportRules.h"
 #include "platform/core/Settings.h"
 
 namespace card::config {
@@ -101,6 +102,12 @@ double UrlConfig::SBKasprel1 = 0;
 
 // After the definitions above, so that they are constructed first.
 static InitialValues initialValues;
+
+bool UrlConfig::setContentRoot(const std::string& root, std::string& why) {
+  if (!TransportRules::contentRootAllowed(root, why)) return false;
+  CDNROOT = root;
+  return true;
+}
 
 void UrlConfig::reset() {
   auto& s = platform::Settings::instance();

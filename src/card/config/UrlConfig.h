@@ -21,6 +21,12 @@ class UrlConfig {
   // server's address, answers carrying "cdnurl" replace CDNROOT.
   static std::string HTTPROOT;
   static std::string CDNROOT;
+  // The one way an answer's content root ("cdnurl") becomes CDNROOT: only a
+  // web address without user information on a host game_server_hosts
+  // allows (TransportRules::contentRootAllowed), as pictures and friends'
+  // portraits follow it. Otherwise CDNROOT stays and why says what was
+  // wrong.
+  static bool setContentRoot(const std::string& root, std::string& why);
   static std::string CHATHOST;
   static int CHATPORT;
   static std::string CHATKEY;  // the chat login's password: never log it

@@ -5,9 +5,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "platform/core/Log.h"
 #include "platform/events/EventDispatcher.h"
+#include "platform/ports/WebAddress.h"
 #include "platform/time/Clock.h"
 
 namespace platform {
@@ -52,6 +54,27 @@ std::string trim(std::string s) {
   return s.substr(i);
 }
 
+// The redirect statuses the client follows.
+bool isRedirect(long status) {
+  return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
+// Whether two addresses are on the same server: the same origin, or the
+// same host reached again over https in place of plain http.
+bool sameServer(const std::string& from, const std::string& to) {
+  const std::string a = webOrigin(from), b = webOrigin(to);
+  if (a.empty() || b.empty()) return false;
+  if (a == b) return true;
+  // Origins read "http://host:80" and "https://host:443".
+  if (a.rfind("http://", 0) != 0 || !a.ends_with(":80")) return false;
+  return b == "https://" + a.substr(7, a.size() - 10) + ":443";
+}
+
+HttpClient::RedirectRule& redirectRuleSlot() {
+  static HttpClient::RedirectRule rule;
+  return rule;
+}
+
 }  // namespace
 
 struct HttpClient::Transfer {
@@ -59,7 +82,14 @@ struct HttpClient::Transfer {
   CURL* easy = nullptr;
   curl_slist* headerList = nullptr;
   std::string url;
+  // What the request asked for, kept so that a redirect can be sent on.
+  HttpMethod method = HttpMethod::Get;
   std::string postBody;
+  std::string contentType;
+  HttpParams headers;  // the caller's own
+  bool noCache = true;
+  int connectTimeoutMs = 0;
+  int redirects = 0;
   Callback done;
   std::function<void(uint64_t, uint64_t)> onProgress;
   HttpResponse response;
@@ -70,14 +100,22 @@ struct HttpClient::Transfer {
   curl_off_t lastUp = 0;
   curl_off_t lastDown = 0;
   uint64_t reportedBytes = 0;
+  // The answer being read is a redirect with a Location: its body is
+  // nobody's.
+  long hopStatus = 0;
+  bool hopping = false;
   bool tooLarge = false;
   bool inMulti = false;
   bool cancelled = false;
   char errorBuffer[CURL_ERROR_SIZE] = {0};
 
-  ~Transfer() {
+  ~Transfer() { closeEasy(); }
+
+  void closeEasy() {
     if (easy) curl_easy_cleanup(easy);
+    easy = nullptr;
     curl_slist_free_all(headerList);
+    headerList = nullptr;
   }
 
   void touched() { lastActivityMs = realMonotonicMs(); }
@@ -86,6 +124,7 @@ struct HttpClient::Transfer {
     auto* t = static_cast<Transfer*>(user);
     size_t n = size * count;
     t->touched();
+    if (t->hopping) return n;
     if (t->response.body.size() + n > t->maxBody) {
       t->tooLarge = true;
       return 0;  // makes curl end the transfer with a write error
@@ -100,14 +139,20 @@ struct HttpClient::Transfer {
     t->touched();
     std::string line(data, n);
     if (line.rfind("HTTP/", 0) == 0) {
-      // A new status line: a redirect or an interim answer came before, and
-      // only the final answer's headers count.
+      // A new status line: an interim answer came before, and only the
+      // final answer's headers count.
       t->response.headers.clear();
+      const size_t space = line.find(' ');
+      t->hopStatus = space == std::string::npos ? 0 : std::strtol(line.c_str() + space + 1, nullptr, 10);
+      t->hopping = false;
       return n;
     }
     auto colon = line.find(':');
-    if (colon != std::string::npos && colon > 0)
-      t->response.headers.emplace_back(line.substr(0, colon), trim(line.substr(colon + 1)));
+    if (colon != std::string::npos && colon > 0) {
+      std::string name = line.substr(0, colon);
+      if (isRedirect(t->hopStatus) && strcasecmp(name.c_str(), "Location") == 0) t->hopping = true;
+      t->response.headers.emplace_back(std::move(name), trim(line.substr(colon + 1)));
+    }
     return n;
   }
 
@@ -169,11 +214,21 @@ const HttpDefaults& HttpClient::defaults() { return defaultsSlot(); }
 
 size_t HttpClient::pending() const { return active_.size() + early_.size(); }
 
+void HttpClient::setRedirectRule(RedirectRule rule) { redirectRuleSlot() = std::move(rule); }
+
 std::unique_ptr<HttpClient::Transfer> HttpClient::makeTransfer(Id id, HttpRequest request, Callback done) {
   const HttpDefaults& d = defaults();
   auto t = std::make_unique<Transfer>();
   t->id = id;
   t->url = request.fullUrl();
+  t->method = request.method;
+  if (request.method == HttpMethod::Post) {
+    t->postBody = request.bodyBytes();
+    t->contentType = request.bodyContentType();
+  }
+  t->headers = std::move(request.headers);
+  t->noCache = request.noCache.value_or(d.noCache);
+  t->connectTimeoutMs = std::max(1, request.connectTimeoutMs.value_or(d.connectTimeoutMs));
   t->done = std::move(done);
   t->onProgress = std::move(request.onProgress);
   t->response.id = id;
@@ -189,64 +244,122 @@ std::unique_ptr<HttpClient::Transfer> HttpClient::makeTransfer(Id id, HttpReques
     t->response.errorText = "scheme not allowed: " + (scheme.empty() ? std::string("none") : scheme);
     return t;
   }
+  if (!openEasy(*t)) t->response.errorText = "could not create a transfer";
+  return t;
+}
 
-  t->easy = curl_easy_init();
-  CURL* e = t->easy;
-  if (!e) {
-    t->response.errorText = "could not create a transfer";
-    return t;
-  }
-  curl_easy_setopt(e, CURLOPT_URL, t->url.c_str());
+bool HttpClient::openEasy(Transfer& t) {
+  const HttpDefaults& d = defaults();
+  t.closeEasy();
+  t.easy = curl_easy_init();
+  CURL* e = t.easy;
+  if (!e) return false;
+  curl_easy_setopt(e, CURLOPT_URL, t.url.c_str());
   curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-  // A request that set out over https never goes on over plain http: what
-  // it carries was meant to be sent encrypted.
-  const bool secure = scheme == "https";
-  curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : "http,https");
-  curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
+  // Redirects are checked and followed here (follow()), never by curl,
+  // which would carry the body and the headers to wherever one points.
+  curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
   curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
-  curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->errorBuffer);
-  curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS,
-                   static_cast<long>(std::max(1, request.connectTimeoutMs.value_or(d.connectTimeoutMs))));
+  curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t.errorBuffer);
+  curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(t.connectTimeoutMs));
   curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &Transfer::onBody);
-  curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
+  curl_easy_setopt(e, CURLOPT_WRITEDATA, &t);
   curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, &Transfer::onHeader);
-  curl_easy_setopt(e, CURLOPT_HEADERDATA, t.get());
+  curl_easy_setopt(e, CURLOPT_HEADERDATA, &t);
   curl_easy_setopt(e, CURLOPT_XFERINFOFUNCTION, &Transfer::onXfer);
-  curl_easy_setopt(e, CURLOPT_XFERINFODATA, t.get());
+  curl_easy_setopt(e, CURLOPT_XFERINFODATA, &t);
   curl_easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
-  curl_easy_setopt(e, CURLOPT_PRIVATE, t.get());
+  curl_easy_setopt(e, CURLOPT_PRIVATE, &t);
   if (!d.userAgent.empty()) curl_easy_setopt(e, CURLOPT_USERAGENT, d.userAgent.c_str());
   if (!d.trustedCertificates.empty()) curl_easy_setopt(e, CURLOPT_CAINFO, d.trustedCertificates.c_str());
 
   HttpParams headers;
-  if (request.noCache.value_or(d.noCache)) {
-    if (!hasHeaderNamed(request.headers, "Cache-Control")) headers.emplace_back("Cache-Control", "no-cache");
-    if (!hasHeaderNamed(request.headers, "Pragma")) headers.emplace_back("Pragma", "no-cache");
+  if (t.noCache) {
+    if (!hasHeaderNamed(t.headers, "Cache-Control")) headers.emplace_back("Cache-Control", "no-cache");
+    if (!hasHeaderNamed(t.headers, "Pragma")) headers.emplace_back("Pragma", "no-cache");
   }
-  if (request.method == HttpMethod::Post) {
-    t->postBody = request.bodyBytes();
+  if (t.method == HttpMethod::Post) {
     curl_easy_setopt(e, CURLOPT_POST, 1L);
-    curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(t->postBody.size()));
-    curl_easy_setopt(e, CURLOPT_POSTFIELDS, t->postBody.data());
-    if (!hasHeaderNamed(request.headers, "Content-Type"))
-      headers.emplace_back("Content-Type", request.bodyContentType());
+    curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(t.postBody.size()));
+    curl_easy_setopt(e, CURLOPT_POSTFIELDS, t.postBody.data());
+    if (!hasHeaderNamed(t.headers, "Content-Type")) headers.emplace_back("Content-Type", t.contentType);
     // No "100 continue" round trip before larger bodies.
-    if (!hasHeaderNamed(request.headers, "Expect")) headers.emplace_back("Expect", "");
+    if (!hasHeaderNamed(t.headers, "Expect")) headers.emplace_back("Expect", "");
   } else {
     curl_easy_setopt(e, CURLOPT_HTTPGET, 1L);
   }
-  for (auto& h : request.headers) headers.push_back(std::move(h));
+  for (const auto& h : t.headers) headers.push_back(h);
   for (const auto& [name, value] : headers) {
     // "Name;" is curl's way of sending a header with an empty value; "Name:"
     // would remove it.
     std::string line = value.empty() ? name + ";" : name + ": " + value;
     if (name == "Expect" && value.empty()) line = "Expect:";
-    t->headerList = curl_slist_append(t->headerList, line.c_str());
+    t.headerList = curl_slist_append(t.headerList, line.c_str());
   }
-  curl_easy_setopt(e, CURLOPT_HTTPHEADER, t->headerList);
-  return t;
+  curl_easy_setopt(e, CURLOPT_HTTPHEADER, t.headerList);
+  return true;
+}
+
+HttpResult HttpClient::follow(Transfer& t, const std::string& to, std::string& why) {
+  if (t.redirects >= kMaxRedirects) {
+    why = "more than " + std::to_string(kMaxRedirects) + " redirects";
+    return HttpResult::NetworkError;
+  }
+  const std::string scheme = HttpRequest::schemeOf(to);
+  if (scheme != "http" && scheme != "https") {
+    why = "a redirect to a scheme that is not http or https";
+    return HttpResult::Security;
+  }
+  // What set out over https never goes on over plain http: what it
+  // carries was meant to be sent encrypted.
+  if (HttpRequest::schemeOf(t.url) == "https" && scheme != "https") {
+    why = "a redirect from https to plain http";
+    return HttpResult::Security;
+  }
+  std::string notWeb;
+  if (!isWebAddress(to, &notWeb)) {
+    why = "a redirect to an address that is refused: " + notWeb;
+    return HttpResult::Security;
+  }
+  const long status = t.hopStatus;
+  const bool keepsBody = status == 307 || status == 308;
+  const bool same = sameServer(t.url, to);
+  if (t.method == HttpMethod::Post && keepsBody && !same) {
+    why = "a redirect that would carry the request's body to another server";
+    return HttpResult::Security;
+  }
+  if (const RedirectRule& rule = redirectRuleSlot(); rule && !rule(t.url, to, why)) {
+    if (why.empty()) why = "a redirect the host rules refuse";
+    return HttpResult::Security;
+  }
+  ++t.redirects;
+  if (!keepsBody && t.method == HttpMethod::Post) {
+    t.method = HttpMethod::Get;
+    t.postBody.clear();
+    t.contentType.clear();
+  }
+  // The caller's headers were meant for the server it named.
+  if (!same) t.headers.clear();
+  t.url = to;
+  HttpResponse& r = t.response;
+  r.status = 0;
+  r.headers.clear();
+  r.body.clear();
+  t.hopStatus = 0;
+  t.hopping = false;
+  t.tooLarge = false;
+  t.lastUp = t.lastDown = 0;
+  t.reportedBytes = 0;
+  t.errorBuffer[0] = 0;
+  t.touched();
+  Log::debug(kLog, "#" + std::to_string(t.id) + " redirected to " + loggable(to));
+  if (!openEasy(t) || curl_multi_add_handle(static_cast<CURLM*>(multi_), t.easy) != CURLM_OK) {
+    why = "could not start the transfer";
+    return HttpResult::NetworkError;
+  }
+  t.inMulti = true;
+  return HttpResult::Ok;
 }
 
 HttpClient::Id HttpClient::send(HttpRequest request, Callback done) {
@@ -318,6 +431,23 @@ void HttpClient::collectFinished(TransferList& done) {
     long status = 0;
     curl_easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &status);
     r.status = static_cast<int>(status);
+    char* location = nullptr;
+    if (code == CURLE_OK && isRedirect(status) &&
+        curl_easy_getinfo(t->easy, CURLINFO_REDIRECT_URL, &location) == CURLE_OK && location) {
+      t->hopStatus = status;
+      std::string why;
+      const HttpResult followed = follow(*t, location, why);
+      if (followed == HttpResult::Ok) {
+        const Id id = t->id;
+        active_.emplace(id, std::move(t));
+        continue;
+      }
+      r.result = followed;
+      r.errorText = why;
+      r.body.clear();
+      done.push_back(std::move(t));
+      continue;
+    }
     if (code == CURLE_OK) {
       r.result = r.status >= 400 ? HttpResult::HttpError : HttpResult::Ok;
       if (r.status >= 400) r.errorText = "HTTP status " + std::to_string(r.status);

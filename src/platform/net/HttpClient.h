@@ -33,13 +33,23 @@ struct HttpDefaults {
 // handed to their callbacks from poll(), that is from the network phase of a
 // frame. Every request ends in exactly one callback (unless it is cancelled
 // first), and failures of every kind arrive as results, never as exceptions.
-// Redirects are followed, except from https to plain http: a request that
-// set out encrypted fails instead.
+// Redirects (301, 302, 303, 307, 308) are followed by the client itself, at
+// most five, each checked before anything is sent on: never from https to
+// plain http, never to an address with user information, and only where
+// the redirect rule allows. A 303, and a 301 or 302 of a POST, goes on as a
+// GET without body; a 307 or 308 keeps method and body, but only on the
+// same server: what was posted to one server never reaches another, and
+// neither do the request's own headers. A refused redirect ends the
+// request with one Security failure.
 // A client may be destroyed from inside one of its own callbacks.
 class HttpClient : public NetworkPoller, public Trackable {
  public:
   using Id = uint64_t;
+  static constexpr int kMaxRedirects = 5;
   using Callback = std::function<void(HttpResponse&)>;
+  // Whether a request may go on from one address to the one a redirect
+  // names; why says what was refused.
+  using RedirectRule = std::function<bool(const std::string& from, const std::string& to, std::string& why)>;
 
   // Registers with the current Runtime when there is one; without one the
   // owner calls poll() itself.
@@ -57,6 +67,9 @@ class HttpClient : public NetworkPoller, public Trackable {
 
   static void setDefaults(const HttpDefaults& defaults);
   static const HttpDefaults& defaults();
+  // The application's rule for redirects (its host rules), for every
+  // client; none: every redirect the client's own checks let through.
+  static void setRedirectRule(RedirectRule rule);
 
   Id send(HttpRequest request, Callback done);
   // After cancel the request's callback is never called. False when the id
@@ -73,6 +86,10 @@ class HttpClient : public NetworkPoller, public Trackable {
   using TransferList = std::vector<std::unique_ptr<Transfer>>;
 
   std::unique_ptr<Transfer> makeTransfer(Id id, HttpRequest request, Callback done);
+  static bool openEasy(Transfer& t);
+  // Points the transfer at the redirect's address and starts it again (Ok),
+  // or says why not and how the request then ends.
+  HttpResult follow(Transfer& t, const std::string& to, std::string& why);
   bool attachedTo(const Runtime* rt) const { return runtime_ == rt && !runtimeLife_.expired(); }
   void drive(TransferList& done, double maxWaitMs);
   void collectFinished(TransferList& done);

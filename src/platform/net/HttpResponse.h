@@ -13,7 +13,8 @@ enum class HttpResult {
   NetworkError,  // refused, unknown host, reset, broken answer, too large
   Timeout,       // connect time-out or no bytes moving for the idle time-out
   HttpError,     // an answer with a status of 400 or more (body kept)
-  Security,      // the URL's scheme is not http or https; nothing was sent
+  Security,      // the URL's scheme is not http or https (nothing was sent), or a
+                 // redirect was refused (nothing went on)
   Cancelled,     // never handed to a callback; kept so a result is total
 };
 

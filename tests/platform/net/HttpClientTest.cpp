@@ -30,6 +30,7 @@ class HttpClientTest : public ::testing::Test {
     EventDispatcher::setUncaughtHandler([this](const std::string& what) { uncaught.push_back(what); });
   }
   void TearDown() override {
+    HttpClient::setRedirectRule(nullptr);
     client.reset();
     HttpClient::releaseShared();
     rt.reset();
@@ -178,6 +179,111 @@ TEST_F(HttpClientTest, AnHttpsRequestNeverFollowsARedirectToPlainHttp) {
   ASSERT_TRUE(followed);
   EXPECT_EQ(followed->result, HttpResult::Ok);
   EXPECT_EQ(followed->body, "fine");
+}
+
+// A redirect may send a request on, but what was meant for one server (the
+// posted body, the request's own headers) reaches no other: a 307 or 308
+// of a POST to another server fails, a 302 goes on there as a bare GET.
+// On the same server a 307 keeps method, body and headers.
+TEST_F(HttpClientTest, ARedirectNeverCarriesTheBodyOrTheRequestsHeadersToAnotherServer) {
+  FakeHttpServer other;  // another port: another origin
+  other.setDefault(Answer::text("caught"));
+  server.answer("/landing", Answer::text("landed"));
+  auto redirect = [](int status, const std::string& to) {
+    Answer a = Answer::text("moved", status);
+    a.headers = {{"Location", to}};
+    return a;
+  };
+  struct Case {
+    const char* what;
+    int status;
+    bool post;
+    std::string to;
+    HttpResult result;
+    const char* methodThere;  // at the target; nullptr: nothing arrives anywhere
+    bool bodyThere;
+    bool headerThere;
+  };
+  const std::string at = other.url("/elsewhere");
+  const std::vector<Case> cases = {
+      {"307 post, same server", 307, true, "/landing", HttpResult::Ok, "POST", true, true},
+      {"308 post, same server", 308, true, server.url("/landing"), HttpResult::Ok, "POST", true, true},
+      {"303 post, same server", 303, true, "/landing", HttpResult::Ok, "GET", false, true},
+      {"307 post, another server", 307, true, at, HttpResult::Security, nullptr, false, false},
+      {"308 post, another server", 308, true, at, HttpResult::Security, nullptr, false, false},
+      {"302 post, another server", 302, true, at, HttpResult::Ok, "GET", false, false},
+      {"301 get, another server", 301, false, at, HttpResult::Ok, "GET", false, false},
+      {"307 get, another server", 307, false, at, HttpResult::Ok, "GET", false, false},
+      {"user information", 302, false, "http://key:secret@127.0.0.1:" + std::to_string(other.port()) + "/x",
+       HttpResult::Security, nullptr, false, false},
+      {"not the web", 302, false, "ftp://127.0.0.1/x", HttpResult::Security, nullptr, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    server.clearRequests();
+    other.clearRequests();
+    server.answer("/start", redirect(c.status, c.to));
+    HttpRequest req = c.post ? HttpRequest::postForm(server.url("/start"), {{"loginkey", "k-77"}, {"udid", "d-1"}})
+                             : HttpRequest::get(server.url("/start"));
+    req.headers = {{"X-Session", "s-9"}};
+    auto got = fetch(req);
+    ASSERT_TRUE(got);
+    EXPECT_EQ(got->result, c.result) << got->errorText;
+    const bool here = c.to.rfind("/", 0) == 0 || c.to.rfind(server.url(), 0) == 0;
+    std::vector<FakeHttpServer::Request> there = here ? server.requestsTo("/landing") : other.requests();
+    if (!c.methodThere) {
+      EXPECT_TRUE(other.requests().empty());
+      EXPECT_TRUE(server.requestsTo("/landing").empty());
+      EXPECT_TRUE(got->body.empty()) << "the redirect's own body is nobody's";
+      continue;
+    }
+    ASSERT_EQ(there.size(), 1u);
+    EXPECT_EQ(got->body, here ? "landed" : "caught");
+    EXPECT_EQ(there[0].method, c.methodThere);
+    EXPECT_EQ(there[0].body.find("k-77") != std::string::npos, c.bodyThere) << there[0].body;
+    EXPECT_EQ(there[0].header("X-Session") == "s-9", c.headerThere);
+    EXPECT_EQ(there[0].header("Authorization"), "");
+  }
+}
+
+// The application's rule sees every hop and may end the request at any of
+// them; five redirects are followed, a sixth ends the request.
+TEST_F(HttpClientTest, TheRedirectRuleSeesEveryHopAndFiveRedirectsAreTheMost) {
+  for (int i = 0; i < 6; ++i) {
+    Answer hop = Answer::text("moved", 302);
+    hop.headers = {{"Location", "/hop" + std::to_string(i + 1)}};
+    server.answer("/hop" + std::to_string(i), hop);
+  }
+  server.answer("/hop6", Answer::text("end"));
+  std::vector<std::pair<std::string, std::string>> seen;
+  std::string refuse;
+  HttpClient::setRedirectRule([&](const std::string& from, const std::string& to, std::string& why) {
+    seen.emplace_back(from, to);
+    if (refuse.empty() || to.find(refuse) == std::string::npos) return true;
+    why = "not there";
+    return false;
+  });
+  auto five = fetch(HttpRequest::get(server.url("/hop1")));
+  ASSERT_TRUE(five);
+  EXPECT_EQ(five->result, HttpResult::Ok) << five->errorText;
+  EXPECT_EQ(five->body, "end");
+  ASSERT_EQ(seen.size(), 5u);
+  EXPECT_EQ(seen[0], std::make_pair(server.url("/hop1"), server.url("/hop2")));
+  EXPECT_EQ(seen[4], std::make_pair(server.url("/hop5"), server.url("/hop6")));
+
+  auto six = fetch(HttpRequest::get(server.url("/hop0")));
+  ASSERT_TRUE(six);
+  EXPECT_EQ(six->result, HttpResult::NetworkError);
+
+  seen.clear();
+  server.clearRequests();
+  refuse = "/hop3";
+  auto refused = fetch(HttpRequest::get(server.url("/hop1")));
+  ASSERT_TRUE(refused);
+  EXPECT_EQ(refused->result, HttpResult::Security);
+  EXPECT_NE(refused->errorText.find("not there"), std::string::npos);
+  EXPECT_EQ(seen.size(), 2u);
+  EXPECT_TRUE(server.requestsTo("/hop3").empty());
 }
 
 // Every way a request can fail ends in one callback with an error result,

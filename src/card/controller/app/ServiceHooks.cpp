@@ -4,6 +4,7 @@
 
 #include "card/chat/ChatClient.h"
 #include "card/chat/ChatUtil.h"
+#include "card/config/TransportRules.h"
 #include "card/controller/action/ActionController.h"
 #include "card/controller/app/Application.h"
 #include "card/controller/arena/ArenaController.h"
@@ -66,6 +67,7 @@
 #include "card/view/stage/MazeUI.h"
 #include "card/view/stage/SelectStageView.h"
 #include "card/view/stage/StageView.h"
+#include "platform/net/HttpClient.h"
 #include "platform/assets/Assets.h"
 #include "card/controller/teamMaze/TeamMazeMapController.h"
 #include "platform/core/Value.h"
@@ -149,6 +151,9 @@ void installThiefHooks() {
 }  // namespace
 
 void ServiceHooks::install() {
+  // Every request, whatever layer sends it, follows redirects only where
+  // the game servers' host rule allows.
+  platform::HttpClient::setRedirectRule(&config::TransportRules::redirectAllowed);
   chat::ChatController::installServices();
   resource::Sounds::setGate({[] { return settings::SettingsInfo::getInstance().isMusicOpen; },
                              [] { return settings::SettingsInfo::getInstance().isAudioOpen; }});

@@ -1,5 +1,6 @@
 #include "card/controller/dwarfShop/DwarfPictureLoader.h"
 
+#include "card/config/PageHosts.h"
 #include "platform/codec/Md5.h"
 #include "platform/core/Log.h"
 #include "platform/display/BitmapData.h"
@@ -24,10 +25,6 @@ std::string DwarfPictureLoader::cacheName(const std::string& folder, const std::
   return folder + platform::Md5::hex(url);
 }
 
-bool DwarfPictureLoader::fetchable(const std::string& url) {
-  return url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0;
-}
-
 void DwarfPictureLoader::load(const std::string& folder, const std::string& url, Done done) {
   clear();
   if (url.empty()) return;
@@ -36,8 +33,8 @@ void DwarfPictureLoader::load(const std::string& folder, const std::string& url,
     if (done) done(cached);
     return;
   }
-  if (!fetchable(url)) {
-    platform::Log::warn(kLog, "picture address refused: not http or https");
+  if (std::string why; !config::PageHosts::pictureAllowed(url, why)) {
+    platform::Log::warn(kLog, "picture address refused: " + why);
     return;
   }
   url_ = url;

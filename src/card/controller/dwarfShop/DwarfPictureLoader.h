@@ -12,7 +12,8 @@ namespace card::dwarfShop {
 
 // One picture of the point-exchange event (the master or the title): read
 // from the file cache, else fetched from its address and kept there. Only
-// http and https addresses are fetched, only answers within kMaxBytes, and
+// addresses the shared check of pictures answers name allows are fetched
+// (PageHosts::pictureAllowed), only answers within kMaxBytes, and
 // only what the picture decoder takes; a cached file that no longer decodes
 // is dropped by the cache and fetched again. One load at a time: a new load
 // or clear() forgets the running one, whose end then does nothing.
@@ -29,7 +30,6 @@ class DwarfPictureLoader {
   // the whole address, so that two addresses never share a picture and no
   // part of an address becomes a path.
   static std::string cacheName(const std::string& folder, const std::string& url);
-  static bool fetchable(const std::string& url);
 
   // The cached picture at once (done runs before load returns), else a
   // download whose picture reaches done when it decodes. A failed or

@@ -19,7 +19,6 @@
 #include "platform/core/Value.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Stage.h"
-#include "platform/ports/WebAddress.h"
 #include "ria/utils/loader/HttpLoader.h"
 #include "ria/utils/managers/ShareObjManager.h"
 #include "ria/utils/HookRegistry.h"
@@ -260,14 +259,10 @@ void ErrorController::takeEncrypt(const Json& value) {
 void ErrorController::takeCdnUrl(const Json& data) {
   const Json& cdn = member(data, "cdnurl");
   if (cdn.is_null()) return;
-  std::string root = platform::toText(cdn);
-  // Pictures are loaded from below this root; only a web address will do.
-  std::string why;
-  if (!platform::isWebAddress(root, &why)) {
+  // Pictures are loaded from below this root: it is held to the servers'
+  // host rule.
+  if (std::string why; !UrlConfig::setContentRoot(platform::toText(cdn), why))
     platform::Log::warn(kLog, "content-server root ignored: " + why);
-    return;
-  }
-  UrlConfig::CDNROOT = root;
 }
 
 void ErrorController::raiseAchievements(const Json& answer) {

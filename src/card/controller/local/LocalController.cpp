@@ -181,7 +181,10 @@ void LocalController::updateLocaleStaticData(const std::string& newVersion, std:
   // wait for it.
   ria::HttpLoader::httpJson(UrlConfig::HTTPROOT + kCdnUrlPath, [](const Json& answer) {
     const Json& cdn = platform::member(platform::member(answer, "data"), "cdnurl");
-    if (!cdn.is_null()) UrlConfig::CDNROOT = platform::toText(cdn);
+    if (cdn.is_null()) return;
+    // The same check as every answer's root gets in the answer filter.
+    if (std::string why; !UrlConfig::setContentRoot(platform::toText(cdn), why))
+      platform::Log::warn(kLog, "content-server root ignored: " + why);
   });
 
   pending_ = static_cast<int>(std::size(factory::kStaticTables));

@@ -3,7 +3,6 @@
 #include "platform/codec/Md5.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/ImageCodec.h"
-#include "platform/net/HttpRequest.h"
 #include "ria/utils/managers/FileCache.h"
 
 namespace card::arena {
@@ -12,11 +11,6 @@ std::string BossPictureCache::nameFor(const std::string& folder, const std::stri
   if (address.empty()) return {};
   const std::string digest = platform::Md5::hex(address);
   return digest.empty() ? std::string() : folder + digest;
-}
-
-bool BossPictureCache::fetchable(const std::string& address) {
-  const std::string scheme = platform::HttpRequest::schemeOf(address);
-  return scheme == "http" || scheme == "https";
 }
 
 std::shared_ptr<platform::BitmapData> BossPictureCache::read(const std::string& name) {

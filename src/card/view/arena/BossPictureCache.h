@@ -11,10 +11,11 @@ namespace card::arena {
 // Where the journey bosses' pictures are kept in the file cache. A picture
 // is filed under its folder and a digest of its whole address, so that two
 // addresses never share a file (not even two whose last parts agree) and
-// nothing of the address becomes a path. Only http and https addresses are
-// fetched. A cached file counts only when it is one whole raw picture of a
-// size the cache accepts; a file that is not is removed, so that the
-// picture is fetched again.
+// nothing of the address becomes a path. Only an address the shared check
+// of pictures answers name allows is fetched (PageHosts::pictureAllowed).
+// A cached file counts only when it is one whole raw picture of a size the
+// cache accepts; a file that is not is removed, so that the picture is
+// fetched again.
 class BossPictureCache {
  public:
   // The boss pictures of the detail panel, and the figures.
@@ -28,7 +29,6 @@ class BossPictureCache {
   // address is empty or no digest can be made (the picture is then only
   // fetched, never kept).
   static std::string nameFor(const std::string& folder, const std::string& address);
-  static bool fetchable(const std::string& address);
   // The picture kept under the name, or none (a damaged file is removed).
   static std::shared_ptr<platform::BitmapData> read(const std::string& name);
   // Keeps the picture under the name; a failing save is ignored.

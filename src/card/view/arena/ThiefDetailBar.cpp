@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "card/config/LanConfig.h"
+#include "card/config/PageHosts.h"
 #include "card/controller/arena/ArenaController.h"
 #include "card/model/arena/ThiefInfo.h"
 #include "card/res/arena/ThiefClips.h"
@@ -256,10 +257,11 @@ void ThiefDetailBar::setThiefIcon(const std::string& address) {
     return;
   }
   showBoss(blackPlaceholder());
-  if (!iconLoader_ || !BossPictureCache::fetchable(address)) {
-    // Nothing to fetch (no address, or not one of the web's): the stand-in
-    // stays and the picture counts as failed.
-    if (!address.empty()) platform::Log::debug(kLog, "a boss picture address that is not fetched");
+  std::string why;
+  if (!iconLoader_ || !config::PageHosts::pictureAllowed(address, why)) {
+    // Nothing to fetch (no address, or one no picture is fetched from): the
+    // stand-in stays and the picture counts as failed.
+    if (!address.empty()) platform::Log::warn(kLog, "a boss picture was not fetched: " + why);
     --loadCount;
     pictureDone();
     return;
@@ -301,7 +303,8 @@ void ThiefDetailBar::setThiefFigure(const std::string& address) {
     --loadCount;
     return;
   }
-  if (!figureLoader_ || !BossPictureCache::fetchable(address)) {
+  if (std::string why; !figureLoader_ || !config::PageHosts::pictureAllowed(address, why)) {
+    if (!address.empty()) platform::Log::warn(kLog, "a boss figure was not fetched: " + why);
     --loadCount;
     pictureDone();
     return;

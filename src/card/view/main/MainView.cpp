@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "card/config/LanConfig.h"
+#include "card/config/PageHosts.h"
 #include "card/controller/dialog/DialogController.h"
 #include "card/controller/fight/FightController.h"
 #include "card/model/user/UserInfo.h"
@@ -414,6 +415,12 @@ void MainView::loadMainBg(const std::string& address) {
         }
       }
     }
+  }
+  // The address comes from an answer: a refused one fetches nothing and
+  // the background shown stays.
+  if (std::string why; !config::PageHosts::pictureAllowed(address, why)) {
+    platform::Log::warn(kLog, "the lobby background was not fetched: " + why);
+    return;
   }
   clearLoader();
   loader_ = std::make_unique<platform::UrlLoader>();

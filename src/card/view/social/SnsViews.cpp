@@ -125,7 +125,7 @@ void SnsFriendInfoBar::setHeadIcon(const std::string& address) {
   show(defaultPicture());
   // The address comes from an answer: only a web picture of the content
   // server or the social network is fetched.
-  if (std::string why; !config::PageHosts::portraitAllowed(address, why)) {
+  if (std::string why; !config::PageHosts::pictureAllowed(address, why)) {
     platform::Log::warn(kLog, "a friend's picture was not fetched: " + why);
     return;
   }

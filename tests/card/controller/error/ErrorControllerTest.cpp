@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "FilterFixture.h"
+#include "card/config/TransportRules.h"
 #include "card/controller/achievement/AchievementController.h"
 #include "card/controller/maze/MazeController.h"
 #include "card/model/user/UserInfo.h"
@@ -305,13 +306,37 @@ TEST_F(FilterTest, PackingSwitchReadsAsAnInteger) {
   EXPECT_EQ(ria::HttpLoader::encryptType, 7);
 }
 
-TEST_F(FilterTest, AContentRootThatIsNoWebAddressIsIgnored) {
+// Pictures and friends' portraits follow the content root: one that is no
+// web address, carries user information or, with game_server_hosts set,
+// names a host off the list is ignored.
+TEST_F(FilterTest, AContentRootTheHostRuleRefusesIsIgnored) {
+  using card::config::TransportRules;
   using card::config::UrlConfig;
-  UrlConfig::CDNROOT = "http://cdn.example/";
-  for (const Json& v : {Json("javascript:alert(1)"), Json("file:///etc/"), Json(""), Json(12), Json(nullptr)}) {
-    EXPECT_TRUE(answer(at("a.php"), Json{{"status", 1}, {"data", {{"cdnurl", v}}}}));
-    EXPECT_EQ(UrlConfig::CDNROOT, "http://cdn.example/") << v.dump();
+  struct Case {
+    Json root;
+    const char* hosts;
+    bool taken;
+  };
+  const std::vector<Case> cases = {
+      {Json("javascript:alert(1)"), "", false},
+      {Json("file:///etc/"), "", false},
+      {Json(""), "", false},
+      {Json(12), "", false},
+      {Json(nullptr), "", false},
+      {Json("cdn.example/"), "", false},
+      {Json("http://player:secret@cdn.example/"), "", false},
+      {Json("http://cdn.evil.example/"), "*.game.example", false},
+      {Json("https://cdn.game.example/res/"), "*.game.example", true},
+      {Json("http://cdn.other.example/"), "", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.root.dump() + " with hosts \"" + c.hosts + "\"");
+    platform::Settings::instance().set(TransportRules::kGameServerHosts, c.hosts);
+    UrlConfig::CDNROOT = "http://cdn.example/";
+    EXPECT_TRUE(answer(at("a.php"), Json{{"status", 1}, {"data", {{"cdnurl", c.root}}}}));
+    EXPECT_EQ(UrlConfig::CDNROOT, c.taken ? platform::toText(c.root) : "http://cdn.example/");
   }
+  platform::Settings::instance().erase(TransportRules::kGameServerHosts);
 }
 
 class VersionCheck : public FilterTest {

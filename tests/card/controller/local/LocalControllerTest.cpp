@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "card/config/TransportRules.h"
 #include "card/config/UrlConfig.h"
 #include "card/controller/dialog/DialogController.h"
 #include "card/controller/error/ErrorController.h"
@@ -140,6 +141,7 @@ class LocalControllerTest : public testsupport::VirtualTest {
     ShareObjManager::resetInstance();
     platform::SharedObject::setDatabasePath("");
     platform::Settings::instance().erase("storage_dir");
+    platform::Settings::instance().erase(card::config::TransportRules::kGameServerHosts);
     if (!HasFailure()) testsupport::removeTree(dir_);
   }
 
@@ -416,6 +418,52 @@ TEST_F(LocalControllerTest, MissingOrRefusedPicturesStillStoreTheVersion) {
   for (const std::string& t : shown.tips) EXPECT_EQ(t, "text:local_con_imgsecurity");
   EXPECT_TRUE(pictureRequests().empty());
   EXPECT_EQ(ShareObjManager::getInstance().loadHttpVersion(), "v3");
+}
+
+// The content root the download asks for is held to the rule every
+// answer's root is: one with user information (which would go out as an
+// Authorization header with every picture) or on a host off the allowed
+// list is not taken, and the pictures still come from the root in use.
+TEST_F(LocalControllerTest, AContentRootTheHostRuleRefusesIsNotTakenAndNoPictureGoesThere) {
+  FakeHttpServer other;
+  other.setDefault(Answer::bytes(png, "image/png"));
+  const std::string port = std::to_string(other.port());
+  const std::string own = server.url("/cdn/");
+  servePictures(kExpectedPictures);
+  struct Case {
+    const char* what;
+    std::string root, hosts;
+  };
+  const std::vector<Case> cases = {
+      {"user information", "http://player:secret@127.0.0.1:" + port + "/cdn/", ""},
+      // 0.0.0.0 reaches this machine without being one of its loopback names.
+      {"a host off the list", "http://0.0.0.0:" + port + "/cdn/", "*.game.example"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    platform::Settings::instance().set(card::config::TransportRules::kGameServerHosts, c.hosts);
+    UrlConfig::CDNROOT = own;
+    cdnUrl = c.root;
+    // Every picture on the device: only the root's answer matters here.
+    installed.insert(kExpectedPictures.begin(), kExpectedPictures.end());
+    installed.insert({"card/110_110/img_photoCard_1.jpg", "map/2.jpg"});
+    ASSERT_TRUE(download());
+    ASSERT_TRUE(h.runUntil([] { return ria::HttpLoader::pendingCount() == 0; }));
+    ASSERT_FALSE(server.requestsTo("/login.php").empty());
+    EXPECT_EQ(UrlConfig::CDNROOT, own);
+
+    // The next download fetches its pictures, from the root in use.
+    installed.clear();
+    for (const std::string& p : kExpectedPictures) FileCache::getInstance().del(p);
+    server.clearRequests();
+    ASSERT_TRUE(download());
+    ASSERT_TRUE(h.runUntil([] { return ria::HttpLoader::pendingCount() == 0; }));
+    EXPECT_TRUE(other.requests().empty());
+    EXPECT_FALSE(pictureRequests().empty());
+    EXPECT_EQ(UrlConfig::CDNROOT, own);
+    server.clearRequests();
+    other.clearRequests();
+  }
 }
 
 TEST_F(LocalControllerTest, WithEveryPictureOnTheDeviceTheDownloadEndsAfterTheTables) {

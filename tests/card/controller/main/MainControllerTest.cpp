@@ -235,6 +235,25 @@ TEST_F(MainControllerTest, TheBackgroundComesFromTheCacheOnlyWhenAddressAndLengt
   EXPECT_EQ((*ria::ShareObjManager::getInstance().loadMainBgInfo())["id"], "");
 }
 
+// The background's address comes from an answer: one with user
+// information, or on a host that is neither the content server's nor the
+// social network's, fetches nothing and the picture shown stays.
+TEST_F(MainControllerTest, ABackgroundAddressNoPictureMayComeFromFetchesNothing) {
+  set([&] { bgAddress_ = server.url("/pictures/bg.png"); });
+  login();
+  ASSERT_TRUE(h.runUntil([&] { return bgDownloads_ == 1 && lobby()->mainBg()->bitmapData()->width() == 40; }));
+  const std::string port = std::to_string(server.port());
+  for (const std::string& address : {"http://cdn.test@127.0.0.1:" + port + "/pictures/bg.png",
+                                     "http://0.0.0.0:" + port + "/pictures/bg.png"}) {
+    SCOPED_TRACE(address);
+    MainView::url = address;
+    lobby()->loadMainBg(address);
+    for (int i = 0; i < 20; ++i) h.frame();
+    EXPECT_EQ(bgDownloads_, 1);
+    EXPECT_EQ(lobby()->mainBg()->bitmapData()->width(), 40);
+  }
+}
+
 TEST_F(MainControllerTest, EntrancesOfFeaturesNotBuiltOpenNothingAndTheMallClearsItsBadge) {
   int opened = 0;
   set([&] { profile_["NewGoods"] = 3; });

@@ -2,7 +2,6 @@
 #include <nlohmann/json.hpp>
 
 #include "../../view/card/CardWidgetFixture.h"
-#include "card/config/PageHosts.h"
 #include "card/config/UrlConfig.h"
 #include "card/controller/dialog/DialogController.h"
 #include "card/controller/error/ErrorController.h"
@@ -301,22 +300,8 @@ TEST_F(SocialTest, FriendPicturesComeOnlyFromTheContentServerOrTheSocialNetwork)
     ASSERT_TRUE(h.runUntil([&] { return !row.downloading(); }));
     EXPECT_EQ(row.picture()->bitmapData()->width(), 4) << "the content server's own";
   }
-
-  card::config::UrlConfig::CDNROOT = "https://cdn.game.example/res/";
-  const std::pair<const char*, bool> cases[] = {
-      {"https://cdn.game.example/p/1.png", true},
-      {"http://CDN.game.example:8080/p/1.png", true},
-      {"https://graph.facebook.com/1/picture", true},
-      {"https://scontent-a.xx.fbcdn.net/a.jpg", true},
-      {"https://facebook.com.evil.example/a.jpg", false},
-      {"https://evil.example/a.jpg", false},
-      {"ftp://cdn.game.example/a.png", false},
-      {"https://a@cdn.game.example/a.png", false},
-  };
-  for (const auto& [address, allowed] : cases) {
-    std::string why;
-    EXPECT_EQ(card::config::PageHosts::portraitAllowed(address, why), allowed) << address;
-  }
+  // The addresses one by one: the shared check of pictures answers name
+  // (PageHostsTest).
 }
 
 TEST_F(SocialTest, FriendPicturesAreCachedUnderAHashOfTheWholeAddress) {

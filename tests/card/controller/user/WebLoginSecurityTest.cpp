@@ -142,6 +142,35 @@ TEST_F(WebLoginSecurityTest, AResultNamingAServerTheClientMayNotUseIsRefusedWith
   ASSERT_TRUE(waitFor([&] { return logins() == 1; }));
 }
 
+// The game server a result names is allowed, but the redirect its login
+// answer names is not: neither the login key and device id nor the
+// request itself go there, and the login ends in one failure.
+TEST_F(WebLoginSecurityTest, AGameLoginRedirectedToAHostOffTheListGoesNoFurther) {
+  using Answer = testsupport::FakeHttpServer::Answer;
+  startWorld();
+  startToLogin();
+  testsupport::FakeHttpServer game, attacker;
+  attacker.setDefault(Answer::json(R"({"status":1,"data":{"isSetNick":0}})"));
+  platform::Settings::instance().set(TransportRules::kGameServerHosts, "*.game.example");
+  // 0.0.0.0 reaches this machine without being one of its loopback names.
+  const std::string away = "http://0.0.0.0:" + std::to_string(attacker.port()) + "/login.php?do=PassportLogin";
+  for (int status : {307, 302}) {
+    SCOPED_TRACE(status);
+    Answer moved = Answer::text("moved", status);
+    moved.headers = {{"Location", away}};
+    game.answer("/login.php", moved);
+    game.clearRequests();
+    passport().webLogin();
+    passport().webLoginFinished(resultAddress(result(game.url("/"))));
+    ASSERT_TRUE(waitFor([&] { return !game.requestsTo("/login.php").empty(); }));
+    EXPECT_EQ(game.requestsTo("/login.php")[0].param("key"), "k-77");
+    ASSERT_TRUE(waitFor([] { return ria::HttpLoader::pendingCount() == 0; }));
+    settle();
+    EXPECT_TRUE(attacker.requests().empty());
+    EXPECT_FALSE(lobbyOpen());
+  }
+}
+
 // A login saved by an earlier version that points at a server no longer
 // allowed is forgotten at start, so that no start goes back there.
 TEST_F(WebLoginSecurityTest, ASavedLoginNamingARefusedServerIsForgotten) {

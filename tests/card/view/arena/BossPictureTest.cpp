@@ -140,7 +140,8 @@ TEST_F(BossPicture, ABrokenCachedFileIsRemovedAndThePictureFetchedAgain) {
   EXPECT_EQ(std::filesystem::file_size(file), 4u * 290 * 250 + 8) << "replaced by a whole picture";
 }
 
-TEST_F(BossPicture, FailuresAndAddressesOutsideTheWebLeaveTheStandInAndTakeTheOverlayDown) {
+TEST_F(BossPicture, FailuresAndAddressesNoPictureMayComeFromLeaveTheStandInAndTakeTheOverlayDown) {
+  const std::string port = std::to_string(server.port());
   const struct {
     const char* what;
     std::string address;
@@ -148,6 +149,8 @@ TEST_F(BossPicture, FailuresAndAddressesOutsideTheWebLeaveTheStandInAndTakeTheOv
   } cases[] = {{"no picture in the answer", server.url("/journey/broken.png"), 1},
                {"not found", server.url("/journey/gone.png"), 1},
                {"a file address", "file:///etc/hostname", 0},
+               {"user information", "http://cdn.test@127.0.0.1:" + port + "/journey/a/boss.png", 0},
+               {"neither the content server nor the social network", "http://0.0.0.0:" + port + "/journey/a/boss.png", 0},
                {"no address", "", 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -160,8 +163,6 @@ TEST_F(BossPicture, FailuresAndAddressesOutsideTheWebLeaveTheStandInAndTakeTheOv
       EXPECT_FALSE(std::filesystem::exists(cacheFile(c.address)));
     }
   }
-  EXPECT_FALSE(BossPictureCache::fetchable("ftp://127.0.0.1/boss.png"));
-  EXPECT_TRUE(BossPictureCache::fetchable("HTTPS://example.org/boss.png"));
   EXPECT_EQ(BossPictureCache::nameFor(BossPictureCache::ICON_FOLDER, "").size(), 0u);
   const std::string name = BossPictureCache::nameFor(BossPictureCache::ICON_FOLDER, "http://x/../../etc/passwd");
   EXPECT_EQ(name.find(".."), std::string::npos) << "nothing of the address becomes a path";
