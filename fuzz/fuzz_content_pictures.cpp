@@ -26,6 +26,7 @@
 #include "platform/display/BitmapData.h"
 #include "platform/time/Clock.h"
 #include "ria/utils/managers/FileCache.h"
+#include "support/Check.h"
 #include "support/LoopbackServer.h"
 #include "support/Parts.h"
 #include "support/TempFolder.h"
@@ -34,13 +35,6 @@ namespace {
 
 using card::resource::ImageFactory;
 
-// A broken promise names its line before the fuzzer keeps the input.
-void checkAt(bool ok, int line) {
-  if (ok) return;
-  std::fprintf(stderr, "check at line %d failed\n", line);
-  std::abort();
-}
-#define check(ok) checkAt((ok), __LINE__)
 
 struct World {
   std::unique_ptr<platform::Runtime> runtime =

@@ -30,6 +30,7 @@
 #include "platform/storage/KeyValueStore.h"
 #include "platform/storage/SharedObject.h"
 #include "ria/utils/managers/ShareObjManager.h"
+#include "support/Check.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -50,13 +51,6 @@ void writeAll(const std::string& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
 }
 
-// A broken promise names its line before the fuzzer keeps the input.
-void checkAt(bool ok, int line) {
-  if (ok) return;
-  std::fprintf(stderr, "check at line %d failed\n", line);
-  std::abort();
-}
-#define check(ok) checkAt((ok), __LINE__)
 
 struct Store {
   std::string dir = fuzzsupport::TempFolder::path() + "/storage";

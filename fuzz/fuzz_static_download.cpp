@@ -34,6 +34,7 @@
 #include "ria/utils/loader/HttpLoader.h"
 #include "ria/utils/managers/FileCache.h"
 #include "ria/utils/managers/ShareObjManager.h"
+#include "support/Check.h"
 #include "support/LoopbackServer.h"
 #include "support/Parts.h"
 #include "support/TempFolder.h"
@@ -51,13 +52,6 @@ const char* const kGood[] = {
     R"({"status":1,"data":[{"MapStageId":"1","Name":"Forest","MapStageDetails":[{"MapStageDetailId":"1","Rank":"0"}]}]})",
 };
 
-// A broken promise names its line before the fuzzer keeps the input.
-void checkAt(bool ok, int line) {
-  if (ok) return;
-  std::fprintf(stderr, "check at line %d failed\n", line);
-  std::abort();
-}
-#define check(ok) checkAt((ok), __LINE__)
 
 struct World {
   std::unique_ptr<platform::Runtime> runtime =

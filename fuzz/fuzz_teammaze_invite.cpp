@@ -33,15 +33,7 @@ void check(bool ok) {
 
 size_t written = 0;
 
-std::string packed(const std::string& text) {
-  std::string s = platform::Base64::encode(text);
-  while (!s.empty() && s.back() == '=') s.pop_back();
-  for (char& c : s) {
-    if (c == '+') c = '-';
-    if (c == '/') c = '_';
-  }
-  return s;
-}
+std::string packed(const std::string& text) { return platform::Base64::encodeUrl(text); }
 
 }  // namespace
 

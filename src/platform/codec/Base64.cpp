@@ -94,4 +94,14 @@ ErrorOr<std::string> Base64::decodeText(std::string_view text) {
   return toString(*bytes);
 }
 
+std::string Base64::encodeUrl(std::string_view data) {
+  std::string s = encode(data);
+  while (!s.empty() && s.back() == '=') s.pop_back();
+  for (char& c : s) {
+    if (c == '+') c = '-';
+    if (c == '/') c = '_';
+  }
+  return s;
+}
+
 }  // namespace platform

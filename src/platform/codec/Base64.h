@@ -19,6 +19,9 @@ class Base64 {
  public:
   static std::string encode(const Bytes& data);
   static std::string encode(std::string_view data);
+  // The URL-safe form: '-' and '_' for '+' and '/', no padding (links that
+  // must pass through chat filters and addresses unchanged).
+  static std::string encodeUrl(std::string_view data);
   static ErrorOr<Bytes> decode(std::string_view text);
   // decode, with the bytes handed back as a string (they need not be UTF-8).
   static ErrorOr<std::string> decodeText(std::string_view text);

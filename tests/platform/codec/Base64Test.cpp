@@ -33,6 +33,9 @@ TEST(Base64, EveryByteRoundTrips) {
     EXPECT_EQ(*back, part);
   }
   EXPECT_EQ(Base64::encode(Bytes{0xfb, 0xff}), "+/8=");
+  // The URL-safe form swaps the two signs and drops the padding.
+  EXPECT_EQ(Base64::encodeUrl(std::string_view("\xfb\xff")), "-_8");
+  EXPECT_EQ(Base64::encodeUrl(std::string_view("foob")), "Zm9vYg");
 }
 
 TEST(Base64, ToleratesBlanksAndMissingPadding) {

@@ -60,15 +60,7 @@ Json didVars(int32_t towerId) {
 
 // The link payload travels as Base64url without padding: quotes, "@" and
 // angle brackets of names and descriptions survive the chat's filter.
-std::string toBase64Url(const std::string& text) {
-  std::string s = platform::Base64::encode(text);
-  while (!s.empty() && s.back() == '=') s.pop_back();
-  for (char& c : s) {
-    if (c == '+') c = '-';
-    if (c == '/') c = '_';
-  }
-  return s;
-}
+std::string toBase64Url(const std::string& text) { return platform::Base64::encodeUrl(text); }
 
 std::optional<std::string> fromBase64Url(std::string s) {
   for (char& c : s) {
