@@ -1,5 +1,6 @@
 #include "card/controller/legion/LegionController.h"
 
+#include "card/chat/ChatMarkup.h"
 #include "card/config/LanConfig.h"
 #include "card/controller/app/Application.h"
 #include "card/model/legion/LegionModel.h"
@@ -48,9 +49,12 @@ platform::DisplayObjectContainer* LegionController::mainClip() const {
 void LegionController::setText(platform::TextField* field, const std::optional<std::string>& text,
                                const std::string& font) {
   if (!field || !text) return;
-  field->setText(*text);
+  // Names and slogans are what players wrote: cut like a chat line, so that
+  // one long slogan cannot hold the screen while it is laid out.
+  const std::optional<std::string> shown = chat::markup::bounded(*text);
+  field->setText(*shown);
   field->setMouseEnabled(false);
-  util::ExtraTools::setTextField(field, text, font.empty() ? config::LanConfig::FONT_MB : font);
+  util::ExtraTools::setTextField(field, shown, font.empty() ? config::LanConfig::FONT_MB : font);
 }
 
 SocialView& LegionController::socialView() { return social_.get(); }

@@ -3,11 +3,14 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "card/chat/ChatMarkup.h"
+#include "card/controller/legion/LegionController.h"
 #include "card/view/legion/LegionEmblem.h"
 #include "card/vo/legion/LegionRecords.h"
 #include "card/vo/legion/setting/LegionSettingVo.h"
 #include "platform/core/Json.h"
 #include "platform/display/MovieClip.h"
+#include "platform/display/TextField.h"
 
 namespace {
 
@@ -113,6 +116,24 @@ TEST(LegionRecords, AnEmblemOutsideItsRangeDrawsNoPictureAndTheLevelIsClamped) {
     EXPECT_EQ(emblem.picture() != nullptr, c.picture) << c.id;
     EXPECT_EQ(emblem.border()->currentFrame(), c.frame) << c.level;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A slogan or a name is what a player wrote: a wire-long one is shown cut
+// like a chat line, on a character boundary; a short one whole.
+TEST(LegionTexts, APlayersLongSloganIsShownCutLikeAChatLine) {
+  platform::TextField field;
+  std::string slogan;
+  while (slogan.size() < 65000) slogan += "\xc3\xa9tendard ";
+  card::legion::LegionController::setText(&field, slogan);
+  EXPECT_LE(field.text().size(), 2 * card::chat::markup::kMaxPlayerLineChars);
+  EXPECT_EQ(field.text(), card::chat::markup::bounded(slogan));
+  EXPECT_EQ(slogan.rfind(field.text(), 0), 0u) << "the text shown is the slogan's start";
+  card::legion::LegionController::setText(&field, std::string("Up with the dawn"));
+  EXPECT_EQ(field.text(), "Up with the dawn");
 }
 
 }  // namespace
