@@ -24,6 +24,7 @@
 #include "platform/display/Sprite.h"
 #include "platform/time/Clock.h"
 #include "ria/utils/loader/HttpLoader.h"
+#include "support/QuietFight.h"
 
 namespace {
 
@@ -40,16 +41,9 @@ struct World {
     card::factory::VoFactory::initRune(Json::parse(R"({"data":{"Runes":[{"RuneId":1,"Property":2,"SkillTimes":3},
         {"RuneId":2,"Property":9,"SkillTimes":0}]}})"));
     card::user::UserInfo::getInstance().userInfoVo.Uid = "1";
-    FightController::Hooks hooks;
-    hooks.makeScreen = [] { return std::make_unique<fight_standin::StandInFightScreen>(animationTicks, false); };
-    hooks.mainMc = [this] { return &main; };
-    hooks.hideFeatureScreens = [] {};
     // No reward widgets here: the slideshow closes at once.
-    hooks.showRewards = [](const Json&, const Json&, const Json&, const Json&, const Json&, const Json&,
-                           std::function<void()> done) {
-      if (done) done();
-      FightController::getInstance().rewardPopupClose();
-    };
+    FightController::Hooks hooks = fuzzsupport::quietFightHooks(
+        main, [] { return std::make_unique<fight_standin::StandInFightScreen>(animationTicks, false); });
     FightController::setHooks(hooks);
   }
   platform::Runtime runtime;

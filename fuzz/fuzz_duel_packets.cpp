@@ -25,6 +25,7 @@
 #include "platform/codec/ByteArray.h"
 #include "platform/display/Sprite.h"
 #include "ria/utils/loader/HttpLoader.h"
+#include "support/QuietFight.h"
 
 namespace {
 
@@ -47,16 +48,9 @@ struct World {
         R"({"data":{"Cards":[{"CardId":1,"Race":1},{"CardId":2,"Race":3},{"CardId":3,"Race":100,"Evolution":1}]}})"));
     card::factory::VoFactory::initRune(Json::parse(R"({"data":{"Runes":[{"RuneId":1,"Property":2,"SkillTimes":3}]}})"));
     card::user::UserInfo::getInstance().userInfoVo.Uid = "1";
-    FightController::Hooks hooks;
-    hooks.makeScreen = [] { return std::make_unique<card::fight::FightView>(); };
-    hooks.mainMc = [this] { return &main; };
-    hooks.hideFeatureScreens = [] {};
+    FightController::Hooks hooks =
+        fuzzsupport::quietFightHooks(main, [] { return std::make_unique<card::fight::FightView>(); });
     hooks.showMessage = [](const std::string&) {};
-    hooks.showRewards = [](const Json&, const Json&, const Json&, const Json&, const Json&, const Json&,
-                           std::function<void()> done) {
-      if (done) done();
-      FightController::getInstance().rewardPopupClose();
-    };
     FightController::setHooks(hooks);
     FightController::maxInvites = 8;
   }

@@ -37,6 +37,7 @@
 #include "platform/display/Sprite.h"
 #include "ria/utils/loader/HttpLoader.h"
 #include "ria/utils/managers/SocketController.h"
+#include "support/QuietFight.h"
 
 namespace {
 
@@ -68,16 +69,9 @@ struct World {
     card::peakWar::PeakednessModel::getInstance().pairServerInfo =
         Json{{"Uid", "7"}, {"NickName", "Al"}, {"Host", "s1.test"}, {"Time", 1}, {"Sign", "sg"}};
     card::peakWar::PeakednessModel::getInstance().gameType = 1;
-    FightController::Hooks hooks;
-    hooks.makeScreen = [] { return std::make_unique<card::fight::FightView>(); };
-    hooks.mainMc = [this] { return &main; };
-    hooks.hideFeatureScreens = [] {};
+    FightController::Hooks hooks =
+        fuzzsupport::quietFightHooks(main, [] { return std::make_unique<card::fight::FightView>(); });
     hooks.showMessage = [](const std::string&) {};
-    hooks.showRewards = [](const Json&, const Json&, const Json&, const Json&, const Json&, const Json&,
-                           std::function<void()> done) {
-      if (done) done();
-      FightController::getInstance().rewardPopupClose();
-    };
     FightController::setHooks(hooks);
     FightSocketProxy::Hooks proxy;
     proxy.showMessage = [](const std::string&) {};

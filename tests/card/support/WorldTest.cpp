@@ -61,18 +61,26 @@ std::string chatInt(int32_t v) {
   return out;
 }
 
+// A connection to that port on 127.0.0.1, or -1.
+int connectTo(int port) {
+  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_port = htons(static_cast<uint16_t>(port));
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  if (fd >= 0 && ::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0) return fd;
+  if (fd >= 0) ::close(fd);
+  return -1;
+}
+
 // The chat endpoint speaks the chat protocol: the login is accepted and
 // followed by the scenario's lines (channel lines, private lines, a push),
 // heartbeats are answered and the player's lines come back relayed.
 TEST(LocalWorld, TheChatEndpointSpeaksTheChatProtocol) {
   testsupport::World world({scenario("default")});
   ASSERT_TRUE(world.ok()) << world.error();
-  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in addr{};
-  addr.sin_family = AF_INET;
-  addr.sin_port = htons(static_cast<uint16_t>(world.chatPort()));
-  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+  const int fd = connectTo(world.chatPort());
+  ASSERT_GE(fd, 0);
   const std::string out = frame(100, chatString("key") + chatString("7") + chatString("Al")) + frame(1, "") +
                           frame(110, chatInt(101) + chatString("chat_world") + chatString("hi all")) +
                           frame(111, chatInt(101) + chatString("1002") + chatString("hi Bo"));
@@ -93,12 +101,8 @@ TEST(LocalWorld, TheChatEndpointSpeaksTheChatProtocol) {
 TEST(LocalWorld, JoiningAChannelBringsTheScenariosLinesOfThatChannel) {
   testsupport::World world({scenario("default")});
   ASSERT_TRUE(world.ok()) << world.error();
-  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in addr{};
-  addr.sin_family = AF_INET;
-  addr.sin_port = htons(static_cast<uint16_t>(world.chatPort()));
-  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+  const int fd = connectTo(world.chatPort());
+  ASSERT_GE(fd, 0);
   const std::string login = frame(100, chatString("key") + chatString("7") + chatString("Al"));
   const std::string out = login + frame(107, chatString("Legion_9")) + frame(107, chatString("Legion_3")) + frame(1, "");
   ASSERT_EQ(::write(fd, out.data(), out.size()), static_cast<ssize_t>(out.size()));
@@ -146,12 +150,8 @@ TEST(LocalWorld, ACreatedRoleIsWhoTheWorldKnowsFromThenOn) {
   EXPECT_NE(fight["DefendPlayer"]["NickName"], "Ailine") << "only the player's own side";
 
   // The chat knows the player by the role's name, whatever the login said.
-  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in addr{};
-  addr.sin_family = AF_INET;
-  addr.sin_port = htons(static_cast<uint16_t>(world.chatPort()));
-  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+  const int fd = connectTo(world.chatPort());
+  ASSERT_GE(fd, 0);
   const std::string said = frame(110, chatInt(101) + chatString("chat_world") + chatString("hello"));
   const std::string out = frame(100, chatString("key") + chatString("500123") + chatString("")) + said;
   ASSERT_EQ(::write(fd, out.data(), out.size()), static_cast<ssize_t>(out.size()));
@@ -160,6 +160,48 @@ TEST(LocalWorld, ACreatedRoleIsWhoTheWorldKnowsFromThenOn) {
   const std::string got = readUntil(fd, relayed);
   EXPECT_NE(got.find(relayed), std::string::npos) << "the relayed line names the role";
   ::close(fd);
+}
+
+// A push meant for the asker goes only to the chat login of the player
+// whose request it follows, whatever the other player's client does.
+TEST(LocalWorld, APushForTheAskerReachesOnlyThePlayerWhoAsked) {
+  testsupport::World world({scenario("default"), scenario("corps"), scenario("corpsduo")});
+  ASSERT_TRUE(world.ok()) << world.error();
+  httplib::Client client("127.0.0.1", world.port());
+  auto ask = [&](const std::string& path) {
+    auto r = client.Post(path, "Id=3", "application/x-www-form-urlencoded");
+    ASSERT_TRUE(r) << path;
+  };
+  auto login = [&](const std::string& uid) {
+    const int fd = connectTo(world.chatPort());
+    EXPECT_GE(fd, 0);
+    if (fd < 0) return fd;
+    const std::string out = frame(100, chatString("key") + chatString(uid) + chatString(""));
+    EXPECT_EQ(::write(fd, out.data(), out.size()), static_cast<ssize_t>(out.size()));
+    readUntil(fd, "Welcome to the local world.");
+    return fd;
+  };
+  ask("/game/user.php?do=GetUserinfo");
+  ask("/game2/user.php?do=GetUserinfo");
+  const int first = login("500123");
+  const int second = login("500124");
+  auto slides = [](const std::string& got) {
+    size_t n = 0;
+    for (size_t at = got.find("slide"); at != std::string::npos; at = got.find("slide", at + 1)) ++n;
+    return n;
+  };
+  // The second player asks first: the first player's chat hears nothing of
+  // it, then its own push after its own request.
+  ask("/game2/legionfight.php?do=GetFightData");
+  EXPECT_EQ(slides(readUntilDone(second, [&](const std::string& g) { return slides(g) >= 3; })), 3u);
+  // What the world sent the first player before answering a heartbeat.
+  const std::string beat = frame(1, "");
+  ASSERT_EQ(::write(first, beat.data(), beat.size()), static_cast<ssize_t>(beat.size()));
+  EXPECT_EQ(slides(readUntil(first, frame(2, ""))), 0u) << "the other player's push reached this one";
+  ask("/game/legionfight.php?do=GetFightData");
+  EXPECT_EQ(slides(readUntilDone(first, [&](const std::string& g) { return slides(g) >= 3; })), 3u);
+  ::close(first);
+  ::close(second);
 }
 
 TEST(LocalWorld, PicturesAreDrawnAtTheSizeTheirFolderNames) {

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 
 #include "platform/display/BitmapData.h"
@@ -317,7 +318,17 @@ void World::handle(const void* request, void* response) {
   if (path.rfind(kGamePrefix, 0) == 0 && !seen.source.empty()) {
     std::string script = path.substr(std::string(kGamePrefix).size());
     if (script.size() > 4 && script.substr(script.size() - 4) == ".php") script.resize(script.size() - 4);
-    pushAfter(player + script + "." + (seen.params.count("do") ? seen.params["do"] : std::string()));
+    const std::string doValue = seen.params.count("do") ? seen.params["do"] : std::string();
+    if (script == "user" && doValue == "GetUserinfo") {
+      const nlohmann::json info = nlohmann::json::parse(body, nullptr, false);
+      if (info.is_object() && info.contains("data") && info["data"].is_object() && info["data"].contains("Uid")) {
+        const nlohmann::json& uid = info["data"]["Uid"];
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (uid.is_string()) playerUids_[player] = uid.get<std::string>();
+        if (uid.is_number_integer()) playerUids_[player] = std::to_string(uid.get<long long>());
+      }
+    }
+    pushAfter(player, player + script + "." + doValue);
   }
   if (seen.source.empty()) {
     res.status = 404;
@@ -482,22 +493,28 @@ std::string World::chatReply(int connection, std::string& pending) const {
   return replies;
 }
 
-void World::pushAfter(const std::string& request) {
+void World::pushAfter(const std::string& player, const std::string& request) {
   std::string rules;
   if (!chat_ || !readScenario("chat.json", rules)) return;
   const nlohmann::json table = nlohmann::json::parse(rules, nullptr, false);
   if (!table.is_object() || !table.contains("pushes") || !table["pushes"].is_array()) return;
   int nth = 0;
   std::map<int, std::pair<std::string, std::string>> users;
+  std::optional<std::string> asker;
   {
     std::lock_guard<std::mutex> lock(mutex_);
     nth = ++answered_[request];
     users = chatUsers_;
+    if (auto it = playerUids_.find(player); it != playerUids_.end()) asker = it->second;
   }
   for (const auto& push : table["pushes"]) {
     if (!push.is_object() || !push.contains("after") || push["after"] != request) continue;
     if (push.contains("nth") && (!push["nth"].is_number_integer() || push["nth"].get<int>() != nth)) continue;
     if (!push.contains("lines") || !push["lines"].is_array()) continue;
+    // A push meant for the asker alone reaches no one before its user id
+    // is known.
+    const bool toAsker = push.contains("to") && push["to"] == "asker";
+    if (toAsker && !asker) continue;
     for (const auto& l : push["lines"]) {
       if (!l.is_object()) continue;
       if (l.contains("type") && l["type"] == 104 && l.contains("text") && l["text"].is_string()) {
@@ -507,7 +524,8 @@ void World::pushAfter(const std::string& request) {
         }
       }
       for (const auto& [connection, user] : users)
-        if (chat_->isOpen(connection)) chat_->send(connection, scenarioLine(l, user.first));
+        if (chat_->isOpen(connection) && (!toAsker || user.first == *asker))
+          chat_->send(connection, scenarioLine(l, user.first));
     }
   }
 }

@@ -50,8 +50,10 @@ struct PictureHints;
 //                                 "pushes": [{"after": "<script>.<do>", "nth": n, "lines": [...]}]
 //                                 are sent to every chat connection once the world has
 //                                 answered that game request (its n-th time only, when
-//                                 "nth" is given); an HP push (type 104) also sets the HP
-//                                 the world boss's data shows from then on
+//                                 "nth" is given); with "to": "asker" only to the chat
+//                                 login of the player who made it (the user id its
+//                                 user.GetUserinfo answer gave); an HP push (type 104)
+//                                 also sets the HP the world boss's data shows from then on
 // Pictures under /game/public/swf/ are drawn on request (no file needed),
 // as generated art that follows the scenario's cards, runes and maps
 // (WorldPictures).
@@ -118,7 +120,8 @@ class World {
   std::string fill(std::string text) const;
   std::string chatReply(int connection, std::string& pending) const;
   // The scenario's pushes that follow this answered game request.
-  void pushAfter(const std::string& request);
+  // `player` is "", "2/" or "3/": whose request it was.
+  void pushAfter(const std::string& player, const std::string& request);
 
   std::vector<std::string> dirs_;
   std::unique_ptr<httplib::Server> server_;
@@ -142,6 +145,9 @@ class World {
   std::vector<Request> requests_;
   // The chat login of each connection: user id and nickname.
   mutable std::map<int, std::pair<std::string, std::string>> chatUsers_;
+  // Each player's user id ("", "2/", "3/"), from the user.GetUserinfo
+  // answer the world served it.
+  std::map<std::string, std::string> playerUids_;
   // How many times each game request ("<script>.<do>") has been answered.
   std::map<std::string, int> answered_;
   // How many times each game request has been served (for ".nth<n>" files).
