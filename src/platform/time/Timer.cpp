@@ -70,9 +70,11 @@ struct Callbacks {
   uint64_t next = 1;
   std::map<uint64_t, std::unique_ptr<Timer>> timers;
 };
+// Never destroyed: a Runtime that outlives the statics made after it (one
+// kept in a static itself) still clears the timeouts as it goes, at exit.
 Callbacks& callbacks() {
-  static Callbacks c;
-  return c;
+  static Callbacks* c = new Callbacks;
+  return *c;
 }
 
 uint64_t addCallback(std::function<void()> fn, double delayMs, int repeat) {

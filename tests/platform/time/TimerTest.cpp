@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <memory>
+
+#include "platform/app/Runtime.h"
 #include "platform/events/TimerEvent.h"
+#include "platform/time/Clock.h"
 #include "platform/time/Easing.h"
 #include "platform/time/Timer.h"
 #include "support/Harness.h"
@@ -59,6 +64,22 @@ TEST_F(TimerTest, AFailingHandlerIsReportedAndTheLoopGoesOn) {
   EventDispatcher::setUncaughtHandler(nullptr);
   EXPECT_EQ(reported, (std::vector<std::string>{"boom"}));
   EXPECT_EQ(later, 1);
+}
+
+// A Runtime kept in a static (as the fuzz programs keep theirs) is made
+// before the first timeout and so goes after everything made later: it
+// still clears a timeout left pending at exit without touching freed memory
+// (the sanitizer ends the child otherwise).
+TEST(TimerAtExit, ARuntimeKeptInAStaticClearsAPendingTimeoutAtExit) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        static Runtime runtime(std::make_unique<VirtualClock>(0));
+        setTimeout([] {}, 1000);
+        setInterval([] {}, 500);
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 TEST(Easing, EndsAndShapes) {
