@@ -113,7 +113,8 @@ void PlayerInfoBar::update(const CompetitorVo* vo) {
   setRank(vo->Rank);
   setPlayerName(vo->JourneyName.empty() ? vo->NickName : vo->JourneyName);
   setPercent(winRate(vo->Win, vo->Lose));
-  setNum(vo->Win + vo->Lose);
+  // Counts at the ends of their range add up past it.
+  setNum(int64_t{vo->Win} + vo->Lose);
   setLevel(vo->Level);
   setHeadIcon(vo->portraitCardId());
 }
@@ -142,7 +143,7 @@ void PlayerInfoBar::setPercent(int32_t percent) {
   util::ExtraTools::setTextField(field("txt_percent"), std::to_string(percent) + "%", LanConfig::FONT_NUM);
 }
 
-void PlayerInfoBar::setNum(int32_t count) {
+void PlayerInfoBar::setNum(int64_t count) {
   changed();
   util::ExtraTools::setTextField(field("txt_num"), std::to_string(count), LanConfig::FONT_NUM);
 }

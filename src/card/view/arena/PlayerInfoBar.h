@@ -41,7 +41,7 @@ class PlayerInfoBar : public platform::Sprite {
   // "--" for 0 or less.
   void setRank(int32_t rank);
   void setPercent(int32_t percent);
-  void setNum(int32_t count);
+  void setNum(int64_t count);
   // An empty name leaves the text as it was.
   void setPlayerName(const std::string& name);
   void setLevel(int32_t level);

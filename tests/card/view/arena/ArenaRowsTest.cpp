@@ -75,6 +75,14 @@ TEST_F(ArenaRows, ARivalRowShowsRankNameWinRateFightsLevelAndPortrait) {
        "LEVEL.0",
        10001},
       {{{"Rank", -3}, {"Sex", 0}, {"Win", 5}}, "--", "Ember Wyrm", "100%", "5", "LEVEL.0", 10000},
+      // Counts at the top of their range: the fights are their whole sum.
+      {{{"Rank", 2}, {"Win", 2147483647}, {"Lose", 2147483647}},
+       "2",
+       "Ember Wyrm",
+       "50%",
+       "4294967294",
+       "LEVEL.0",
+       10000},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.vo.dump());
