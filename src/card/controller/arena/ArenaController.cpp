@@ -339,7 +339,7 @@ int32_t ArenaController::cashAfterPurchase(int32_t cash, const Json& answer) {
 
 void ArenaController::getBuyCountResult(const Json& answer) {
   user::UserInfoVo& p = profile();
-  p.RankTimes += 1;
+  if (p.RankTimes < INT32_MAX) ++p.RankTimes;
   if (ArenaUI* ui = arenaUI()) ui->setChallengeNum(p.RankTimes);
   const int32_t cash = cashAfterPurchase(p.Cash, answer);
   user::TalkingDataManager::getInstance().expense("排位战次数", spentOf(answer));

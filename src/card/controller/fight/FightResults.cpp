@@ -1,7 +1,9 @@
 // The result of a battle record: the extra data copied in, the feature's
 // bookkeeping, the line of text and the reward array, prepared as soon as a
 // record or its continuation decides the battle.
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <nlohmann/json.hpp>
 
 #include "card/config/LanConfig.h"
@@ -25,7 +27,8 @@ using platform::member;
 namespace {
 void spendEnergy() {
   auto& vo = user::UserInfo::getInstance().userInfoVo;
-  const int32_t energy = std::max(0, vo.Energy - 2);
+  // However far below the cost the energy is, none is left.
+  const int32_t energy = static_cast<int32_t>(std::max<int64_t>(0, int64_t{vo.Energy} - 2));
   if (FightController::hooks().setUserEnergy)
     FightController::hooks().setUserEnergy(energy, vo.EnergyMax);
   else

@@ -1,6 +1,7 @@
 #include "card/view/maze/MazeFightInfo.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <nlohmann/json.hpp>
 
 #include "card/config/LanConfig.h"
@@ -183,7 +184,7 @@ void MazeFightInfo::updateReward(const AutoClearRowPtr& row, const Json& answer,
   row->reward = member(answer, "data");
   user::UserInfo& profile = user::UserInfo::getInstance();
   user::UserInfoVo& vo = profile.userInfoVo;
-  profile.setUserEnergy(std::max(0, vo.Energy - 2), vo.EnergyMax);
+  profile.setUserEnergy(static_cast<int32_t>(std::max<int64_t>(0, int64_t{vo.Energy} - 2)), vo.EnergyMax);
   const bool won = platform::toInt32(member(row->reward, "Win")) == 1;
   ClearMazeView* s = screen.get();
   // The row's widget, when it is built, shows the outcome.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <tuple>
@@ -133,6 +134,9 @@ TEST_F(ArenaTest, APurchaseTakesTheDiamondsItNamesAndNeverGoesBelowZero) {
   hub().getBuyCountResult(Json{{"status", 1}, {"data", {{"Cash", 6}}}});
   EXPECT_EQ(vo().RankTimes, 9);
   EXPECT_EQ(vo().Cash, 90);
+  vo().RankTimes = INT32_MAX;
+  hub().getBuyCountResult(Json{{"status", 1}, {"data", {{"Cash", 6}}}});
+  EXPECT_EQ(vo().RankTimes, INT32_MAX) << "the count stays at the top of its range";
 }
 
 // A refused purchase reaches no handler: the counts, cooldown, price,

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <nlohmann/json.hpp>
 
 #include "FightFixture.h"
@@ -138,6 +139,19 @@ TEST_F(Results, AnUndecidedStageCostsEnergyOnceAndItsContinuationNothing) {
   fc().initManualFightData(Json{{"status", 1}, {"data", {{"Win", 1}, {"Battle", Json::array()}}}});
   EXPECT_EQ(energy(), 8);
   EXPECT_TRUE(screen()->hasResult);
+}
+
+// Energy below what a battle costs, however far, leaves none.
+TEST_F(Results, EnergyBelowABattlesCostLeavesNone) {
+  for (const int32_t before : {1, -5, INT32_MIN}) {
+    SCOPED_TRACE(before);
+    TearDown();
+    SetUp();
+    card::user::UserInfo::getInstance().userInfoVo.Energy = before;
+    FightInfo::getInstance().type = FightInfo::FIGHT_TYPE_STAGE;
+    fc().initFightData(record(0, nullptr));
+    EXPECT_EQ(energy(), 0);
+  }
 }
 
 // A decided stage record whose stage is unknown still shows a result, and

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <nlohmann/json.hpp>
 
 #include "card/ShellFixture.h"
@@ -143,6 +144,30 @@ TEST_F(ShopModelTest, APurchaseDeductsLocallyAndRevealsItsCards) {
   // The static records are untouched by the chip copies.
   EXPECT_EQ(card::factory::VoFactory::getInstance().getCardVo("14")->CardName, "Knight");
   EXPECT_EQ(card::factory::VoFactory::getInstance().getCardVo("14")->IsChip, 0);
+}
+
+// A ten-draw price or a purse at the ends of their range is kept at the
+// end, never wrapped round.
+TEST_F(ShopModelTest, APriceOrPurseAtTheEndOfItsRangeStaysThere) {
+  const struct {
+    int kind;
+    int32_t price, purse, kept, left;
+  } cases[] = {
+      {GoodsVo::COINS, 300000000, 1000000, INT32_MAX, 1000000 - INT32_MAX},
+      {GoodsVo::CASH, 20, INT32_MIN + 5, 200, INT32_MIN},
+      {GoodsVo::TICKET, INT32_MAX, -10, INT32_MAX, INT32_MIN},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kind);
+    auto& vo = UserInfo::getInstance().userInfoVo;
+    vo.Coins = vo.Cash = vo.Ticket = c.purse;
+    server.answer("/game/shop.php", FakeHttpServer::Answer::json(R"({"status":1,"data":"3"})"));
+    const int before = shop().purchases();
+    ShopModel::getInstance().buyGoodsReq(4, c.kind, c.price, 1);
+    EXPECT_EQ(ShopModel::getInstance().keptPrice(), c.kept);
+    ASSERT_TRUE(h.runUntil([&] { return shop().purchases() > before; }));
+    EXPECT_EQ(c.kind == GoodsVo::COINS ? vo.Coins : c.kind == GoodsVo::CASH ? vo.Cash : vo.Ticket, c.left);
+  }
 }
 
 TEST_F(ShopModelTest, AnErrorAnswerDeductsNothingAndRevealsNothing) {
