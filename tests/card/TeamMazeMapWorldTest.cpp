@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "support/WorldRun.h"
 #include "support/world/TeamMazeHall.h"
@@ -17,6 +19,22 @@ class TeamMazeMapWorld : public testsupport::WorldRun {
  protected:
   TeamMazeMapWorld() : WorldRun("teammazemap-world") {}
   static bool shown(const nlohmann::json& t, const std::string& name) { return node(t, name) != nullptr; }
+  // Two dumps alike, places and sizes to a millionth of a pixel.
+  static bool alike(const nlohmann::json& a, const nlohmann::json& b) {
+    if (a.is_number() && b.is_number()) return std::abs(a.get<double>() - b.get<double>()) < 1e-6;
+    if (a.type() != b.type() || a.size() != b.size()) return false;
+    if (a.is_object()) {
+      for (auto it = a.begin(); it != a.end(); ++it)
+        if (!b.contains(it.key()) || !alike(it.value(), b[it.key()])) return false;
+      return true;
+    }
+    if (a.is_array()) {
+      for (size_t i = 0; i < a.size(); ++i)
+        if (!alike(a[i], b[i])) return false;
+      return true;
+    }
+    return a == b;
+  }
 };
 
 const char* kToLobby =
@@ -157,6 +175,44 @@ TEST_F(TeamMazeMapWorld, ALostBattleLeavesTheLeaderDownUntilHeRevivesAndQuitLead
   EXPECT_EQ(hall->received(2027), 0);
   EXPECT_FALSE(shown(tree("towers"), "TeamMazeMapView"));
   EXPECT_EQ(world.gameRequests("towerdup", "Show").size(), 2u);
+}
+
+// The same walk and fight against a world that answers the map's requests
+// late, as a loaded machine's server does: every screen on the way is the
+// one a prompt world gives (the leader's token has glided exactly as far
+// when the arrow is tapped), and the battle comes. Game time stands still
+// while an answer is on its way, so how long the world takes never shows.
+TEST_F(TeamMazeMapWorld, AWorldThatAnswersLateShowsTheSameMapOnTheWayAndTheFightStillComes) {
+  const auto walkAndFight = [&](const std::string& as) {
+    return std::string(kToLobby) + kToRoom +
+           "tapname btnStart\nidle 60000\nwaitfor 20000 TeamMazeMapView\nidle 60000\nwait 3000\n" + dump(as + "-map") +
+           "tapname mc_left\nidle 60000\nwaitfor 20000 mc_chat\n" + dump(as + "-left") +
+           "waitgone 20000 mc_chat\ntapname mc_right\nidle 60000\nwaitfor 20000 mc_chat\n" + dump(as + "-back") +
+           "tapname mc_right\nidle 60000\nwaitfor 60000 mc_FightResult\n" + dump(as + "-fight") + "quit\n";
+  };
+  const std::vector<std::string> scenarios{scenario("default"), scenario("teammaze"), scenario("teammazemap")};
+  {
+    testsupport::World prompt(scenarios);
+    ASSERT_TRUE(prompt.ok()) << prompt.error();
+    auto r = run(prompt, walkAndFight("prompt"));
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+  }
+  // A first start again: the same account's device, on a world of its own.
+  testsupport::removeTree(dir_ + "/storage");
+  testsupport::World late(scenarios);
+  ASSERT_TRUE(late.ok()) << late.error();
+  for (const char* request : {"towerdup.InTower", "towerdup.Move", "towerdup.RecoverSta", "towerdup.Battle"})
+    late.answerLate(request, 300);
+  auto r = run(late, walkAndFight("late"));
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  ASSERT_EQ(late.gameRequests("towerdup", "Battle").size(), 1u);
+  for (const char* step : {"-map", "-left", "-back"}) {
+    SCOPED_TRACE(step);
+    const nlohmann::json a = tree(std::string("prompt") + step), b = tree(std::string("late") + step);
+    ASSERT_TRUE(a.is_object() && b.is_object());
+    EXPECT_TRUE(alike(a, b)) << "the screens differ";
+  }
+  EXPECT_TRUE(shown(tree("late-fight"), "mc_FightResult"));
 }
 
 }  // namespace

@@ -79,6 +79,12 @@ void Runtime::pollNetwork(double maxWaitMs) {
   }
 }
 
+void Runtime::settleNetwork() {
+  pollNetwork(0);
+  // Polls a little at a time, so that each poller gets its turn.
+  while (networkWait_ && networkWait_()) pollNetwork(2);
+}
+
 void Runtime::queueInput(std::function<void()> fn) { input_.push_back(std::move(fn)); }
 
 void Runtime::addFrameStep(std::weak_ptr<const void> owner, std::function<bool()> step) {
@@ -108,7 +114,7 @@ void Runtime::runFramePhases() {
   }
 
   // Network.
-  pollNetwork(0);
+  settleNetwork();
 
   // Timers.
   timers_.runDue(now());
@@ -178,7 +184,7 @@ void Runtime::advance(double ms) {
     if (t > target + 1e-6) break;
     if (t > now()) vc->setNow(clockBase_ + (t - scaledBase_));
     if (timerFirst) {
-      pollNetwork(0);
+      settleNetwork();
       timers_.runDue(t);
     } else {
       runFramePhases();

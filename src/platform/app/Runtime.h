@@ -71,6 +71,12 @@ class Runtime {
   void removePoller(NetworkPoller* p);
   bool networkBusy() const;
   void pollNetwork(double maxWaitMs);
+  // For headless scripted runs: while waitWhile() says an answer is still
+  // due, every network poll of the frame loop (the frame's network phase,
+  // the poll before a timer) waits for it. An answer then comes in the first
+  // poll after its request however long the server takes, and no game time
+  // passes for it. An empty function (the default) never waits.
+  void setNetworkWait(std::function<bool()> waitWhile) { networkWait_ = std::move(waitWhile); }
 
   // Input events (from the window or a script) run in the next input phase.
   void queueInput(std::function<void()> fn);
@@ -95,7 +101,7 @@ class Runtime {
   void runFrame();
   // Virtual clock: moves time forward by ms, running frames at the frame rate
   // and timers at their exact due times, in time order, polling the network
-  // (without waiting) between them.
+  // between them (without waiting, unless setNetworkWait says otherwise).
   void advance(double ms);
   // Runs frames until pred() holds or maxRealMs of real time passed, waiting
   // a little on the network between frames. On a virtual clock each frame
@@ -111,6 +117,9 @@ class Runtime {
 
  private:
   void runFramePhases();
+  // The frame loop's own poll: without waiting, or as setNetworkWait says.
+  void settleNetwork();
+  std::function<bool()> networkWait_;
 
   std::unique_ptr<Clock> clock_;
   double frameRate_ = 60;

@@ -9,6 +9,7 @@
 
 #include "platform/app/DisplayDump.h"
 #include "platform/app/Runtime.h"
+#include "platform/core/Log.h"
 #include "platform/core/Quote.h"
 #include "platform/core/Value.h"
 #include "platform/display/Stage.h"
@@ -140,7 +141,7 @@ double ScriptRunner::suggestedAdvanceMs(const ScriptHost& host) const {
 }
 
 namespace {
-// How long a wait may hold the headless clock for answers, on the real
+// How long a command may hold the headless clock for answers, on the real
 // clock: its own time, and half a minute at least, since a short wait is
 // no promise that the server answers quickly.
 constexpr double kHoldAtLeastMs = 30000;
@@ -149,36 +150,51 @@ double holdDeadline(double waitMs) { return realMonotonicMs() + std::max(waitMs,
 // A request or connection attempt in flight, or a socket request the server
 // has not answered yet.
 bool answerDue(const Runtime& rt) { return rt.networkBusy() || TcpSocket::anyAwaitingAnswer(); }
+
+// For the script log: what a press or release at a stage point reaches (a
+// tap whose two halves reach different objects is lost).
+void traceReach(Stage& stage, double x, double y, const char* what) {
+  if (!Log::enabled("script")) return;
+  std::string path;
+  for (DisplayObject* n = stage.hitTarget(x, y); n; n = n->parent())
+    path = n->name() + (path.empty() ? "" : "/") + path;
+  Log::debug("script", std::string(what) + " at " + std::to_string(static_cast<int>(x)) + "," +
+                           std::to_string(static_cast<int>(y)) + " reaches " + (path.empty() ? "nothing" : path));
+}
 }  // namespace
 
-bool ScriptRunner::holding(const Runtime& rt) const { return answerDue(rt) && realMonotonicMs() < holdDeadlineReal_; }
+double ScriptRunner::timeOf(const Command& c) {
+  for (const Syntax& syn : kSyntax)
+    if (c.verb == syn.verb) {
+      const std::string kinds = syn.nums;
+      const size_t at = kinds.find('T');
+      return at == std::string::npos || at >= c.nums.size() ? 0 : c.nums[at];
+    }
+  return 0;
+}
 
-bool ScriptRunner::holdsClock(const ScriptHost& host) const {
-  switch (state_) {
-    case State::WaitingFor:
-    case State::WaitingGone:
-    case State::WaitingText:
-    case State::WaitingFile:
-      return holding(const_cast<ScriptHost&>(host).runtime());
-    default:
-      return false;
-  }
+bool ScriptRunner::holding(const Runtime& rt) const { return answerDue(rt) && realMonotonicMs() < hold_->deadlineReal; }
+
+void ScriptRunner::holdAnswers(Runtime& rt) {
+  if (hold_->runtime == &rt) return;
+  hold_->runtime = &rt;
+  // The frame loop waits in its network polls while an answer is due, for
+  // at most the current command's time in real time.
+  rt.setNetworkWait([hold = hold_, &rt] {
+    const bool due = answerDue(rt) && realMonotonicMs() < hold->deadlineReal;
+    if (due != hold->waiting && Log::enabled("script"))
+      Log::debug("script", std::string(due ? "waiting for answers" : "answers in") + " at " +
+                               std::to_string(static_cast<long long>(rt.now())) + " ms, frame " +
+                               std::to_string(rt.frameCount()) + ", real " +
+                               std::to_string(static_cast<long long>(realMonotonicMs())));
+    hold->waiting = due;
+    return due;
+  });
 }
 
 void ScriptRunner::letTimePass(ScriptHost& host) {
   Runtime& rt = host.runtime();
-  if (holdsClock(host)) {
-    // No frame and no timer: only the network, until the answer is in.
-    rt.pollNetwork(2);
-    return;
-  }
-  if (waitingForNetwork()) {
-    rt.pollNetwork(2);
-    // Nothing in flight but a socket answer still due: idle lets no game
-    // time pass for it, or what the last answer showed (a notice that
-    // floats away) would be gone before the next line looks.
-    if (!rt.networkBusy() && TcpSocket::anyAwaitingAnswer()) return;
-  }
+  holdAnswers(rt);
   rt.advance(suggestedAdvanceMs(host));
 }
 
@@ -237,7 +253,10 @@ ScriptRunner::Status ScriptRunner::step(ScriptHost& host) {
         if (pendingUp_) {
           pendingUp_ = false;
           double x = upX_, y = upY_;
-          rt.queueInput([&stage, x, y] { stage.mouseUp(x, y); });
+          rt.queueInput([&stage, x, y] {
+            traceReach(stage, x, y, "release");
+            stage.mouseUp(x, y);
+          });
           gapFrame_ = rt.frameCount();
           return Status::Running;
         }
@@ -262,28 +281,35 @@ ScriptRunner::Status ScriptRunner::step(ScriptHost& host) {
     if (next_ >= commands_.size()) return Status::Done;
     const Command& c = commands_[next_++];
     const auto& n = c.nums;
+    // What is typed may be a password or a card number: never in the log.
+    if (Log::enabled("script"))
+      Log::debug("script",
+                 "line " + std::to_string(c.line) + " at " + std::to_string(static_cast<long long>(rt.now())) +
+                     " ms, real " + std::to_string(static_cast<long long>(realMonotonicMs())) + ": " +
+                     (c.verb == "type" ? std::string("type (") + std::to_string(c.arg.size()) + " bytes)" : c.text));
+    // Each command may hold the clock for answers for its own time (half a
+    // minute at least) of real time; idle for its own bound.
+    hold_->deadlineReal = holdDeadline(timeOf(c));
     if (c.verb == "wait") {
       waitUntil_ = rt.now() + n[0];
       state_ = State::Waiting;
     } else if (c.verb == "waitfor" || c.verb == "waitgone") {
       waitUntil_ = rt.now() + n[0];
-      holdDeadlineReal_ = holdDeadline(n[0]);
       waitName_ = c.arg;
       state_ = c.verb == "waitfor" ? State::WaitingFor : State::WaitingGone;
     } else if (c.verb == "waitfile") {
       waitUntil_ = rt.now() + n[0];
-      holdDeadlineReal_ = holdDeadline(n[0]);
       waitName_ = c.arg;
       state_ = State::WaitingFile;
     } else if (c.verb == "waitfortext") {
       waitUntil_ = rt.now() + n[0];
-      holdDeadlineReal_ = holdDeadline(n[0]);
       const size_t space = c.arg.find(' ');
       waitName_ = c.arg.substr(0, space);
       waitText_ = c.arg.substr(space + 1);
       state_ = State::WaitingText;
     } else if (c.verb == "idle") {
       idleDeadlineReal_ = realMonotonicMs() + n[0];
+      hold_->deadlineReal = idleDeadlineReal_;
       state_ = State::Idle;
     } else if (c.verb == "tap" || c.verb == "tapname") {
       double x = 0, y = 0;
@@ -298,6 +324,7 @@ ScriptRunner::Status ScriptRunner::step(ScriptHost& host) {
         y = b.y + b.height / 2;
       }
       rt.queueInput([&stage, x, y] {
+        traceReach(stage, x, y, "press");
         stage.mouseMove(x, y);
         stage.mouseDown(x, y);
       });

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,8 +25,8 @@ class ScriptHost {
 //   wait MS             let MS milliseconds pass
 //   idle MAX_MS         run until no request or connection attempt is pending
 //                       and no socket request awaits its answer (at most
-//                       MAX_MS of real time); while only socket answers are
-//                       due, the headless clock stands still
+//                       MAX_MS of real time), and the frame after the last
+//                       answer has run
 //   tap X Y | down X Y | move X Y | up X Y     pointer input at a stage point
 //   drag X1 Y1 X2 Y2 MS press, move over MS milliseconds, release
 //   wheel X Y N         N notches of the mouse wheel at a stage point
@@ -48,12 +49,14 @@ class ScriptHost {
 // '#' starts a comment. The whole script is checked before it runs; a bad
 // line, or a tapname/expect that finds nothing, stops the run naming the line.
 // Times are from 0 to a day, positions from 0 to four stage sizes: a headless
-// run steps its virtual clock through every frame of a wait. While a
-// waitfor, waitgone, waitfortext or waitfile waits and an answer is due
-// (a request or connection attempt in flight, a socket request not yet
-// answered), that clock stands still, for at most the wait's own time (and
-// half a minute at least) in real time: an answer that comes over the network in real time cannot let
-// the wait's bound run out in virtual time, however slow the machine.
+// run steps its virtual clock through every frame of a wait. While an answer
+// is due (a request or connection attempt in flight, a socket request not
+// yet answered), each network poll of those frames waits for it, for at most
+// the command's own time (and half a minute at least; idle its own bound) in
+// real time. So an answer comes in the first poll after its request, at the
+// same game time however long the server takes: what a script sees (where a
+// token has glided to when a tap lands, whether a wait's bound has run out)
+// never depends on the machine's speed.
 class ScriptRunner {
  public:
   enum class Status { Running, Done, Failed };
@@ -67,14 +70,12 @@ class ScriptRunner {
   // Runs commands until one needs time to pass or the script ends. Call
   // again after the frame loop has moved on.
   Status step(ScriptHost& host);
-  // How much time the driver should let pass before the next step (at least
-  // one frame); for idle, the driver should also wait on the network.
+  // How much time the driver should let pass before the next step: a frame,
+  // or what is left of a wait when that is less.
   double suggestedAdvanceMs(const ScriptHost& host) const;
-  bool waitingForNetwork() const { return state_ == State::Idle; }
-  // True while a wait holds the headless clock for an answer still due.
-  bool holdsClock(const ScriptHost& host) const;
-  // A headless run's turn after a step that returned Running: the network
-  // polled and the virtual clock moved on as the step asks (or held).
+  // A headless run's turn after a step that returned Running: the virtual
+  // clock moves on as the step asks, each network poll of the frames on the
+  // way waiting for the answers due.
   void letTimePass(ScriptHost& host);
   const std::string& error() const { return error_; }
   bool quitRequested() const { return quit_; }
@@ -98,9 +99,18 @@ class ScriptRunner {
   std::string waitName_;
   std::string waitText_;
   double idleDeadlineReal_ = 0;
-  // How long, on the real clock, the current wait may hold for answers.
-  double holdDeadlineReal_ = 0;
+  // Shared with the frame loop's network wait, which may outlive a copy of
+  // the runner: until when, on the real clock, the current command may hold
+  // for answers, and whether it is holding now (for the script log).
+  struct Hold {
+    double deadlineReal = 0;
+    bool waiting = false;
+    const Runtime* runtime = nullptr;
+  };
+  std::shared_ptr<Hold> hold_ = std::make_shared<Hold>();
   bool holding(const Runtime& rt) const;
+  void holdAnswers(Runtime& rt);
+  static double timeOf(const Command& c);
   uint64_t gapFrame_ = 0;
   // Drag in progress.
   double dragStart_ = 0, dragMs_ = 0, dx1_ = 0, dy1_ = 0, dx2_ = 0, dy2_ = 0;

@@ -7,9 +7,14 @@
 #include "platform/app/ScriptRunner.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
+#include "platform/events/MouseEvent.h"
 #include "platform/events/ProgressEvent.h"
+#include "platform/net/HttpClient.h"
+#include "platform/net/HttpRequest.h"
+#include "platform/net/HttpResponse.h"
 #include "platform/net/TcpSocket.h"
 #include "platform/time/Timer.h"
+#include "support/FakeHttpServer.h"
 #include "support/FakeTcpServer.h"
 #include "support/Fixtures.h"
 #include "support/Harness.h"
@@ -207,4 +212,67 @@ TEST(ScriptRunnerTest, WaitsOutlastASocketAnswerThatTakesRealTime) {
     }
   }
   platform::TcpSocket::answerWaitMs = answerWait;
+}
+
+// However long the server takes to answer, the answer comes at the same
+// game time in every kind of command, in the first frame after its request:
+// a loaded machine stretches real time only. (A wait or idle that let game time run while a request was out
+// moved a token on by as much as the server was slow, and a tap then landed
+// where the screen had changed under it.)
+TEST(ScriptRunnerTest, AnAnswerComesAtTheSameGameTimeHoweverLongTheServerTakes) {
+  struct Seen {
+    double sentAt = -1;
+    double answeredAt = -1;
+    double endedAt = -1;
+  };
+  // Each script's request goes out before it starts, or from a press on the
+  // button at 0,0 to 50,50 ("tap").
+  const auto play = [](const std::string& script, bool onPress, int delayMs) {
+    Seen seen;
+    testsupport::VirtualHarness h;
+    Host host(h);
+    testsupport::FakeHttpServer server;
+    server.answer("/ask", delayMs > 0 ? testsupport::FakeHttpServer::Answer::delayed(delayMs, "answer")
+                                      : testsupport::FakeHttpServer::Answer::text("answer"));
+    auto ask = [&] {
+      seen.sentAt = h.runtime().now();
+      platform::HttpClient::shared().send(platform::HttpRequest::get(server.url("/ask")), [&](platform::HttpResponse&) {
+        seen.answeredAt = h.runtime().now();
+        h.stage().addNew<platform::Sprite>()->setName("mc_answer");
+      });
+    };
+    auto* button = h.stage().addNew<platform::Sprite>();
+    button->graphics().beginFill(0xffffff);
+    button->graphics().drawRect(0, 0, 50, 50);
+    button->addEventListener(platform::MouseEvent::MOUSE_DOWN, [&](platform::Event&) { ask(); });
+    std::string error;
+    auto s = ScriptRunner::parse(script, error);
+    EXPECT_TRUE(s) << error;
+    if (!s) return seen;
+    if (!onPress) ask();
+    EXPECT_EQ(run(*s, host), ScriptRunner::Status::Done) << script << ": " << s->error();
+    seen.endedAt = h.runtime().now();
+    platform::HttpClient::releaseShared();
+    return seen;
+  };
+  struct Case {
+    const char* script;
+    bool onPress;
+  };
+  for (const Case& k : std::vector<Case>{{"wait 2000\n", false},
+                                         {"idle 20000\nexpect mc_answer\nwait 100\n", false},
+                                         {"waitfor 5000 mc_answer\n", false},
+                                         {"tap 20 20\nwait 1000\n", true},
+                                         {"drag 10 10 40 40 500\nwait 100\n", true}}) {
+    SCOPED_TRACE(k.script);
+    const Seen quick = play(k.script, k.onPress, 0);
+    const Seen late = play(k.script, k.onPress, 400);
+    if (quick.answeredAt < 0 || late.answeredAt < 0) {
+      ADD_FAILURE() << "the answer did not come while the script ran";
+      continue;
+    }
+    EXPECT_EQ(late.answeredAt - late.sentAt, quick.answeredAt - quick.sentAt) << "game time the answer took";
+    EXPECT_LE(late.answeredAt - late.sentAt, 1000.0 / 60) << "an answer comes in the next frame at the latest";
+    EXPECT_EQ(late.endedAt, quick.endedAt) << "the script's game time";
+  }
 }

@@ -328,6 +328,12 @@ void World::handle(const void* request, void* response) {
         if (uid.is_number_integer()) playerUids_[player] = std::to_string(uid.get<long long>());
       }
     }
+    int lateMs = 0;
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      if (auto it = late_.find(player + script + "." + doValue); it != late_.end()) lateMs = it->second;
+    }
+    if (lateMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(lateMs));
     pushAfter(player, player + script + "." + doValue);
   }
   if (seen.source.empty()) {
@@ -336,6 +342,11 @@ void World::handle(const void* request, void* response) {
     return;
   }
   res.set_content(body, type);
+}
+
+void World::answerLate(const std::string& request, int ms) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  late_[request] = ms;
 }
 
 std::string World::friendState(const std::string& doValue, const std::map<std::string, std::string>& params,

@@ -112,6 +112,11 @@ class World {
   // Bytes every chat connection sent, in connection order.
   std::vector<std::string> chatReceived() const;
 
+  // Answers that game request ("<script>.<do>", "2/<script>.<do>" for the
+  // second player) only after ms milliseconds of real time, as a loaded
+  // server would: for tests that game time does not depend on it.
+  void answerLate(const std::string& request, int ms);
+
   // Answer text for a scenario file (after the replacements), or none.
   bool readScenario(const std::string& relative, std::string& out) const;
 
@@ -148,6 +153,8 @@ class World {
   // Each player's user id ("", "2/", "3/"), from the user.GetUserinfo
   // answer the world served it.
   std::map<std::string, std::string> playerUids_;
+  // Game requests answered late, and how late (ms of real time).
+  std::map<std::string, int> late_;
   // How many times each game request ("<script>.<do>") has been answered.
   std::map<std::string, int> answered_;
   // How many times each game request has been served (for ".nth<n>" files).

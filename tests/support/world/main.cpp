@@ -13,6 +13,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <thread>
@@ -25,10 +26,12 @@ std::atomic<bool> stopping{false};
 void onSignal(int) { stopping = true; }
 
 const char* kUsage =
-    "usage: card-world --scenario DIR [--scenario DIR]... [--port-file FILE] [--log] [--until-stdin-closes]\n"
+    "usage: card-world --scenario DIR [--scenario DIR]... [--port-file FILE] [--log] [--late REQUEST=MS]...\n"
+    "                  [--until-stdin-closes]\n"
     "  --scenario DIR         a scenario folder; later folders are variants of earlier ones\n"
     "  --port-file FILE       write {\"http\": port, \"chat\": port, \"settings\": [...]} there\n"
     "  --log                  print every request and where its answer came from\n"
+    "  --late REQUEST=MS      answer that game request (\"<script>.<do>\") MS ms late, as a loaded server would\n"
     "  --until-stdin-closes   end when standard input reaches its end (a pipe's last writer closed it)\n";
 
 // True once standard input has reached its end (or failed); what comes
@@ -48,10 +51,20 @@ int main(int argc, char** argv) {
   std::string portFile;
   bool log = false;
   bool untilStdinCloses = false;
+  std::vector<std::pair<std::string, int>> late;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     if ((a == "--scenario" || a == "--port-file") && i + 1 < argc) {
       (a == "--scenario" ? dirs.emplace_back(argv[++i]) : portFile = argv[++i]);
+    } else if (a == "--late" && i + 1 < argc) {
+      const std::string spec = argv[++i];
+      const size_t eq = spec.find('=');
+      const int ms = eq == std::string::npos ? -1 : std::atoi(spec.c_str() + eq + 1);
+      if (eq == std::string::npos || eq == 0 || ms <= 0 || ms > 60000) {
+        std::fprintf(stderr, "card-world: --late wants REQUEST=MS (1 to 60000 ms), not '%s'\n", spec.c_str());
+        return 2;
+      }
+      late.emplace_back(spec.substr(0, eq), ms);
     } else if (a == "--log") {
       log = true;
     } else if (a == "--until-stdin-closes") {
@@ -73,6 +86,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "card-world: %s\n", world.error().c_str());
     return 1;
   }
+  for (const auto& [request, ms] : late) world.answerLate(request, ms);
   std::string settings = "[";
   for (const std::string& s : world.clientSettings()) settings += (settings.size() > 1 ? ",\"" : "\"") + s + "\"";
   settings += "]";
