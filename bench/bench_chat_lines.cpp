@@ -193,13 +193,10 @@ void BM_LayOutOneLine(benchmark::State& state) {
     field->setText(flip ? text : text + " ");
     benchmark::DoNotOptimize(field->textHeight());
   }
-  state.counters["us_per_char"] = benchmark::Counter(static_cast<double>(n) * 1e-6,
-                                                     benchmark::Counter::kIsIterationInvariantRate |
-                                                         benchmark::Counter::kInvert);
+  state.counters["us_per_char"] = benchmark::Counter(
+      static_cast<double>(n) * 1e-6, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_LayOutOneLine)
-    ->ArgsProduct({{500, 1000, 2000, 4000, 8000}, {0, 1, 2, 3}})
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LayOutOneLine)->ArgsProduct({{500, 1000, 2000, 4000, 8000}, {0, 1, 2, 3}})->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -118,8 +118,8 @@ void TextField::keepParagraphs(int same, int sameEnd, int newLength, LineBreakAt
     if (p.end <= same && lineBreakAt(p.end)) {
       // Before the change, and the change does not run on from its end.
       keep = true;
-    } else if (p.begin >= oldLength - sameEnd && (p.begin > oldLength - sameEnd || p.begin + shift == 0 ||
-                                                  lineBreakAt(p.begin + shift - 1))) {
+    } else if (p.begin >= oldLength - sameEnd &&
+               (p.begin > oldLength - sameEnd || p.begin + shift == 0 || lineBreakAt(p.begin + shift - 1))) {
       // After the change, and the change does not run into its start: its
       // start is the text's, or follows a line break the change left alone.
       keep = true;
@@ -488,8 +488,9 @@ void TextField::layParagraph(Paragraph& p) {
   // leading can differ from paragraph to paragraph.
   p.lines.clear();
   double y = 0;
-  const TextFormat& first = p.begin < length() ? formats_[fmt_[p.begin]] : p.begin > 0 ? formats_[fmt_[p.begin - 1]]
-                                                                                        : default_;
+  const TextFormat& first = p.begin < length() ? formats_[fmt_[p.begin]]
+                            : p.begin > 0      ? formats_[fmt_[p.begin - 1]]
+                                               : default_;
   const TextFormatAlign align = first.align.value_or(TextFormatAlign::Left);
   PangoLayoutIter* it = pango_layout_get_iter(layout);
   do {

@@ -81,7 +81,10 @@ TEST(ChatMarkup, APlayersLineNeverPassesForASystemNotice) {
   const std::vector<Case> cases{
       {"the forged notice", forged, "gg System Maintenance: claim your gems at evil.example"},
       {"line breaks become blanks", "a\nb\r\nc\rd\u2028e\u2029f\u0085g", "a b c d e f g"},
-      {"a separator whose bytes a control character held apart", "a\xE2\x80\x01\xA8" "b", "a b"},
+      {"a separator whose bytes a control character held apart",
+       "a\xE2\x80\x01\xA8"
+       "b",
+       "a b"},
       {"control characters go", std::string("a\x01") + "\x1b[31mb\x7f" + std::string(1, '\0') + "c\u009b", "a[31mbc"},
       {"the prefix in any case", "[SYSTEM] hi [system]", "SYSTEM hi system"},
       {"the prefix cut by a link", R"([<a href="event:teammaze_x"><u><font color="#FFFF00">System</font></u></a>] hi)",
@@ -150,7 +153,8 @@ TEST(ChatMarkup, ANameKeepsToOneRowAndNeverHoldsThePrefix) {
       {"lookalike brackets", "\uFF3BSystem\uFF3D Bo", "System Bo"},
       {"format characters in the prefix", "[Sys\uFFF9te\uFFFBm\uFFFC] Bo", "System Bo"},
       {"cut to a name's length", std::string(65535, 'n'), std::string(mk::kMaxNameChars, 'n')},
-      {"cut where a character ends", [] {
+      {"cut where a character ends",
+       [] {
          std::string s;
          for (int i = 0; i < 30; ++i) s += "\u7CFB";
          return s;

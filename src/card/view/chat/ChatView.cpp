@@ -252,8 +252,8 @@ void ChatView::layOut() {
   // the area afresh.
   const size_t held = fieldLines_.size();
   size_t gone = held > list.size() ? held - list.size() : 0;
-  while (gone < held && !std::equal(fieldLines_.begin() + static_cast<std::ptrdiff_t>(gone), fieldLines_.end(),
-                                    list.begin()))
+  while (gone < held &&
+         !std::equal(fieldLines_.begin() + static_cast<std::ptrdiff_t>(gone), fieldLines_.end(), list.begin()))
     ++gone;
   if (gone == held) {
     message_->setHtmlText("");
@@ -312,8 +312,8 @@ void ChatView::recvWorldMessage(const ChatChannelPack& p) {
 }
 
 void ChatView::recvChannelMessage(const ChatChannelPack& p) {
-  add(mk::font(COLOR_LEGION, "[" + _("Chat_gonghui") + "]" + nameLink(p.src_uid, p.src_name) + ": " +
-                                 playerText(p.message)),
+  add(mk::font(COLOR_LEGION,
+               "[" + _("Chat_gonghui") + "]" + nameLink(p.src_uid, p.src_name) + ": " + playerText(p.message)),
       {&arr_msg_legion, &arr_msg_all});
 }
 
@@ -334,8 +334,7 @@ std::string ChatView::privateLine(const ChatChatPack& p, const std::string& addr
   const std::string text = playerText(p.message);
   std::string line;
   if (!uid.empty() && p.src_uid == uid) {
-    line = "[" + _("Chat_pri") + "]" + LanConfig::replace(_("Chat_pri_tip"), nameLink(p.dst_uid, addresseeNick)) +
-           text;
+    line = "[" + _("Chat_pri") + "]" + LanConfig::replace(_("Chat_pri_tip"), nameLink(p.dst_uid, addresseeNick)) + text;
   } else {
     line = "[" + _("Chat_pri") + "]" + nameLink(p.src_uid, p.src_name) + _("Chat_pri_tip2") + text;
   }

@@ -338,7 +338,8 @@ TEST_F(ChatViewTest, ANameShowsOnOneRowAndNeverAsTheSystemsPrefix) {
       {"line breaks", "Mal\nlory\r\n\u2028[Chat_sys]\u0085x"},
       {"the prefix behind format characters", "[Chat\uFFF9_sys\uFFFC] Maintenance"},
       {"the widest letters at the wire's length", std::string(65535, 'W')},
-      {"ideographs", [] {
+      {"ideographs",
+       [] {
          std::string s;
          for (int i = 0; i < 300; ++i) s += "\u7CFB";
          return s;
@@ -348,8 +349,8 @@ TEST_F(ChatViewTest, ANameShowsOnOneRowAndNeverAsTheSystemsPrefix) {
   platform::TextField* area = view->messageField();
   for (const Case& c : cases) {
     view->reset();
-    view->recvWorldMessage(line("a message long enough to wrap onto a second row of the chat window, as many do",
-                                "8", c.name));
+    view->recvWorldMessage(
+        line("a message long enough to wrap onto a second row of the chat window, as many do", "8", c.name));
     h.frame();
     const std::string row = area->getLineText(0);
     ASSERT_EQ(row.rfind("[Chat_world]", 0), 0u) << c.what;
@@ -360,8 +361,7 @@ TEST_F(ChatViewTest, ANameShowsOnOneRowAndNeverAsTheSystemsPrefix) {
     EXPECT_LE(platform::utf8::decode(shown).size(), card::chat::markup::kMaxNameChars) << c.what;
     EXPECT_EQ(shown.find("  "), std::string::npos) << c.what;
     EXPECT_NE(shown.front(), ' ') << c.what;
-    EXPECT_EQ(platform::TextFold::skeleton(shown).find(platform::TextFold::skeleton("[Chat_sys]")),
-              std::string::npos)
+    EXPECT_EQ(platform::TextFold::skeleton(shown).find(platform::TextFold::skeleton("[Chat_sys]")), std::string::npos)
         << c.what << ": " << shown;
     EXPECT_GT(area->numLines(), 1) << c.what << ": the message wraps, the name does not";
   }
