@@ -95,7 +95,9 @@ void BM_WorldLineNestedAgainstPlain(benchmark::State& state) {
     p.message = message;
     view->reset();
     view->recvWorldMessage(p);
+    // The frame lays the line out at its end; the stage is drawn.
     s.nextFrameTime();
+    s.runtime->runFrame();
     s.stage->renderTo(s.canvas.surface());
     s.keepPixels();
   });
@@ -187,14 +189,16 @@ void BM_LayOutOneLine(benchmark::State& state) {
   field->setWidth(688);
   field->setWordWrap(kind != 2);
   bool flip = false;
+  double ms = 0;
   for (auto _ : state) {
     // Another text each round, so that each round lays it out.
     flip = !flip;
+    const auto start = std::chrono::steady_clock::now();
     field->setText(flip ? text : text + " ");
     benchmark::DoNotOptimize(field->textHeight());
+    ms += msSince(start);
   }
-  state.counters["us_per_char"] = benchmark::Counter(
-      static_cast<double>(n) * 1e-6, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["us_per_char"] = ms * 1000 / (static_cast<double>(n) * static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_LayOutOneLine)->ArgsProduct({{500, 1000, 2000, 4000, 8000}, {0, 1, 2, 3}})->Unit(benchmark::kMillisecond);
 
