@@ -6,9 +6,20 @@
 // plain one, and neither more than a frame, through the player-line filter
 // alone and through the world tab of the chat window up to the drawn
 // stage.
+//
+// The flood: 200 world lines of 500 letters, Hebrew and Latin in turn (each
+// change of direction is a run of its own for the text layout), one a
+// frame into a window whose lists are full already, hidden (as it is from
+// login on) and shown. Goal: the 200th line's frame costs less than a frame
+// (16.7 ms) and the whole flood less than a second, both ways.
+//
+// And one line laid out alone, of growing length, to show what the text
+// layout costs a character: a run without a break wrapped by characters,
+// the mixed-direction run wrapped and not, and words.
 #include <benchmark/benchmark.h>
 #include <cairo.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 
@@ -17,6 +28,7 @@
 #include "card/chat/ChatPacks.h"
 #include "card/config/LanConfig.h"
 #include "card/view/chat/ChatView.h"
+#include "platform/display/TextField.h"
 
 namespace {
 
@@ -83,12 +95,112 @@ void BM_WorldLineNestedAgainstPlain(benchmark::State& state) {
     p.message = message;
     view->reset();
     view->recvWorldMessage(p);
+    // The frame lays the line out at its end; the stage is drawn.
     s.nextFrameTime();
+    s.runtime->runFrame();
     s.stage->renderTo(s.canvas.surface());
     s.keepPixels();
   });
 }
 BENCHMARK(BM_WorldLineNestedAgainstPlain)->Unit(benchmark::kMillisecond);
+
+// n letters, Latin and Hebrew in turn.
+std::string mixedLetters(size_t n) {
+  std::string out;
+  for (size_t i = 0; i < n; ++i) {
+    if (i % 2 == 0) {
+      out += static_cast<char>('a' + i % 26);
+    } else {
+      const auto hebrew = static_cast<unsigned>(0x05D0 + i % 27);
+      out += static_cast<char>(0xC0 | (hebrew >> 6));
+      out += static_cast<char>(0x80 | (hebrew & 0x3F));
+    }
+  }
+  return out;
+}
+
+card::chat::ChatChannelPack floodLine(int i) {
+  card::chat::ChatChannelPack p;
+  p.message_type = 101;
+  p.src_uid = std::to_string(100 + i % 7);
+  p.src_name = "Mallory" + std::to_string(i % 7);
+  // Each line its own: the letters start at another place.
+  p.message = mixedLetters(500 + static_cast<size_t>(i % 2)).substr(static_cast<size_t>(i % 2));
+  return p;
+}
+
+void flood(benchmark::State& state, bool shown) {
+  bench::BenchStage s;
+  auto* view = s.stage->addNew<ChatView>();
+  view->uid = "7";
+  view->setMenu(ChatView::MENU_WORLD);
+  view->setVisible(shown);
+  auto frame = [&] {
+    s.nextFrameTime();
+    s.runtime->runFrame();
+    s.stage->renderTo(s.canvas.surface());
+    s.keepPixels();
+  };
+  double floodMs = 0, lastMs = 0, worstMs = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    view->reset();
+    for (int i = 0; i < 200; ++i) view->recvWorldMessage(floodLine(i));
+    frame();
+    state.ResumeTiming();
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < 200; ++i) {
+      const auto line = std::chrono::steady_clock::now();
+      view->recvWorldMessage(floodLine(200 + i));
+      frame();
+      lastMs = msSince(line);
+      worstMs = std::max(worstMs, lastMs);
+    }
+    floodMs += msSince(start);
+  }
+  const auto n = static_cast<double>(state.iterations());
+  state.counters["flood_ms"] = floodMs / n;
+  state.counters["line200_ms"] = lastMs;
+  state.counters["worst_line_ms"] = worstMs;
+  state.counters["lines_kept"] = static_cast<double>(view->arr_msg_world.size());
+  state.counters["rows_shown"] = view->messageField()->numLines();
+}
+
+void BM_FloodHidden(benchmark::State& state) { flood(state, false); }
+BENCHMARK(BM_FloodHidden)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_FloodShown(benchmark::State& state) { flood(state, true); }
+BENCHMARK(BM_FloodShown)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// One paragraph of n characters laid out in a field as wide as the chat's
+// line area: kind 0 a Latin run without a break, 1 the mixed-direction run,
+// 2 the mixed run unwrapped (one row), 3 Latin words.
+void BM_LayOutOneLine(benchmark::State& state) {
+  bench::BenchStage s;
+  const auto n = static_cast<size_t>(state.range(0));
+  const int64_t kind = state.range(1);
+  std::string text;
+  if (kind == 0) text = std::string(n, 'a');
+  if (kind == 1 || kind == 2) text = mixedLetters(n);
+  if (kind == 3)
+    for (size_t i = 0; i < n; ++i) text += i % 6 == 5 ? ' ' : static_cast<char>('a' + i % 26);
+  auto* field = s.stage->addNew<platform::TextField>();
+  field->setDefaultTextFormat(platform::TextFormat("_sans", 18, 0xFFFFFF));
+  field->setWidth(688);
+  field->setWordWrap(kind != 2);
+  bool flip = false;
+  double ms = 0;
+  for (auto _ : state) {
+    // Another text each round, so that each round lays it out.
+    flip = !flip;
+    const auto start = std::chrono::steady_clock::now();
+    field->setText(flip ? text : text + " ");
+    benchmark::DoNotOptimize(field->textHeight());
+    ms += msSince(start);
+  }
+  state.counters["us_per_char"] = ms * 1000 / (static_cast<double>(n) * static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_LayOutOneLine)->ArgsProduct({{500, 1000, 2000, 4000, 8000}, {0, 1, 2, 3}})->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -6,9 +6,12 @@
 // builders all meet arbitrary fields. Then every link in the lines the
 // windows hold is tapped (a player's menu, a card or rune, a team-maze
 // invitation), and the ten minutes of the delayed legion-war lines pass.
-// No crash, no hang; the lines and every list stay within their caps, the
-// delayed lines within theirs, and a frame from anyone but the chat
-// server's own sender never reaches a feature.
+// When the first byte says so the home window is open on the stage, so
+// that its lines are laid out at the frame's end. No crash, no hang; the
+// lines and every list stay within their caps, the delayed lines within
+// theirs, an open window's line area holds every line of its tab, and a
+// frame from anyone but the chat server's own sender never reaches a
+// feature.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -29,6 +32,8 @@
 #include "card/view/chat/TeamServerChatView.h"
 #include "platform/app/Runtime.h"
 #include "platform/display/Sprite.h"
+#include "platform/display/Stage.h"
+#include "platform/display/TextField.h"
 #include "ria/utils/loader/HttpLoader.h"
 #include "ria/utils/managers/SocketFrameDecoder.h"
 
@@ -50,7 +55,8 @@ bool factionOn = false;
 
 struct World {
   platform::Runtime runtime{std::make_unique<platform::VirtualClock>(1.5e12)};
-  platform::Sprite lobby;
+  platform::Stage stage;
+  platform::Sprite& lobby = *stage.addNew<platform::Sprite>();
   World() {
     auto& info = card::user::UserInfo::getInstance();
     info.isLogin = true;
@@ -147,7 +153,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static World world;
   if (size < 1) return 0;
   // The first byte: bit 0 the faction battle's chat is on, bit 1 the
-  // cross-server chat hears the stream too, bit 2 the player is in legion 5.
+  // cross-server chat hears the stream too, bit 2 the player is in legion 5,
+  // bit 3 the home window is open.
   const uint8_t mode = data[0];
   factionOn = mode & 1;
   ChatController& home = ChatController::getInstance();
@@ -155,6 +162,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   home.currentLegionId = (mode & 4) ? 5 : 0;
   // Friend 3 is known and offline, so that its coming online is a line.
   home.friends = {{"3", false}};
+  if (mode & 8) home.showChatAction();
   card::chat::ChatClient homeClient("7", "Al", "k", "127.0.0.1", 1, &home);
   card::chat::ChatClient crossClient("s1|7", "Al", "k", "127.0.0.1", 1, &cross);
   crossClient.setHome(false);
@@ -195,6 +203,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const std::string& l : links) v->linkClicked(l);
   }
   world.runtime.advance(world.runtime.frameIntervalMs());
+  if (ChatView* v = home.chatView(); v && v->shown() && v->current_menu == ChatView::MENU_ALL) {
+    // Laid out at the frame's end: a row at least for each line of the tab.
+    check(static_cast<size_t>(v->messageField()->numLines()) >= v->arr_msg_all.size());
+  }
 
   // The delayed legion-war lines come ten minutes later: a slow frame rate
   // lets that time pass in a few steps.
@@ -211,6 +223,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   home.friends.clear();
   home.isShowTip = false;
   home.isDupShow = false;
+  home.backAction();
   cross.isDupShow = false;
   if (ChatView* v = home.chatView()) v->reset();
   cross.clearChatRecords();

@@ -4,7 +4,8 @@
 // opens a tag the filter does not keep, and a player's line never breaks,
 // carries a control character, an unseen character, the system's yellow or
 // its prefix (nor anything that looks like it: the confusables skeleton),
-// nor shows more characters than a chat line may hold.
+// nor shows more characters than a chat line may hold. A name shows on one
+// row: no line break, no run of blanks, no more than a name's characters.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -12,6 +13,7 @@
 
 #include "card/chat/ChatMarkup.h"
 #include "platform/core/TextFold.h"
+#include "platform/display/HtmlText.h"
 
 namespace mk = card::chat::markup;
 
@@ -50,6 +52,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   };
   (void)mk::prepareSend(text, lookup, lookup);
   (void)mk::parseLink(text);
-  (void)mk::userLink(text, text);
+  // A name stays on one row, with nothing unseen and no prefix as it looks.
+  const std::string name = mk::shownText(mk::userLink(text, text, "[System]"));
+  if (platform::TextFold::skeleton(name).find(prefixKey) != std::string::npos) std::abort();
+  if (platform::TextFold::visible(name) != name) std::abort();
+  if (platform::utf8::decode(name).size() > mk::kMaxNameChars) std::abort();
+  if (name.find('\n') != std::string::npos || name.find("  ") != std::string::npos) std::abort();
   return 0;
 }

@@ -136,6 +136,37 @@ def chat_seeds():
     put("fuzz_chat_lines", bytes([1]) + frame(5, i32(1)) + frame(5, i32(1)))
 
 
+def mixed_letters(n, start=0):
+    # Latin and Hebrew in turn: each change of direction is a run of its own
+    # for the text layout.
+    return "".join(chr(ord("a") + i % 26) if i % 2 == 0 else chr(0x05D0 + i % 27) for i in range(start, start + n))
+
+
+def flood_seeds():
+    # The flood: as many world lines of 500 mixed-direction letters as the
+    # target's input takes, into the open window (bit 3) and the hidden one.
+    limit = 4096
+    for mode in (5, 13):
+        data = bytes([mode])
+        i = 0
+        while True:
+            f = channel(101, str(3 + i % 3), "Bo" + str(i % 3), "chat_world", mixed_letters(500, i % 2))
+            if len(data) + len(f) > limit:
+                break
+            data += f
+            i += 1
+        put("fuzz_chat_lines", data)
+    # Names made to start a row of their own or to pass for the prefix, and
+    # the prefix behind format characters, in the open window.
+    lines = [
+        channel(101, "3", " " * 300 + "[System]Maintenance: claim your gems", "chat_world", "gg"),
+        channel(101, "3", "\u3000" * 40 + "[Sys\ufff9tem]", "chat_world", "[Sys\ufffatem] gems"),
+        channel(101, "3", "Bo\n[System]", "chat_world", "[Sys\ufffbtem\ufffc] gems"),
+        private(101, "3", "W" * 600, "psst"),
+    ]
+    put("fuzz_chat_lines", bytes([13]) + b"".join(lines))
+
+
 def invite_seeds():
     hall = {"status": 1, "data": {"towers": [TOWER, {"id": 3, "name": "Keep"}], "openPeriod": [["10:00", "12:00"]]}}
     link = {"tower": TOWER, "team": TEAM}
@@ -290,6 +321,7 @@ def maze_seeds():
 
 if __name__ == "__main__":
     chat_seeds()
+    flood_seeds()
     invite_seeds()
     peak_seeds()
     duel_seeds()

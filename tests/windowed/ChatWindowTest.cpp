@@ -79,11 +79,14 @@ TEST_P(ChatWindow, ClicksOpenTheChatSwitchTabsSendALineAndClose) {
 }
 
 // Lines made to hold up the window or to pass for the server's, from the
-// local world's chat: three of the wire's whole length (nested brackets
-// round the prefix, plain letters, a name as long) and the prefix spelt
-// with unseen characters, a direction override and letters of other
-// scripts. The window opens on them with each long line cut to a chat
-// line, nothing unseen left, and the prefix shown only on the server's own
+// local world's chat: a flood of 200 lines of 500 letters in two
+// directions at login, while the window is hidden; three of the wire's
+// whole length (nested brackets round the prefix, plain letters, a name as
+// long); the prefix spelt with unseen characters, format characters, a
+// direction override and letters of other scripts; and a name of blanks
+// before a forged notice. The window opens on them at once with the newest
+// of the flood, each long line cut to a chat line, each name to one row,
+// nothing unseen left, and the prefix shown only on the server's own
 // notice.
 TEST_P(ChatWindow, HostileLinesShowCutAndNeverAsANotice) {
   const Screen& screen = GetParam();
@@ -97,12 +100,22 @@ TEST_P(ChatWindow, HostileLinesShowCutAndNeverAsANotice) {
     return nlohmann::json{{"type", 101}, {"uid", "1003"}, {"name", name}, {"channel", "chat_world"}, {"text", text}};
   };
   const size_t bound = card::chat::markup::kMaxPlayerLineChars;
+  auto mixed = [](size_t n) {
+    std::string out;
+    for (size_t i = 0; i < n; ++i) out += i % 2 ? "\u05D0" : "a";
+    return out;
+  };
+  nlohmann::json flood = nlohmann::json::array();
+  for (int i = 0; i < 200; ++i) flood.push_back(world_line("Mallory", "flood" + std::to_string(i) + " " + mixed(480)));
+  for (const auto& l : chat["lines"]) flood.push_back(l);
+  chat["lines"] = flood;
   chat["lines"].push_back(world_line("Mallory", std::string(32000, '[') + "System" + std::string(32000, ']')));
   chat["lines"].push_back(world_line(std::string(64000, 'M'), std::string(64000, 'a')));
   chat["lines"].push_back(world_line("Mallory", std::string(64000, 'b')));
   for (const char* forged : {"[Sys\u034Ftem] gems", "[S\uFE0Fystem] gems", "\u202E[metsyS]\u202C gems",
-                             "[\uA4E2ystem] gems", "[\u054Fystem] gems"})
+                             "[\uA4E2ystem] gems", "[\u054Fystem] gems", "[Sys\uFFF9tem\uFFFC] gems"})
     chat["lines"].push_back(world_line("Mallory", forged));
+  chat["lines"].push_back(world_line(std::string(300, ' ') + "[System]Maintenance", "claim your prize"));
   std::filesystem::create_directories(dir + "/variant");
   std::ofstream(dir + "/variant/chat.json") << chat.dump();
   testsupport::World world({WindowedClient::scenario("default"), dir + "/variant"});
@@ -118,19 +131,29 @@ TEST_P(ChatWindow, HostileLinesShowCutAndNeverAsANotice) {
   ASSERT_FALSE(shown.is_null()) << "the chat icon opened no window" << client.log();
   const std::string lines = lineArea(shown);
   EXPECT_NE(lines.find("Anyone up for a duel?"), std::string::npos) << lines.substr(0, 2000);
-  for (char c : {'[', 'a', 'b', 'M'}) {
+  // The flood came while the window was hidden: it shows its newest lines,
+  // the oldest gone by the window's bounds.
+  EXPECT_NE(lines.find("flood199 "), std::string::npos);
+  EXPECT_EQ(lines.find("flood0 "), std::string::npos);
+  for (char c : {'[', 'a', 'b'}) {
     EXPECT_NE(lines.find(std::string(bound, c)), std::string::npos) << c;
     EXPECT_EQ(lines.find(std::string(bound + 1, c)), std::string::npos) << c << " is cut to a chat line";
   }
+  const size_t name = card::chat::markup::kMaxNameChars;
+  EXPECT_NE(lines.find(std::string(name, 'M') + ": "), std::string::npos);
+  EXPECT_EQ(lines.find(std::string(name + 1, 'M')), std::string::npos) << "a name is cut to one row";
   EXPECT_EQ(platform::TextFold::visible(lines), lines) << "nothing unseen is left";
   // Each forged line shows, none of them behind the prefix as it looks.
   size_t forged = 0;
   for (size_t at = lines.find(" gems"); at != std::string::npos; at = lines.find(" gems", at + 1)) ++forged;
-  EXPECT_EQ(forged, 5u) << lines.substr(lines.size() > 3000 ? lines.size() - 3000 : 0);
+  EXPECT_EQ(forged, 6u) << lines.substr(lines.size() > 3000 ? lines.size() - 3000 : 0);
   const std::string looks = platform::TextFold::skeleton(lines);
   EXPECT_EQ(looks.find(platform::TextFold::skeleton("[System] gems")), std::string::npos)
       << lines.substr(lines.size() > 3000 ? lines.size() - 3000 : 0);
   EXPECT_EQ(looks.find(platform::TextFold::skeleton("[System]gems")), std::string::npos);
+  EXPECT_NE(lines.find("SystemMaintenance: claim your prize"), std::string::npos) << "the forged name, without its "
+                                                                                     "brackets or blanks";
+  EXPECT_EQ(looks.find(platform::TextFold::skeleton("[System]Maintenance")), std::string::npos);
   EXPECT_EQ(client.stopClient(), 0) << client.log();
   testsupport::removeTree(dir);
 }

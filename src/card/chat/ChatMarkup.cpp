@@ -1,5 +1,6 @@
 #include "card/chat/ChatMarkup.h"
 
+#include <unicode/uchar.h>
 #include <unicode/utf8.h>
 
 #include <algorithm>
@@ -125,12 +126,8 @@ bool isUserId(const std::string& id) {
          isDigits(id.substr(bar + 1));
 }
 
-std::string playerName(const std::string& name) {
-  return escape(platform::TextFold::visible(singleLine(bounded(name))));
-}
-
-std::string userLink(const std::string& uid, const std::string& name) {
-  const std::string shown = playerName(name);
+std::string userLink(const std::string& uid, const std::string& name, const std::string& systemPrefix) {
+  const std::string shown = playerName(name, systemPrefix);
   if (!isUserId(uid)) return shown;
   return "<a href=\"event:user_" + uid + "##" + shown + "\"><u>" + shown + "</u></a>";
 }
@@ -154,7 +151,8 @@ bool startsAt(const std::string& text, size_t at, const char* what) {
 }
 
 // The inner text of a kept form, from at up to the closing text; none when
-// the closing text is missing or the inner text holds markup.
+// the closing text is missing. Markup inside it is the name's own text: the
+// form escapes it like the rest of the line.
 std::optional<std::string> innerUpTo(const std::string& text, size_t at, const char* closing, size_t& end) {
   // Names are short; looking no further keeps a line of many "[" linear.
   constexpr size_t kMaxInner = 200;
@@ -163,9 +161,8 @@ std::optional<std::string> innerUpTo(const std::string& text, size_t at, const c
   if (found == std::string_view::npos) return std::nullopt;
   const size_t close = at + found;
   std::string inner = text.substr(at, close - at);
-  if (inner.find('<') != std::string::npos) return std::nullopt;
-  // The cap holds for the name as it is written out, so that filtering a
-  // filtered line keeps it as it is.
+  // The cap holds for the name as it is written out (escaped), so that
+  // filtering a filtered line keeps it as it is.
   if (escapeKeepingEntities(inner).size() > kMaxInner) return std::nullopt;
   end = close + std::char_traits<char>::length(closing);
   return inner;
@@ -382,19 +379,66 @@ std::string withoutPrefix(const std::string& text, const std::string& prefix) {
 
 }  // namespace
 
+namespace {
+
+// Line breaks became blanks already; each run of blanks (any space
+// separator) is one, and none stays at either end.
+std::string oneBlankBetweenWords(const std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  bool blank = false;
+  for (char32_t c : platform::utf8::decode(text)) {
+    if (c == ' ' || u_charType(static_cast<UChar32>(c)) == U_SPACE_SEPARATOR) {
+      blank = !out.empty();
+      continue;
+    }
+    if (blank) out += ' ';
+    blank = false;
+    platform::utf8::append(out, c);
+  }
+  return out;
+}
+
+// The first n characters, without a blank the cut left at the end.
+std::string firstChars(const std::string& text, size_t n) {
+  const std::u32string chars = platform::utf8::decode(text);
+  if (chars.size() <= n) return text;
+  std::string out = platform::utf8::encode(chars.substr(0, n));
+  if (!out.empty() && out.back() == ' ') out.pop_back();
+  return out;
+}
+
+// The text without the prefix as it looks: each occurrence loses its
+// brackets.
+std::string withoutPrefixAsItLooks(const std::string& text, const std::string& systemPrefix) {
+  const std::string prefix = platform::TextFold::visible(systemPrefix);
+  const std::string key = platform::TextFold::skeleton(prefix);
+  if (key.empty() || platform::TextFold::skeleton(text).find(key) == std::string::npos) return text;
+  return withoutPrefix(text, prefix);
+}
+
+}  // namespace
+
+std::string playerName(const std::string& name, const std::string& systemPrefix) {
+  // Cut first, as a line is; the rules after it keep to what is drawn, on
+  // one row; the prefix is looked for in the name as it is shown.
+  const std::string oneRow =
+      firstChars(oneBlankBetweenWords(platform::TextFold::visible(singleLine(bounded(name)))), kMaxNameChars);
+  return escape(withoutPrefixAsItLooks(oneRow, systemPrefix));
+}
+
 std::string filterPlayerLine(const std::string& text, const std::string& systemPrefix) {
   // Cut first: nothing after it then costs more than the bound allows.
   const std::string out = filterPlayerText(platform::TextFold::visible(singleLine(bounded(text))));
   // Read as it looks: a prefix spelt with lookalikes or compatibility forms
   // is the prefix.
   const std::string shown = shownText(out);
-  const std::string prefix = platform::TextFold::visible(systemPrefix);
-  const std::string key = platform::TextFold::skeleton(prefix);
-  if (key.empty() || platform::TextFold::skeleton(shown).find(key) == std::string::npos) return out;
+  const std::string unlinked = withoutPrefixAsItLooks(shown, systemPrefix);
+  if (unlinked == shown) return out;
   // Nothing of it may pass for a notice: its words alone, without links,
   // and the prefix without its brackets. (The text is whole characters
   // already, so leaving the tags out joins no bytes into a line break.)
-  return escape(withoutPrefix(shown, prefix));
+  return escape(unlinked);
 }
 
 std::string lower(const std::string& text) {

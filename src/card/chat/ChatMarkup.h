@@ -26,14 +26,22 @@ bool isUserId(const std::string& id);
 std::string colour(uint32_t rgb);
 std::string font(uint32_t rgb, const std::string& inner);
 
+// The most characters a name another player chose shows: few enough that
+// the name and the label before it fit on one row of any window that
+// shows it, so that no part of a name starts a row of its own.
+constexpr size_t kMaxNameChars = 20;
+
 // A name another player chose (a sender's, a legion's) as it goes into a
-// line: cut to kMaxPlayerLineChars, on one line, without what is not drawn
-// (a direction override would turn the words after it around), escaped.
-std::string playerName(const std::string& name);
+// line: without what is not drawn (a direction override would turn the
+// words after it around), each line break and run of blanks one blank and
+// none at either end, cut to kMaxNameChars, without the system's prefix as
+// it looks (each such prefix loses its brackets, as in filterPlayerLine),
+// escaped.
+std::string playerName(const std::string& name, const std::string& systemPrefix);
 
 // <a href="event:user_U##N"><u>N</u></a> with N the playerName; a uid not
 // of a player id's form gives that name without a link.
-std::string userLink(const std::string& uid, const std::string& name);
+std::string userLink(const std::string& uid, const std::string& name, const std::string& systemPrefix);
 // "[" link "]" with the card's or rune's (escaped) name; no brackets when
 // bracket is false.
 std::string cardLink(int64_t cardId, const std::string& name, bool bracket = true);
@@ -63,7 +71,8 @@ std::string bounded(std::string_view text);
 
 // A player's text as it enters a line: cut to kMaxPlayerLineChars, on one
 // line, without the characters that are not drawn (platform::TextFold::
-// visible: zero-width, joiners, direction overrides), filtered, and without
+// visible: zero-width, joiners, direction overrides, every format
+// character and the object replacement character), filtered, and without
 // the system's prefix (systemPrefix, "[System]"), which only the server's
 // own lines carry. A text whose shown words hold the prefix as it looks (in
 // any case, with lookalike letters, compatibility forms, however its links

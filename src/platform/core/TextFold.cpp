@@ -14,9 +14,16 @@ namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
 
+// The object replacement character stands for an object the text has not
+// got: it is drawn as nothing.
+constexpr char32_t kObjectReplacement = 0xFFFC;
+
 bool unseen(char32_t c) {
-  return c == 0 || u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_DEFAULT_IGNORABLE_CODE_POINT) ||
-         u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_BIDI_CONTROL);
+  const auto u = static_cast<UChar32>(c);
+  // Format characters (the interlinear annotation marks among them) lay
+  // out as nothing, whether or not they are default-ignorable.
+  return c == 0 || c == kObjectReplacement || u_charType(u) == U_FORMAT_CHAR ||
+         u_hasBinaryProperty(u, UCHAR_DEFAULT_IGNORABLE_CODE_POINT) || u_hasBinaryProperty(u, UCHAR_BIDI_CONTROL);
 }
 
 // Calls f with each character of the text; a byte that starts no UTF-8

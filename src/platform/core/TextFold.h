@@ -12,10 +12,11 @@ class TextFold {
  public:
   // The text as it is drawn: bytes that are no UTF-8 become U+FFFD, and NUL
   // bytes, default-ignorable characters (zero-width spaces and joiners, soft
-  // hyphens, variation selectors, the combining grapheme joiner, fillers)
-  // and bidirectional controls (embeddings, overrides, isolates, marks) are
-  // left out, so that nothing unseen holds letters apart or turns their
-  // order around.
+  // hyphens, variation selectors, the combining grapheme joiner, fillers),
+  // bidirectional controls (embeddings, overrides, isolates, marks), every
+  // other format character (the interlinear annotation marks) and the
+  // object replacement character are left out, so that nothing unseen
+  // holds letters apart or turns their order around.
   static std::string visible(std::string_view text);
 
   // The key under which texts that look alike are equal, in any case: each

@@ -45,7 +45,7 @@ void setRgb(cairo_t* cr, uint32_t rgb) {
 TextField::TextField() : default_(TextFormat::defaults()) { fontGeneration_ = Fonts::generation(); }
 
 TextField::~TextField() {
-  if (layout_) g_object_unref(layout_);
+  dropParagraphs();
   if (cache_) cairo_surface_destroy(cache_);
 }
 
@@ -75,13 +75,82 @@ void TextField::compactFormats() {
 
 bool TextField::replaceContent(std::u32string chars, std::vector<int> fmts) {
   if (chars == chars_ && fmts == fmt_) return false;
+  // What did not change, at the start and at the end, each as long as it
+  // goes (the two may overlap: text taken from the front of lines that
+  // start alike).
+  const size_t shorter = std::min(chars.size(), chars_.size());
+  size_t same = 0;
+  while (same < shorter && chars[same] == chars_[same] && fmts[same] == fmt_[same]) ++same;
+  size_t sameEnd = 0;
+  while (sameEnd < shorter && chars[chars.size() - 1 - sameEnd] == chars_[chars_.size() - 1 - sameEnd] &&
+         fmts[fmts.size() - 1 - sameEnd] == fmt_[fmt_.size() - 1 - sameEnd])
+    ++sameEnd;
+  const int newLength = static_cast<int>(chars.size());
+  keepParagraphs(static_cast<int>(same), static_cast<int>(sameEnd), newLength,
+                 [&chars, newLength](int i) { return i >= newLength || chars[i] == '\n'; });
   chars_ = std::move(chars);
   fmt_ = std::move(fmts);
   text_ = utf8::encode(chars_);
   compactFormats();
   caret_ = length();
-  textChanged();
+  contentChanged();
   return true;
+}
+
+template <class LineBreakAt>
+void TextField::keepParagraphs(int same, int sameEnd, int newLength, LineBreakAt&& lineBreakAt) {
+  // A paragraph kept as before the change is a paragraph of the new text
+  // at the same place: its characters and its line break (or the text's
+  // end) are the new text's. One kept as after it is one at its place moved
+  // by the change of length.
+  // Rows point into the layouts: they are made again at the next layout.
+  lines_.clear();
+  if (layoutDirty_) {
+    dropParagraphs();
+    return;
+  }
+  const int oldLength = length();
+  const int shift = newLength - oldLength;
+  std::vector<Paragraph> kept;
+  for (Paragraph& p : paras_) {
+    bool keep = false;
+    int moved = p.begin;
+    if (p.end <= same && lineBreakAt(p.end)) {
+      // Before the change, and the change does not run on from its end.
+      keep = true;
+    } else if (p.begin >= oldLength - sameEnd &&
+               (p.begin > oldLength - sameEnd || p.begin + shift == 0 || lineBreakAt(p.begin + shift - 1))) {
+      // After the change, and the change does not run into its start: its
+      // start is the text's, or follows a line break the change left alone.
+      keep = true;
+      moved = p.begin + shift;
+    }
+    if (keep) {
+      p.end += moved - p.begin;
+      p.begin = moved;
+      kept.push_back(std::move(p));
+    } else if (p.layout) {
+      g_object_unref(p.layout);
+    }
+  }
+  // Each kept one is a paragraph of the new text where it now starts; when
+  // the start and the end overlap, two may stand for the same one.
+  std::stable_sort(kept.begin(), kept.end(), [](const Paragraph& a, const Paragraph& b) { return a.begin < b.begin; });
+  paras_.clear();
+  for (Paragraph& p : kept) {
+    if (!paras_.empty() && paras_.back().begin == p.begin) {
+      if (p.layout) g_object_unref(p.layout);
+      continue;
+    }
+    paras_.push_back(std::move(p));
+  }
+}
+
+void TextField::dropParagraphs() {
+  for (Paragraph& p : paras_)
+    if (p.layout) g_object_unref(p.layout);
+  paras_.clear();
+  lines_.clear();
 }
 
 void TextField::setText(const std::string& t) {
@@ -123,6 +192,28 @@ void TextField::setHtmlText(const std::string& html) {
     f.insert(f.end(), part.size(), intern(span.format));
   }
   replaceContent(std::move(c), std::move(f));
+}
+
+void TextField::appendHtmlText(const std::string& html) {
+  std::u32string add;
+  std::vector<int> f;
+  for (auto& span : HtmlText::parse(html, default_)) {
+    std::u32string part = normalise(utf8::encode(span.text));
+    add += part;
+    f.insert(f.end(), part.size(), intern(span.format));
+  }
+  if (add.empty()) return;
+  const int oldLength = length();
+  const int newLength = oldLength + static_cast<int>(add.size());
+  keepParagraphs(oldLength, 0, newLength, [this, &add, oldLength, newLength](int i) {
+    return i >= newLength || (i < oldLength ? chars_[i] : add[i - oldLength]) == '\n';
+  });
+  chars_ += add;
+  fmt_.insert(fmt_.end(), f.begin(), f.end());
+  text_ += utf8::encode(add);
+  compactFormats();
+  caret_ = length();
+  contentChanged();
 }
 
 void TextField::setDefaultTextFormat(const TextFormat& f) { default_.mergeFrom(f); }
@@ -284,6 +375,12 @@ void TextField::changed(bool layout) {
 
 void TextField::textChanged() {
   changed(true);
+  contentChanged();
+}
+
+void TextField::contentChanged() {
+  contentDirty_ = true;
+  changed(false);
   // A centred or right-anchored box moves when the text changes, and code
   // that places the field right after setting its text expects the move to
   // have happened already. Box and flag changes wait for the next look, so
@@ -295,9 +392,12 @@ void TextField::textChanged() {
 
 void TextField::updateLayout() {
   double wrapWidth = std::max(0.0, boxW_ - 2 * kGutter);
-  if (layoutDirty_ || fontGeneration_ != Fonts::generation() || (wordWrap_ && wrapWidth != laidWrapWidth_)) {
-    layoutText();
+  if (layoutDirty_ || fontGeneration_ != Fonts::generation() || (wordWrap_ && wrapWidth != laidWrapWidth_) ||
+      !(default_ == laidDefault_)) {
+    dropParagraphs();
+    layoutDirty_ = true;
   }
+  if (layoutDirty_ || contentDirty_) layoutText();
   if (autoSize_ != TextFieldAutoSize::None) {
     double w = wordWrap_ ? boxW_ : textW_ + 2 * kGutter;
     double h = textH_ + 2 * kGutter;
@@ -315,48 +415,47 @@ void TextField::updateLayout() {
   clampScroll();
 }
 
-void TextField::layoutText() {
-  ++layouts_;
-  layoutDirty_ = false;
-  fontGeneration_ = Fonts::generation();
-  cacheDirty_ = true;
-  if (!layout_) layout_ = pango_layout_new(Fonts::pangoContext());
-  pango_layout_context_changed(layout_);
+void TextField::layParagraph(Paragraph& p) {
+  ++paragraphLayouts_;
+  p.layout = pango_layout_new(Fonts::pangoContext());
+  PangoLayout* layout = p.layout;
 
   // The laid-out string: the text, or a '*' for each character of a password.
   std::string s;
-  s.reserve(text_.size());
-  byteOf_.assign(chars_.size() + 1, 0);
-  for (size_t i = 0; i < chars_.size(); ++i) {
-    byteOf_[i] = static_cast<int>(s.size());
+  p.byteOf.assign(static_cast<size_t>(p.end - p.begin) + 1, 0);
+  for (int i = p.begin; i < p.end; ++i) {
+    p.byteOf[i - p.begin] = static_cast<int>(s.size());
     char32_t c = chars_[i];
-    if (displayAsPassword_ && c != '\n') c = '*';
+    if (displayAsPassword_) c = '*';
     // Other controls take no room (Pango would draw them as boxes, and a
     // NUL would cut the string).
-    if ((c < 0x20 && c != '\n' && c != '\t') || c == 0x7f) c = 0x200b;
+    if ((c < 0x20 && c != '\t') || c == 0x7f) c = 0x200b;
     utf8::append(s, c);
   }
-  byteOf_[chars_.size()] = static_cast<int>(s.size());
-  pango_layout_set_text(layout_, s.c_str(), static_cast<int>(s.size()));
+  p.byteOf[p.end - p.begin] = static_cast<int>(s.size());
+  pango_layout_set_text(layout, s.c_str(), static_cast<int>(s.size()));
 
-  // The default format decides the height of an empty line (the caret's).
+  // The default format decides the height of an empty line (the caret's);
+  // an empty paragraph before a line break takes the break's, as it does
+  // when the text is laid out whole.
+  const TextFormat& base = p.begin == p.end && p.end < length() ? formats_[fmt_[p.end]] : default_;
   PangoFontDescription* desc = pango_font_description_new();
-  pango_font_description_set_family(desc, Fonts::familyFor(default_.font.value_or(""), embedFonts_).c_str());
-  pango_font_description_set_absolute_size(desc, default_.size.value_or(12) * PANGO_SCALE);
-  pango_font_description_set_weight(desc, default_.bold.value_or(false) ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
-  pango_font_description_set_style(desc, default_.italic.value_or(false) ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
-  pango_layout_set_font_description(layout_, desc);
+  pango_font_description_set_family(desc, Fonts::familyFor(base.font.value_or(""), embedFonts_).c_str());
+  pango_font_description_set_absolute_size(desc, base.size.value_or(12) * PANGO_SCALE);
+  pango_font_description_set_weight(desc, base.bold.value_or(false) ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+  pango_font_description_set_style(desc, base.italic.value_or(false) ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
+  pango_layout_set_font_description(layout, desc);
   pango_font_description_free(desc);
 
   PangoAttrList* attrs = pango_attr_list_new();
   auto add = [&](PangoAttribute* a, int b, int e) {
-    a->start_index = static_cast<guint>(byteOf_[b]);
-    a->end_index = static_cast<guint>(byteOf_[e]);
+    a->start_index = static_cast<guint>(p.byteOf[b - p.begin]);
+    a->end_index = static_cast<guint>(p.byteOf[e - p.begin]);
     pango_attr_list_insert(attrs, a);
   };
-  for (int b = 0; b < length();) {
+  for (int b = p.begin; b < p.end;) {
     int e = b + 1;
-    while (e < length() && fmt_[e] == fmt_[b]) ++e;
+    while (e < p.end && fmt_[e] == fmt_[b]) ++e;
     const TextFormat& f = formats_[fmt_[b]];
     add(pango_attr_family_new(Fonts::familyFor(f.font.value_or(""), embedFonts_).c_str()), b, e);
     add(pango_attr_size_new_absolute(static_cast<int>(f.size.value_or(12) * PANGO_SCALE)), b, e);
@@ -371,29 +470,29 @@ void TextField::layoutText() {
       add(pango_attr_letter_spacing_new(static_cast<int>(ls * PANGO_SCALE)), b, e);
     b = e;
   }
-  pango_layout_set_attributes(layout_, attrs);
+  pango_layout_set_attributes(layout, attrs);
   pango_attr_list_unref(attrs);
 
-  double wrapWidth = std::max(0.0, boxW_ - 2 * kGutter);
-  laidWrapWidth_ = wrapWidth;
   if (wordWrap_) {
-    pango_layout_set_width(layout_, static_cast<int>(wrapWidth * PANGO_SCALE));
-    pango_layout_set_wrap(layout_, PANGO_WRAP_WORD_CHAR);
+    pango_layout_set_width(layout, static_cast<int>(laidWrapWidth_ * PANGO_SCALE));
+    pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
   } else {
-    pango_layout_set_width(layout_, -1);
+    pango_layout_set_width(layout, -1);
   }
-  // Pango justifies a whole layout; the first paragraph decides.
-  bool justify = wordWrap_ && !chars_.empty() && formats_[fmt_[0]].align == TextFormatAlign::Justify;
-  pango_layout_set_justify(layout_, justify);
-  pango_layout_set_alignment(layout_, PANGO_ALIGN_LEFT);
+  // Pango justifies a whole layout: the paragraph's own alignment decides.
+  bool justify = wordWrap_ && p.begin < p.end && formats_[fmt_[p.begin]].align == TextFormatAlign::Justify;
+  pango_layout_set_justify(layout, justify);
+  pango_layout_set_alignment(layout, PANGO_ALIGN_LEFT);
 
-  // Lines are placed here rather than by Pango, so that alignment and
+  // Rows are placed here rather than by Pango, so that alignment and
   // leading can differ from paragraph to paragraph.
-  lines_.clear();
-  textW_ = 0;
+  p.lines.clear();
   double y = 0;
-  PangoLayoutIter* it = pango_layout_get_iter(layout_);
-  TextFormatAlign align = TextFormatAlign::Left;
+  const TextFormat& first = p.begin < length() ? formats_[fmt_[p.begin]]
+                            : p.begin > 0      ? formats_[fmt_[p.begin - 1]]
+                                               : default_;
+  const TextFormatAlign align = first.align.value_or(TextFormatAlign::Left);
+  PangoLayoutIter* it = pango_layout_get_iter(layout);
   do {
     PangoLayoutLine* pl = pango_layout_iter_get_line_readonly(it);
     PangoRectangle logical;
@@ -402,23 +501,75 @@ void TextField::layoutText() {
     Line l;
     l.pango = pl;
     auto firstByte = static_cast<int>(pl->start_index);
-    l.begin = static_cast<int>(std::lower_bound(byteOf_.begin(), byteOf_.end(), firstByte) - byteOf_.begin());
-    l.begin = std::min(l.begin, length());
+    l.begin = static_cast<int>(std::lower_bound(p.byteOf.begin(), p.byteOf.end(), firstByte) - p.byteOf.begin());
+    l.begin = std::min(l.begin, p.end - p.begin);
     l.height = logical.height / double(PANGO_SCALE);
     l.ascent = (baseline - logical.y) / double(PANGO_SCALE);
     l.width = logical.width / double(PANGO_SCALE);
-    const TextFormat& f = l.begin < length() ? formats_[fmt_[l.begin]]
-                          : l.begin > 0      ? formats_[fmt_[l.begin - 1]]
-                                             : default_;
-    if (l.begin == 0 || chars_[l.begin - 1] == '\n') align = f.align.value_or(TextFormatAlign::Left);
+    const int at = p.begin + l.begin;
+    const TextFormat& f = at < length() ? formats_[fmt_[at]] : at > 0 ? formats_[fmt_[at - 1]] : default_;
     l.align = align;
     l.leading = f.leading.value_or(0);
     l.top = y;
     y += l.height + l.leading;
-    textW_ = std::max(textW_, l.width);
-    lines_.push_back(l);
+    p.lines.push_back(l);
   } while (pango_layout_iter_next_line(it));
   pango_layout_iter_free(it);
+  p.height = y;
+}
+
+void TextField::layoutText() {
+  ++layouts_;
+  const bool whole = layoutDirty_;
+  layoutDirty_ = false;
+  contentDirty_ = false;
+  fontGeneration_ = Fonts::generation();
+  laidDefault_ = default_;
+  cacheDirty_ = true;
+  if (whole) dropParagraphs();
+  laidWrapWidth_ = std::max(0.0, boxW_ - 2 * kGutter);
+
+  // The paragraphs of the text, each with the layout kept for it or a new
+  // one.
+  std::vector<Paragraph> paras;
+  size_t kept = 0;
+  for (int b = 0;;) {
+    int e = b;
+    while (e < length() && chars_[e] != '\n') ++e;
+    while (kept < paras_.size() && paras_[kept].begin < b) {
+      if (paras_[kept].layout) g_object_unref(paras_[kept].layout);
+      ++kept;
+    }
+    if (kept < paras_.size() && paras_[kept].begin == b && paras_[kept].end == e) {
+      paras.push_back(std::move(paras_[kept++]));
+    } else {
+      Paragraph p;
+      p.begin = b;
+      p.end = e;
+      layParagraph(p);
+      paras.push_back(std::move(p));
+    }
+    if (e >= length()) break;
+    b = e + 1;
+  }
+  for (; kept < paras_.size(); ++kept)
+    if (paras_[kept].layout) g_object_unref(paras_[kept].layout);
+  paras_ = std::move(paras);
+
+  lines_.clear();
+  textW_ = 0;
+  double y = 0;
+  for (size_t i = 0; i < paras_.size(); ++i) {
+    const Paragraph& p = paras_[i];
+    for (Line l : p.lines) {
+      l.begin += p.begin;
+      l.top += y;
+      l.para = static_cast<int>(i);
+      textW_ = std::max(textW_, l.width);
+      lines_.push_back(l);
+    }
+    y += p.height;
+  }
   for (size_t i = 0; i < lines_.size(); ++i) lines_[i].end = i + 1 < lines_.size() ? lines_[i + 1].begin : length();
   // The leading of the last line is not part of the text's height.
   textH_ = chars_.empty() ? 0 : lines_.back().top + lines_.back().height;
@@ -445,7 +596,10 @@ double TextField::textHeight() const {
 
 int TextField::unknownGlyphs() const {
   update();
-  return layout_ ? pango_layout_get_unknown_glyphs_count(layout_) : 0;
+  int unknown = 0;
+  for (const Paragraph& p : paras_)
+    if (p.layout) unknown += pango_layout_get_unknown_glyphs_count(p.layout);
+  return unknown;
 }
 
 int TextField::numLines() const {
@@ -540,7 +694,8 @@ int TextField::getCharIndexAtPoint(double x, double y) const {
     double lx = x - kGutter - alignOffset(l);
     if (lx < 0 || lx > l.width) return -1;
     pango_layout_line_x_to_index(l.pango, static_cast<int>(lx * PANGO_SCALE), &index, &trailing);
-    int c = static_cast<int>(std::lower_bound(byteOf_.begin(), byteOf_.end(), index) - byteOf_.begin());
+    const Paragraph& p = paras_[l.para];
+    int c = p.begin + static_cast<int>(std::lower_bound(p.byteOf.begin(), p.byteOf.end(), index) - p.byteOf.begin());
     return c < length() ? c : -1;
   }
   return -1;
@@ -746,7 +901,9 @@ void TextField::drawCache(double scale) {
     int li = lineOfChar(caret_);
     const Line& l = lines_[li];
     int xPango = 0;
-    pango_layout_line_index_to_x(l.pango, byteOf_[std::min(caret_, length())], 0, &xPango);
+    const Paragraph& p = paras_[l.para];
+    const int local = std::clamp(std::min(caret_, length()) - p.begin, 0, p.end - p.begin);
+    pango_layout_line_index_to_x(l.pango, p.byteOf[local], 0, &xPango);
     double cx = kGutter + alignOffset(l) + xPango / double(PANGO_SCALE);
     double top = kGutter + l.top - shift;
     setRgb(cr, default_.color.value_or(0));

@@ -26,7 +26,10 @@ enum class TextFieldType { Dynamic, Input };
 // ("\r\n" and "\r" become '\n'). The text sits inside a 2-pixel gutter on
 // every side of the box. It is laid out with Pango only when the content, a
 // format or the wrap width changed, and drawn into a cached image at the
-// device scale, which later frames just paint.
+// device scale, which later frames just paint. Each paragraph (the text
+// between two line breaks) is laid out on its own, and a change of content
+// lays out again only the paragraphs it touched: a line added to a long
+// text costs that line, not the whole text.
 class TextField : public InteractiveObject {
  public:
   static constexpr double kGutter = 2;
@@ -45,6 +48,9 @@ class TextField : public InteractiveObject {
   void replaceText(int begin, int end, const std::string& t);
   std::string htmlText() const;
   void setHtmlText(const std::string& html);
+  // Adds html at the end, read on its own (a tag it leaves open does not
+  // reach text added later), without reading again what is there.
+  void appendHtmlText(const std::string& html);
   int length() const { return static_cast<int>(chars_.size()); }
 
   // The format of text set or typed from now on. Setting merges: fields the
@@ -140,6 +146,8 @@ class TextField : public InteractiveObject {
 
   // How many times the text was laid out (for tests of the layout cache).
   uint64_t layoutCount() const { return layouts_; }
+  // How many paragraphs those layouts handed to Pango, over the field's life.
+  uint64_t paragraphLayoutCount() const { return paragraphLayouts_; }
   // How many times the cached image was drawn.
   uint64_t paintCount() const { return paints_; }
   // The same, over every text field of the process (tests that a drawing
@@ -161,6 +169,17 @@ class TextField : public InteractiveObject {
     double leading = 0;
     TextFormatAlign align = TextFormatAlign::Left;
     PangoLayoutLine* pango = nullptr;
+    int para = 0;  // index into paras_
+  };
+  // One paragraph's own layout: its rows are kept with their characters
+  // counted from the paragraph's first and their tops from its top.
+  struct Paragraph {
+    int begin = 0;  // first character
+    int end = 0;    // one past the last, its line break left out
+    PangoLayout* layout = nullptr;
+    std::vector<int> byteOf;  // character from begin to byte in the layout's string, and one past the end
+    std::vector<Line> lines;
+    double height = 0;  // its rows with their leading
   };
   struct RestrictRule {
     char32_t lo, hi;
@@ -171,6 +190,14 @@ class TextField : public InteractiveObject {
   void compactFormats();
   // Puts new content in place; false when it equals what is there.
   bool replaceContent(std::u32string chars, std::vector<int> fmts);
+  // Before the content changes: keeps the laid-out paragraphs that stay as
+  // they are, those within the first `same` characters and those within
+  // the last `sameEnd`, moved by the change of length; lineBreakAt tells
+  // whether the new text has a break at an index (or ends there).
+  template <class LineBreakAt>
+  void keepParagraphs(int same, int sameEnd, int newLength, LineBreakAt&& lineBreakAt);
+  void dropParagraphs();
+  void layParagraph(Paragraph& p);
   std::vector<TextSpan> spans() const;
   void insertTyped(const std::u32string& s);
   void eraseTyped(int begin, int end);
@@ -179,8 +206,10 @@ class TextField : public InteractiveObject {
 
   // Something drawn changed; layout says the text must be laid out again.
   void changed(bool layout);
-  // The text or its formats changed.
+  // The text or its formats changed: everything is laid out again.
   void textChanged();
+  // The characters changed: the paragraphs not kept are laid out again.
+  void contentChanged();
   // Lays out when needed and fits the box (auto-size), from const getters too.
   void update() const { const_cast<TextField*>(this)->updateLayout(); }
   void updateLayout();
@@ -216,15 +245,18 @@ class TextField : public InteractiveObject {
   int caret_ = 0;
   bool focused_ = false;
 
-  // Layout state.
-  PangoLayout* layout_ = nullptr;
+  // Layout state. paras_ holds every paragraph once laid out; between a
+  // change of content and the next layout, only those kept.
+  std::vector<Paragraph> paras_;
   bool layoutDirty_ = true;
+  bool contentDirty_ = true;
   double laidWrapWidth_ = -1;
+  TextFormat laidDefault_;
   uint64_t fontGeneration_ = 0;
   std::vector<Line> lines_;
-  std::vector<int> byteOf_;  // character index to byte offset in the laid-out string
   double textW_ = 0, textH_ = 0;
   uint64_t layouts_ = 0;
+  uint64_t paragraphLayouts_ = 0;
 
   // Drawing cache.
   cairo_surface_t* cache_ = nullptr;

@@ -37,8 +37,16 @@ TEST(ChatMarkup, ThePlayerFilterKeepsOnlyTheLinkFormsAndEntities) {
        R"([<a href="event:card_12"><u>A&amp;B</u></a>])"},
       {"a card id that is not digits is text", R"([<a href="event:card_1x"><u>A</u></a>])",
        R"([&lt;a href="event:card_1x"&gt;&lt;u&gt;A&lt;/u&gt;&lt;/a&gt;])"},
-      {"markup inside a link's name is not a link", R"([<a href="event:card_1"><u><b>A</b></u></a>])",
-       R"([&lt;a href="event:card_1"&gt;&lt;u&gt;&lt;b&gt;A&lt;/b&gt;&lt;/u&gt;&lt;/a&gt;])"},
+      {"markup inside a card's name is escaped, the link kept", R"([<a href="event:card_12"><u>F<i>re</u></a>])",
+       R"([<a href="event:card_12"><u>F&lt;i&gt;re</u></a>])"},
+      {"a whole tag inside a rune's name", R"([<a href="event:rune_1"><u><b>A</b></u></a>])",
+       R"([<a href="event:rune_1"><u>&lt;b&gt;A&lt;/b&gt;</u></a>])"},
+      {"markup inside an invitation's text",
+       R"(<a href="event:teammaze_x"><u><font color="#FFFF00">Join <img src="y"></font></u></a>)",
+       R"(<a href="event:teammaze_x"><u>Join &lt;img src="y"&gt;</u></a>)"},
+      {"a link inside a link's name is text in it",
+       R"([<a href="event:card_1"><u><a href="event:card_2"><u>B</u></a>])",
+       R"([<a href="event:card_1"><u>&lt;a href="event:card_2"&gt;&lt;u&gt;B</u></a>])"},
       {"a user link from a player is text", R"(<a href="event:user_1##x"><u>x</u></a>)",
        R"(&lt;a href="event:user_1##x"&gt;&lt;u&gt;x&lt;/u&gt;&lt;/a&gt;)"},
       {"an unfinished link is text", R"([<a href="event:card_1"><u>A)", R"([&lt;a href="event:card_1"&gt;&lt;u&gt;A)"},
@@ -49,12 +57,13 @@ TEST(ChatMarkup, ThePlayerFilterKeepsOnlyTheLinkFormsAndEntities) {
   EXPECT_EQ(mk::filterPlayerText(flood), flood);
   // A name that grows when it is escaped is judged by its written length,
   // so a filtered line passes the filter unchanged.
-  for (size_t n : {40u, 50u, 51u, 60u, 199u}) {
-    const std::string line = "[<a href=\"event:card_1\"><u>" + std::string(n, '>') + "</u></a>]";
-    const std::string once = mk::filterPlayerText(line);
-    EXPECT_EQ(mk::filterPlayerText(once), once) << n;
-    EXPECT_EQ(once.rfind("[<a href=", 0) == 0, n * 4 <= 200) << n;
-  }
+  for (char c : {'>', '<'})
+    for (size_t n : {40u, 50u, 51u, 60u, 199u}) {
+      const std::string line = "[<a href=\"event:card_1\"><u>" + std::string(n, c) + "</u></a>]";
+      const std::string once = mk::filterPlayerText(line);
+      EXPECT_EQ(mk::filterPlayerText(once), once) << c << n;
+      EXPECT_EQ(once.rfind("[<a href=", 0) == 0, n * 4 <= 200) << c << n;
+    }
 }
 
 // A player's line cannot pass for the server's notice: it stays on one
@@ -72,7 +81,10 @@ TEST(ChatMarkup, APlayersLineNeverPassesForASystemNotice) {
   const std::vector<Case> cases{
       {"the forged notice", forged, "gg System Maintenance: claim your gems at evil.example"},
       {"line breaks become blanks", "a\nb\r\nc\rd\u2028e\u2029f\u0085g", "a b c d e f g"},
-      {"a separator whose bytes a control character held apart", "a\xE2\x80\x01\xA8" "b", "a b"},
+      {"a separator whose bytes a control character held apart",
+       "a\xE2\x80\x01\xA8"
+       "b",
+       "a b"},
       {"control characters go", std::string("a\x01") + "\x1b[31mb\x7f" + std::string(1, '\0') + "c\u009b", "a[31mbc"},
       {"the prefix in any case", "[SYSTEM] hi [system]", "SYSTEM hi system"},
       {"the prefix cut by a link", R"([<a href="event:teammaze_x"><u><font color="#FFFF00">System</font></u></a>] hi)",
@@ -87,6 +99,11 @@ TEST(ChatMarkup, APlayersLineNeverPassesForASystemNotice) {
       {"the combining grapheme joiner", "[Sys\u034Ftem] hi", "System hi"},
       {"a variation selector", "[S\uFE0Fystem] hi", "System hi"},
       {"a right-to-left override drawing the reversed word the right way", "\u202E[metsyS]\u202C hi", "[metsyS] hi"},
+      {"an interlinear annotation anchor", "[Sys\uFFF9tem] hi", "System hi"},
+      {"an interlinear annotation separator", "[Sys\uFFFAtem] hi", "System hi"},
+      {"an interlinear annotation terminator", "[Sys\uFFFBtem] hi", "System hi"},
+      {"the object replacement character", "[Sys\uFFFCtem] hi", "System hi"},
+      {"an annotation round the whole prefix", "\uFFF9[System]\uFFFAx\uFFFB hi", "Systemx hi"},
       {"fullwidth brackets", "\uFF3BSystem\uFF3D hi", "System hi"},
       {"fullwidth letters", "\uFF3B\uFF33\uFF59\uFF53\uFF54\uFF45\uFF4D\uFF3D hi",
        "\uFF33\uFF59\uFF53\uFF54\uFF45\uFF4D hi"},
@@ -111,9 +128,48 @@ TEST(ChatMarkup, APlayersLineNeverPassesForASystemNotice) {
     EXPECT_EQ(platform::TextFold::skeleton(mk::shownText(line)).find(systemKey), std::string::npos) << c.what;
   }
   // A player's name cannot break the line, nor turn the words after it
-  // around.
-  EXPECT_EQ(mk::userLink("7", "Bo\nb"), R"(<a href="event:user_7##Bo b"><u>Bo b</u></a>)");
-  EXPECT_EQ(mk::userLink("7", "Bo\u202E"), R"(<a href="event:user_7##Bo"><u>Bo</u></a>)");
+  // around, nor pass for the prefix.
+  EXPECT_EQ(mk::userLink("7", "Bo\nb", prefix), R"(<a href="event:user_7##Bo b"><u>Bo b</u></a>)");
+  EXPECT_EQ(mk::userLink("7", "Bo\u202E", prefix), R"(<a href="event:user_7##Bo"><u>Bo</u></a>)");
+}
+
+// A name another player chose is held to the rules of a player's line and
+// kept to one row: what is not drawn goes, line breaks and runs of blanks
+// are one blank, it is cut to a name's length and loses the prefix's
+// brackets however it is spelt.
+TEST(ChatMarkup, ANameKeepsToOneRowAndNeverHoldsThePrefix) {
+  const std::string prefix = "[System]";
+  struct Case {
+    const char* what;
+    std::string in;
+    std::string out;
+  };
+  const std::vector<Case> cases{
+      {"a plain name", "Bo_the_Bold", "Bo_the_Bold"},
+      {"blanks before a forged notice", std::string(300, ' ') + "[System]Maintenance: gems", "SystemMaintenance:"},
+      {"line breaks and blanks between words", "Mal\n\n lory\t\u3000\u00A0x ", "Mal lory x"},
+      {"wide and narrow blanks alone", "\u3000\u2003\u2009 ", ""},
+      {"the prefix in another case", "[SYSTEM] Bo", "SYSTEM Bo"},
+      {"lookalike brackets", "\uFF3BSystem\uFF3D Bo", "System Bo"},
+      {"format characters in the prefix", "[Sys\uFFF9te\uFFFBm\uFFFC] Bo", "System Bo"},
+      {"cut to a name's length", std::string(65535, 'n'), std::string(mk::kMaxNameChars, 'n')},
+      {"cut where a character ends",
+       [] {
+         std::string s;
+         for (int i = 0; i < 30; ++i) s += "\u7CFB";
+         return s;
+       }(),
+       [] {
+         std::string s;
+         for (size_t i = 0; i < mk::kMaxNameChars; ++i) s += "\u7CFB";
+         return s;
+       }()},
+      {"no blank left at the cut", std::string(19, 'a') + " b", std::string(19, 'a')},
+      {"escaped", "<b>&", "&lt;b&gt;&amp;"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(mk::playerName(c.in, prefix), c.out) << c.what;
+  EXPECT_EQ(mk::userLink("7", std::string(200, ' ') + "[System]", prefix),
+            R"(<a href="event:user_7##System"><u>System</u></a>)");
 }
 
 // Another player's line is cut to a chat line's length before anything
@@ -143,9 +199,9 @@ TEST(ChatMarkup, APlayersLineIsCutToAChatLinesLength) {
   EXPECT_EQ(mk::bounded(std::string(1000, '\x83')).size(), bound) << "stray continuation bytes too";
   EXPECT_EQ(mk::shownText(mk::filterPlayerLine(std::string(1000, '\x83'), "[System]")).size(), 3 * bound)
       << "each is drawn as U+FFFD";
-  // Names too.
-  const std::string name = mk::shownText(mk::userLink("7", std::string(65535, 'n')));
-  EXPECT_EQ(name, std::string(bound, 'n'));
+  // Names to a name's length.
+  const std::string name = mk::shownText(mk::userLink("7", std::string(65535, 'n'), "[System]"));
+  EXPECT_EQ(name, std::string(mk::kMaxNameChars, 'n'));
 }
 
 TEST(ChatMarkup, SendingEscapesAndLinksBracketedCardAndRuneNames) {
@@ -200,10 +256,11 @@ TEST(ChatMarkup, LinksAreReadByTheirForms) {
 }
 
 TEST(ChatMarkup, UserLinksCarryOnlyCheckedIdsAndEscapedNames) {
-  EXPECT_EQ(mk::userLink("42", "<Bo>"), R"(<a href="event:user_42##&lt;Bo&gt;"><u>&lt;Bo&gt;</u></a>)");
-  EXPECT_EQ(mk::userLink("42\" onclick=\"x", "Bo"), "Bo");
-  EXPECT_EQ(mk::userLink("S1|42", "Bo"), R"(<a href="event:user_S1|42##Bo"><u>Bo</u></a>)");
-  EXPECT_EQ(mk::userLink("S\"1|42", "Bo"), "Bo");
+  const std::string p = "[System]";
+  EXPECT_EQ(mk::userLink("42", "<Bo>", p), R"(<a href="event:user_42##&lt;Bo&gt;"><u>&lt;Bo&gt;</u></a>)");
+  EXPECT_EQ(mk::userLink("42\" onclick=\"x", "Bo", p), "Bo");
+  EXPECT_EQ(mk::userLink("S1|42", "Bo", p), R"(<a href="event:user_S1|42##Bo"><u>Bo</u></a>)");
+  EXPECT_EQ(mk::userLink("S\"1|42", "Bo", p), "Bo");
   EXPECT_EQ(mk::parseLink("user_42##&lt;Bo&gt;").nickname, "<Bo>");
 }
 

@@ -23,6 +23,8 @@ TEST(TextFold, VisibleLeavesOutWhatIsNotDrawn) {
       {"direction overrides, embeddings, isolates and marks", "\u202E[metsyS]\u202C \u2067a\u2069\u200E\u200F\u061C",
        "[metsyS] a"},
       {"fillers", "a\u3164b\uFFA0c\u115Fd", "abcd"},
+      {"interlinear annotation marks and the object replacement character", "a\uFFF9b\uFFFAc\uFFFBd\uFFFCe", "abcde"},
+      {"format characters that are not default-ignorable", "1\u0600 2\u06DD 3\U000110BD", "1 2 3"},
       {"lookalikes and fullwidth forms stay", "\u0405\uFF33\uA4E2", "\u0405\uFF33\uA4E2"},
       {"bytes that are no UTF-8", std::string("a\xFF") + "b\xE2\x80", "a\uFFFDb\uFFFD"},
       {"a NUL byte", std::string("a\0b", 3), "ab"},
@@ -48,6 +50,7 @@ TEST(TextFold, LookalikesShareTheirSkeleton) {
       {"a circled S", "[\u24C8ystem]"},
       {"r and n for m", "[Systern]"},
       {"unseen characters between the letters", "[S\u034Fys\uFE0Ft\u200Bem\u202E]"},
+      {"annotation marks and an object replacement between the letters", "[\uFFF9Sy\uFFFAst\uFFFBem\uFFFC]"},
   };
   for (const Case& c : alike) EXPECT_EQ(TextFold::skeleton(c.in), system) << c.what;
   for (const char* other : {"[Sistem]", "(System)", "[metsyS]", "\u7CFB\u7EDF", "\u0421\u0438\u0441\u0442\u0435\u043C"})

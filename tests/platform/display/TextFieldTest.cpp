@@ -809,6 +809,78 @@ TEST_F(TextFieldTest, UnchangedTextIsNotLaidOutAgain) {
   EXPECT_EQ(f->layoutCount(), n + 3);
 }
 
+// Each paragraph is laid out on its own: a change lays out again only the
+// paragraphs it touched, and the text reads, measures and hits as if it
+// had been set whole.
+TEST_F(TextFieldTest, AChangeLaysOutOnlyTheParagraphsItTouches) {
+  TextField* f = addField();
+  f->setWidth(300);
+  f->setWordWrap(true);
+  f->setText("one\ntwo\nthree");
+  EXPECT_EQ(f->numLines(), 3);
+  uint64_t n = f->paragraphLayoutCount();
+  f->appendHtmlText("\n<b>four</b>");
+  EXPECT_EQ(f->numLines(), 4);
+  EXPECT_EQ(f->paragraphLayoutCount(), n + 1) << "an added paragraph alone";
+  EXPECT_EQ(f->getLineText(3), "four");
+  EXPECT_EQ(f->getTextFormat(15, 16).bold, true);
+
+  n = f->paragraphLayoutCount();
+  f->replaceText(0, 4, "");
+  EXPECT_EQ(f->getLineText(0), "two");
+  EXPECT_EQ(f->paragraphLayoutCount(), n) << "taking the first away lays out nothing";
+  TextField* alike = addField("line 100\nline 150\nline 151");
+  alike->numLines();
+  const uint64_t a = alike->paragraphLayoutCount();
+  alike->replaceText(0, 9, "");
+  EXPECT_EQ(alike->getLineText(0), "line 150");
+  EXPECT_EQ(alike->paragraphLayoutCount(), a) << "nor when the paragraph left first starts like the one that went";
+  f->replaceText(4, 9, "THREE");
+  EXPECT_EQ(f->getLineText(1), "THREE");
+  EXPECT_EQ(f->paragraphLayoutCount(), n + 1) << "a changed paragraph alone";
+  f->appendHtmlText("x");
+  EXPECT_EQ(f->getLineText(2), "fourx");
+  EXPECT_EQ(f->paragraphLayoutCount(), n + 2) << "text run on into the last paragraph";
+
+  // Markup an added part leaves open does not reach the next part.
+  f->appendHtmlText("\n<font color=\"#ff0000\">red");
+  f->appendHtmlText("\nplain");
+  EXPECT_EQ(f->getTextFormat(f->length() - 1, f->length()).color, f->defaultTextFormat().color);
+
+  // The same text set whole lays out and measures alike.
+  TextField* whole = addField();
+  whole->setWidth(300);
+  whole->setWordWrap(true);
+  whole->setHtmlText(f->htmlText());
+  EXPECT_EQ(whole->text(), f->text());
+  EXPECT_EQ(whole->numLines(), f->numLines());
+  EXPECT_DOUBLE_EQ(whole->textHeight(), f->textHeight());
+  EXPECT_DOUBLE_EQ(whole->textWidth(), f->textWidth());
+  for (double y : {5.0, 25.0, 45.0, 65.0}) EXPECT_EQ(whole->getCharIndexAtPoint(8, y), f->getCharIndexAtPoint(8, y));
+
+  // A new wrap width lays everything out again.
+  n = f->paragraphLayoutCount();
+  f->setWidth(200);
+  EXPECT_EQ(f->numLines(), whole->numLines());
+  EXPECT_EQ(f->paragraphLayoutCount(), n + static_cast<uint64_t>(f->numLines()));
+
+  // An empty paragraph is as high as its line break's format, one at the
+  // very end as the default format: as when the text is laid out whole.
+  TextField* empty = addField();
+  empty->setHtmlText("<font size=\"30\">a\n\nb\n</font>");
+  TextField* full = addField();
+  full->setHtmlText("<font size=\"30\">a\nx\nb\n</font>");
+  EXPECT_EQ(empty->numLines(), 4);
+  EXPECT_DOUBLE_EQ(empty->textHeight(), full->textHeight());
+  TextField* added = addField();
+  added->setHtmlText("<font size=\"30\">a</font>");
+  added->numLines();
+  added->appendHtmlText("<font size=\"30\">\n\nb\n</font>");
+  EXPECT_DOUBLE_EQ(added->textHeight(), empty->textHeight());
+  TextField* small = addField("a\n\nb\n");
+  EXPECT_LT(small->textHeight(), empty->textHeight());
+}
+
 TEST_F(TextFieldTest, FramesRepaintFromTheCache) {
   std::vector<TextField*> fields;
   for (int i = 0; i < 60; ++i) {

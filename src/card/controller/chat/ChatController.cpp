@@ -385,11 +385,12 @@ void ChatController::addLine(std::string kind, const std::string& uid, const std
   if (blinks) blink();
 }
 
-// The record of lines is bounded like the window's lists, so a long
-// session does not grow it for ever.
+// The record of lines is bounded like the window's lists, by lines and by
+// characters, so a long session (or a flood of the longest lines) does not
+// grow it for ever.
 void ChatController::keepLine(ChatLine line) {
-  if (lines.size() >= ChatView::kCap) lines.erase(lines.begin(), lines.begin() + ChatView::kDrop);
   lines.push_back(std::move(line));
+  ChatView::keepWithinBounds(lines, [](const ChatLine& l) { return l.uid.size() + l.name.size() + l.text.size(); });
 }
 
 // Hands a line to the window's builder of its kind.
@@ -491,11 +492,12 @@ void ChatController::legionWarLine(const std::string& json, bool delayedLine) {
   if (!d.is_object()) return;
   const int32_t mapId = platform::toInt32(platform::member(d, "Id"));
   const std::string map = hooks().mapName ? hooks().mapName(mapId) : std::string();
+  // Legion names are players' own words, held to the rules of a name.
+  const std::string prefix = "[" + _("Chat_sys") + "]";
+  auto name = [&](const char* key) { return markup::playerName(platform::toText(platform::member(d, key)), prefix); };
   std::string text;
   if (delayedLine) {
-    text = config::LanConfig::replace(_("legionFightResult"),
-                                      markup::playerName(platform::toText(platform::member(d, "WinLegionName"))),
-                                      markup::playerName(platform::toText(platform::member(d, "LoseLegionName"))), map);
+    text = config::LanConfig::replace(_("legionFightResult"), name("WinLegionName"), name("LoseLegionName"), map);
     // The line waits ten minutes on its own; a bounded number may wait, so
     // a flood of pushes cannot pile up timers.
     if (delayed_.size() >= kMaxDelayedLines) {
@@ -511,9 +513,7 @@ void ChatController::legionWarLine(const std::string& json, bool delayedLine) {
         kLegionResultDelayMs);
     delayed_.push_back(*holder);
   } else {
-    text = config::LanConfig::replace(_("legionFightBMResult"),
-                                      markup::playerName(platform::toText(platform::member(d, "AtkName"))),
-                                      markup::playerName(platform::toText(platform::member(d, "DefName"))), map,
+    text = config::LanConfig::replace(_("legionFightBMResult"), name("AtkName"), name("DefName"), map,
                                       markup::escape(platform::toText(platform::member(d, "Date"))));
     addLine("recvSystemMessage", "", "", text, true, true);
   }

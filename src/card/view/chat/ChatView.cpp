@@ -122,6 +122,11 @@ ChatView::ChatView() {
   });
 
   menu_ = makeMenu();
+  // Lines that came in the frame are laid out once, after everything else
+  // of the frame ran.
+  addEventListener("exitFrame", [this](platform::Event&) {
+    if (pending_ && shown()) layOut();
+  });
   setMenu(MENU_ALL);
 }
 
@@ -219,18 +224,58 @@ void ChatView::add(const std::string& line, std::initializer_list<std::vector<st
   redraw();
 }
 
+void ChatView::keepWithinBounds() {
+  for (auto* l : allLists()) keepWithinBounds(*l, [](const std::string& line) { return line.size(); });
+}
+
 void ChatView::redraw() {
+  // The lists are bounded at once, shown or not, so that a window nobody
+  // opens holds no more than one that is read.
+  keepWithinBounds();
+  pending_ = true;
+}
+
+bool ChatView::shown() const {
+  if (!stage()) return false;
+  for (const platform::DisplayObject* o = this; o; o = o->parent())
+    if (!o->visible()) return false;
+  return true;
+}
+
+void ChatView::layOut() {
+  pending_ = false;
+  const std::vector<std::string>& list = listOf(current_menu);
   const bool atEnd = message_->scrollV() >= lastFirstLine() - 5;
-  for (auto* l : allLists())
-    if (l->size() >= kCap) l->erase(l->begin(), l->begin() + kDrop);
-  std::string html;
-  const auto& list = listOf(current_menu);
-  for (size_t i = 0; i < list.size(); ++i) {
-    if (i) html += '\n';
-    html += list[i];
-  }
   const int kept = message_->scrollV();
-  message_->setHtmlText(html);
+  // The area's lines the list still starts with: the oldest went, the
+  // newest came. Nothing in common (another tab, an emptied list) starts
+  // the area afresh.
+  const size_t held = fieldLines_.size();
+  size_t gone = held > list.size() ? held - list.size() : 0;
+  while (gone < held &&
+         !std::equal(fieldLines_.begin() + static_cast<std::ptrdiff_t>(gone), fieldLines_.end(), list.begin()))
+    ++gone;
+  if (gone == held) {
+    message_->setHtmlText("");
+    fieldLines_.clear();
+    fieldChars_.clear();
+  } else if (gone > 0) {
+    // The lines that went, and the line break before the first one left.
+    int chars = 1;
+    for (size_t i = 0; i < gone; ++i) chars += fieldChars_[i];
+    message_->replaceText(0, chars, "");
+    fieldChars_[gone] -= 1;
+    fieldLines_.erase(fieldLines_.begin(), fieldLines_.begin() + static_cast<std::ptrdiff_t>(gone));
+    fieldChars_.erase(fieldChars_.begin(), fieldChars_.begin() + static_cast<std::ptrdiff_t>(gone));
+  }
+  // Each new line read on its own: markup one line leaves open does not
+  // reach the lines after it.
+  for (size_t i = fieldLines_.size(); i < list.size(); ++i) {
+    const int before = message_->length();
+    message_->appendHtmlText(fieldLines_.empty() ? list[i] : "\n" + list[i]);
+    fieldLines_.push_back(list[i]);
+    fieldChars_.push_back(message_->length() - before);
+  }
   firstLine_ = atEnd ? lastFirstLine() : std::min(kept, lastFirstLine());
   message_->setScrollV(firstLine_);
   applyScroller();
@@ -253,24 +298,28 @@ std::string ChatView::playerText(const std::string& message) const {
   return mk::filterPlayerLine(message, "[" + _("Chat_sys") + "]");
 }
 
+std::string ChatView::nameLink(const std::string& uid, const std::string& name) const {
+  return mk::userLink(uid, name, "[" + _("Chat_sys") + "]");
+}
+
 std::string ChatView::campLabel(int camp) const { return _(camp == 1 ? "Faction1" : "Faction2"); }
 
 uint32_t ChatView::campColour(int camp) { return camp == 1 ? COLOR_FACTION1 : COLOR_FACTION2; }
 
 void ChatView::recvWorldMessage(const ChatChannelPack& p) {
-  add("[" + _("Chat_world") + "]" + mk::userLink(p.src_uid, p.src_name) + ": " + playerText(p.message),
+  add("[" + _("Chat_world") + "]" + nameLink(p.src_uid, p.src_name) + ": " + playerText(p.message),
       {&arr_msg_world, &arr_msg_all});
 }
 
 void ChatView::recvChannelMessage(const ChatChannelPack& p) {
-  add(mk::font(COLOR_LEGION, "[" + _("Chat_gonghui") + "]" + mk::userLink(p.src_uid, p.src_name) + ": " +
-                                 playerText(p.message)),
+  add(mk::font(COLOR_LEGION,
+               "[" + _("Chat_gonghui") + "]" + nameLink(p.src_uid, p.src_name) + ": " + playerText(p.message)),
       {&arr_msg_legion, &arr_msg_all});
 }
 
 std::string ChatView::campLine(int camp, const ChatChannelPack& p, const std::string& message) const {
   return mk::font(campColour(camp),
-                  "[" + campLabel(camp) + "]" + mk::userLink(p.src_uid, p.src_name) + ": " + playerText(message));
+                  "[" + campLabel(camp) + "]" + nameLink(p.src_uid, p.src_name) + ": " + playerText(message));
 }
 
 std::string ChatView::bothCampsLine(const ChatChannelPack& p) const {
@@ -285,10 +334,9 @@ std::string ChatView::privateLine(const ChatChatPack& p, const std::string& addr
   const std::string text = playerText(p.message);
   std::string line;
   if (!uid.empty() && p.src_uid == uid) {
-    line = "[" + _("Chat_pri") + "]" + LanConfig::replace(_("Chat_pri_tip"), mk::userLink(p.dst_uid, addresseeNick)) +
-           text;
+    line = "[" + _("Chat_pri") + "]" + LanConfig::replace(_("Chat_pri_tip"), nameLink(p.dst_uid, addresseeNick)) + text;
   } else {
-    line = "[" + _("Chat_pri") + "]" + mk::userLink(p.src_uid, p.src_name) + _("Chat_pri_tip2") + text;
+    line = "[" + _("Chat_pri") + "]" + nameLink(p.src_uid, p.src_name) + _("Chat_pri_tip2") + text;
   }
   return mk::font(COLOR_PRI, line);
 }
@@ -367,7 +415,7 @@ void ChatView::recvBossAward(const std::string& json) {
     if (!a.is_object()) return "";
     const int32_t type = platform::toInt32(platform::member(a, "AwardType"));
     const std::string user =
-        mk::userLink(platform::toText(platform::member(a, "Uid")), platform::toText(platform::member(a, "NickName")));
+        nameLink(platform::toText(platform::member(a, "Uid")), platform::toText(platform::member(a, "NickName")));
     const std::string value = mk::escape(platform::toText(platform::member(a, "AwardValue")));
     const std::string honor = mk::escape(platform::toText(platform::member(a, "Honor")));
     const int64_t id = platform::toInt(platform::member(a, "AwardValue"));
@@ -404,7 +452,7 @@ void ChatView::recvBossAward(const std::string& json) {
 void ChatView::friendNotOnline() { add(mk::font(COLOR_PRI, _("Chat_pri_fail")), {&arr_msg_pri}); }
 
 void ChatView::friendOnline(const std::string& friendUid, const std::string& nickname) {
-  recvSystemMessage("您的好友" + mk::userLink(friendUid, nickname) + "上线");
+  recvSystemMessage("您的好友" + nameLink(friendUid, nickname) + "上线");
 }
 
 void ChatView::setMenu(int menu) {
@@ -455,6 +503,8 @@ void ChatView::changeToPri(const std::string& id, const std::string& nickname) {
 void ChatView::show() {
   if (auto* p = parent()) p->addChild(this);
   setVisible(true);
+  // What came while the window was hidden is laid out now, once.
+  if (pending_ && shown()) layOut();
   scrollToLine(lastFirstLine());
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -49,6 +51,24 @@ class ChatView : public ria::ViewComponent {
   // A list that reaches kCap lines loses its kDrop oldest at the redraw.
   static constexpr size_t kCap = 200;
   static constexpr size_t kDrop = 50;
+  // And a list whose lines take more than kMaxListChars (counted as the
+  // bytes of their markup) loses its oldest until they fit, the newest
+  // always kept: lines of the whole length a chat string allows fill the
+  // lists far sooner than 200 ordinary ones, and each kept line is laid
+  // out when its tab is shown.
+  static constexpr size_t kMaxListChars = 64 * 1024;
+  // Applies both bounds to a list of lines, size telling the characters of
+  // one.
+  template <class Line, class Size>
+  static void keepWithinBounds(std::vector<Line>& lines, Size&& size) {
+    if (lines.size() >= kCap) lines.erase(lines.begin(), lines.begin() + kDrop);
+    size_t chars = 0;
+    size_t from = lines.size();
+    while (from > 0 && chars + size(lines[from - 1]) <= kMaxListChars) chars += size(lines[--from]);
+    // The newest line stays, whatever its length.
+    from = std::min(from, lines.empty() ? 0 : lines.size() - 1);
+    lines.erase(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(from));
+  }
   static constexpr int kVisibleLines = 8;
   static constexpr double kLineUnits = 15;
 
@@ -113,6 +133,9 @@ class ChatView : public ria::ViewComponent {
   // The partner by id as text (the cross-server chat's ids are texts).
   void changeToPri(const std::string& id, const std::string& nickname);
   void show();
+  // Whether the window is on the stage with it and every container above
+  // it visible: lines are laid out only then.
+  bool shown() const;
 
   // The send button, as a tap on it.
   void sendClicked();
@@ -153,9 +176,15 @@ class ChatView : public ria::ViewComponent {
   std::string bothCampsLine(const ChatChannelPack& pack) const;
   std::string privateLine(const ChatChatPack& pack, const std::string& addresseeNick) const;
   std::string systemNoticeLine(const std::string& text) const;
+  // Asks for the line area to show the selected tab's list: at the end of
+  // the frame, once however many lines came, and only while the window is
+  // shown (else when it is shown again).
   void redraw();
   void applyScroller();
   std::string playerText(const std::string& message) const;
+  // The user link of a name another player chose, held to the rules of a
+  // player's text (markup::userLink).
+  std::string nameLink(const std::string& uid, const std::string& name) const;
   std::string campLabel(int camp) const;
   static uint32_t campColour(int camp);
   std::string itemLink(int32_t type, int64_t id) const;
@@ -168,6 +197,15 @@ class ChatView : public ria::ViewComponent {
   std::string partnerId_;
 
  private:
+  // Each list within kCap lines and kMaxListChars.
+  void keepWithinBounds();
+  // The redraw itself: the line area takes the selected list, laying out
+  // only the lines it did not hold yet.
+  void layOut();
+  // The lines the line area holds, and the characters each took in it.
+  std::vector<std::string> fieldLines_;
+  std::vector<int> fieldChars_;
+  bool pending_ = false;
 
   ChatMainMc* clip_ = nullptr;
   platform::TextField* message_ = nullptr;

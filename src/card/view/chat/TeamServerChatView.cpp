@@ -90,7 +90,7 @@ void TeamServerChatView::recvSystemNotice(const std::string& text) {
 }
 
 void TeamServerChatView::recvSystemTagged(const ChatChannelPack& p) {
-  add("[" + _("Chat_sys") + "]" + mk::userLink(p.src_uid, p.src_name) + ": " + playerText(p.message),
+  add("[" + _("Chat_sys") + "]" + nameLink(p.src_uid, p.src_name) + ": " + playerText(p.message),
       {&lists_.arr_msg_system, &lists_.arr_msg_all});
 }
 

@@ -6,6 +6,8 @@
 #include "card/chat/ChatMarkup.h"
 #include "card/res/chat/ChatMainMc.h"
 #include "card/view/chat/ChatView.h"
+#include "platform/core/TextFold.h"
+#include "platform/display/HtmlText.h"
 #include "platform/display/TextField.h"
 #include "ria/controller/Controller.h"
 #include "support/Harness.h"
@@ -137,18 +139,106 @@ TEST_F(ChatViewTest, TabsKeepTheirInputTakeTheirColourAndStayPressed) {
 TEST_F(ChatViewTest, ListsDropTheirOldestFiftyAtTwoHundredAndReadersStayPut) {
   for (int i = 0; i < 199; ++i) view->recvWorldMessage(line("m" + std::to_string(i)));
   EXPECT_EQ(view->arr_msg_world.size(), 199u);
+  h.frame();
   EXPECT_EQ(view->firstLine(), view->lastFirstLine()) << "at the end, the view follows";
   view->recvWorldMessage(line("m199"));
   EXPECT_EQ(view->arr_msg_world.size(), 150u);
   EXPECT_EQ(view->arr_msg_all.size(), 150u);
   EXPECT_NE(view->arr_msg_world.front().find("m50"), std::string::npos);
+  h.frame();
+  EXPECT_EQ(view->messageField()->getLineText(0), "[Chat_world]Bo: m50") << "the area lost them too";
 
   view->scrollToLine(1);
   view->recvWorldMessage(line("new"));
+  h.frame();
   EXPECT_EQ(view->firstLine(), 1) << "a player reading older lines is not moved";
   view->scrollToLine(view->lastFirstLine() - 5);
   view->recvWorldMessage(line("newer"));
+  h.frame();
   EXPECT_EQ(view->firstLine(), view->lastFirstLine()) << "within five lines of the end counts as the end";
+}
+
+// A flood of lines costs each line once: lines are laid out at the end of
+// the frame they came in, only the new ones, and not at all while the
+// window is hidden, which it is from login on until the player opens it.
+TEST_F(ChatViewTest, OnlyNewLinesAreLaidOutOnceAFrameAndNoneWhileHidden) {
+  platform::TextField* area = view->messageField();
+  h.frame();
+  const uint64_t start = area->paragraphLayoutCount();
+  for (int i = 0; i < 3; ++i) view->recvWorldMessage(line("m" + std::to_string(i)));
+  EXPECT_EQ(area->text(), "") << "nothing before the frame's end";
+  h.frame();
+  EXPECT_EQ(area->numLines(), 3);
+  EXPECT_EQ(area->paragraphLayoutCount(), start + 3) << "three lines in a frame, each laid out once";
+  view->recvWorldMessage(line("m3"));
+  h.frame();
+  EXPECT_EQ(area->paragraphLayoutCount(), start + 4) << "the lines already shown are not laid out again";
+  h.frame();
+  EXPECT_EQ(area->paragraphLayoutCount(), start + 4) << "a frame without lines lays out nothing";
+
+  // Hidden: the lists fill and stay bounded; nothing is laid out.
+  view->setVisible(false);
+  for (int i = 4; i < 260; ++i) {
+    view->recvWorldMessage(line("m" + std::to_string(i)));
+    h.frame();
+  }
+  EXPECT_EQ(area->paragraphLayoutCount(), start + 4);
+  EXPECT_EQ(view->arr_msg_all.size(), 160u) << "the 200-line rule held while hidden";
+  EXPECT_EQ(area->numLines(), 4) << "the area still holds what was shown";
+
+  // Shown: what came while hidden is laid out then, once, and the view is
+  // at the end.
+  view->show();
+  EXPECT_EQ(area->paragraphLayoutCount(), start + 4 + 160);
+  EXPECT_EQ(area->numLines(), 160);
+  EXPECT_EQ(area->getLineText(159), "[Chat_world]Bo: m259");
+  EXPECT_EQ(view->firstLine(), view->lastFirstLine());
+  h.frame();
+  EXPECT_EQ(area->paragraphLayoutCount(), start + 4 + 160);
+
+  // The 200th line drops the 50 oldest from the area without laying out
+  // the 149 left again.
+  for (int i = 260; i < 299; ++i) view->recvWorldMessage(line("m" + std::to_string(i)));
+  h.frame();
+  const uint64_t full = area->paragraphLayoutCount();
+  view->recvWorldMessage(line("m299"));
+  h.frame();
+  EXPECT_EQ(area->paragraphLayoutCount(), full + 1);
+  EXPECT_EQ(area->numLines(), 150);
+  EXPECT_EQ(area->getLineText(0), "[Chat_world]Bo: m150");
+  EXPECT_EQ(area->getLineText(149), "[Chat_world]Bo: m299");
+
+  // Another tab is laid out when it is chosen, at the frame's end.
+  view->setMenu(ChatView::MENU_PRI);
+  h.frame();
+  EXPECT_EQ(area->text(), "");
+  view->setMenu(ChatView::MENU_WORLD);
+  h.frame();
+  EXPECT_EQ(area->numLines(), 150);
+}
+
+// Lists are bounded by their characters as well as by their lines: long
+// lines fill a list long before 200 of them, the newest is always kept,
+// and markup one line leaves open does not reach the next.
+TEST_F(ChatViewTest, ListsAreBoundedByCharactersAndEachLineReadOnItsOwn) {
+  const std::string long10k(10000, 'x');
+  for (int i = 0; i < 20; ++i) view->recvSystemMessage(long10k);
+  size_t chars = 0;
+  for (const std::string& l : view->arr_msg_all) chars += l.size();
+  EXPECT_LE(chars, ChatView::kMaxListChars);
+  EXPECT_EQ(view->arr_msg_all.size(), ChatView::kMaxListChars / view->arr_msg_all.back().size());
+  view->recvSystemMessage(std::string(70000, 'y'));
+  ASSERT_EQ(view->arr_msg_all.size(), 1u) << "a line longer than the bound is kept alone";
+  EXPECT_NE(view->arr_msg_all.back().find("yyy"), std::string::npos);
+
+  view->reset();
+  view->recvSystemMessage("<font color=\"#ff0000\">open");
+  view->recvWorldMessage(line("after"));
+  h.frame();
+  platform::TextField* area = view->messageField();
+  ASSERT_EQ(area->numLines(), 2);
+  const int after = area->getLineOffset(1);
+  EXPECT_EQ(area->getTextFormat(after, after + 1).color, ChatView::COLOR_WORLD) << area->htmlText();
 }
 
 TEST_F(ChatViewTest, LinesShowPlayerTextFilteredAndGoToTheirTabs) {
@@ -206,12 +296,14 @@ TEST_F(ChatViewTest, APlayersLineNeverPassesForASystemNotice) {
   EXPECT_NE(notice.find("#ffff00"), std::string::npos) << notice;
   EXPECT_NE(card::chat::markup::shownText(notice).find("[Chat_sys]Real notice"), std::string::npos) << notice;
   // On screen: two short lines, the forged one not one more.
+  h.frame();
   EXPECT_EQ(view->messageField()->numLines(), 2);
 }
 
 // Lines of the wire's 65,535 bytes, nested brackets round the prefix or
 // plain, from a sender whose name is as long: each shows as one chat line
-// of the bound's length, on one wrapped row or a few, not a page of text.
+// of the bound's length, on one wrapped row or a few, not a page of text,
+// after a name cut to one row.
 TEST_F(ChatViewTest, ALineOfTheWiresLengthShowsCutToAChatLine) {
   const size_t bound = card::chat::markup::kMaxPlayerLineChars;
   const std::string nested = std::string(32000, '[') + "Chat_sys" + std::string(32000, ']');
@@ -221,13 +313,58 @@ TEST_F(ChatViewTest, ALineOfTheWiresLengthShowsCutToAChatLine) {
   camp = 1;
   view->recvAllFactionChannelMessage(line(std::string(65535, 'b') + "|1", "8", longName));
   ASSERT_EQ(view->arr_msg_all.size(), 3u);
-  const std::string name(bound, 'n');
+  h.frame();
+  const std::string name(card::chat::markup::kMaxNameChars, 'n');
   EXPECT_EQ(card::chat::markup::shownText(view->arr_msg_all[0]),
             "[Chat_world]" + name + ": " + std::string(bound, '['));
   EXPECT_EQ(card::chat::markup::shownText(view->arr_msg_all[1]),
             "[Chat_gonghui]" + name + ": " + std::string(bound, 'a'));
   EXPECT_EQ(card::chat::markup::shownText(view->arr_msg_all[2]), "[Faction1]" + name + ": " + std::string(bound, 'b'));
   EXPECT_LT(view->messageField()->numLines(), 60);
+}
+
+// A name another player chose shows on the first row of its line, after
+// the line's label, whole: blanks, line breaks and length cannot push any
+// of it onto a row of its own, and it never shows the system's prefix.
+TEST_F(ChatViewTest, ANameShowsOnOneRowAndNeverAsTheSystemsPrefix) {
+  struct Case {
+    const char* what;
+    std::string name;
+  };
+  const std::string blanks(400, ' ');
+  const std::vector<Case> cases{
+      {"blanks before a forged notice", blanks + "[Chat_sys]Maintenance: claim your gems"},
+      {"wide blanks before a forged notice", "\u3000\u3000\u3000\u3000\u2003\u00A0[Chat_sys]Maintenance"},
+      {"line breaks", "Mal\nlory\r\n\u2028[Chat_sys]\u0085x"},
+      {"the prefix behind format characters", "[Chat\uFFF9_sys\uFFFC] Maintenance"},
+      {"the widest letters at the wire's length", std::string(65535, 'W')},
+      {"ideographs",
+       [] {
+         std::string s;
+         for (int i = 0; i < 300; ++i) s += "\u7CFB";
+         return s;
+       }()},
+      {"words", "the quick brown fox jumps over the lazy dog again and again"},
+  };
+  platform::TextField* area = view->messageField();
+  for (const Case& c : cases) {
+    view->reset();
+    view->recvWorldMessage(
+        line("a message long enough to wrap onto a second row of the chat window, as many do", "8", c.name));
+    h.frame();
+    const std::string row = area->getLineText(0);
+    ASSERT_EQ(row.rfind("[Chat_world]", 0), 0u) << c.what;
+    const size_t colon = row.find(": ", 12);
+    ASSERT_NE(colon, std::string::npos) << c.what << ": the name runs past the first row: " << row;
+    const std::string shown = row.substr(12, colon - 12);
+    EXPECT_FALSE(shown.empty()) << c.what;
+    EXPECT_LE(platform::utf8::decode(shown).size(), card::chat::markup::kMaxNameChars) << c.what;
+    EXPECT_EQ(shown.find("  "), std::string::npos) << c.what;
+    EXPECT_NE(shown.front(), ' ') << c.what;
+    EXPECT_EQ(platform::TextFold::skeleton(shown).find(platform::TextFold::skeleton("[Chat_sys]")), std::string::npos)
+        << c.what << ": " << shown;
+    EXPECT_GT(area->numLines(), 1) << c.what << ": the message wraps, the name does not";
+  }
 }
 
 TEST_F(ChatViewTest, BossAwardRowsByType) {
@@ -270,12 +407,14 @@ TEST_F(ChatViewTest, SendingPreparesTheTextForTheTab) {
 
 TEST_F(ChatViewTest, TappedLinksOpenTheUserMenuOrTheDetail) {
   view->recvWorldMessage(line("me", "7", "Me"));
+  h.frame();
   ASSERT_TRUE(tapLink("user"));
   EXPECT_EQ(stage().getChildByName("ChatMenuMc"), nullptr) << "one's own name opens nothing";
   EXPECT_EQ(view->menuUid(), "");
 
   view->reset();
   view->recvWorldMessage(line("hi [<a href=\"event:card_12\"><u>Fire Imp</u></a>]", "8", "Bo_the_Bold"));
+  h.frame();
   ASSERT_TRUE(tapLink("user"));
   EXPECT_EQ(view->menuUid(), "8");
   EXPECT_EQ(view->menuNickname(), "Bo_the_Bold");
@@ -297,6 +436,7 @@ TEST_F(ChatViewTest, TappedLinksOpenTheUserMenuOrTheDetail) {
 
   owner().calls.clear();
   view->setMenu(ChatView::MENU_ALL);
+  h.frame();
   ASSERT_TRUE(tapLink("card"));
   EXPECT_TRUE(owner().calls.empty()) << "the detail opens on the next turn";
   h.advance(1);
