@@ -101,7 +101,7 @@ TEST_F(BossPicture, AMissIsFetchedAndKeptAndTheNextPanelTakesItWithoutADownload)
   const std::string file = cacheFile(address);
   ASSERT_TRUE(std::filesystem::exists(file));
   EXPECT_EQ(std::filesystem::path(file).parent_path().filename(), "gveBossIcon");
-  EXPECT_EQ(std::filesystem::file_size(file), 4u * 290 * 250 + 8) << "the picture as shown, in the raw format";
+  EXPECT_EQ(std::filesystem::file_size(file), png(0xFFCC2020).size()) << "the file as it came";
 
   // A hit: shown at once, the overlay down in the same call.
   ThiefDetailBar* second = show(address);
@@ -137,7 +137,30 @@ TEST_F(BossPicture, ABrokenCachedFileIsRemovedAndThePictureFetchedAgain) {
   ASSERT_TRUE(settled(panel));
   EXPECT_EQ(fetched("/journey/a/boss.png"), 1u);
   EXPECT_EQ(shownColour(panel), 0xFFCC2020u);
-  EXPECT_EQ(std::filesystem::file_size(file), 4u * 290 * 250 + 8) << "replaced by a whole picture";
+  EXPECT_EQ(std::filesystem::file_size(file), png(0xFFCC2020).size()) << "replaced by the file that came";
+}
+
+// A picture an earlier version kept as raw pixels (the panel's 290 by 250,
+// 290 KB) is discarded and fetched again; a download above the folder's
+// cap is ended and neither shown nor kept.
+TEST_F(BossPicture, ARawFileOfAnEarlierVersionIsFetchedAgainAndADownloadAboveTheCapIsNotKept) {
+  const std::string address = server.url("/journey/a/boss.png");
+  auto raw = ria::FileCache::BitmapDataToByteArray(*BitmapData::create(290, 250, true, 0xFFCC2020));
+  ASSERT_TRUE(raw);
+  ASSERT_TRUE(ria::FileCache::getInstance().save(BossPictureCache::nameFor(BossPictureCache::ICON_FOLDER, address), *raw).ok());
+  ThiefDetailBar* panel = show(address);
+  ASSERT_TRUE(settled(panel));
+  EXPECT_EQ(fetched("/journey/a/boss.png"), 1u);
+  EXPECT_EQ(shownColour(panel), 0xFFCC2020u);
+  EXPECT_EQ(std::filesystem::file_size(cacheFile(address)), png(0xFFCC2020).size());
+
+  const std::string big = png(0xFF2020CC) + std::string(BossPictureCache::icons().maxFileBytes, 'x');
+  server.answer("/journey/big.png", Answer::bytes(big, "image/png"));
+  const std::string bigAddress = server.url("/journey/big.png");
+  ThiefDetailBar* other = show(bigAddress);
+  ASSERT_TRUE(settled(other));
+  EXPECT_EQ(shownColour(other), 0xFF000000u) << "the stand-in stays";
+  EXPECT_FALSE(std::filesystem::exists(cacheFile(bigAddress)));
 }
 
 TEST_F(BossPicture, FailuresAndAddressesNoPictureMayComeFromLeaveTheStandInAndTakeTheOverlayDown) {
