@@ -6,6 +6,7 @@
 #include <string>
 
 #include "../card/CardWidgetFixture.h"
+#include "card/config/UrlConfig.h"
 #include "card/controller/arena/ArenaController.h"
 #include "card/view/arena/BossPictureCache.h"
 #include "card/view/arena/ThiefDetailBar.h"
@@ -43,6 +44,8 @@ class BossPicture : public cardwidget_test::CardWidgetTest {
     ASSERT_FALSE(dir_.empty());
     platform::Settings::instance().set("storage_dir", dir_);
     DataLoading::setRes({}, &stage());
+    // The pictures' server is the content server: the same scheme, host and port.
+    card::config::UrlConfig::CDNROOT = server.url("/");
     server.setDefault(Answer::text("not found", 404));
     server.answer("/journey/a/boss.png", Answer::bytes(png(0xFFCC2020), "image/png"));
     server.answer("/journey/b/boss.png", Answer::bytes(png(0xFF2020CC), "image/png"));
@@ -54,6 +57,7 @@ class BossPicture : public cardwidget_test::CardWidgetTest {
     DataLoading::resetForTests();
     ria::BaseController::destroyAllForTests();
     platform::Settings::instance().erase("storage_dir");
+    card::config::UrlConfig::reset();
     CardWidgetTest::TearDown();
     if (!HasFailure()) testsupport::removeTree(dir_);
   }
