@@ -26,7 +26,7 @@ TEST_F(PictureAddresses, OnlyTheContentServerAndTheSocialNetworkServePicturesAns
   UrlConfig::CDNROOT = "https://cdn.game.example/res/";
   const std::pair<const char*, bool> cases[] = {
       {"https://cdn.game.example/public/swf/journey/290_250/boss_9001.png", true},
-      {"https://CDN.game.example:443/p/1.png", true},  // the scheme's own port, said or not; any case
+      {"https://CDN.game.example:443/p/1.png", true},    // the scheme's own port, said or not; any case
       {"https://cdn.game.example:8443/p/1.png", false},  // another port is another server
       {"http://cdn.game.example/p/1.png", false},        // so is another scheme
       {"http://cdn.game.example:443/p/1.png", false},
@@ -76,11 +76,16 @@ TEST_F(PictureAddresses, PagesShowInTheWindowOnlyFromTheGamesOwnServers) {
   UrlConfig::PASSPORT_WEB = "https://pass.example/web/";
   platform::Settings::instance().set(PageHosts::kWebPageHosts, "tips.example");
   const std::pair<const char*, bool> cases[] = {
-      {"http://game.example:8080/tips.html", true},   {"http://game.example/tips.html", false},
-      {"http://game.example:8081/tips.html", false},  {"https://game.example:8080/tips.html", false},
-      {"https://pass.example:443/web/tips", true},    {"https://pass.example:444/web/tips", false},
-      {"http://pass.example/web/tips", false},        {"https://tips.example/t", true},
-      {"http://tips.example:80/t", true},             {"https://tips.example:8443/t", false},
+      {"http://game.example:8080/tips.html", true},
+      {"http://game.example/tips.html", false},
+      {"http://game.example:8081/tips.html", false},
+      {"https://game.example:8080/tips.html", false},
+      {"https://pass.example:443/web/tips", true},
+      {"https://pass.example:444/web/tips", false},
+      {"http://pass.example/web/tips", false},
+      {"https://tips.example/t", true},
+      {"http://tips.example:80/t", true},
+      {"https://tips.example:8443/t", false},
   };
   for (const auto& [address, inWindow] : cases) EXPECT_EQ(PageHosts::opensInWindow(address), inWindow) << address;
 }

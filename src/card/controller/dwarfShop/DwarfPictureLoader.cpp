@@ -3,13 +3,13 @@
 #include <map>
 
 #include "card/config/PageHosts.h"
+#include "platform/app/Runtime.h"
 #include "platform/core/Log.h"
 #include "platform/display/BitmapData.h"
 #include "platform/events/ErrorEvent.h"
 #include "platform/events/Event.h"
-#include "platform/net/UrlLoader.h"
-#include "platform/app/Runtime.h"
 #include "platform/net/HttpRequest.h"
+#include "platform/net/UrlLoader.h"
 #include "ria/utils/managers/PictureCache.h"
 
 namespace card::dwarfShop {

@@ -18,7 +18,8 @@ ria::PictureCache::Folder bossFolder(const char* name, int shownWidth, int shown
 }  // namespace
 
 const ria::PictureCache::Folder& BossPictureCache::icons() {
-  static const ria::PictureCache::Folder f = bossFolder(ICON_FOLDER, ThiefDetailBar::kBossWidth, ThiefDetailBar::kBossHeight);
+  static const ria::PictureCache::Folder f =
+      bossFolder(ICON_FOLDER, ThiefDetailBar::kBossWidth, ThiefDetailBar::kBossHeight);
   return f;
 }
 

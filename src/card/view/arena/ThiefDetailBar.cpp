@@ -101,7 +101,8 @@ std::unique_ptr<platform::UrlLoader> ThiefDetailBar::newLoader(void (ThiefDetail
   for (const char* type : {platform::ErrorEvent::IO_ERROR, platform::ErrorEvent::SECURITY_ERROR})
     loader->addEventListener(
         type, [this](platform::Event&) { loadFailed(); }, false, 0, this);
-  ria::PictureCache::capDownload(*loader, folder, [this] { loadFailed(); }, this);
+  ria::PictureCache::capDownload(
+      *loader, folder, [this] { loadFailed(); }, this);
   return loader;
 }
 

@@ -94,7 +94,8 @@ class ThiefDetailBar : public platform::Sprite {
   void loadFailed();
   void pictureDone();
   void writeBack(const ThiefInfoVo& vo);
-  std::unique_ptr<platform::UrlLoader> newLoader(void (ThiefDetailBar::*loaded)(), const ria::PictureCache::Folder& folder);
+  std::unique_ptr<platform::UrlLoader> newLoader(void (ThiefDetailBar::*loaded)(),
+                                                 const ria::PictureCache::Folder& folder);
 
   platform::Sprite* clip_ = nullptr;
   platform::Sprite* pager_ = nullptr;

@@ -145,7 +145,8 @@ void SnsFriendInfoBar::setHeadIcon(const std::string& address) {
       platform::Event::COMPLETE, [this, address](platform::Event&) { downloaded(address); }, false, 0, this);
   for (const char* type : {platform::ErrorEvent::IO_ERROR, platform::ErrorEvent::SECURITY_ERROR})
     loader_->addEventListener(type, [this](platform::Event&) { failed(); }, false, 0, this);
-  ria::PictureCache::capDownload(*loader_, portraits(), [this] { failed(); }, this);
+  ria::PictureCache::capDownload(
+      *loader_, portraits(), [this] { failed(); }, this);
   loader_->load(platform::HttpRequest::get(address));
 }
 
@@ -156,7 +157,8 @@ void SnsFriendInfoBar::downloaded(const std::string& address) {
     show(picture);
     // The file as it came, under the name it is looked up by; a failed
     // store only means another download next time.
-    if (!ria::PictureCache::store(portraits(), name, file)) platform::Log::info(kLog, "a friend's picture was not kept");
+    if (!ria::PictureCache::store(portraits(), name, file))
+      platform::Log::info(kLog, "a friend's picture was not kept");
   } else {
     platform::Log::warn(kLog, "a friend's picture is no picture: " + address);
   }

@@ -144,8 +144,8 @@ size_t pixelBytes(const platform::BitmapData& picture) {
   return static_cast<size_t>(picture.width()) * static_cast<size_t>(picture.height()) * 4;
 }
 
-PictureCache::Picture decodeFile(const PictureCache::Folder& folder, const std::string& name,
-                                 const std::string& file, bool* damaged) {
+PictureCache::Picture decodeFile(const PictureCache::Folder& folder, const std::string& name, const std::string& file,
+                                 bool* damaged) {
   if (folder.maxDecodedBytes > 0) {
     // The most a kept picture holds is reserved before anything is decoded.
     size_t held = 0;

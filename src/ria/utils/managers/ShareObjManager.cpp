@@ -227,7 +227,8 @@ bool ShareObjManager::passportResultServersAre(const std::string& servers) {
     return kept->second.is_string() && kept->second.get_ref<const std::string&>() == servers;
   const Json stored = value(STORE_GAME, KEY_PASSPORT_LOGIN_SERVERS);
   if (stored.is_null()) return servers.empty();
-  if (CredentialVault::isKeyedDigest(stored)) return !servers.empty() && vault().matchesKeyedDigest(stored, servers, context);
+  if (CredentialVault::isKeyedDigest(stored))
+    return !servers.empty() && vault().matchesKeyedDigest(stored, servers, context);
   if (!stored.is_string() || servers.empty()) return false;
   // Earlier versions kept a plain MD5 of the servers' text, which anyone
   // who reads the store can test a guess against: a login it matches signs

@@ -151,7 +151,8 @@ TEST_F(BossPicture, ARawFileOfAnEarlierVersionIsFetchedAgainAndADownloadAboveThe
   const std::string address = server.url("/journey/a/boss.png");
   auto raw = ria::FileCache::BitmapDataToByteArray(*BitmapData::create(290, 250, true, 0xFFCC2020));
   ASSERT_TRUE(raw);
-  ASSERT_TRUE(ria::FileCache::getInstance().save(BossPictureCache::nameFor(BossPictureCache::ICON_FOLDER, address), *raw).ok());
+  ASSERT_TRUE(
+      ria::FileCache::getInstance().save(BossPictureCache::nameFor(BossPictureCache::ICON_FOLDER, address), *raw).ok());
   ThiefDetailBar* panel = show(address);
   ASSERT_TRUE(settled(panel));
   EXPECT_EQ(fetched("/journey/a/boss.png"), 1u);

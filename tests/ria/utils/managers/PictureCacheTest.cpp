@@ -131,7 +131,8 @@ TEST_F(PictureCacheTest, AFullFolderMakesRoomByRemovingTheFilesUsedLongestAgo) {
   folder_.maxFolderBytes = PictureCache::kMaxFolderBytes;
   folder_.maxFiles = 5;
   for (int i = 0; i < 12; ++i)
-    ASSERT_TRUE(PictureCache::store(folder_, PictureCache::nameFor("https://cdn.example/p.png?" + std::to_string(i)), file));
+    ASSERT_TRUE(
+        PictureCache::store(folder_, PictureCache::nameFor("https://cdn.example/p.png?" + std::to_string(i)), file));
   EXPECT_EQ(namesOnDisk().size(), 5u);
   EXPECT_EQ(PictureCache::folderBytes(folder_), 5 * file.size());
   EXPECT_TRUE(fs::exists(onDisk(PictureCache::nameFor("https://cdn.example/p.png?11"))));

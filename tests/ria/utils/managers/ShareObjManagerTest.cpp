@@ -508,7 +508,8 @@ TEST_F(ShareObjManagerTest, TheServersOfASavedLoginAreKeptAsADigestUnderTheVault
 TEST_F(ShareObjManagerTest, TheServersOfALoginSavedByTheEarlierVersionCountAndAreKeyedFromThen) {
   const std::string servers = "passport_root=https://pp-Secret-41.example/\n";
   const std::string plain = platform::Md5::hex(servers);
-  ASSERT_TRUE(SharedObject::store().write("game", Json{{"PASSPORTLOGIN", kPassport}, {"PASSPORTLOGINSERVERS", plain}}).ok());
+  ASSERT_TRUE(
+      SharedObject::store().write("game", Json{{"PASSPORTLOGIN", kPassport}, {"PASSPORTLOGINSERVERS", plain}}).ok());
   restart();
   EXPECT_FALSE(mgr().passportResultServersAre("passport_root=https://other.example/\n"));
   EXPECT_FALSE(mgr().passportResultServersAre(""));
