@@ -15,9 +15,9 @@ class UrlLoader;
 namespace ria {
 
 // The pictures that answers name (event banners, journey bosses, friends'
-// portraits, the exchange event's pictures), kept in folders of the file
-// cache (FileCache) as the files that came, PNG or JPEG, and decoded when
-// shown. What a server can make the device hold is bounded per folder:
+// portraits, the exchange event's pictures, the lobby background), kept in
+// folders of the file cache (FileCache) as the files that came, PNG or
+// JPEG, and decoded when shown. What a server can make the device hold is bounded per folder:
 // each file at most Folder::maxFileBytes, the whole folder at most
 // maxFolderBytes and maxFiles; a file stored into a full folder makes room
 // by removing the folder's files used longest ago. A file is decoded to at
