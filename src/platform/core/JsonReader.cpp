@@ -1,13 +1,14 @@
 #include "platform/core/JsonReader.h"
 
 #include <exception>
-#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <unordered_map>
 #include <utility>
 #include <vector>
+
+#include "platform/core/KeyedHash.h"
 
 namespace platform {
 
@@ -44,7 +45,11 @@ class TreeReader {
   }
 
  private:
-  // A hash of a key to the places of the members with that hash.
+  // A hash of a key to the places of the members with that hash. The hash
+  // is keyed with this process's secret: under a hash anyone can compute
+  // (the standard library's, whose seed is fixed) an answer could bring
+  // keys that all share one hash, and each key would then be compared with
+  // every one before it.
   using KeyIndex = std::unordered_multimap<size_t, size_t>;
   struct Open {
     Json* node;
@@ -105,7 +110,6 @@ class TreeReader {
 };
 
 std::optional<size_t> TreeReader::find(Open& o, const Members& members, const std::string& k) {
-  const std::hash<std::string> hash;
   if (!o.index) {
     if (members.size() < kIndexFrom) {
       for (size_t i = 0; i < members.size(); ++i)
@@ -113,9 +117,9 @@ std::optional<size_t> TreeReader::find(Open& o, const Members& members, const st
       return std::nullopt;
     }
     o.index = std::make_unique<KeyIndex>();
-    for (size_t i = 0; i < members.size(); ++i) o.index->emplace(hash(members[i].first), i);
+    for (size_t i = 0; i < members.size(); ++i) o.index->emplace(keyedHash(members[i].first), i);
   }
-  auto [at, end] = o.index->equal_range(hash(k));
+  auto [at, end] = o.index->equal_range(keyedHash(k));
   for (; at != end; ++at)
     if (members[at->second].first == k) return at->second;
   return std::nullopt;
@@ -130,7 +134,7 @@ bool TreeReader::key(Json::string_t& k) {
     slot_ = &members[*at].second;
     return true;
   }
-  if (o.index) o.index->emplace(std::hash<std::string>()(k), members.size());
+  if (o.index) o.index->emplace(keyedHash(k), members.size());
   members.emplace_back(std::move(k), nullptr);
   slot_ = &members.back().second;
   return true;

@@ -21,7 +21,9 @@ struct JsonLimits {
 // shape. The library's own reader inserts each member of an ordered object
 // after a search of the members before it, so an object of n members cost
 // n * n / 2 key comparisons; here members are appended, and a key met
-// again in the same object is found through an index of that object's keys.
+// again in the same object is found through an index of that object's keys,
+// hashed under a key secret to this process (keyedHash), so that no text
+// can make its keys share a hash and bring the quadratic cost back.
 // A key met twice keeps its first place and takes its last value, as the
 // library's reader and the original runtime's objects did.
 ErrorOr<Json> readJson(std::string_view text, const JsonLimits& limits = {});

@@ -61,16 +61,28 @@ std::shared_ptr<BitmapData> decodePng(const std::string& bytes, uint32_t maxSide
 
 // ---- JPEG, through libjpeg ----
 
+// No encoder writes more scans than this: libjpeg's progressive scripts
+// take 10 for colour pictures, 6 for grey and 18 for CMYK. Each scan is
+// a pass over the whole picture, so a file of thousands of scans (a scan
+// repeated, a few bytes each) would decode for minutes; one with more is
+// refused as soon as its next scan starts.
+constexpr int kMaxJpegScans = 32;
+
 // libjpeg reports fatal errors through error_exit, which must not return:
-// it jumps back to decodeJpegSurface. Warnings that mean the picture data is
-// damaged or cut short are remembered, and the picture is refused.
+// it jumps back to decodeJpegSurface. A warning that means the picture data
+// is damaged, cut short or out of order jumps back as well, as nothing
+// shown of such a file is right, and so does the progress monitor when the
+// file passes kMaxJpegScans.
 struct JpegErrors {
   jpeg_error_mgr mgr;  // first, so that the libjpeg pointer converts back
+  jpeg_progress_mgr progress;
   std::jmp_buf jump;
-  bool damaged;
+  const char* volatile why;  // a reason of our own, or null for libjpeg's message
 };
 
-[[noreturn]] void jpegFatal(j_common_ptr cinfo) { std::longjmp(reinterpret_cast<JpegErrors*>(cinfo->err)->jump, 1); }
+JpegErrors& errorsOf(j_common_ptr cinfo) { return *reinterpret_cast<JpegErrors*>(cinfo->err); }
+
+[[noreturn]] void jpegFatal(j_common_ptr cinfo) { std::longjmp(errorsOf(cinfo).jump, 1); }
 
 void jpegMessage(j_common_ptr cinfo, int level) {
   if (level >= 0) return;
@@ -80,11 +92,18 @@ void jpegMessage(j_common_ptr cinfo, int level) {
     case JWRN_HUFF_BAD_CODE:
     case JWRN_ARITH_BAD_CODE:
     case JWRN_MUST_RESYNC:
-      reinterpret_cast<JpegErrors*>(cinfo->err)->damaged = true;
-      break;
+    case JWRN_BOGUS_PROGRESSION:
+      jpegFatal(cinfo);
     default:
       break;
   }
+}
+
+void jpegProgress(j_common_ptr cinfo) {
+  if (!cinfo->is_decompressor) return;
+  if (reinterpret_cast<j_decompress_ptr>(cinfo)->input_scan_number <= kMaxJpegScans) return;
+  errorsOf(cinfo).why = "more scans than any encoder writes";
+  jpegFatal(cinfo);
 }
 
 void jpegQuiet(j_common_ptr) {}
@@ -94,7 +113,7 @@ void jpegQuiet(j_common_ptr) {}
 cairo_surface_t* decodeJpegSurface(const unsigned char* data, size_t size, uint32_t maxSide) {
   jpeg_decompress_struct cinfo;
   JpegErrors errors;
-  errors.damaged = false;
+  errors.why = nullptr;
   cinfo.err = jpeg_std_error(&errors.mgr);
   errors.mgr.error_exit = jpegFatal;
   errors.mgr.emit_message = jpegMessage;
@@ -102,13 +121,19 @@ cairo_surface_t* decodeJpegSurface(const unsigned char* data, size_t size, uint3
   cairo_surface_t* volatile surface = nullptr;
   if (setjmp(errors.jump)) {
     char message[JMSG_LENGTH_MAX];
-    errors.mgr.format_message(reinterpret_cast<j_common_ptr>(&cinfo), message);
-    Log::warn("bitmap", std::string("damaged JPEG: ") + message);
+    if (errors.why)
+      std::snprintf(message, sizeof message, "%s", errors.why);
+    else
+      errors.mgr.format_message(reinterpret_cast<j_common_ptr>(&cinfo), message);
+    Log::warn("bitmap", "damaged JPEG, scan " + std::to_string(cinfo.input_scan_number) + ": " + message);
     jpeg_destroy_decompress(&cinfo);
     if (surface) cairo_surface_destroy(surface);
     return nullptr;
   }
   jpeg_create_decompress(&cinfo);
+  errors.progress = jpeg_progress_mgr{};
+  errors.progress.progress_monitor = jpegProgress;
+  cinfo.progress = &errors.progress;
   jpeg_mem_src(&cinfo, data, static_cast<unsigned long>(size));
   jpeg_read_header(&cinfo, TRUE);
   if (!sizeAcceptable(cinfo.image_width, cinfo.image_height, maxSide)) {
@@ -158,11 +183,6 @@ cairo_surface_t* decodeJpegSurface(const unsigned char* data, size_t size, uint3
   }
   jpeg_finish_decompress(&cinfo);
   jpeg_destroy_decompress(&cinfo);
-  if (errors.damaged) {
-    Log::warn("bitmap", "damaged JPEG data");
-    cairo_surface_destroy(surface);
-    return nullptr;
-  }
   cairo_surface_mark_dirty(surface);
   return surface;
 }

@@ -20,6 +20,8 @@ bool imageSizeAllowed(uint32_t width, uint32_t height, uint32_t maxSide = kMaxIm
 // the bytes are neither, are damaged or cut short, or describe a picture
 // above the limits (or wider or taller than maxSide), which is refused from
 // its header with one log line, before anything is allocated or decoded.
+// A progressive JPEG whose scans are out of order, or of more scans than
+// any encoder writes, is damaged too: decoding stops at that scan.
 // A JPEG gives an opaque picture, a PNG a transparent one unless the PNG
 // has no alpha.
 std::shared_ptr<BitmapData> decodeImage(const std::string& bytes, uint32_t maxSide = kMaxImageSide);

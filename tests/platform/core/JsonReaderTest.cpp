@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/JsonReader.h"
+#include "support/CollidingKeys.h"
 
 using platform::Json;
 
@@ -22,6 +23,16 @@ std::string wideObject(int n, const std::vector<int>& again) {
   std::string text = "{";
   for (int i = 0; i < n; ++i) text += (i ? ",\"k" : "\"k") + std::to_string(i) + "\":" + std::to_string(i);
   for (int i : again) text += ",\"k" + std::to_string(i) + "\":-1";
+  return text + "}";
+}
+
+// An object of keys that share one value of the standard library's string
+// hash, the first three of them once more at the end.
+std::string collidingObject(size_t n) {
+  const std::vector<std::string> keys = testsupport::collidingKeys(n);
+  std::string text = "{";
+  for (size_t i = 0; i < keys.size(); ++i) text += (i ? ",\"" : "\"") + keys[i] + "\":" + std::to_string(i);
+  for (size_t i = 0; i < 3 && i < keys.size(); ++i) text += ",\"" + keys[i] + "\":-1";
   return text + "}";
 }
 
@@ -46,6 +57,7 @@ TEST(JsonReader, BuildsTheTreeTheLibraryBuilds) {
       wideObject(16, {0, 15}),
       wideObject(17, {0, 16, 3}),
       wideObject(3000, {0, 1500, 2999, 1500}),
+      collidingObject(300),
   };
   for (const std::string& text : texts) {
     SCOPED_TRACE(text.substr(0, 60));

@@ -7,6 +7,9 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "platform/core/Log.h"
 #include "platform/display/Bitmap.h"
@@ -34,8 +37,10 @@ std::shared_ptr<BitmapData> patterned(int w, int h, bool transparent) {
   return bd;
 }
 
-// A small JPEG written with libjpeg: a left half of one colour and a right half of another.
-std::string makeJpeg(int w, int h, uint32_t left, uint32_t right, bool grey = false) {
+// A small JPEG written with libjpeg: a left half of one colour and a right
+// half of another; setup may change the encoder's settings (its scans).
+std::string makeJpeg(int w, int h, uint32_t left, uint32_t right, bool grey = false,
+                     const std::function<void(jpeg_compress_struct&)>& setup = {}) {
   jpeg_compress_struct c;
   jpeg_error_mgr err;
   c.err = jpeg_std_error(&err);
@@ -49,6 +54,7 @@ std::string makeJpeg(int w, int h, uint32_t left, uint32_t right, bool grey = fa
   c.in_color_space = grey ? JCS_GRAYSCALE : JCS_RGB;
   jpeg_set_defaults(&c);
   jpeg_set_quality(&c, 95, TRUE);
+  if (setup) setup(c);
   jpeg_start_compress(&c, TRUE);
   std::vector<unsigned char> row(size_t(w) * 3);
   while (c.next_scanline < c.image_height) {
@@ -486,6 +492,68 @@ TEST(ImageCodec, DamagedTruncatedAndOversizedAreRefused) {
   // A picture too large to make is refused as well, without allocating it.
   auto tooBig = BitmapData::create(100000, 5);
   EXPECT_EQ(tooBig->width(), 1);
+}
+
+namespace {
+
+// The file with its last scan (from its marker to the end of the picture)
+// repeated, as a hostile server would send it: a few bytes a scan, each a
+// pass over the whole picture.
+std::string withLastScanRepeated(const std::string& jpeg, size_t times) {
+  const size_t last = jpeg.rfind("\xFF\xDA");
+  const size_t end = jpeg.size() - 2;  // the end-of-picture marker
+  std::string scans;
+  for (size_t i = 0; i < times; ++i) scans.append(jpeg, last, end - last);
+  return jpeg.substr(0, end) + scans + jpeg.substr(end);
+}
+
+}  // namespace
+
+// A progressive JPEG decodes in its ten scans; one whose last scan is
+// repeated twenty thousand times is refused at the first repeat, whose
+// progression is out of order, and one whose scans are in order but more
+// than any encoder writes at the first scan past the bound. Each refusal is
+// one log line naming the scan where decoding stopped.
+TEST(ImageCodec, AJpegOfScansOutOfOrderOrOfTooManyScansIsRefusedWhereItGoesWrong) {
+  const auto progressive = [](jpeg_compress_struct& c) { jpeg_simple_progression(&c); };
+  // Grey, the DC coefficient and then each of the 63 others in a scan of its own.
+  static jpeg_scan_info single[64];
+  for (int i = 0; i < 64; ++i) single[i] = jpeg_scan_info{1, {0, 0, 0, 0}, i, i, 0, 0};
+  const auto oneCoefficientAScan = [](jpeg_compress_struct& c) {
+    c.scan_info = single;
+    c.num_scans = 64;
+  };
+  const std::string good = makeJpeg(256, 256, 0xE01010, 0x1020E0, false, progressive);
+  struct Case {
+    const char* what;
+    std::string bytes;
+    const char* logged;  // empty: decodes
+  };
+  const Case cases[] = {
+      {"ten scans", good, ""},
+      {"the last scan repeated", withLastScanRepeated(good, 20000), "scan 11: Inconsistent progression"},
+      {"64 scans in order", makeJpeg(256, 256, 0xE0E0E0, 0x101010, true, oneCoefficientAScan),
+       "scan 33: more scans than any encoder writes"},
+  };
+  Log::setEnabled("all");
+  std::vector<std::string> lines;
+  Log::setSink([&](Log::Level, const std::string&, const std::string& m) { lines.push_back(m); });
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    lines.clear();
+    auto picture = decodeImage(c.bytes);
+    if (!*c.logged) {
+      ASSERT_TRUE(picture);
+      EXPECT_EQ(picture->width(), 256);
+      EXPECT_TRUE(lines.empty());
+      continue;
+    }
+    EXPECT_EQ(picture, nullptr);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find(c.logged), std::string::npos) << lines[0];
+  }
+  Log::setSink({});
+  Log::setEnabled("");
 }
 
 TEST(BitmapData, JpegRoundTripKeepsTheSizeAndTheColoursWithinTheCodecsLoss) {

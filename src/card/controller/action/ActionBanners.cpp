@@ -14,13 +14,9 @@
 #include "platform/codec/UrlCode.h"
 #include "platform/core/Log.h"
 #include "platform/core/Value.h"
-#include "platform/display/BitmapData.h"
-#include "platform/display/Geom.h"
-#include "platform/display/ImageCodec.h"
 #include "platform/events/ErrorEvent.h"
-#include "platform/events/ProgressEvent.h"
 #include "platform/net/UrlLoader.h"
-#include "ria/utils/managers/FileCache.h"
+#include "ria/utils/managers/PictureCache.h"
 #include "ria/utils/managers/ShareObjManager.h"
 
 namespace card::action {
@@ -51,38 +47,6 @@ std::optional<std::set<std::string>>& named() {
 static_assert(ActionBanners::kShownWidth == res::ActionClips::kBannerWidth &&
                   ActionBanners::kShownHeight == res::ActionClips::kBannerHeight,
               "banners are kept decoded at the size the panel shows them");
-
-// The banners decoded and perhaps still shown, by name; a name is cleared
-// when a new file replaces the one its picture came from.
-struct Decoded {
-  std::string pic;
-  std::weak_ptr<platform::BitmapData> picture;
-  size_t bytes = 0;
-};
-
-std::vector<Decoded>& decodedList() {
-  static auto* d = new std::vector<Decoded>();
-  return *d;
-}
-
-size_t liveDecodedBytes() {
-  auto& list = decodedList();
-  list.erase(std::remove_if(list.begin(), list.end(), [](const Decoded& d) { return d.picture.expired(); }),
-             list.end());
-  size_t total = 0;
-  for (const Decoded& d : list) total += d.bytes;
-  return total;
-}
-
-ActionBanners::Picture shrunk(ActionBanners::Picture full) {
-  const int w = std::min(full->width(), ActionBanners::kShownWidth);
-  const int h = std::min(full->height(), ActionBanners::kShownHeight);
-  if (w == full->width() && h == full->height()) return full;
-  auto kept = platform::BitmapData::create(w, h, full->transparent(), 0);
-  const platform::Matrix m = platform::Matrix::scaling(double(w) / full->width(), double(h) / full->height());
-  kept->draw(*full, &m, nullptr, std::nullopt, true);
-  return kept;
-}
 
 // Drops a banner's entry from the stored list and the open panel's copy.
 void forget(const std::string& pic) {
@@ -151,11 +115,7 @@ void start(uint64_t id) {
     bool damaged = true;
     if (isImageContent(r) && r.body.size() <= ActionBanners::kMaxDownloadBytes) {
       auto p = pending().find(id);
-      const std::string pic = p != pending().end() ? p->second.pic : "";
-      // A picture decoded from an earlier file of this name is not this one.
-      for (Decoded& d : decodedList())
-        if (d.pic == pic) d.pic.clear();
-      picture = ActionBanners::decode(pic, r.body, &damaged);
+      picture = ActionBanners::decode(p != pending().end() ? p->second.pic : "", r.body, &damaged);
     }
     if (!picture && damaged) platform::Log::warn(kLog, "a banner download is no picture of a banner's size");
     // The file as it came, not its pixels: a banner of a few kilobytes
@@ -165,14 +125,7 @@ void start(uint64_t id) {
   for (const char* type : {platform::ErrorEvent::IO_ERROR, platform::ErrorEvent::SECURITY_ERROR})
     loader->addEventListener(type, [id](platform::Event&) { finish(id, nullptr); });
   // A banner that grows past the cap is dropped at once.
-  loader->addEventListener(platform::ProgressEvent::PROGRESS, [id](platform::Event& e) {
-    auto* progress = dynamic_cast<platform::ProgressEvent*>(&e);
-    if (progress && (progress->bytesLoaded > ActionBanners::kMaxDownloadBytes ||
-                     progress->bytesTotal > ActionBanners::kMaxDownloadBytes)) {
-      platform::Log::warn(kLog, "a banner download is too large");
-      finish(id, nullptr);
-    }
-  });
+  ria::PictureCache::capDownload(*loader, ActionBanners::folder(), [id] { finish(id, nullptr); });
   loader->load(platform::HttpRequest::get(ActionBanners::address(p.pic)));
 }
 
@@ -201,11 +154,21 @@ void startWaiting() {
 
 }  // namespace
 
-bool ActionBanners::usableName(const std::string& pic) {
-  if (pic.empty() || pic == "." || pic == "..") return false;
-  for (unsigned char c : pic)
-    if (c < 0x20 || c == 0x7f || c == '/' || c == '\\') return false;
-  return true;
+bool ActionBanners::usableName(const std::string& pic) { return ria::PictureCache::usableName(pic); }
+
+const ria::PictureCache::Folder& ActionBanners::folder() {
+  static const ria::PictureCache::Folder f = [] {
+    ria::PictureCache::Folder banners;
+    banners.name = FOLDER;
+    banners.maxSide = kMaxBannerSide;
+    banners.shownWidth = kShownWidth;
+    banners.shownHeight = kShownHeight;
+    banners.maxDecodedBytes = kMaxDecodedBytes;
+    banners.maxFileBytes = kMaxDownloadBytes;
+    banners.maxFolderBytes = kMaxFolderBytes;
+    return banners;
+  }();
+  return f;
 }
 
 std::string ActionBanners::address(const std::string& pic) {
@@ -222,10 +185,10 @@ ActionBanners::Picture ActionBanners::stored(const platform::Json& actionPics, c
       discard = true;
       break;
     }
-    auto bytes = ria::FileCache::getInstance().read(FOLDER + pic);
-    if (!bytes || static_cast<double>(bytes->size()) != size) continue;
+    const std::optional<size_t> kept = ria::PictureCache::fileSize(folder(), pic);
+    if (!kept || static_cast<double>(*kept) != size) continue;
     bool damaged = false;
-    if (Picture picture = decode(pic, std::string(bytes->begin(), bytes->end()), &damaged)) return picture;
+    if (Picture picture = ria::PictureCache::read(folder(), pic, &damaged)) return picture;
     if (!damaged) return nullptr;
     discard = true;
     break;
@@ -234,52 +197,28 @@ ActionBanners::Picture ActionBanners::stored(const platform::Json& actionPics, c
   // versions kept) is fetched again rather than read again at every opening.
   if (discard) {
     platform::Log::warn(kLog, "a stored banner does not decode; removed");
-    ria::FileCache::getInstance().del(FOLDER + pic);
+    ria::PictureCache::remove(folder(), pic);
     forget(pic);
   }
   return nullptr;
 }
 
 ActionBanners::Picture ActionBanners::decode(const std::string& pic, const std::string& file, bool* damaged) {
-  if (damaged) *damaged = false;
-  if (!pic.empty())
-    for (const Decoded& d : decodedList())
-      if (d.pic == pic)
-        if (Picture shown = d.picture.lock()) return shown;
-  // The most a kept banner holds is reserved before anything is decoded.
-  constexpr size_t kMostKept = size_t{kShownWidth} * kShownHeight * 4;
-  if (liveDecodedBytes() + kMostKept > kMaxDecodedBytes) {
-    platform::Log::warn(kLog, "the decoded banners hold all they may; a banner is not shown");
-    return nullptr;
-  }
-  Picture full = platform::decodeImage(file, kMaxBannerSide);
-  if (!full || full->width() <= 0 || full->height() <= 0) {
-    if (damaged) *damaged = true;
-    return nullptr;
-  }
-  Picture kept = shrunk(std::move(full));
-  decodedList().push_back({pic, kept, static_cast<size_t>(kept->width()) * static_cast<size_t>(kept->height()) * 4});
-  return kept;
+  return ria::PictureCache::decode(folder(), pic, file, damaged);
 }
 
-size_t ActionBanners::decodedBytes() { return liveDecodedBytes(); }
+size_t ActionBanners::decodedBytes() { return ria::PictureCache::decodedBytes(folder()); }
 
 bool ActionBanners::store(const std::string& pic, const std::string& file) {
-  if (!usableName(pic) || !isNamed(pic) || file.empty() || file.size() > kMaxDownloadBytes) return false;
-  ria::ShareObjManager& share = ria::ShareObjManager::getInstance();
-  size_t others = 0;
-  if (const platform::Json* list = share.loadActionItemsData(); list && list->is_array())
-    for (const auto& entry : *list)
-      if (platform::toText(platform::member(entry, "pic")) != pic)
-        others += static_cast<size_t>(std::max(0.0, platform::toNumber(platform::member(entry, "size"))));
-  if (others + file.size() > kMaxFolderBytes) {
-    platform::Log::warn(kLog, "the banner folder is full; a banner is shown but not kept");
-    return false;
-  }
-  platform::Bytes bytes(file.begin(), file.end());
-  if (!ria::FileCache::getInstance().save(FOLDER + pic, bytes).ok()) return false;
+  if (!usableName(pic) || !isNamed(pic)) return false;
+  // A full folder makes room by removing the banners used longest ago:
+  // their entries go with them.
+  std::vector<std::string> removed;
+  const bool kept = ria::PictureCache::store(folder(), pic, file, &removed);
+  for (const std::string& gone : removed) forget(gone);
+  if (!kept) return false;
   forget(pic);
-  share.saveActionItemsData(pic, static_cast<int64_t>(file.size()));
+  ria::ShareObjManager::getInstance().saveActionItemsData(pic, static_cast<int64_t>(file.size()));
   ActionController& c = ActionController::getInstance();
   if (c.view()) c.actionPics.push_back(platform::Json{{"pic", pic}, {"size", static_cast<int64_t>(file.size())}});
   return true;
@@ -311,7 +250,7 @@ void ActionBanners::keepOnly(const std::vector<std::string>& names) {
         keep.push_back(pic);
     }
   for (const std::string& pic : ria::ShareObjManager::getInstance().keepActionItems(keep))
-    if (usableName(pic)) ria::FileCache::getInstance().del(FOLDER + pic);
+    ria::PictureCache::remove(folder(), pic);
   platform::Json& kept = ActionController::getInstance().actionPics;
   if (!kept.is_array()) return;
   platform::Json left = platform::Json::array();
@@ -345,7 +284,7 @@ void ActionBanners::resetForTests() {
     if (p.loader) p.loader->close();
   pending().clear();
   named().reset();
-  decodedList().clear();
+  ria::PictureCache::resetForTests();
 }
 
 }  // namespace card::action

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/Json.h"
+#include "ria/utils/managers/PictureCache.h"
 
 namespace platform {
 class BitmapData;
@@ -15,7 +16,8 @@ class BitmapData;
 namespace card::action {
 
 // The event banners: each is fetched from the game server once and kept
-// in the file cache as "activity/<Pic>", the file as it came, with an entry
+// in the shared picture cache (ria::PictureCache) as "activity/<Pic>", the
+// file as it came, with an entry
 // {pic, size} in the device's stored banner list, so that a later opening
 // (or a later run) shows it at once. A stored banner counts only when its
 // entry's size is the file's length; anything else (missing, shorter) is a
@@ -35,9 +37,10 @@ namespace card::action {
 // most kMaxRunning downloads run at once (the others wait their turn), and
 // the stored list keeps only the banners the latest answer names (keepOnly
 // deletes the files of the others) and no more than kMaxFolderBytes of
-// files. A banner is decoded when shown, to at most the size it is shown
-// at, and all decoded banners together hold at most kMaxDecodedBytes; one
-// over that shows as no banner.
+// files: a banner stored into a full folder removes the banners used
+// longest ago, with their entries. A banner is decoded when shown, to at
+// most the size it is shown at, and all decoded banners together hold at
+// most kMaxDecodedBytes; one over that shows as no banner.
 class ActionBanners {
  public:
   using Picture = std::shared_ptr<platform::BitmapData>;
@@ -57,22 +60,24 @@ class ActionBanners {
   static constexpr size_t kMaxFolderBytes = size_t{16} << 20;
 
   static bool usableName(const std::string& pic);
+  // The banners' folder of the shared picture cache, with their bounds.
+  static const ria::PictureCache::Folder& folder();
   // The banner's address under the game server.
   static std::string address(const std::string& pic);
   // The stored banner of that name, when the list names it with the file's
   // size and the file decodes; null otherwise.
   static Picture stored(const platform::Json& actionPics, const std::string& pic);
   // A banner's file decoded for showing: refused past kMaxBannerSide,
-  // shrunk to the shown size, shared with a picture of that name still
-  // shown, and null when it does not decode or kMaxDecodedBytes would be
-  // passed (*damaged tells the two apart).
+  // shrunk to the shown size, and null when it does not decode or
+  // kMaxDecodedBytes would be passed (*damaged tells the two apart). It
+  // takes the place of a picture of that name still shown.
   static Picture decode(const std::string& pic, const std::string& file, bool* damaged = nullptr);
   // The pixels held by the decoded banners still in use.
   static size_t decodedBytes();
   // Keeps a downloaded banner's file as it came: the file, the stored
   // list's entry and, while the panel is open, the controller's list. False
   // when the name is not usable, the latest answer does not name it, the
-  // folder would pass kMaxFolderBytes, or nothing could be written.
+  // file is above kMaxDownloadBytes, or nothing could be written.
   static bool store(const std::string& pic, const std::string& file);
 
   // The banner names of an events answer's Pic values, in order, each once,

@@ -1,16 +1,16 @@
 #include "card/controller/dwarfShop/DwarfPictureLoader.h"
 
+#include <map>
+
 #include "card/config/PageHosts.h"
-#include "platform/codec/Md5.h"
+#include "platform/app/Runtime.h"
 #include "platform/core/Log.h"
 #include "platform/display/BitmapData.h"
-#include "platform/display/ImageCodec.h"
 #include "platform/events/ErrorEvent.h"
 #include "platform/events/Event.h"
-#include "platform/net/UrlLoader.h"
-#include "platform/app/Runtime.h"
 #include "platform/net/HttpRequest.h"
-#include "ria/utils/managers/FileCache.h"
+#include "platform/net/UrlLoader.h"
+#include "ria/utils/managers/PictureCache.h"
 
 namespace card::dwarfShop {
 
@@ -22,14 +22,25 @@ DwarfPictureLoader::DwarfPictureLoader() = default;
 DwarfPictureLoader::~DwarfPictureLoader() { clear(); }
 
 std::string DwarfPictureLoader::cacheName(const std::string& folder, const std::string& url) {
-  return folder + platform::Md5::hex(url);
+  return folder + ria::PictureCache::nameFor(url);
+}
+
+const ria::PictureCache::Folder& DwarfPictureLoader::folderOf(const std::string& folder) {
+  static auto* folders = new std::map<std::string, ria::PictureCache::Folder>();
+  auto [at, added] = folders->try_emplace(folder);
+  if (added) {
+    at->second.name = folder;
+    at->second.maxSide = kMaxSide;
+    at->second.maxFileBytes = kMaxBytes;
+  }
+  return at->second;
 }
 
 void DwarfPictureLoader::load(const std::string& folder, const std::string& url, Done done) {
   clear();
   if (url.empty()) return;
-  const std::string name = cacheName(folder, url);
-  if (auto cached = ria::FileCache::getInstance().readPicture(name)) {
+  const std::string name = ria::PictureCache::nameFor(url);
+  if (auto cached = ria::PictureCache::read(folderOf(folder), name)) {
     if (done) done(cached);
     return;
   }
@@ -38,7 +49,8 @@ void DwarfPictureLoader::load(const std::string& folder, const std::string& url,
     return;
   }
   url_ = url;
-  cacheName_ = name;
+  folder_ = folder;
+  name_ = name;
   done_ = std::move(done);
   loader_ = std::make_unique<platform::UrlLoader>();
   loader_->addEventListener(platform::Event::COMPLETE, [this](platform::Event&) { finished(); });
@@ -47,23 +59,24 @@ void DwarfPictureLoader::load(const std::string& folder, const std::string& url,
       platform::Log::warn(kLog, "picture download failed");
       clear();
     });
+  ria::PictureCache::capDownload(*loader_, folderOf(folder), [this] { clear(); });
   loader_->load(platform::HttpRequest::get(url));
 }
 
 void DwarfPictureLoader::finished() {
   if (!loader_) return;
-  const std::string& bytes = loader_->data();
-  std::shared_ptr<platform::BitmapData> picture;
-  if (bytes.size() <= kMaxBytes) picture = platform::decodeImage(bytes, kMaxSide);
+  const std::string file = loader_->data();
+  const ria::PictureCache::Folder& folder = folderOf(folder_);
+  const std::string name = name_;
+  std::shared_ptr<platform::BitmapData> picture = ria::PictureCache::decode(folder, name, file);
   Done done = std::move(done_);
-  const std::string name = cacheName_;
   clear();
   if (!picture) {
     platform::Log::warn(kLog, "download is no picture");
     return;
   }
-  // A picture that cannot be kept is still shown.
-  ria::FileCache::getInstance().savePicture(name, *picture);
+  // The file as it came; a picture that cannot be kept is still shown.
+  ria::PictureCache::store(folder, name, file);
   if (done) done(picture);
 }
 
@@ -76,7 +89,8 @@ void DwarfPictureLoader::clear() {
     loader_.reset();
   }
   url_.clear();
-  cacheName_.clear();
+  folder_.clear();
+  name_.clear();
   done_ = nullptr;
 }
 

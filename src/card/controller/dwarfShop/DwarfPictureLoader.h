@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "ria/utils/managers/PictureCache.h"
+
 namespace platform {
 class BitmapData;
 class UrlLoader;
@@ -11,12 +13,14 @@ class UrlLoader;
 namespace card::dwarfShop {
 
 // One picture of the point-exchange event (the master or the title): read
-// from the file cache, else fetched from its address and kept there. Only
-// addresses the shared check of pictures answers name allows are fetched
-// (PageHosts::pictureAllowed), only answers within kMaxBytes, and
-// only what the picture decoder takes; a cached file that no longer decodes
-// is dropped by the cache and fetched again. One load at a time: a new load
-// or clear() forgets the running one, whose end then does nothing.
+// from the shared picture cache (ria::PictureCache), else fetched from its
+// address and kept there as the file that came. Only addresses the shared
+// check of pictures answers name allows are fetched
+// (PageHosts::pictureAllowed), only answers within kMaxBytes (a download
+// that grows past it is ended), and only what the picture decoder takes; a
+// cached file that no longer decodes is dropped by the cache and fetched
+// again. One load at a time: a new load or clear() forgets the running one,
+// whose end then does nothing.
 class DwarfPictureLoader {
  public:
   using Done = std::function<void(std::shared_ptr<platform::BitmapData>)>;
@@ -30,6 +34,8 @@ class DwarfPictureLoader {
   // the whole address, so that two addresses never share a picture and no
   // part of an address becomes a path.
   static std::string cacheName(const std::string& folder, const std::string& url);
+  // The folder ("dwarfNpc/" or "dwarfTitle/") of the shared picture cache.
+  static const ria::PictureCache::Folder& folderOf(const std::string& folder);
 
   // The cached picture at once (done runs before load returns), else a
   // download whose picture reaches done when it decodes. A failed or
@@ -44,7 +50,8 @@ class DwarfPictureLoader {
 
   std::unique_ptr<platform::UrlLoader> loader_;
   std::string url_;
-  std::string cacheName_;
+  std::string folder_;
+  std::string name_;
   Done done_;
 };
 

@@ -22,7 +22,6 @@
 #include "card/view/user/PassportView.h"
 #include "card/view/user/UserView.h"
 #include "platform/app/Runtime.h"
-#include "platform/codec/Md5.h"
 #include "platform/codec/UrlCode.h"
 #include "platform/core/JsonReader.h"
 #include "platform/core/Log.h"
@@ -119,7 +118,7 @@ void PassportController::init(bool autoLogin) {
   // a server that is gone (or another world still running) is never
   // reached. The account stays: the device id and a saved user name and
   // password sign in again from the login screen.
-  if (saved.is_object() && stored.getPassportResultServers() != loginServers()) {
+  if (saved.is_object() && !stored.passportResultServersAre(loginServers())) {
     platform::Log::info(kLog, "the saved login was made with other servers than this run's; it is set aside");
     stored.savePassportResult(nullptr);
     return;
@@ -423,8 +422,9 @@ std::string PassportController::loginServers() {
   std::string given;
   for (const char* name : names)
     if (s.has(name)) given += std::string(name) + "=" + s.get(name) + "\n";
-  // A digest: the passport root is one of the edition's secret values.
-  return given.empty() ? std::string() : platform::Md5::hex(given);
+  // The passport root is one of the edition's secret values: the store
+  // keeps only a keyed digest of this text.
+  return given;
 }
 
 void PassportController::gameLoginAnswer(const Json& result, const Json& answer) {

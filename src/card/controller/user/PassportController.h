@@ -67,9 +67,10 @@ class PassportController : public ria::Controller<PassportController> {
   // servers than this run's: that one is set aside, and the login screen
   // waits as at a first start.
   void init(bool autoLogin);
-  // What the passport result is saved with: a digest of the server
-  // settings this run was started with (the game server and passport
-  // roots), empty when it was started with none.
+  // What the passport result is saved with: the server settings this run
+  // was started with (the game server and passport roots, one "name=value"
+  // line each), empty when it was started with none. Secret: the store
+  // keeps only a keyed digest of it.
   static std::string loginServers();
   // The login screen's action "show": "udid" starts the quick login (or the
   // Facebook login with the three values), anything else the web login.

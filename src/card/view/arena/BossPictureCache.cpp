@@ -1,29 +1,36 @@
 #include "card/view/arena/BossPictureCache.h"
 
-#include "platform/codec/Md5.h"
-#include "platform/display/BitmapData.h"
-#include "platform/display/ImageCodec.h"
-#include "ria/utils/managers/FileCache.h"
+#include "card/view/arena/ThiefDetailBar.h"
 
 namespace card::arena {
 
+namespace {
+
+ria::PictureCache::Folder bossFolder(const char* name, int shownWidth, int shownHeight) {
+  ria::PictureCache::Folder folder;
+  folder.name = name;
+  folder.maxSide = BossPictureCache::kMaxSide;
+  folder.shownWidth = shownWidth;
+  folder.shownHeight = shownHeight;
+  return folder;
+}
+
+}  // namespace
+
+const ria::PictureCache::Folder& BossPictureCache::icons() {
+  static const ria::PictureCache::Folder f =
+      bossFolder(ICON_FOLDER, ThiefDetailBar::kBossWidth, ThiefDetailBar::kBossHeight);
+  return f;
+}
+
+const ria::PictureCache::Folder& BossPictureCache::figures() {
+  static const ria::PictureCache::Folder f = bossFolder(FIGURE_FOLDER, 0, 0);
+  return f;
+}
+
 std::string BossPictureCache::nameFor(const std::string& folder, const std::string& address) {
-  if (address.empty()) return {};
-  const std::string digest = platform::Md5::hex(address);
-  return digest.empty() ? std::string() : folder + digest;
-}
-
-std::shared_ptr<platform::BitmapData> BossPictureCache::read(const std::string& name) {
-  if (name.empty()) return nullptr;
-  return ria::FileCache::getInstance().readPicture(name);
-}
-
-void BossPictureCache::save(const std::string& name, const platform::BitmapData& picture) {
-  if (!name.empty()) ria::FileCache::getInstance().savePicture(name, picture);
-}
-
-std::shared_ptr<platform::BitmapData> BossPictureCache::decode(const std::string& bytes) {
-  return platform::decodeImage(bytes, kMaxSide);
+  const std::string name = ria::PictureCache::nameFor(address);
+  return name.empty() ? std::string() : folder + name;
 }
 
 }  // namespace card::arena

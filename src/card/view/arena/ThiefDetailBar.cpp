@@ -86,20 +86,23 @@ void ThiefDetailBar::build() {
   boss->setSmoothing(true);
   boss_ = clip_->addChildAt(std::move(boss), clip_->getChildIndex(icon_));
   figure_ = addChild(std::make_unique<platform::Bitmap>());
-  iconLoader_ = newLoader(&ThiefDetailBar::bossLoaded);
-  figureLoader_ = newLoader(&ThiefDetailBar::figureLoaded);
+  iconLoader_ = newLoader(&ThiefDetailBar::bossLoaded, BossPictureCache::icons());
+  figureLoader_ = newLoader(&ThiefDetailBar::figureLoaded, BossPictureCache::figures());
   if (pager_)
     pager_->addEventListener(
         platform::MouseEvent::CLICK, [this](platform::Event& e) { pagerTapped(e); }, false, 0, this);
 }
 
-std::unique_ptr<platform::UrlLoader> ThiefDetailBar::newLoader(void (ThiefDetailBar::*loaded)()) {
+std::unique_ptr<platform::UrlLoader> ThiefDetailBar::newLoader(void (ThiefDetailBar::*loaded)(),
+                                                               const ria::PictureCache::Folder& folder) {
   auto loader = std::make_unique<platform::UrlLoader>();
   loader->addEventListener(
       platform::Event::COMPLETE, [this, loaded](platform::Event&) { (this->*loaded)(); }, false, 0, this);
   for (const char* type : {platform::ErrorEvent::IO_ERROR, platform::ErrorEvent::SECURITY_ERROR})
     loader->addEventListener(
         type, [this](platform::Event&) { loadFailed(); }, false, 0, this);
+  ria::PictureCache::capDownload(
+      *loader, folder, [this] { loadFailed(); }, this);
   return loader;
 }
 
@@ -250,8 +253,8 @@ void ThiefDetailBar::setTime(int32_t seconds) {
 
 void ThiefDetailBar::setThiefIcon(const std::string& address) {
   if (!boss_) return;
-  const std::string name = BossPictureCache::nameFor(BossPictureCache::ICON_FOLDER, address);
-  if (auto cached = BossPictureCache::read(name)) {
+  const std::string name = ria::PictureCache::nameFor(address);
+  if (auto cached = ria::PictureCache::read(BossPictureCache::icons(), name)) {
     showBoss(cached);
     --loadCount;
     return;
@@ -282,23 +285,21 @@ void ThiefDetailBar::showBoss(const std::shared_ptr<platform::BitmapData>& pictu
 }
 
 void ThiefDetailBar::bossLoaded() {
-  std::shared_ptr<platform::BitmapData> loaded = BossPictureCache::decode(iconLoader_ ? iconLoader_->data() : "");
+  const std::string file = iconLoader_ ? iconLoader_->data() : std::string();
+  // Decoded at no more than the size the panel shows it; the file is kept
+  // as it came.
+  std::shared_ptr<platform::BitmapData> loaded = ria::PictureCache::decode(BossPictureCache::icons(), iconName_, file);
   if (!loaded) return loadFailed();
-  // What is shown is kept: the picture at the size the panel shows it.
-  auto shown = platform::BitmapData::create(kBossWidth, kBossHeight, true, 0);
-  const platform::Matrix scale = platform::Matrix::scaling(static_cast<double>(kBossWidth) / loaded->width(),
-                                                           static_cast<double>(kBossHeight) / loaded->height());
-  shown->draw(*loaded, &scale, nullptr, std::nullopt, true);
-  showBoss(shown);
-  BossPictureCache::save(iconName_, *shown);
+  showBoss(loaded);
+  ria::PictureCache::store(BossPictureCache::icons(), iconName_, file);
   --loadCount;
   pictureDone();
 }
 
 void ThiefDetailBar::setThiefFigure(const std::string& address) {
   if (!figure_) return;
-  const std::string name = BossPictureCache::nameFor(BossPictureCache::FIGURE_FOLDER, address);
-  if (auto cached = BossPictureCache::read(name)) {
+  const std::string name = ria::PictureCache::nameFor(address);
+  if (auto cached = ria::PictureCache::read(BossPictureCache::figures(), name)) {
     showFigure(cached);
     --loadCount;
     return;
@@ -321,10 +322,12 @@ void ThiefDetailBar::showFigure(const std::shared_ptr<platform::BitmapData>& pic
 }
 
 void ThiefDetailBar::figureLoaded() {
-  std::shared_ptr<platform::BitmapData> loaded = BossPictureCache::decode(figureLoader_ ? figureLoader_->data() : "");
+  const std::string file = figureLoader_ ? figureLoader_->data() : std::string();
+  std::shared_ptr<platform::BitmapData> loaded =
+      ria::PictureCache::decode(BossPictureCache::figures(), figureName_, file);
   if (!loaded) return loadFailed();
   showFigure(loaded);
-  BossPictureCache::save(figureName_, *loaded);
+  ria::PictureCache::store(BossPictureCache::figures(), figureName_, file);
   --loadCount;
   pictureDone();
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/display/Sprite.h"
+#include "ria/utils/managers/PictureCache.h"
 
 namespace platform {
 class Bitmap;
@@ -21,8 +22,8 @@ class ThiefInfoVo;
 // The list screen's detail of one thief or journey boss: the title, the
 // kind of thief or the boss's name in its grade's colour, the level, the HP
 // as text and as a bar, the flee countdown; for a journey boss also its
-// picture (from the file cache, else downloaded and kept there, a black
-// placeholder meanwhile) and a pager through its damage ranking, the MVP
+// picture (from the shared picture cache, else downloaded and kept there
+// as the file that came, a black placeholder meanwhile) and a pager through its damage ranking, the MVP
 // first. The busy overlay stays up until every picture asked for has come
 // or failed. A thief's HP, status and flee time are written back into the
 // thief list, which gains the thief when it lacks it.
@@ -93,7 +94,8 @@ class ThiefDetailBar : public platform::Sprite {
   void loadFailed();
   void pictureDone();
   void writeBack(const ThiefInfoVo& vo);
-  std::unique_ptr<platform::UrlLoader> newLoader(void (ThiefDetailBar::*loaded)());
+  std::unique_ptr<platform::UrlLoader> newLoader(void (ThiefDetailBar::*loaded)(),
+                                                 const ria::PictureCache::Folder& folder);
 
   platform::Sprite* clip_ = nullptr;
   platform::Sprite* pager_ = nullptr;

@@ -1,7 +1,9 @@
 #include "card/view/main/MainView.h"
 
 #include <cmath>
+#include <filesystem>
 #include <nlohmann/json.hpp>
+#include <system_error>
 
 #include "card/config/LanConfig.h"
 #include "card/config/PageHosts.h"
@@ -23,7 +25,6 @@
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/Graphics.h"
-#include "platform/display/ImageCodec.h"
 #include "platform/display/TextField.h"
 #include "platform/events/ErrorEvent.h"
 #include "platform/events/MouseEvent.h"
@@ -73,6 +74,15 @@ std::shared_ptr<platform::BitmapData> defaultBackground() {
 }
 
 bool battleShown() { return static_cast<bool>(fight::FightController::getInstance().fightView); }
+
+// The pixels an earlier version kept stand where the background's folder
+// goes: they are removed, so the picture is fetched again and kept there.
+void dropEarlierBg() {
+  const std::string path = ria::FileCache::getInstance().getFilePath(MainView::EARLIER_BG_FILE);
+  std::error_code ec;
+  if (path.empty() || !std::filesystem::is_regular_file(path, ec)) return;
+  if (std::filesystem::remove(path, ec)) platform::Log::info(kLog, "the background kept as pixels was removed");
+}
 }  // namespace
 
 std::string MainView::url;
@@ -401,15 +411,28 @@ void MainView::showDefaultBg() { showBg(defaultBackground()); }
 
 void MainView::showBg(std::shared_ptr<platform::BitmapData> picture) { mainBg_->setBitmapData(std::move(picture)); }
 
+const ria::PictureCache::Folder& MainView::bgFolder() {
+  static const ria::PictureCache::Folder f = [] {
+    ria::PictureCache::Folder folder;
+    folder.name = BG_FOLDER;
+    folder.maxSide = ria::FileCache::MAX_PICTURE_SIDE;
+    folder.maxFolderBytes = folder.maxFileBytes;
+    folder.maxFiles = 1;
+    return folder;
+  }();
+  return f;
+}
+
 void MainView::loadMainBg(const std::string& address) {
+  dropEarlierBg();
   ria::ShareObjManager& store = ria::ShareObjManager::getInstance();
-  ria::FileCache& cache = ria::FileCache::getInstance();
   if (const platform::Json* record = store.loadMainBgInfo(); record && record->is_object()) {
     const std::string id = platform::toText(record->value("id", platform::Json("")));
     const auto size = static_cast<uint64_t>(platform::toNumber(record->value("size", platform::Json(0))));
     if (!id.empty() && id == address) {
-      if (auto bytes = cache.read(BG_FILE); bytes && bytes->size() == size) {
-        if (auto picture = ria::FileCache::ByteArrayToBitmapData(*bytes)) {
+      // A kept file that does not decode is removed by the read: fetched again.
+      if (auto kept = ria::PictureCache::fileSize(bgFolder(), BG_FILE); kept && *kept == size) {
+        if (auto picture = ria::PictureCache::read(bgFolder(), BG_FILE)) {
           showBg(std::move(picture));
           return;
         }
@@ -427,6 +450,8 @@ void MainView::loadMainBg(const std::string& address) {
   loader_->addEventListener(platform::Event::COMPLETE, [this](platform::Event&) { bgLoaded(); });
   for (const char* type : {platform::ErrorEvent::IO_ERROR, platform::ErrorEvent::SECURITY_ERROR})
     loader_->addEventListener(type, [this](platform::Event&) { bgFailed(); });
+  // A download past the cap is ended at once rather than held whole.
+  ria::PictureCache::capDownload(*loader_, bgFolder(), [this] { bgFailed(); });
   loader_->load(platform::HttpRequest::get(address));
   // Until the download is saved, no record may match.
   store.saveMainBgInfo("", 0);
@@ -442,20 +467,19 @@ void MainView::clearLoader() {
 }
 
 void MainView::bgLoaded() {
-  std::shared_ptr<platform::BitmapData> picture = platform::decodeImage(loader_ ? loader_->data() : std::string());
+  const std::string file = loader_ ? loader_->data() : std::string();
   clearLoader();
-  if (!picture || picture->width() > static_cast<int>(ria::FileCache::MAX_PICTURE_SIDE) ||
-      picture->height() > static_cast<int>(ria::FileCache::MAX_PICTURE_SIDE)) {
-    platform::Log::warn(kLog, "the background download is no picture");
+  auto picture = ria::PictureCache::decode(bgFolder(), BG_FILE, file);
+  if (!picture) {
+    platform::Log::warn(kLog, "the background download is no picture within its bounds");
     bgFailed();
     return;
   }
   showBg(picture);
-  auto bytes = ria::FileCache::BitmapDataToByteArray(*picture);
-  if (!bytes) return;
-  const auto size = static_cast<uint32_t>(bytes->size());
-  ria::FileCache::getInstance().save(BG_FILE, *bytes);
-  ria::ShareObjManager::getInstance().saveMainBgInfo(url, size);
+  // The file as it came, not its pixels: a background of a few hundred
+  // kilobytes would otherwise take megabytes on the device.
+  if (ria::PictureCache::store(bgFolder(), BG_FILE, file))
+    ria::ShareObjManager::getInstance().saveMainBgInfo(url, static_cast<uint32_t>(file.size()));
 }
 
 void MainView::bgFailed() {

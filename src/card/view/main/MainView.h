@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ria/utils/managers/PictureCache.h"
 #include "ria/view/ViewComponent.h"
 
 namespace platform {
@@ -62,8 +63,15 @@ class MainView : public ria::ViewComponent {
   static constexpr int ENHANCE_OPEN_LEVEL = 4;
   static constexpr int ARENA_OPEN_LEVEL = 11;
   static constexpr int TEMPLE_OPEN_LEVEL = 21;
-  // The cached background: file of the file cache and local-store record.
-  static constexpr const char* BG_FILE = "mainBg";
+  // The cached background: the one picture of its folder of the shared
+  // picture cache, kept as the file that came; the local-store record holds
+  // its address and byte length. Earlier versions kept its pixels (up to
+  // 32 MB) as the file EARLIER_BG_FILE of the file cache, where the folder
+  // now stands: that file is removed and the picture fetched again.
+  static constexpr const char* BG_FOLDER = "mainBg/";
+  static constexpr const char* BG_FILE = "background";
+  static constexpr const char* EARLIER_BG_FILE = "mainBg";
+  static const ria::PictureCache::Folder& bgFolder();
 
   // What the lobby opens in features of their own. Each empty hook is noted
   // in the log under the feature's name.

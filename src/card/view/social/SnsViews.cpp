@@ -12,17 +12,16 @@
 #include "card/util/slide/VerticalAchSlide.h"
 #include "card/view/dialog/DataLoading.h"
 #include "platform/app/Runtime.h"
-#include "platform/codec/Md5.h"
 #include "platform/core/Log.h"
 #include "platform/core/Value.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
-#include "platform/display/ImageCodec.h"
 #include "platform/display/TextField.h"
 #include "platform/events/ErrorEvent.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/net/UrlLoader.h"
 #include "ria/utils/managers/FileCache.h"
+#include "ria/utils/managers/PictureCache.h"
 
 namespace card::social {
 
@@ -77,7 +76,19 @@ SnsFriendInfoBar::SnsFriendInfoBar() {
 SnsFriendInfoBar::~SnsFriendInfoBar() { dispose(); }
 
 std::string SnsFriendInfoBar::cacheName(const std::string& address) {
-  return std::string(kIconFolder) + platform::Md5::hex(address);
+  return std::string(kIconFolder) + ria::PictureCache::nameFor(address);
+}
+
+const ria::PictureCache::Folder& SnsFriendInfoBar::portraits() {
+  static const ria::PictureCache::Folder f = [] {
+    ria::PictureCache::Folder folder;
+    folder.name = kIconFolder;
+    folder.maxSide = ria::FileCache::MAX_PICTURE_SIDE;
+    folder.shownWidth = 70;
+    folder.shownHeight = 70;
+    return folder;
+  }();
+  return f;
 }
 
 void SnsFriendInfoBar::update(Json* entry) {
@@ -118,7 +129,7 @@ void SnsFriendInfoBar::setHeadIcon(const std::string& address) {
     show(defaultPicture());
     return;
   }
-  if (auto cached = ria::FileCache::getInstance().readPicture(cacheName(address))) {
+  if (auto cached = ria::PictureCache::read(portraits(), ria::PictureCache::nameFor(address))) {
     show(std::move(cached));
     return;
   }
@@ -134,17 +145,19 @@ void SnsFriendInfoBar::setHeadIcon(const std::string& address) {
       platform::Event::COMPLETE, [this, address](platform::Event&) { downloaded(address); }, false, 0, this);
   for (const char* type : {platform::ErrorEvent::IO_ERROR, platform::ErrorEvent::SECURITY_ERROR})
     loader_->addEventListener(type, [this](platform::Event&) { failed(); }, false, 0, this);
+  ria::PictureCache::capDownload(
+      *loader_, portraits(), [this] { failed(); }, this);
   loader_->load(platform::HttpRequest::get(address));
 }
 
 void SnsFriendInfoBar::downloaded(const std::string& address) {
-  std::shared_ptr<platform::BitmapData> picture = platform::decodeImage(loader_->data());
-  if (picture && picture->width() <= static_cast<int>(ria::FileCache::MAX_PICTURE_SIDE) &&
-      picture->height() <= static_cast<int>(ria::FileCache::MAX_PICTURE_SIDE)) {
+  const std::string name = ria::PictureCache::nameFor(address);
+  const std::string& file = loader_->data();
+  if (std::shared_ptr<platform::BitmapData> picture = ria::PictureCache::decode(portraits(), name, file)) {
     show(picture);
-    // Stored under the name it is looked up by; a failed store only means
-    // another download next time.
-    if (!ria::FileCache::getInstance().savePicture(cacheName(address), *picture))
+    // The file as it came, under the name it is looked up by; a failed
+    // store only means another download next time.
+    if (!ria::PictureCache::store(portraits(), name, file))
       platform::Log::info(kLog, "a friend's picture was not kept");
   } else {
     platform::Log::warn(kLog, "a friend's picture is no picture: " + address);

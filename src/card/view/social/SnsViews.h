@@ -4,6 +4,7 @@
 
 #include "platform/core/Json.h"
 #include "platform/display/Sprite.h"
+#include "ria/utils/managers/PictureCache.h"
 #include "ria/view/ViewComponent.h"
 
 namespace platform {
@@ -36,6 +37,9 @@ class SnsFriendInfoBar : public platform::Sprite {
  public:
   // The file cache folder of the friends' pictures.
   static constexpr const char* kIconFolder = "facebook_friendIcon/";
+  // That folder of the shared picture cache: the files as they came, each
+  // kept decoded at no more than the size a row shows it at.
+  static const ria::PictureCache::Folder& portraits();
 
   SnsFriendInfoBar();
   ~SnsFriendInfoBar() override;

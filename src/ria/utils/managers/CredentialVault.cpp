@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
+#include <openssl/hmac.h>
 #include <openssl/rand.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -53,6 +54,25 @@ using platform::fdio::readExactly;
 using platform::fdio::writeAll;
 
 using CipherCtx = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
+
+constexpr size_t kDigestSize = 32;
+
+bool hmacSha256(const uint8_t* key, size_t keySize, std::string_view data, uint8_t* out) {
+  unsigned int n = 0;
+  return HMAC(EVP_sha256(), key, static_cast<int>(keySize), reinterpret_cast<const uint8_t*>(data.data()), data.size(),
+              out, &n) != nullptr &&
+         n == kDigestSize;
+}
+
+std::string hex(const uint8_t* bytes, size_t n) {
+  static const char digits[] = "0123456789abcdef";
+  std::string out;
+  for (size_t i = 0; i < n; ++i) {
+    out += digits[bytes[i] >> 4];
+    out += digits[bytes[i] & 15];
+  }
+  return out;
+}
 
 }  // namespace
 
@@ -226,6 +246,39 @@ ErrorOr<Json> CredentialVault::open(const Json& sealed, std::string_view context
   OPENSSL_cleanse(plain.data(), plain.size());
   if (value.is_discarded()) return ErrorText{"sealed credential holds no value"};
   return value;
+}
+
+bool CredentialVault::isKeyedDigest(const Json& value) {
+  if (!value.is_object()) return false;
+  auto mark = value.find(KEYED_MARK);
+  return mark != value.end() && mark->is_string();
+}
+
+ErrorOr<Json> CredentialVault::keyedDigest(std::string_view text, std::string_view context) {
+  if (auto k = ensureKey(); !k) return ErrorText{k.error()};
+  // A key of its own, derived from the vault's: the cipher's key is never
+  // used for anything else.
+  uint8_t digestKey[kDigestSize], digest[kDigestSize];
+  std::string message(context);
+  message += '\0';
+  message.append(text);
+  const bool ok = hmacSha256(key_.data(), key_.size(), "keyed digest", digestKey) &&
+                  hmacSha256(digestKey, sizeof digestKey, message, digest);
+  OPENSSL_cleanse(digestKey, sizeof digestKey);
+  OPENSSL_cleanse(message.data(), message.size());
+  if (!ok) return ErrorText{"no keyed digest could be made"};
+  return Json{{KEYED_MARK, DIGEST_NAME}, {"data", hex(digest, sizeof digest)}};
+}
+
+bool CredentialVault::matchesKeyedDigest(const Json& value, std::string_view text, std::string_view context) {
+  if (!isKeyedDigest(value) || value[KEYED_MARK] != DIGEST_NAME) return false;
+  auto data = value.find("data");
+  if (data == value.end() || !data->is_string()) return false;
+  ErrorOr<Json> mine = keyedDigest(text, context);
+  if (!mine) return false;
+  const std::string& theirs = data->get_ref<const std::string&>();
+  const std::string& ours = (*mine)["data"].get_ref<const std::string&>();
+  return theirs.size() == ours.size() && CRYPTO_memcmp(theirs.data(), ours.data(), ours.size()) == 0;
 }
 
 }  // namespace ria

@@ -25,10 +25,18 @@ namespace ria {
 // A sealed value is a small object {"$sealed": "aes-256-gcm", "data":
 // Base64 of nonce, cipher text and tag}; the context (store and key) is
 // bound into the tag, so a sealed value moved to another key does not open.
+//
+// A keyed digest ({"$keyed": "hmac-sha256", "data": hexadecimal}) stands
+// for a secret text that only has to be recognised again (the settings a
+// saved login was made with): an HMAC-SHA256 under a key derived from the
+// vault's, so that someone who reads the store cannot test a guess of the
+// text against it. It too is bound to its context.
 class CredentialVault {
  public:
   static constexpr const char* SEALED_MARK = "$sealed";
   static constexpr const char* CIPHER_NAME = "aes-256-gcm";
+  static constexpr const char* KEYED_MARK = "$keyed";
+  static constexpr const char* DIGEST_NAME = "hmac-sha256";
 
   // The key file for a storage folder; empty when the folder has no name to
   // put beside it (an empty setting, the root).
@@ -48,6 +56,13 @@ class CredentialVault {
   // The value back; fails for a value sealed under another key or context,
   // or changed since.
   platform::ErrorOr<platform::Json> open(const platform::Json& sealed, std::string_view context);
+
+  static bool isKeyedDigest(const platform::Json& value);
+  // The keyed digest of the text; fails only when there is no usable key.
+  platform::ErrorOr<platform::Json> keyedDigest(std::string_view text, std::string_view context);
+  // Whether the value is the keyed digest of the text in that context
+  // (compared in constant time); false for anything else or without a key.
+  bool matchesKeyedDigest(const platform::Json& value, std::string_view text, std::string_view context);
 
  private:
   static constexpr size_t KEY_SIZE = 32;

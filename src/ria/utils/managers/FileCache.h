@@ -20,7 +20,8 @@ namespace ria {
 
 // Files kept in "data/" of the storage folder (the setting "storage_dir"):
 // the static game data as UTF-8 text, and downloaded pictures as raw pixels
-// so that a cached picture needs no decoder. Every name is a relative path
+// so that a cached picture needs no decoder. The pictures that answers name
+// are kept by PictureCache instead, as the files that came. Every name is a relative path
 // below "data/", sub-folders allowed ("card/allcard"); names that come from
 // server data are confined there: an absolute name or one with a ".." part
 // (or a backslash, a NUL, an empty part) is refused, never followed out.

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/app/Runtime.h"
+#include "platform/codec/Md5.h"
 #include "platform/core/Log.h"
 #include "platform/core/Settings.h"
 #include "platform/core/Value.h"
@@ -203,14 +204,46 @@ std::optional<ShareObjManager::UserAccount> ShareObjManager::loadUserAccount() {
 }
 
 void ShareObjManager::savePassportResult(const Json& result, const std::string& servers) {
+  const std::string context = contextOf(STORE_GAME, KEY_PASSPORT_LOGIN_SERVERS);
+  memory_->unsealed.erase(context);
+  Json kept = nullptr;
+  if (!result.is_null() && !servers.empty()) {
+    if (auto digest = vault().keyedDigest(servers, context)) {
+      kept = std::move(*digest);
+    } else {
+      // Without a key the result itself is kept for this run only: so are
+      // the servers it was made with.
+      memory_->unsealed[context] = servers;
+    }
+  }
   // Written first: the result's own write flushes the store with both.
-  put(STORE_GAME, KEY_PASSPORT_LOGIN_SERVERS, result.is_null() || servers.empty() ? Json(nullptr) : Json(servers));
+  put(STORE_GAME, KEY_PASSPORT_LOGIN_SERVERS, kept);
   saveCredential(STORE_GAME, KEY_PASSPORT_LOGIN, result);
 }
 
-std::string ShareObjManager::getPassportResultServers() {
-  Json v = value(STORE_GAME, KEY_PASSPORT_LOGIN_SERVERS);
-  return v.is_string() ? v.get<std::string>() : std::string();
+bool ShareObjManager::passportResultServersAre(const std::string& servers) {
+  const std::string context = contextOf(STORE_GAME, KEY_PASSPORT_LOGIN_SERVERS);
+  if (auto kept = memory_->unsealed.find(context); kept != memory_->unsealed.end())
+    return kept->second.is_string() && kept->second.get_ref<const std::string&>() == servers;
+  const Json stored = value(STORE_GAME, KEY_PASSPORT_LOGIN_SERVERS);
+  if (stored.is_null()) return servers.empty();
+  if (CredentialVault::isKeyedDigest(stored))
+    return !servers.empty() && vault().matchesKeyedDigest(stored, servers, context);
+  if (!stored.is_string() || servers.empty()) return false;
+  // Earlier versions kept a plain MD5 of the servers' text, which anyone
+  // who reads the store can test a guess against: a login it matches signs
+  // in as before, and the keyed digest takes its place at once.
+  if (stored.get_ref<const std::string&>() != platform::Md5::hex(servers)) return false;
+  auto digest = vault().keyedDigest(servers, context);
+  if (digest) {
+    put(STORE_GAME, KEY_PASSPORT_LOGIN_SERVERS, *digest);
+  } else {
+    memory_->unsealed[context] = servers;
+    put(STORE_GAME, KEY_PASSPORT_LOGIN_SERVERS, nullptr);
+  }
+  flush(STORE_GAME);
+  platform::Log::info(kLog, std::string("plain ") + KEY_PASSPORT_LOGIN_SERVERS + " replaced by its keyed digest");
+  return true;
 }
 
 Json ShareObjManager::getPassportResult() { return loadCredential(STORE_GAME, KEY_PASSPORT_LOGIN); }

@@ -61,7 +61,7 @@ class ShareObjManager {
   static constexpr const char* KEY_PASSPORT_LOGIN = "PASSPORTLOGIN";
   static constexpr const char* KEY_SPP_LOGIN = "SPPLOGIN";
   // Beside the passport result: which servers this client was pointed at
-  // when it was saved.
+  // when it was saved, as a keyed digest.
   static constexpr const char* KEY_PASSPORT_LOGIN_SERVERS = "PASSPORTLOGINSERVERS";
   static constexpr const char* KEY_HTTP_VERSION_PREFIX = "httpversion";
   static constexpr const char* KEY_SETTINGS_INFO = "settingsInfo";
@@ -112,12 +112,16 @@ class ShareObjManager {
   // The saved passport login result; null when forgotten. servers stands
   // for the servers the client was pointed at when the result was made (the
   // caller's own text; empty for none), so that a later run pointed
-  // elsewhere can tell the result is not for it.
+  // elsewhere can tell the result is not for it. The text may hold a
+  // secret setting: the store keeps only its keyed digest (CredentialVault),
+  // and without a key this run alone remembers it, as it does the result.
   void savePassportResult(const platform::Json& result, const std::string& servers = std::string());
   platform::Json getPassportResult();
-  // The servers saved with the passport result; empty for a result saved
-  // without them (or before they were kept).
-  std::string getPassportResultServers();
+  // Whether the passport result was saved with these servers: the same
+  // text, or both empty (a result saved without them). The plain MD5 that
+  // earlier versions kept counts when it is the text's, and is replaced by
+  // the keyed digest.
+  bool passportResultServersAre(const std::string& servers);
   void saveSPPResult(const platform::Json& result);
   platform::Json getSPPResult();
   // Forgets both login results and the saved account (UPlength stays).

@@ -30,6 +30,7 @@
 #include "platform/ports/FakeSystemBrowser.h"
 #include "platform/ports/Ports.h"
 #include "ria/utils/managers/FileCache.h"
+#include "ria/utils/managers/PictureCache.h"
 #include "ria/utils/managers/ShareObjManager.h"
 #include "support/FakeHttpServer.h"
 #include "support/Fixtures.h"
@@ -342,7 +343,8 @@ TEST_F(ActionPanelTest, TheBannerFolderAndTheDecodedBannersAreBoundedAndOldRawFi
   EXPECT_TRUE(ActionBanners::decode("one.more", png));
   held.clear();
 
-  // Files that together pass the folder's bound: the last is shown, not kept.
+  // Files that together pass the folder's bound: the last is kept, and the
+  // one used longest ago makes room, its entry with it.
   const std::string small = platform::BitmapData(8, 8, false, 0xFFCC2200).encodePng();
   const std::string fat = paddedPng(small, ActionBanners::kMaxDownloadBytes - 4096);
   ASSERT_TRUE(platform::decodeImage(fat));
@@ -351,7 +353,10 @@ TEST_F(ActionPanelTest, TheBannerFolderAndTheDecodedBannersAreBoundedAndOldRawFi
   ASSERT_EQ(fits, 4u);
   for (size_t i = 0; i <= fits; ++i) EXPECT_TRUE(fetch("fat" + std::to_string(i) + ".png")) << i;
   EXPECT_EQ(storedList().size(), fits);
-  EXPECT_FALSE(ria::FileCache::getInstance().exists("activity/fat" + std::to_string(fits) + ".png"));
+  EXPECT_TRUE(ria::FileCache::getInstance().exists("activity/fat" + std::to_string(fits) + ".png"));
+  EXPECT_FALSE(ria::FileCache::getInstance().exists("activity/fat0.png"));
+  for (const auto& entry : storedList()) EXPECT_NE(entry["pic"], "fat0.png");
+  EXPECT_LE(ria::PictureCache::folderBytes(ActionBanners::folder()), ActionBanners::kMaxFolderBytes);
 
   // A banner kept as raw pixels by an earlier version, under its entry:
   // a miss that removes the file and the entry, then fetched and kept anew.

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <fstream>
+#include <iterator>
 #include <mutex>
 #include <nlohmann/json.hpp>
 
@@ -13,6 +15,7 @@
 #include "card/view/main/MainView.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/TextField.h"
+#include "ria/utils/managers/FileCache.h"
 
 namespace lobbytest {
 
@@ -56,8 +59,7 @@ class LobbyTest : public shelltest::ShellTest {
       });
     server.answerWith("/pictures/bg.png", [this](const FakeHttpServer::Request&) {
       ++bgDownloads_;
-      platform::BitmapData picture(40, 30, false, 0xff336699u);
-      return FakeHttpServer::Answer::bytes(picture.encodePng(), "image/png");
+      return FakeHttpServer::Answer::bytes(bgPng(), "image/png");
     });
   }
   void TearDown() override {
@@ -86,6 +88,15 @@ class LobbyTest : public shelltest::ShellTest {
     card::user::UserInfo::getInstance().getUserInfo();
     ASSERT_TRUE(h.runUntil([&] { return !ria::HttpLoader::pendingCount(); }));
     h.frame();
+  }
+  // The background the server gives, and the file the lobby keeps of it
+  // (empty when none).
+  static std::string bgPng() { return platform::BitmapData(40, 30, false, 0xff336699u).encodePng(); }
+  static std::string keptBg() {
+    using card::main::MainView;
+    const std::string folder = std::string(MainView::BG_FOLDER);
+    std::ifstream in(ria::FileCache::getInstance().getFilePath(folder + MainView::BG_FILE), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   }
   card::main::MainView* lobby() { return card::main::MainController::getInstance().mainView.get(); }
   card::user::UserInfoVo& record() { return card::user::UserInfo::getInstance().userInfoVo; }

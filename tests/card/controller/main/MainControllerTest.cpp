@@ -2,6 +2,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <filesystem>
+#include <functional>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <thread>
@@ -32,6 +34,8 @@
 #include "platform/display/BitmapData.h"
 #include "platform/display/TextField.h"
 #include "ria/utils/managers/FileCache.h"
+#include "ria/utils/managers/PictureCache.h"
+#include "ria/utils/managers/ShareObjManager.h"
 
 using card::main::MainController;
 using card::main::MainView;
@@ -209,7 +213,7 @@ TEST_F(MainControllerTest, TheBackgroundComesFromTheCacheOnlyWhenAddressAndLengt
   const Json* record = ria::ShareObjManager::getInstance().loadMainBgInfo();
   ASSERT_NE(record, nullptr);
   EXPECT_EQ((*record)["id"], server.url("/pictures/bg.png"));
-  EXPECT_EQ((*record)["size"], 40 * 30 * 4 + 8);
+  EXPECT_EQ((*record)["size"], bgPng().size()) << "the length of the file that came";
 
   // The next start: same address, same length: no download.
   MainView::url = server.url("/pictures/bg.png");
@@ -219,20 +223,82 @@ TEST_F(MainControllerTest, TheBackgroundComesFromTheCacheOnlyWhenAddressAndLengt
   EXPECT_EQ(lobby()->mainBg()->bitmapData()->width(), 40);
 
   // A cut file is fetched again; until then no record matches.
-  auto bytes = ria::FileCache::getInstance().read(MainView::BG_FILE);
-  ASSERT_TRUE(bytes);
-  bytes->resize(bytes->size() - 1);
-  ria::FileCache::getInstance().save(MainView::BG_FILE, *bytes);
+  std::string file = keptBg();
+  ASSERT_FALSE(file.empty());
+  file.pop_back();
+  ASSERT_TRUE(ria::PictureCache::store(MainView::bgFolder(), MainView::BG_FILE, file));
   lobby()->loadMainBg(server.url("/pictures/bg.png"));
   EXPECT_EQ((*ria::ShareObjManager::getInstance().loadMainBgInfo())["id"], "");
   ASSERT_TRUE(h.runUntil([&] { return bgDownloads_ == 2; }));
   ASSERT_TRUE(h.runUntil([&] { return (*ria::ShareObjManager::getInstance().loadMainBgInfo())["size"] != 0; }));
+  EXPECT_EQ(keptBg(), bgPng());
 
   // Another address downloads; a failed download brings back the default.
   MainView::url = server.url("/pictures/missing.png");
   lobby()->loadMainBg(server.url("/pictures/missing.png"));
   ASSERT_TRUE(h.runUntil([&] { return lobby()->mainBg()->bitmapData()->width() == 960; }));
   EXPECT_EQ((*ria::ShareObjManager::getInstance().loadMainBgInfo())["id"], "");
+}
+
+// Earlier versions kept the background as raw pixels (here 40 by 30; a
+// full-screen one is megabytes), under a record of their length. Such a
+// file, where it was or where the kept file now goes, is discarded and the
+// picture fetched again; what is kept then is the file that came. A
+// download past the cap is ended: the default shows and nothing is kept.
+TEST_F(MainControllerTest, ABackgroundKeptAsRawPixelsIsFetchedAgainAndKeptAsTheFileThatCame) {
+  auto raw = ria::FileCache::BitmapDataToByteArray(platform::BitmapData(40, 30, false, 0xff336699u));
+  ASSERT_TRUE(raw);
+  const std::string pixels(raw->begin(), raw->end());
+  const std::string address = server.url("/pictures/bg.png");
+  const struct {
+    const char* what;
+    std::function<void()> keep;
+  } cases[] = {
+      {"the earlier version's file",
+       [&] {
+         platform::Bytes bytes(pixels.begin(), pixels.end());
+         ASSERT_TRUE(ria::FileCache::getInstance().save(MainView::EARLIER_BG_FILE, bytes).ok());
+       }},
+      {"raw pixels as the kept file",
+       [&] { ASSERT_TRUE(ria::PictureCache::store(MainView::bgFolder(), MainView::BG_FILE, pixels)); }},
+  };
+  set([&] { bgAddress_ = address; });
+  login();
+  ASSERT_TRUE(h.runUntil(
+      [&] { return bgDownloads_ == 1 && (*ria::ShareObjManager::getInstance().loadMainBgInfo())["size"] != 0; }));
+  int downloads = 1;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    // Nothing decoded of the kept file is still shown.
+    lobby()->loadMainBg(server.url("/pictures/missing.png"));
+    ASSERT_TRUE(h.runUntil([&] { return lobby()->mainBg()->bitmapData()->width() == 960; }));
+    ria::PictureCache::remove(MainView::bgFolder(), MainView::BG_FILE);
+    std::filesystem::remove_all(ria::FileCache::getInstance().getFilePath(MainView::EARLIER_BG_FILE));
+    c.keep();
+    ria::ShareObjManager::getInstance().saveMainBgInfo(address, static_cast<uint32_t>(pixels.size()));
+
+    MainView::url = address;
+    lobby()->loadMainBg(address);
+    ASSERT_TRUE(h.runUntil([&] {
+      return bgDownloads_ == downloads + 1 && (*ria::ShareObjManager::getInstance().loadMainBgInfo())["size"] != 0;
+    }));
+    ++downloads;
+    EXPECT_EQ(lobby()->mainBg()->bitmapData()->width(), 40);
+    EXPECT_EQ(lobby()->mainBg()->bitmapData()->getPixel32(5, 5), 0xff336699u);
+    EXPECT_EQ(keptBg(), bgPng()) << "the file that came";
+    EXPECT_EQ((*ria::ShareObjManager::getInstance().loadMainBgInfo())["size"], bgPng().size());
+    EXPECT_TRUE(std::filesystem::is_directory(ria::FileCache::getInstance().getFilePath(MainView::EARLIER_BG_FILE)))
+        << "no file of pixels is left where the folder stands";
+    EXPECT_EQ(ria::PictureCache::folderBytes(MainView::bgFolder()), bgPng().size()) << "one picture, nothing else";
+  }
+
+  const std::string big = bgPng() + std::string(MainView::bgFolder().maxFileBytes, 'x');
+  server.answer("/pictures/big.png", FakeHttpServer::Answer::bytes(big, "image/png"));
+  MainView::url = server.url("/pictures/big.png");
+  lobby()->loadMainBg(server.url("/pictures/big.png"));
+  ASSERT_TRUE(h.runUntil([&] { return lobby()->mainBg()->bitmapData()->width() == 960; }));
+  EXPECT_EQ((*ria::ShareObjManager::getInstance().loadMainBgInfo())["id"], "");
+  EXPECT_EQ(keptBg(), bgPng()) << "the download past the cap is not kept";
 }
 
 // The background's address comes from an answer: one with user

@@ -305,6 +305,7 @@ TEST_F(SocialTest, FriendPicturesComeOnlyFromTheContentServerOrTheSocialNetwork)
 }
 
 TEST_F(SocialTest, FriendPicturesAreCachedUnderAHashOfTheWholeAddress) {
+  card::config::UrlConfig::CDNROOT = server.url("/");
   platform::BitmapData red(4, 4, false, 0xFFFF0000);
   server.answer("/pic/a/photo.png", FakeHttpServer::Answer::bytes(red.encodePng(), "image/png"));
   server.answer("/pic/b/photo.png", FakeHttpServer::Answer::bytes(red.encodePng(), "image/png"));

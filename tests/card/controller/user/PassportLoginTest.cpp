@@ -11,9 +11,12 @@
 #include "card/view/main/MainView.h"
 #include "card/view/user/PassportView.h"
 #include "card/view/user/UserView.h"
+#include "platform/codec/Md5.h"
 #include "platform/codec/UrlCode.h"
 #include "platform/core/Settings.h"
 #include "platform/display/TextField.h"
+#include "platform/storage/SharedObject.h"
+#include "ria/utils/managers/CredentialVault.h"
 #include "ria/utils/managers/ShareObjManager.h"
 #include "card/controller/user/WorldFixture.h"
 
@@ -133,6 +136,28 @@ TEST_F(PassportLoginTest, ALoginSavedWithOtherServersIsSetAsideAndTheQuickLoginF
   ASSERT_EQ(world->passportCalls("startGameJson").size(), 1u);
   EXPECT_EQ(Json::parse(world->passportCalls("startGameJson")[0].body)["callPara"]["udid"], udid);
   EXPECT_EQ(UrlConfig::HTTPROOT, world->url("game/"));
+}
+
+// The previous version kept a plain MD5 of the server settings beside the
+// saved login: under the same settings that login signs in as before, and
+// the device keeps the keyed digest from then on.
+TEST_F(PassportLoginTest, ALoginSavedByTheEarlierVersionUnderTheSameServersSignsInAsBefore) {
+  startWorld();
+  quickLogin();
+  ASSERT_TRUE(waitFor([&] { return lobbyOpen(); }));
+  const std::string servers = PassportController::loginServers();
+  ASSERT_FALSE(servers.empty());
+  platform::SharedObject& game = platform::SharedObject::getLocal("game");
+  ASSERT_TRUE(ria::CredentialVault::isKeyedDigest(game.data()["PASSPORTLOGINSERVERS"]));
+  game.data()["PASSPORTLOGINSERVERS"] = platform::Md5::hex(servers);
+  ASSERT_TRUE(game.flush().ok());
+
+  restartClient();
+  startToLogin();
+  ASSERT_TRUE(waitFor([&] { return world->gameRequests("login", "PassportLogin").size() == 2; }));
+  ASSERT_TRUE(waitFor([&] { return lobbyOpen(); }));
+  EXPECT_EQ(world->passportCalls("startGameJson").size(), 1u) << "no new passport login";
+  EXPECT_TRUE(ria::CredentialVault::isKeyedDigest(game.data()["PASSPORTLOGINSERVERS"]));
 }
 
 TEST_F(PassportLoginTest, ANewPlayerCreatesTheRoleWatchesTheFilmAndStartsOnce) {

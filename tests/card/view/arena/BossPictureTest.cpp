@@ -6,6 +6,7 @@
 #include <string>
 
 #include "../card/CardWidgetFixture.h"
+#include "card/config/UrlConfig.h"
 #include "card/controller/arena/ArenaController.h"
 #include "card/view/arena/BossPictureCache.h"
 #include "card/view/arena/ThiefDetailBar.h"
@@ -43,6 +44,8 @@ class BossPicture : public cardwidget_test::CardWidgetTest {
     ASSERT_FALSE(dir_.empty());
     platform::Settings::instance().set("storage_dir", dir_);
     DataLoading::setRes({}, &stage());
+    // The pictures' server is the content server: the same scheme, host and port.
+    card::config::UrlConfig::CDNROOT = server.url("/");
     server.setDefault(Answer::text("not found", 404));
     server.answer("/journey/a/boss.png", Answer::bytes(png(0xFFCC2020), "image/png"));
     server.answer("/journey/b/boss.png", Answer::bytes(png(0xFF2020CC), "image/png"));
@@ -54,6 +57,7 @@ class BossPicture : public cardwidget_test::CardWidgetTest {
     DataLoading::resetForTests();
     ria::BaseController::destroyAllForTests();
     platform::Settings::instance().erase("storage_dir");
+    card::config::UrlConfig::reset();
     CardWidgetTest::TearDown();
     if (!HasFailure()) testsupport::removeTree(dir_);
   }
@@ -101,7 +105,7 @@ TEST_F(BossPicture, AMissIsFetchedAndKeptAndTheNextPanelTakesItWithoutADownload)
   const std::string file = cacheFile(address);
   ASSERT_TRUE(std::filesystem::exists(file));
   EXPECT_EQ(std::filesystem::path(file).parent_path().filename(), "gveBossIcon");
-  EXPECT_EQ(std::filesystem::file_size(file), 4u * 290 * 250 + 8) << "the picture as shown, in the raw format";
+  EXPECT_EQ(std::filesystem::file_size(file), png(0xFFCC2020).size()) << "the file as it came";
 
   // A hit: shown at once, the overlay down in the same call.
   ThiefDetailBar* second = show(address);
@@ -137,7 +141,31 @@ TEST_F(BossPicture, ABrokenCachedFileIsRemovedAndThePictureFetchedAgain) {
   ASSERT_TRUE(settled(panel));
   EXPECT_EQ(fetched("/journey/a/boss.png"), 1u);
   EXPECT_EQ(shownColour(panel), 0xFFCC2020u);
-  EXPECT_EQ(std::filesystem::file_size(file), 4u * 290 * 250 + 8) << "replaced by a whole picture";
+  EXPECT_EQ(std::filesystem::file_size(file), png(0xFFCC2020).size()) << "replaced by the file that came";
+}
+
+// A picture an earlier version kept as raw pixels (the panel's 290 by 250,
+// 290 KB) is discarded and fetched again; a download above the folder's
+// cap is ended and neither shown nor kept.
+TEST_F(BossPicture, ARawFileOfAnEarlierVersionIsFetchedAgainAndADownloadAboveTheCapIsNotKept) {
+  const std::string address = server.url("/journey/a/boss.png");
+  auto raw = ria::FileCache::BitmapDataToByteArray(*BitmapData::create(290, 250, true, 0xFFCC2020));
+  ASSERT_TRUE(raw);
+  ASSERT_TRUE(
+      ria::FileCache::getInstance().save(BossPictureCache::nameFor(BossPictureCache::ICON_FOLDER, address), *raw).ok());
+  ThiefDetailBar* panel = show(address);
+  ASSERT_TRUE(settled(panel));
+  EXPECT_EQ(fetched("/journey/a/boss.png"), 1u);
+  EXPECT_EQ(shownColour(panel), 0xFFCC2020u);
+  EXPECT_EQ(std::filesystem::file_size(cacheFile(address)), png(0xFFCC2020).size());
+
+  const std::string big = png(0xFF2020CC) + std::string(BossPictureCache::icons().maxFileBytes, 'x');
+  server.answer("/journey/big.png", Answer::bytes(big, "image/png"));
+  const std::string bigAddress = server.url("/journey/big.png");
+  ThiefDetailBar* other = show(bigAddress);
+  ASSERT_TRUE(settled(other));
+  EXPECT_EQ(shownColour(other), 0xFF000000u) << "the stand-in stays";
+  EXPECT_FALSE(std::filesystem::exists(cacheFile(bigAddress)));
 }
 
 TEST_F(BossPicture, FailuresAndAddressesNoPictureMayComeFromLeaveTheStandInAndTakeTheOverlayDown) {

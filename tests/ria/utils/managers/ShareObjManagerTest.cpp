@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "platform/codec/Md5.h"
 #include "platform/core/Settings.h"
 #include "platform/storage/KeyValueStore.h"
 #include "platform/storage/SharedObject.h"
@@ -453,6 +454,73 @@ TEST_F(ShareObjManagerTest, PlainLoginFromAnEarlierVersionIsReadOnceAndSealed) {
     EXPECT_EQ(db.find(secret), std::string::npos) << secret;
   }
   restart();
+  EXPECT_EQ(mgr().getPassportResult(), kPassport);
+}
+
+// The server settings a login was saved with hold a secret (the passport
+// root): the device keeps only a digest keyed with the vault's key, which
+// nobody who reads the store can test a guess against.
+TEST_F(ShareObjManagerTest, TheServersOfASavedLoginAreKeptAsADigestUnderTheVaultsKey) {
+  const std::string servers = "http_root=http://game.example/\npassport_root=https://pp-Secret-41.example/\n";
+  mgr().savePassportResult(kPassport, servers);
+  const Json kept = stored("game", "PASSPORTLOGINSERVERS");
+  EXPECT_TRUE(CredentialVault::isKeyedDigest(kept)) << kept.dump();
+  EXPECT_TRUE(mgr().passportResultServersAre(servers));
+  EXPECT_FALSE(mgr().passportResultServersAre(servers + "x"));
+  EXPECT_FALSE(mgr().passportResultServersAre(""));
+  ShareObjManager::resetInstance();
+  SharedObject::setDatabasePath("");
+  const std::string db = fileBytes(dbPath());
+  for (const std::string& secret : {std::string("pp-Secret-41"), platform::Md5::hex(servers)})
+    EXPECT_EQ(db.find(secret), std::string::npos) << secret;
+
+  restart();
+  EXPECT_TRUE(mgr().passportResultServersAre(servers));
+  // Changed, or read under another key file, it stands for nothing.
+  SharedObject::getLocal("game").data()["PASSPORTLOGINSERVERS"] = Json::object();
+  EXPECT_FALSE(mgr().passportResultServersAre(servers));
+  SharedObject::getLocal("game").data()["PASSPORTLOGINSERVERS"] = kept;
+  fs::remove(keyPath());
+  restart();
+  EXPECT_FALSE(mgr().passportResultServersAre(servers));
+
+  // A result saved without servers matches a run started with none.
+  mgr().savePassportResult(kPassport);
+  EXPECT_TRUE(stored("game", "PASSPORTLOGINSERVERS").is_null());
+  EXPECT_TRUE(mgr().passportResultServersAre(""));
+  EXPECT_FALSE(mgr().passportResultServersAre(servers));
+
+  // Without a usable key the servers, like the result, last for this run.
+  fs::remove(keyPath());
+  fs::create_directories(keyPath());
+  restart();
+  mgr().savePassportResult(kPassport, servers);
+  EXPECT_TRUE(stored("game", "PASSPORTLOGINSERVERS").is_null());
+  EXPECT_TRUE(mgr().passportResultServersAre(servers));
+  EXPECT_FALSE(mgr().passportResultServersAre(""));
+  mgr().clearUserLoginInfo();
+  EXPECT_TRUE(mgr().passportResultServersAre(""));
+}
+
+// A login saved by the previous version, with a plain MD5 of the servers'
+// text: under the same settings it signs in as before, and the keyed digest
+// takes the plain one's place at once; under others it matches nothing.
+TEST_F(ShareObjManagerTest, TheServersOfALoginSavedByTheEarlierVersionCountAndAreKeyedFromThen) {
+  const std::string servers = "passport_root=https://pp-Secret-41.example/\n";
+  const std::string plain = platform::Md5::hex(servers);
+  ASSERT_TRUE(
+      SharedObject::store().write("game", Json{{"PASSPORTLOGIN", kPassport}, {"PASSPORTLOGINSERVERS", plain}}).ok());
+  restart();
+  EXPECT_FALSE(mgr().passportResultServersAre("passport_root=https://other.example/\n"));
+  EXPECT_FALSE(mgr().passportResultServersAre(""));
+  EXPECT_EQ(stored("game", "PASSPORTLOGINSERVERS"), plain);
+  EXPECT_TRUE(mgr().passportResultServersAre(servers));
+  EXPECT_TRUE(CredentialVault::isKeyedDigest(stored("game", "PASSPORTLOGINSERVERS")));
+  ShareObjManager::resetInstance();
+  SharedObject::setDatabasePath("");
+  EXPECT_EQ(fileBytes(dbPath()).find(plain), std::string::npos);
+  restart();
+  EXPECT_TRUE(mgr().passportResultServersAre(servers));
   EXPECT_EQ(mgr().getPassportResult(), kPassport);
 }
 

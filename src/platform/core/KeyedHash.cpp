@@ -1,0 +1,88 @@
+#include "platform/core/KeyedHash.h"
+
+#include <chrono>
+#include <cstring>
+#include <optional>
+#include <random>
+#include <string>
+
+#include "platform/core/Random.h"
+
+namespace platform {
+
+namespace {
+
+constexpr uint64_t rotl(uint64_t x, int b) { return (x << b) | (x >> (64 - b)); }
+
+uint64_t littleEndian64(const uint8_t* p) {
+  uint64_t v = 0;
+  for (int i = 7; i >= 0; --i) v = (v << 8) | p[i];
+  return v;
+}
+
+struct SipState {
+  uint64_t v0, v1, v2, v3;
+  void round() {
+    v0 += v1;
+    v1 = rotl(v1, 13);
+    v1 ^= v0;
+    v0 = rotl(v0, 32);
+    v2 += v3;
+    v3 = rotl(v3, 16);
+    v3 ^= v2;
+    v0 += v3;
+    v3 = rotl(v3, 21);
+    v3 ^= v0;
+    v2 += v1;
+    v1 = rotl(v1, 17);
+    v1 ^= v2;
+    v2 = rotl(v2, 32);
+  }
+  void absorb(uint64_t m) {
+    v3 ^= m;
+    round();
+    round();
+    v0 ^= m;
+  }
+};
+
+std::array<uint8_t, 16> processKey() {
+  std::array<uint8_t, 16> key{};
+  if (const std::optional<std::string> bytes = systemRandomBytes(key.size())) {
+    std::memcpy(key.data(), bytes->data(), key.size());
+    return key;
+  }
+  // The system's source failed: the next best unpredictable bits, still
+  // different in every process.
+  std::random_device device;
+  std::seed_seq seeds{device(), device(), device(), device(),
+                      static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count())};
+  std::array<uint32_t, 4> words{};
+  seeds.generate(words.begin(), words.end());
+  std::memcpy(key.data(), words.data(), key.size());
+  return key;
+}
+
+}  // namespace
+
+uint64_t sipHash24(const std::array<uint8_t, 16>& key, std::string_view text) {
+  const uint64_t k0 = littleEndian64(key.data()), k1 = littleEndian64(key.data() + 8);
+  SipState s{k0 ^ 0x736f6d6570736575ull, k1 ^ 0x646f72616e646f6dull, k0 ^ 0x6c7967656e657261ull,
+             k1 ^ 0x7465646279746573ull};
+  const auto* p = reinterpret_cast<const uint8_t*>(text.data());
+  const size_t whole = text.size() & ~size_t{7};
+  for (size_t i = 0; i < whole; i += 8) s.absorb(littleEndian64(p + i));
+  uint64_t last = uint64_t{text.size() & 0xff} << 56;
+  for (size_t i = whole; i < text.size(); ++i) last |= uint64_t{p[i]} << (8 * (i - whole));
+  s.absorb(last);
+  s.v2 ^= 0xff;
+  for (int i = 0; i < 4; ++i) s.round();
+  return s.v0 ^ s.v1 ^ s.v2 ^ s.v3;
+}
+
+uint64_t keyedHash(std::string_view text) {
+  static const std::array<uint8_t, 16> key = processKey();
+  return sipHash24(key, text);
+}
+
+}  // namespace platform
