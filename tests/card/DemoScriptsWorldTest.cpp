@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -84,6 +86,41 @@ void untranslated(const nlohmann::json& n, const std::set<std::string>& keys, st
     for (const auto& c : *it) untranslated(c, keys, found);
 }
 
+// A text field the screens draw cut on purpose, with the reason: the check
+// below leaves these out.
+struct CutOnPurpose {
+  const char* name;
+  const char* why;
+};
+const std::vector<CutOnPurpose>& cutOnPurpose() {
+  static const std::vector<CutOnPurpose> fields{};
+  return fields;
+}
+
+// The visible single-line text fields under n (no word wrap) whose text is
+// drawn wider than the field, as "name: "text" (drawn to W px in F px)". A
+// field draws its text from its 2-pixel left gutter and clips what it draws
+// at its box, so glyphs whose ink ends beyond the box's width lose their
+// end; an auto-sized field without word wrap grows with its text and is
+// never cut. Half a pixel is allowed for rounding.
+void cutTexts(const nlohmann::json& n, std::vector<std::string>& found) {
+  if (!n.is_object() || !n.value("visible", false)) return;
+  if (n.value("class", "") == "TextField" && !n.value("wordWrap", true)) {
+    const double ink = n.value("inkRight", 0.0), box = n.value("fieldWidth", 0.0);
+    const std::string name = n.value("name", "");
+    const bool allowed = std::any_of(cutOnPurpose().begin(), cutOnPurpose().end(),
+                                     [&](const CutOnPurpose& c) { return name == c.name; });
+    if (ink > box + 0.5 && !allowed) {
+      std::ostringstream line;
+      line << name << ": \"" << n.value("text", "") << "\" (drawn to " << std::lround(ink) << " px in "
+           << std::lround(box) << " px)";
+      found.push_back(line.str());
+    }
+  }
+  if (auto it = n.find("children"); it != n.end())
+    for (const auto& c : *it) cutTexts(c, found);
+}
+
 // The script with each screenshot line followed by a dump of the display
 // tree under dir, named as the picture; the pictures go to shotDir, or are
 // left out when it is empty. screens gets the dump names in order.
@@ -119,7 +156,7 @@ class DemoScriptRun : public testsupport::WorldRun, public ::testing::WithParamI
   DemoScriptRun() : WorldRun("demo-script") {}
 };
 
-TEST_P(DemoScriptRun, PlaysToItsEndShowingNoUntranslatedText) {
+TEST_P(DemoScriptRun, PlaysToItsEndShowingNoUntranslatedOrCutText) {
   const DemoCase& demo = GetParam();
   const std::string source = demoscripts::readFile(demoscripts::sourceDir() / "scripts" / demo.script);
   ASSERT_FALSE(source.empty()) << demo.script;
@@ -154,17 +191,23 @@ TEST_P(DemoScriptRun, PlaysToItsEndShowingNoUntranslatedText) {
 
   const std::set<std::string> keys = languageKeys();
   ASSERT_FALSE(keys.empty());
-  std::vector<std::string> found;
+  std::vector<std::string> found, cut;
   for (const std::string& screen : screens) {
     const nlohmann::json t = tree(screen);
     ASSERT_TRUE(t.is_object()) << demo.script << ": no display tree for " << screen;
-    std::vector<std::string> here;
+    std::vector<std::string> here, cutHere;
     untranslated(t, keys, here);
     for (const std::string& h : here) found.push_back(screen + ": " + h);
+    cutTexts(t, cutHere);
+    for (const std::string& c : cutHere) cut.push_back(screen + ": " + c);
   }
-  std::string list;
-  for (const std::string& f : found) list += "\n  " + f;
-  EXPECT_TRUE(found.empty()) << demo.script << " shows untranslated text:" << list;
+  auto listed = [](const std::vector<std::string>& lines) {
+    std::string list;
+    for (const std::string& l : lines) list += "\n  " + l;
+    return list;
+  };
+  EXPECT_TRUE(found.empty()) << demo.script << " shows untranslated text:" << listed(found);
+  EXPECT_TRUE(cut.empty()) << demo.script << " shows text cut at the end of its field:" << listed(cut);
 }
 
 INSTANTIATE_TEST_SUITE_P(DemoScripts, DemoScriptRun, ::testing::ValuesIn(demoCases()),
@@ -209,6 +252,33 @@ TEST(DemoScripts, TheCheckFindsKeysAndPlaceholdersOnVisibleTextFields) {
   std::vector<std::string> found;
   untranslated(tree, keys, found);
   EXPECT_EQ(found, (std::vector<std::string>{"txt_a: \"hint1\"", "txt_b: \"Gain: TODOgain\""}));
+}
+
+// A single-line field whose glyphs end beyond its box is found; word-wrapped,
+// hidden and fitting fields are not, nor an auto-sized one, whose box is its
+// text's width.
+TEST(DemoScripts, TheCheckFindsSingleLineTextsDrawnWiderThanTheirField) {
+  auto field = [](const char* name, const char* text, bool wrap, const char* autoSize, double box, double textWidth,
+                  double ink, bool visible = true) {
+    return nlohmann::json{{"name", name},      {"class", "TextField"},   {"visible", visible},
+                          {"text", text},      {"wordWrap", wrap},       {"autoSize", autoSize},
+                          {"fieldWidth", box}, {"textWidth", textWidth}, {"inkRight", ink}};
+  };
+  nlohmann::json box{{"name", "box"}, {"class", "Sprite"}, {"visible", true}};
+  box["children"] = {field("txt_inner", "cut too", false, "none", 20, 60, 61)};
+  nlohmann::json tree{{"class", "Stage"}, {"visible", true}};
+  tree["children"] = {field("txt_time", "The battle starts in 00:02", false, "none", 300, 356, 357),
+                      field("txt_edge", "ab:", false, "none", 100, 99, 100.4),
+                      field("txt_over", "abc", false, "none", 100, 99, 101),
+                      field("txt_wrap", "a long text", true, "none", 50, 48, 60),
+                      field("txt_auto", "grown", false, "left", 104, 100, 101),
+                      field("txt_hidden", "cut", false, "none", 10, 90, 91, false),
+                      box};
+  std::vector<std::string> found;
+  cutTexts(tree, found);
+  EXPECT_EQ(found, (std::vector<std::string>{"txt_time: \"The battle starts in 00:02\" (drawn to 357 px in 300 px)",
+                                             "txt_over: \"abc\" (drawn to 101 px in 100 px)",
+                                             "txt_inner: \"cut too\" (drawn to 61 px in 20 px)"}));
 }
 
 }  // namespace

@@ -4,10 +4,28 @@
 
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Stage.h"
+#include "platform/display/TextField.h"
 
 namespace platform {
 
 namespace {
+// The auto-size modes by their order in TextFieldAutoSize.
+constexpr const char* kAutoSizeNames[] = {"none", "left", "center", "right"};
+
+// How a text field lays its text out in its box, in the field's own units:
+// the box is drawn clipped, so glyphs whose ink ends beyond the box's width
+// are cut on the right (an auto-sized box without word wrap follows its
+// text and is never cut).
+void textBox(const TextField& t, Json& j) {
+  j["wordWrap"] = t.wordWrap();
+  j["multiline"] = t.multiline();
+  j["autoSize"] = kAutoSizeNames[static_cast<int>(t.autoSize())];
+  j["fieldWidth"] = t.getBounds(&t).width;
+  j["textWidth"] = t.textWidth();
+  j["inkRight"] = t.inkRight();
+  j["lines"] = t.numLines();
+}
+
 Json node(const DisplayObject& o, const DisplayObject& root) {
   Json j = Json::object();
   j["name"] = o.name();
@@ -19,6 +37,7 @@ Json node(const DisplayObject& o, const DisplayObject& root) {
   // rows, which keep their unscrolled bounds).
   if (const auto& r = o.scrollRect()) j["scroll"] = {r->x, r->y};
   if (const std::string* t = o.diagnosticText()) j["text"] = *t;
+  if (auto* t = dynamic_cast<const TextField*>(&o)) textBox(*t, j);
   // Filters change what is seen (a grey filter marks what is not had).
   if (!o.filters().empty()) j["filters"] = o.filters().size();
   if (&o == &root && std::string(o.className()) == "Stage") {

@@ -506,6 +506,9 @@ void TextField::layParagraph(Paragraph& p) {
     l.height = logical.height / double(PANGO_SCALE);
     l.ascent = (baseline - logical.y) / double(PANGO_SCALE);
     l.width = logical.width / double(PANGO_SCALE);
+    PangoRectangle ink;
+    pango_layout_line_get_extents(pl, &ink, nullptr);
+    l.inkRight = ink.width > 0 ? (ink.x + ink.width) / double(PANGO_SCALE) : 0;
     const int at = p.begin + l.begin;
     const TextFormat& f = at < length() ? formats_[fmt_[at]] : at > 0 ? formats_[fmt_[at - 1]] : default_;
     l.align = align;
@@ -592,6 +595,14 @@ double TextField::textWidth() const {
 double TextField::textHeight() const {
   update();
   return textH_;
+}
+
+double TextField::inkRight() const {
+  update();
+  double right = 0;
+  for (const Line& l : lines_)
+    if (l.inkRight > 0) right = std::max(right, kGutter + alignOffset(l) + l.inkRight);
+  return right;
 }
 
 int TextField::unknownGlyphs() const {

@@ -98,6 +98,10 @@ class TextField : public InteractiveObject {
   // Metrics of the laid-out text.
   double textWidth() const;
   double textHeight() const;
+  // Where the drawn glyphs end on the right, from the box's left edge (the
+  // gutter and each line's alignment counted; 0 without text). Ink beyond
+  // the box's width is cut off, as the box clips what it draws.
+  double inkRight() const;
   int numLines() const;
   // Characters of the laid-out text that no installed font could draw
   // (shown as boxes): 0 when the fallback fonts cover the text.
@@ -166,6 +170,7 @@ class TextField : public InteractiveObject {
     double height = 0;
     double ascent = 0;
     double width = 0;
+    double inkRight = 0;  // the glyphs' right edge from the line's start
     double leading = 0;
     TextFormatAlign align = TextFormatAlign::Left;
     PangoLayoutLine* pango = nullptr;

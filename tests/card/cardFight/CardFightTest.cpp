@@ -220,6 +220,39 @@ TEST_F(CardFightTest, RaceRowsShowTheButtonAndMarkOfTheirState) {
   }
 }
 
+// The last champion's head, name, title and prize show only while the race
+// takes entries or the player has entered; a running, finished or unheld
+// race shows its mark in their place.
+TEST_F(CardFightTest, RaceRowsShowTheLastChampionOnlyWhileTheRaceIsOpen) {
+  const char* const champion[] = {"mc_head", "txt_winnerLabel", "txt_winner", "txt_bonus"};
+  for (const auto& [status, shows] : std::vector<std::pair<int, bool>>{
+           {0, false}, {1, true}, {2, true}, {3, false}, {4, false}, {5, true}, {6, false}, {-1, false}}) {
+    SCOPED_TRACE(status);
+    card::cardFight::CardFightApplyItem row;
+    row.setData(Json{{"type", 2},
+                     {"isApply", status},
+                     {"EntryFee", 5000},
+                     {"Winner", "Ann"},
+                     {"Bonus", 500},
+                     {"Avatar", 0},
+                     {"Sex", 1},
+                     {"CountDown", 0}});
+    for (const char* part : champion) EXPECT_EQ(find<platform::DisplayObject>(&row, part)->visible(), shows) << part;
+    EXPECT_EQ(text(&row, "txt_winner"), "Ann");
+    EXPECT_EQ(text(&row, "txt_bonus"), "500");
+    EXPECT_TRUE(find<platform::DisplayObject>(&row, "txt_entryFee")->visible());
+    EXPECT_TRUE(find<platform::DisplayObject>(&row, "txt_title")->visible());
+    EXPECT_TRUE(find<platform::DisplayObject>(&row, "mc_cash")->visible());
+    EXPECT_TRUE(find<platform::DisplayObject>(&row, "btn_rule")->visible());
+    EXPECT_EQ(find<platform::DisplayObject>(&row, "txt_state")->visible() && !text(&row, "txt_state").empty(), !shows);
+  }
+  // The same row filled again for an open race shows its champion again.
+  card::cardFight::CardFightApplyItem row;
+  row.setData(Json{{"type", 1}, {"isApply", 3}, {"Winner", "Ann"}, {"Bonus", 500}});
+  row.setData(Json{{"type", 1}, {"isApply", 1}, {"Winner", "Ann"}, {"Bonus", 500}});
+  for (const char* part : champion) EXPECT_TRUE(find<platform::DisplayObject>(&row, part)->visible()) << part;
+}
+
 // The first frame already shows one second less than the server's figure,
 // and each further second takes a little over one second of clock time.
 TEST_F(CardFightTest, TheRaceListCountsTheCountdownDownOncePerSecond) {

@@ -176,6 +176,24 @@ TEST_F(TextFieldTest, WithoutAutoSizeTheBoxStaysAndTextIsMeasured) {
   EXPECT_GT(f->textWidth(), w * 1.7);
 }
 
+// Where the glyphs end on the right: past the gutter and the line's
+// alignment, within a pixel or two of the text's width, and beyond the box
+// when the text is wider than it.
+TEST_F(TextFieldTest, TheInkEndsWhereTheGlyphsEndOnTheRight) {
+  TextField* f = addField();
+  EXPECT_DOUBLE_EQ(f->inkRight(), 0) << "no text, no ink";
+  f->setText("Some words");
+  const double w = f->textWidth();
+  EXPECT_NEAR(f->inkRight(), 2 + w, 2);
+  TextFormat centred;
+  centred.align = TextFormatAlign::Center;
+  f->setTextFormat(centred);
+  EXPECT_NEAR(f->inkRight(), 2 + (96 - w) / 2 + w, 2);
+  f->setText("Some words that are far too long for a hundred pixels");
+  EXPECT_GT(f->inkRight(), 100);
+  EXPECT_NEAR(f->inkRight(), 2 + f->textWidth(), 2) << "a wider line starts at the gutter";
+}
+
 TEST_F(TextFieldTest, WordWrapKeepsTheWidthAndGrowsTheLines) {
   const std::string text = "The quick brown fox jumps over the lazy dog and keeps on running";
   TextField* f = addField();

@@ -14,6 +14,7 @@
 #include "platform/core/JsonReader.h"
 #include "platform/core/Log.h"
 #include "platform/core/Value.h"
+#include "platform/core/Within32.h"
 #include "ria/utils/managers/WindowManager.h"
 
 namespace card::appeal {
@@ -77,7 +78,8 @@ void AppealController::initListView(const platform::Json& tickets) {
 
 void AppealController::selectedMailAction(const platform::Json& ticket) {
   user::UserInfo& profile = user::UserInfo::getInstance();
-  if (platform::toInt(platform::member(ticket, "Status")) == 0) profile.setNewMail(profile.userInfoVo.NewEmail - 1);
+  if (platform::toInt(platform::member(ticket, "Status")) == 0)
+    profile.setNewMail(platform::minus32(profile.userInfoVo.NewEmail, 1));
   model().readMailReq(platform::toInt(platform::member(ticket, "TicketPostId")));
   if (MailContainerView* view = onTop(mailContainerView, this)) view->mailContent(ticket);
 }

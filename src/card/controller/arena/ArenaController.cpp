@@ -18,6 +18,7 @@
 #include "platform/app/Runtime.h"
 #include "platform/core/Log.h"
 #include "platform/core/Value.h"
+#include "platform/core/Within32.h"
 #include "ria/utils/HookRegistry.h"
 
 namespace card::arena {
@@ -279,7 +280,7 @@ void ArenaController::tickJourneyDetail() {
   if (!boss) return;
   if (boss->HPCurrent <= 0) boss->Status = ThievesVo::STATUS_CAUGHT;
   // A boss stays on screen; its flee time goes on below 0 ("00:00").
-  --boss->FleeTime;
+  boss->FleeTime = platform::minus32(boss->FleeTime, 1);
   if (ui->thiefDetailBar) ui->thiefDetailBar->setTime(boss->FleeTime);
 }
 
@@ -333,13 +334,12 @@ void ArenaController::rankFightHandler(const Json&) { rivals(ArenaUI::STATE_RANK
 void ArenaController::rankHandler(const Json&) { rivals(ArenaUI::STATE_RANK); }
 
 int32_t ArenaController::cashAfterPurchase(int32_t cash, const Json& answer) {
-  const int64_t spent = spentOf(answer);
-  return static_cast<int32_t>(std::clamp<int64_t>(static_cast<int64_t>(cash) - spent, 0, INT32_MAX));
+  return std::max(0, platform::minus32(cash, spentOf(answer)));
 }
 
 void ArenaController::getBuyCountResult(const Json& answer) {
   user::UserInfoVo& p = profile();
-  if (p.RankTimes < INT32_MAX) ++p.RankTimes;
+  p.RankTimes = platform::plus32(p.RankTimes, 1);
   if (ArenaUI* ui = arenaUI()) ui->setChallengeNum(p.RankTimes);
   const int32_t cash = cashAfterPurchase(p.Cash, answer);
   user::TalkingDataManager::getInstance().expense("排位战次数", spentOf(answer));

@@ -27,6 +27,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/SecondsLeft.h"
 #include "platform/core/Value.h"
+#include "platform/core/Within32.h"
 
 namespace card::arena {
 
@@ -124,7 +125,8 @@ void ArenaController::responseExplore(const Json& answer) {
     if (ArenaUI* ui = arenaUI()) ui->showGveBossEffect();
 
   user::UserInfo& profile = user::UserInfo::getInstance();
-  profile.setUserEnergy(std::max(0, profile.userInfoVo.Energy - kExploreEnergy), profile.userInfoVo.EnergyMax);
+  profile.setUserEnergy(std::max(0, platform::minus32(profile.userInfoVo.Energy, kExploreEnergy)),
+                        profile.userInfoVo.EnergyMax);
 }
 
 void ArenaController::responseThieves(const Json& answer) {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "card/config/LanConfig.h"
-#include "card/util/FontUtil.h"
+#include "card/util/ExtraTools.h"
 #include "card/util/MainClip.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/TextField.h"
@@ -73,26 +73,29 @@ void ScrollInfoController::showCorpsFightInfo() {
   field->setMouseEnabled(false);
   field->setWidth(960);
   field->setText(p.text);
-  util::FontUtil::setEmbeddedFons(field.get(), p.text, config::LanConfig::FONT_MB, true);
   field->setHeight(field->textHeight() + 4);
+  field->setVisible(false);
+  // Fitted to its width once it is in the container (fitting leaves a
+  // field without a parent alone), and coloured after, as fitting sets the
+  // whole text in the field's own format.
+  platform::TextField* shown = into->addChild(std::move(field));
+  util::ExtraTools::setTextField(shown, p.text, config::LanConfig::FONT_MB);
   switch (m.type) {
     case 1:
     case 2:
-      colour(*field, p.first, m.first.size() + 1, kAttackColour);
-      colour(*field, p.second, m.second.size() + 1, kDefendColour);
+      colour(*shown, p.first, m.first.size() + 1, kAttackColour);
+      colour(*shown, p.second, m.second.size() + 1, kDefendColour);
       break;
     case 3:
-    case 4: colour(*field, p.first, m.first.size() + 1, kAttackColour); break;
+    case 4: colour(*shown, p.first, m.first.size() + 1, kAttackColour); break;
     case 5:
-    case 6: colour(*field, p.first, m.first.size() + 1, kDefendColour); break;
+    case 6: colour(*shown, p.first, m.first.size() + 1, kDefendColour); break;
     default: break;
   }
-  field->setX(0);
-  field->setY(250);
-  field->setAlpha(1);
-  field->setVisible(false);
-  field->setCacheAsBitmap(true);
-  platform::TextField* shown = into->addChild(std::move(field));
+  shown->setX(0);
+  shown->setY(250);
+  shown->setAlpha(1);
+  shown->setCacheAsBitmap(true);
   lines_.push_back(Line{shown});
 }
 

@@ -24,6 +24,7 @@
 #include "platform/core/JsonReader.h"
 #include "platform/core/Log.h"
 #include "platform/core/Value.h"
+#include "platform/core/Within32.h"
 #include "platform/time/Timer.h"
 #include "ria/utils/loader/HttpLoader.h"
 #include "ria/utils/managers/ShareObjManager.h"
@@ -609,8 +610,8 @@ void ChatController::HandlePack_113(const ChatChatPack& p) {
       Json entry = Json::object();
       entry["isWin"] = platform::member(d, "isWin");
       entry["opponentName"] = platform::member(d, "opponent");
-      entry["point"] = platform::toInt32(platform::member(d, "achievePoint")) - military;
-      entry["stone"] = platform::toInt32(platform::member(d, "stone")) - stones;
+      entry["point"] = platform::minus32(platform::toInt32(platform::member(d, "achievePoint")), military);
+      entry["stone"] = platform::minus32(platform::toInt32(platform::member(d, "stone")), stones);
       call(hooks().factionChannelData203, d);
       call(hooks().factionBanner, entry);
       return;

@@ -15,6 +15,7 @@
 #include "platform/core/JsonReader.h"
 #include "platform/core/Log.h"
 #include "platform/core/Value.h"
+#include "platform/core/Within32.h"
 #include "ria/utils/HookRegistry.h"
 
 namespace card::chat {
@@ -342,8 +343,8 @@ void TeamServerChatController::HandlePack_113(const ChatChatPack& p) {
       Json entry = Json::object();
       entry["isWin"] = platform::member(d, "isWin");
       entry["opponentName"] = platform::member(d, "opponent");
-      entry["point"] = platform::toInt32(platform::member(d, "achievePoint")) - military;
-      entry["stone"] = platform::toInt32(platform::member(d, "stone")) - stones;
+      entry["point"] = platform::minus32(platform::toInt32(platform::member(d, "achievePoint")), military);
+      entry["stone"] = platform::minus32(platform::toInt32(platform::member(d, "stone")), stones);
       if (services().factionChannelData203) services().factionChannelData203(d);
       if (services().factionBanner) services().factionBanner(entry);
       clearChatRecords();

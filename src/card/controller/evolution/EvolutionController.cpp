@@ -14,6 +14,7 @@
 #include "card/view/pvp/PvpDeploySkill.h"
 #include "card/vo/card/CardVo.h"
 #include "card/vo/evolution/EvolutionAnswers.h"
+#include "platform/core/Within32.h"
 
 namespace card::evolution {
 
@@ -172,23 +173,21 @@ void EvolutionController::previewAction(const CardPtr& target, const CardPtr& ma
                        // The result screen shows the card as it would be;
                        // the change is undone straight after.
                        const bool reroll = mode_ == EvolutionAnswers::MODE_REROLL;
-                       const int32_t evolution = card->Evolution;
+                       const int32_t evolution = card->Evolution, washTime = card->WashTime;
                        if (reroll)
-                         ++card->WashTime;
+                         card->WashTime = platform::plus32(washTime, 1);
                        else
                          card->Evolution = 1;
                        result->setResult(r.skillNew, r.skillLevel, card, true);
                        result_.show(mainClip());
-                       if (reroll)
-                         --card->WashTime;
-                       else
-                         card->Evolution = evolution;
+                       card->WashTime = washTime;
+                       card->Evolution = evolution;
                      }));
 }
 
 void EvolutionController::takeCoins(int32_t coins) {
   auto& profile = user::UserInfo::getInstance();
-  profile.updateUserCoins(profile.userInfoVo.Coins - coins);
+  profile.updateUserCoins(platform::minus32(profile.userInfoVo.Coins, coins));
 }
 
 void EvolutionController::EvoAction(const CardPtr& target, const CardPtr& material) {
@@ -221,7 +220,7 @@ void EvolutionController::rushAction(const CardPtr& target, const CardPtr& mater
 void EvolutionController::rushRes(const Json& answer, const CardPtr& card) {
   const EvoSkillResult r = EvolutionAnswers::skillResult(answer);
   EvoResultView* result = makeResult();
-  ++card->WashTime;
+  card->WashTime = platform::plus32(card->WashTime, 1);
   // The old skills show beside the new ones; then the card takes them.
   result->setResult(r.skillNew, r.skillLevel, card);
   EvolutionMainView* view = view_.get();

@@ -21,6 +21,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/SecondsLeft.h"
 #include "platform/core/Value.h"
+#include "platform/core/Within32.h"
 #include "platform/events/TimerEvent.h"
 #include "platform/time/Timer.h"
 #include "ria/utils/HookRegistry.h"
@@ -555,7 +556,7 @@ void FactionBattleController::responseFactionCollect(const Json& answer) {
   } else {
     showStoneReward(Json::array({Json{{"type", 1}, {"num", collected}}}), [collected] {
       FactionBattleController& c = self();
-      c.stoneNum += collected;
+      c.stoneNum = platform::plus32(c.stoneNum, collected);
       if (FactionScreen* view = c.view_.get()) view->updateUserMilitary();
     });
   }
@@ -619,7 +620,7 @@ void FactionBattleController::getFactionPlayersAction(int32_t camp) {
 
 void FactionBattleController::plusTimes(int64_t away) {
   for (int32_t* countDown : {&allMapInfoShowCdTime, &actionTime, &moveCdTime, &collectCdTime})
-    *countDown = static_cast<int32_t>(std::max<int64_t>(0, *countDown - away));
+    *countDown = std::max(0, platform::minus32(*countDown, away));
 }
 
 // --- Closing ------------------------------------------------------------------------------
@@ -815,7 +816,7 @@ void FactionBattleController::exchangeItemsAction(const std::string& exchangeId)
 void FactionBattleController::applyExchange(const Json& answer) {
   const Json& data = member(answer, "data");
   stoneNum = count(member(data, "stoneNum"));
-  const int32_t next = platform::toInt32(member(data, "exchangeId")) + 1;
+  const int32_t next = platform::plus32(platform::toInt32(member(data, "exchangeId")), 1);
   for (Json& item : itemsDatas)
     if (item.is_object() && platform::toInt32(member(item, "exchangeId")) == next) {
       item["isOpen"] = 1;

@@ -18,6 +18,7 @@
 #include "card/vo/stage/StageVo.h"
 #include "platform/core/Random.h"
 #include "platform/core/Value.h"
+#include "platform/core/Within32.h"
 
 namespace card::fight {
 
@@ -28,7 +29,7 @@ namespace {
 void spendEnergy() {
   auto& vo = user::UserInfo::getInstance().userInfoVo;
   // However far below the cost the energy is, none is left.
-  const int32_t energy = static_cast<int32_t>(std::max<int64_t>(0, int64_t{vo.Energy} - 2));
+  const int32_t energy = std::max(0, platform::minus32(vo.Energy, 2));
   if (FightController::hooks().setUserEnergy)
     FightController::hooks().setUserEnergy(energy, vo.EnergyMax);
   else
@@ -135,7 +136,7 @@ void FightController::prepareStageResult(const Json& record, bool continuation) 
     if (isMonsterAttack) {
       if (isWin) stage->CounterAttackTime = 0;
     } else if (starUp) {
-      stage->FinishedStage = std::min(3, stage->FinishedStage + 1);
+      stage->FinishedStage = std::min(3, platform::plus32(stage->FinishedStage, 1));
       resultText = config::LanConfig::replace(_("stageFinished"), achievement);
       double id = 0;
       platform::parseNumber(stage->MapStageDetailId, id);

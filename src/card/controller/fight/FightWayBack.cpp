@@ -23,6 +23,7 @@
 #include "card/view/maze/MazeGame.h"
 #include "card/vo/stage/StageVo.h"
 #include "platform/core/Value.h"
+#include "platform/core/Within32.h"
 
 namespace card::fight {
 
@@ -47,8 +48,8 @@ void FightController::updateMaze() {
       mazeVo.IsFinish = true;
       board->isFinished = true;
     } else if (won) {
-      if (item == 2) mazeVo.RemainBoxNum -= 1;
-      if (item == 3) mazeVo.RemainMonsterNum -= 1;
+      if (item == 2) mazeVo.RemainBoxNum = platform::minus32(mazeVo.RemainBoxNum, 1);
+      if (item == 3) mazeVo.RemainMonsterNum = platform::minus32(mazeVo.RemainMonsterNum, 1);
       maze::MazeController::getInstance().updateMazeInfo();
       board->setTriggerSpriteState(6);
     }

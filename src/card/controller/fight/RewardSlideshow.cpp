@@ -10,6 +10,7 @@
 #include "card/model/user/UserInfo.h"
 #include "card/view/award/AwardPopUp.h"
 #include "platform/core/Value.h"
+#include "platform/core/Within32.h"
 #include "ria/utils/HookRegistry.h"
 
 namespace card::fight {
@@ -52,9 +53,8 @@ void cooldownBought(const platform::Json& answer, const std::string& event) {
   if (hookStore().arenaSetTime) hookStore().arenaSetTime(0);
   const int64_t spent = platform::toInt(platform::member(platform::member(answer, "data"), "Cash"));
   auto& profile = user::UserInfo::getInstance();
-  const int64_t left = int64_t{profile.userInfoVo.Cash} - spent;
   if (hookStore().expense) hookStore().expense(event, spent);
-  profile.updateUserCash(static_cast<int32_t>(std::clamp<int64_t>(left, 0, INT32_MAX)));
+  profile.updateUserCash(std::max(0, platform::minus32(profile.userInfoVo.Cash, spent)));
 }
 
 // The maze-clear part of a maze battle's record that cleared the layer, in

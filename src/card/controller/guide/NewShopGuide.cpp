@@ -19,6 +19,7 @@
 #include "card/view/shop/ShopView.h"
 #include "card/view/story/DialogPanel.h"
 #include "platform/app/Runtime.h"
+#include "platform/core/Within32.h"
 #include "platform/display/Stage.h"
 #include "ria/utils/Singleton.h"
 
@@ -250,7 +251,7 @@ void NewShopGuide::lendTicket(int delta) {
   auto& profile = user::UserInfo::getInstance();
   // The purchase has already taken the pack's price off: taking the lent
   // ticket back never shows a count below 0 until the reload.
-  profile.updateCashTicket(profile.userInfoVo.Cash, std::max(0, profile.userInfoVo.Ticket + delta));
+  profile.updateCashTicket(profile.userInfoVo.Cash, std::max(0, platform::plus32(profile.userInfoVo.Ticket, delta)));
 }
 
 void NewShopGuide::finish() {

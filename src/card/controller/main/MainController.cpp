@@ -27,6 +27,7 @@
 #include "platform/app/Runtime.h"
 #include "platform/core/Log.h"
 #include "platform/core/Value.h"
+#include "platform/core/Within32.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/ports/InstallTracker.h"
 #include "platform/ports/Ports.h"
@@ -238,12 +239,12 @@ void MainController::addMoveMent(const std::string& button) {
 void MainController::recieveMoveAbility(const platform::Json&) {
   user::UserInfo& model = user::UserInfo::getInstance();
   user::UserInfoVo& profile = model.userInfoVo;
-  model.setUserEnergy(profile.Energy + kEnergyBought, profile.EnergyMax);
-  ++profile.EnergyBuyCount;
+  model.setUserEnergy(platform::plus32(profile.Energy, kEnergyBought), profile.EnergyMax);
   // The price of the purchase just made: the one the question showed.
-  const int price = energyPrice(profile.EnergyBuyCount - 1);
+  const int price = energyPrice(profile.EnergyBuyCount);
+  profile.EnergyBuyCount = platform::plus32(profile.EnergyBuyCount, 1);
   user::TalkingDataManager::getInstance().expense("恢复行动力", price);
-  model.updateUserCash(std::max(0, profile.Cash - price));
+  model.updateUserCash(std::max(0, platform::minus32(profile.Cash, price)));
 }
 
 void MainController::updateHeadIcon(const platform::Json&) {

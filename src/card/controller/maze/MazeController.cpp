@@ -21,6 +21,7 @@
 #include "platform/app/Runtime.h"
 #include "platform/core/Log.h"
 #include "platform/core/Value.h"
+#include "platform/core/Within32.h"
 #include "ria/utils/Singleton.h"
 #include "ria/utils/HookRegistry.h"
 
@@ -215,7 +216,7 @@ void MazeController::resetMazeResult(const Json&) {
     --info.freeReset;
   } else {
     user::UserInfo& profile = user::UserInfo::getInstance();
-    profile.updateUserCash(profile.userInfoVo.Cash - info.resetCash);
+    profile.updateUserCash(platform::minus32(profile.userInfoVo.Cash, info.resetCash));
     platform::Log::debug(kLog, "maze reset spends " + std::to_string(info.resetCash));
     info.showMaze(currentMapId());
   }
@@ -239,8 +240,9 @@ void MazeController::updateMazeInfo() {
   MazeView* view = mazeView.get();
   if (!view) return;
   const MazeVo& vo = MazeInfo::getInstance().mazeVo;
-  view->setMonsterNum(std::to_string(vo.MonsterNum - vo.RemainMonsterNum) + "/" + std::to_string(vo.MonsterNum));
-  view->setTreasureNum(std::to_string(vo.BoxNum - vo.RemainBoxNum) + "/" + std::to_string(vo.BoxNum));
+  view->setMonsterNum(std::to_string(platform::minus32(vo.MonsterNum, vo.RemainMonsterNum)) + "/" +
+                      std::to_string(vo.MonsterNum));
+  view->setTreasureNum(std::to_string(platform::minus32(vo.BoxNum, vo.RemainBoxNum)) + "/" + std::to_string(vo.BoxNum));
   view->setLayerNum(std::to_string(vo.Layer) + "/" + std::to_string(vo.TotalLayer));
 }
 

@@ -20,6 +20,7 @@
 #include "card/view/menu/MenuView.h"
 #include "platform/core/Log.h"
 #include "platform/core/Value.h"
+#include "platform/core/Within32.h"
 #include "platform/ports/Ports.h"
 #include "platform/ports/SystemBrowser.h"
 #include "platform/ports/WebAddress.h"
@@ -231,7 +232,7 @@ void MenuController::responseGSCode(const platform::Json& answer) {
   view->responseSuccess(data);
   user::UserInfo& profile = user::UserInfo::getInstance();
   const int energy = data.contains("Energy") ? platform::toInt32(data["Energy"]) : 0;
-  profile.setUserEnergy(profile.userInfoVo.Energy + energy, profile.userInfoVo.EnergyMax);
+  profile.setUserEnergy(platform::plus32(profile.userInfoVo.Energy, energy), profile.userInfoVo.EnergyMax);
   auto amount = [&](const char* key) { return data.contains(key) ? platform::toInt32(data[key]) : 0; };
   platform::Json resources = platform::Json::array({amount("Coins"), nullptr, amount("Ticket"), amount("Cash")});
   fight::FightController::getInstance().showRewards(

@@ -14,6 +14,7 @@
 #include "card/view/card/ItemManager.h"
 #include "card/view/peakArena/PeakArenaChooseTeamView.h"
 #include "platform/core/Value.h"
+#include "platform/core/Within32.h"
 #include "ria/utils/Singleton.h"
 
 namespace card::peakArena {
@@ -136,7 +137,7 @@ void PeakArenaChooseTeamController::fightAction() {
   if (defOrAtt != 1 || targetUid.empty()) return;
   PeakArenaRankController::getInstance().dispose();
   int32_t& times = user::UserInfo::getInstance().userInfoVo.PeakArenaTimes;
-  times = std::max(0, times - 1);
+  times = std::max(0, platform::minus32(times, 1));
   fight::FightInfo::getInstance().requestTopArenaFightDatas(
       targetUid, [](const platform::Json& answer) { fight::FightController::getInstance().getTopArenaFightDatas(answer); });
 }

@@ -9,6 +9,7 @@
 #include "card/view/peakArena/PeakArenaRankView.h"
 #include "platform/app/Runtime.h"
 #include "platform/core/Value.h"
+#include "platform/core/Within32.h"
 #include "ria/utils/HookRegistry.h"
 
 namespace card::peakArena {
@@ -25,7 +26,7 @@ int32_t spent(const platform::Json& answer) {
 // profile answer brings the server's figure.
 void payCash(int32_t cash) {
   user::UserInfo& profile = user::UserInfo::getInstance();
-  profile.updateUserCash(std::max(0, profile.userInfoVo.Cash - cash));
+  profile.updateUserCash(std::max(0, platform::minus32(profile.userInfoVo.Cash, cash)));
 }
 }  // namespace
 
@@ -126,7 +127,7 @@ void PeakArenaRankController::addCountAction() { PeakArenaModel::getInstance().r
 
 void PeakArenaRankController::getBuyCountResult(const platform::Json& answer) {
   int32_t& times = user::UserInfo::getInstance().userInfoVo.PeakArenaTimes;
-  times = std::max(0, times) + 1;
+  times = platform::plus32(std::max(0, times), 1);
   if (PeakArenaRankView* view = m_rankView.get()) view->setChallengeNum(times);
   const int32_t cash = spent(answer);
   if (cash != 0) {

@@ -22,6 +22,7 @@
 #include "platform/core/JsonReader.h"
 #include "platform/core/Settings.h"
 #include "platform/core/Value.h"
+#include "platform/core/Within32.h"
 #include "platform/display/Bitmap.h"
 #include "ria/utils/loader/HttpLoader.h"
 #include "ria/utils/managers/ShareObjManager.h"
@@ -287,7 +288,7 @@ void SettingsController::dochangenickAction(const std::string& nickName, int pri
           SettingsController* c = self.get();
           if (SettingsView* view = c ? c->settingsView.get() : nullptr) view->closeNick();
           user::UserInfo& profile = user::UserInfo::getInstance();
-          profile.updateUserCash(profile.userInfoVo.Cash - price);
+          profile.updateUserCash(platform::minus32(profile.userInfoVo.Cash, price));
           profile.setUserInfo(platform::Json{{"NickName", nickName}});
         });
       },

@@ -15,6 +15,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Settings.h"
 #include "platform/core/Value.h"
+#include "platform/core/Within32.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/ports/Ports.h"
 #include "platform/ports/WebView.h"
@@ -289,7 +290,7 @@ void SocialController::responseReceiveCapacity(const Json& answer) {
   const int energy = platform::toInt32(platform::member(platform::member(data, "reward"), "Energy"));
   showTips(3, energy, platform::toInt32(platform::member(data, "maxPresentNum")));
   user::UserInfo& profile = user::UserInfo::getInstance();
-  profile.setUserEnergy(profile.userInfoVo.Energy + energy, profile.userInfoVo.EnergyMax);
+  profile.setUserEnergy(platform::plus32(profile.userInfoVo.Energy, energy), profile.userInfoVo.EnergyMax);
 }
 
 void SocialController::responseHelpAction() {

@@ -11,6 +11,7 @@
 #include "card/view/teamServerBattle/TeamServerBattlePourView.h"
 #include "card/view/teamServerBattle/TeamServerMyPourView.h"
 #include "platform/core/Value.h"
+#include "platform/core/Within32.h"
 #include "platform/events/TimerEvent.h"
 #include "platform/time/Timer.h"
 
@@ -100,8 +101,8 @@ void TeamServerBattlePour::pourConfirmAction(int32_t money, const std::string& r
 
 void TeamServerBattlePour::betRes() {
   user::UserInfo& p = profile();
-  if (type == 1) p.updateUserCash(std::max(0, p.userInfoVo.Cash - betMoney));
-  else if (type == 2) p.updateUserCoins(std::max(0, p.userInfoVo.Coins - betMoney));
+  if (type == 1) p.updateUserCash(std::max(0, platform::minus32(p.userInfoVo.Cash, betMoney)));
+  else if (type == 2) p.updateUserCoins(std::max(0, platform::minus32(p.userInfoVo.Coins, betMoney)));
   // The server has taken the stake even when its screen has closed since;
   // a screen opened meanwhile keeps its buttons.
   TeamServerBattlePourView* view = view_.get();

@@ -16,6 +16,7 @@
 #include "card/view/treating/DecomposeMainView.h"
 #include "card/view/treating/DecomposeResultView.h"
 #include "card/vo/card/CardVo.h"
+#include "platform/core/Within32.h"
 #include "platform/events/Event.h"
 
 namespace card::treating {
@@ -88,7 +89,7 @@ void CardTreatingController::composeAction(const std::string& chipId, bool useSu
     // The compose is done on the server: its coins leave the profile and
     // its card is announced, whatever became of the screen.
     auto& profile = user::UserInfo::getInstance();
-    profile.updateUserCoins(profile.userInfoVo.Coins - m.gold);
+    profile.updateUserCoins(platform::minus32(profile.userInfoVo.Coins, m.gold));
     if (auto card = factory::VoFactory::getInstance().getCardVo(m.composeCardId))
       guide::GuideMessageController::getInstance().scrollAlert(std::any(card), platform::Json(1),
                                                                guide::GuideMessage::CARD);

@@ -12,6 +12,7 @@
 #include "card/model/video/VideoModel.h"
 #include "card/view/dialog/DataLoading.h"
 #include "platform/core/Value.h"
+#include "platform/core/Within32.h"
 #include "ria/utils/loader/HttpLoader.h"
 
 namespace card::cardFight {
@@ -52,10 +53,10 @@ bool CardFightModel::postPaid(const std::string& path, int type, int price, cons
         user::UserInfo& profile = user::UserInfo::getInstance();
         const int spent = std::max(0, price);
         if (type == GOLD_FIGHT) {
-          profile.updateUserCoins(std::max(0, profile.userInfoVo.Coins - spent));
+          profile.updateUserCoins(std::max(0, platform::minus32(profile.userInfoVo.Coins, spent)));
         } else {
           user::TalkingDataManager::getInstance().expense(expense, spent);
-          profile.updateUserCash(std::max(0, profile.userInfoVo.Cash - spent));
+          profile.updateUserCash(std::max(0, platform::minus32(profile.userInfoVo.Cash, spent)));
         }
         answer(a);
       },

@@ -11,6 +11,7 @@
 #include "card/model/user/UserInfo.h"
 #include "card/view/dialog/DataLoading.h"
 #include "platform/core/Value.h"
+#include "platform/core/Within32.h"
 #include "ria/utils/loader/HttpLoader.h"
 
 namespace card::dungeons {
@@ -32,7 +33,7 @@ void spendCash(const platform::Json& data, int fallback) {
   user::UserInfo& profile = user::UserInfo::getInstance();
   const int spent = has(data, "Cash") ? platform::toInt32(data["Cash"]) : fallback;
   if (spent == 0) return;
-  profile.updateUserCash(std::max(0, profile.userInfoVo.Cash - spent));
+  profile.updateUserCash(std::max(0, platform::minus32(profile.userInfoVo.Cash, spent)));
 }
 
 }  // namespace
@@ -86,7 +87,7 @@ void DungeonsModel::buyResurrectionRes(const Json& answer) {
   const Json& data = dataOf(answer);
   if (userInfo) {
     if (has(data, "NextCash")) userInfo->RCash = platform::toInt32(data["NextCash"]);
-    userInfo->Resurrection += 1;
+    userInfo->Resurrection = platform::plus32(userInfo->Resurrection, 1);
   }
   spendCash(data, 0);
   controller().addResurrectionRes();
@@ -135,7 +136,8 @@ void DungeonsModel::buyAngerReq() {
 
 void DungeonsModel::buyAngerRes(const Json& answer) {
   const Json& data = dataOf(answer);
-  if (userInfo) userInfo->Anger = has(data, "Anger") ? platform::toInt32(data["Anger"]) : userInfo->Anger + 500;
+  if (userInfo)
+    userInfo->Anger = has(data, "Anger") ? platform::toInt32(data["Anger"]) : platform::plus32(userInfo->Anger, 500);
   spendCash(data, 100);
   controller().buyAngerRes();
 }

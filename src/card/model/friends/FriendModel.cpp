@@ -13,6 +13,7 @@
 #include "card/view/dialog/DataLoading.h"
 #include "card/view/friends/FriendItem.h"
 #include "platform/core/Value.h"
+#include "platform/core/Within32.h"
 #include "ria/utils/loader/HttpLoader.h"
 
 namespace card::friends {
@@ -78,7 +79,7 @@ void FriendModel::applyDeal(int64_t uid, const std::string& type) {
       [this](const Json&) {
         getApplyNotifyList();
         user::UserInfo& profile = user::UserInfo::getInstance();
-        const int32_t left = std::max(0, profile.userInfoVo.FriendApplyNum - 1);
+        const int32_t left = std::max(0, platform::minus32(profile.userInfoVo.FriendApplyNum, 1));
         profile.setUserInfo(Json{{"FriendApplyNum", left}});
       },
       Json{{"ApplyUid", uid}, {"type", type}});
@@ -140,7 +141,7 @@ void FriendModel::getEnergyRes(const Json&) {
   }
   user::UserInfo& profile = user::UserInfo::getInstance();
   // Taken energy may go above the maximum.
-  profile.setUserEnergy(profile.userInfoVo.Energy + 1, profile.userInfoVo.EnergyMax);
+  profile.setUserEnergy(platform::plus32(profile.userInfoVo.Energy, 1), profile.userInfoVo.EnergyMax);
   dialog::DialogController::getInstance().showTip(LanConfig::replace(LanConfig::get("GetEnergyOk"), nick));
 }
 

@@ -14,6 +14,7 @@
 #include "card/view/legion/LegionPanels.h"
 #include "platform/core/SecondsLeft.h"
 #include "platform/core/Value.h"
+#include "platform/core/Within32.h"
 #include "ria/utils/loader/HttpLoader.h"
 
 namespace card::legion {
@@ -44,7 +45,7 @@ int32_t lessPrice(int32_t balance, int64_t price, const Json& data, const char* 
   const Json& given = member(data, key);
   if (given.is_number() || (given.is_string() && !given.get<std::string>().empty()))
     return std::max<int32_t>(0, platform::toInt32(given));
-  return static_cast<int32_t>(std::max<int64_t>(0, balance - price));
+  return std::max(0, platform::minus32(balance, price));
 }
 
 }  // namespace
@@ -284,7 +285,7 @@ void LegionModel::upgradeLegionBadge() {
     if (!succeeded(answer)) return;
     user::UserInfo& p = profile();
     const int64_t spent = platform::toInt32(member(dataOf(answer), "Cash"));
-    p.updateUserCash(static_cast<int32_t>(std::max<int64_t>(0, p.userInfoVo.Cash - spent)));
+    p.updateUserCash(std::max(0, platform::minus32(p.userInfoVo.Cash, spent)));
     tip("LegionBadgeUpdated");
     myLegionInfo.EmblemLevel = std::to_string(wholeOf(myLegionInfo.EmblemLevel) + 1);
     screens().upgradeView().setData();

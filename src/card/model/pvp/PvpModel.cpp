@@ -17,6 +17,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Settings.h"
 #include "platform/core/Value.h"
+#include "platform/core/Within32.h"
 #include "platform/ports/WebAddress.h"
 #include "ria/utils/ServerAddress.h"
 #include "ria/utils/loader/HttpLoader.h"
@@ -79,7 +80,7 @@ void PvpModel::postPaid(const std::string& path, const Json& vars, bool& out, An
 void PvpModel::spend(int price) {
   if (price == 0) return;
   user::UserInfo& profile = user::UserInfo::getInstance();
-  profile.updateUserCash(std::max(0, profile.userInfoVo.Cash - std::max(0, price)));
+  profile.updateUserCash(std::max(0, platform::minus32(profile.userInfoVo.Cash, std::max(0, price))));
 }
 
 void PvpModel::getProgress(AnswerCallback callback) {

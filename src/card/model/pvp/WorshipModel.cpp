@@ -7,6 +7,7 @@
 #include "card/model/user/UserInfo.h"
 #include "card/view/dialog/DataLoading.h"
 #include "platform/core/Value.h"
+#include "platform/core/Within32.h"
 #include "ria/utils/loader/HttpLoader.h"
 
 namespace card::pvp {
@@ -31,7 +32,7 @@ void WorshipModel::worship(int type) {
         const int32_t coins = platform::toInt32(platform::member(data, "Coins"));
         getPlayers();
         auto& profile = user::UserInfo::getInstance();
-        profile.updateUserCoins(profile.userInfoVo.Coins + coins);
+        profile.updateUserCoins(platform::plus32(profile.userInfoVo.Coins, coins));
         WorshipController::getInstance().wprshipRes(coins, platform::toInt32(platform::member(data, "JB")));
       },
       Json{{"Type", type}});

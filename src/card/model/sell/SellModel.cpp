@@ -11,6 +11,7 @@
 #include "card/model/user/UserInfo.h"
 #include "card/view/dialog/DataLoading.h"
 #include "platform/core/Value.h"
+#include "platform/core/Within32.h"
 #include "ria/utils/loader/HttpLoader.h"
 
 namespace card::sell {
@@ -120,8 +121,7 @@ bool SellModel::sellItemReq(const std::vector<std::any>& cards, const std::vecto
         SellController::getInstance().sellSucceed();
         // The value sent with this very sale, whatever was asked since.
         auto& profile = user::UserInfo::getInstance();
-        const int64_t total = int64_t(profile.userInfoVo.Coins) + value;
-        profile.updateUserCoins(int32_t(std::clamp<int64_t>(total, INT32_MIN, INT32_MAX)));
+        profile.updateUserCoins(platform::plus32(profile.userInfoVo.Coins, value));
       },
       idParams(c, r), false);
   return true;

@@ -1,7 +1,5 @@
 #include "card/model/shop/ShopModel.h"
 
-#include <algorithm>
-#include <climits>
 #include <nlohmann/json.hpp>
 
 #include "card/config/LanConfig.h"
@@ -20,6 +18,7 @@
 #include "card/vo/shop/GoodsVo.h"
 #include "platform/core/Log.h"
 #include "platform/core/Value.h"
+#include "platform/core/Within32.h"
 #include "ria/utils/loader/HttpLoader.h"
 #include "ria/utils/HookRegistry.h"
 
@@ -132,15 +131,11 @@ void ShopModel::buyGoodsReq(const GoodsVo& goods, int tenDraw) {
   buyGoodsReq(goods.GoodsId, goods.priceKind(), goods.price(), tenDraw);
 }
 
-namespace {
-// Prices and purses from the server at the ends of their range stay there.
-int32_t within32(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
-}  // namespace
-
 void ShopModel::buyGoodsReq(int32_t goodsId, int priceKind, int32_t price, int tenDraw) {
   dialog::DataLoading::show();
   kind_ = priceKind;
-  price_ = within32(tenDraw == 1 ? int64_t{price} * 10 : price);
+  // A ten-draw price at the end of its range stays there.
+  price_ = platform::within32(tenDraw == 1 ? int64_t{price} * 10 : price);
   Json vars{{"GoodsId", goodsId}, {"SBshilianchou", tenDraw == 1 ? 1 : 0}, {"Chip", 1}};
   ria::HttpLoader::httpJson(UrlConfig::HTTPROOT + UrlConfig::BUY_GOODS_URL,
                             [](const Json& answer) { ShopModel::getInstance().buyAnswer(answer); }, vars);
@@ -176,9 +171,9 @@ void ShopModel::deduct() {
   auto& profile = user::UserInfo::getInstance();
   auto& vo = profile.userInfoVo;
   switch (kind_) {
-    case GoodsVo::COINS: profile.updateUserCoins(within32(int64_t{vo.Coins} - price_)); break;
-    case GoodsVo::CASH: profile.updateCashTicket(within32(int64_t{vo.Cash} - price_), vo.Ticket); break;
-    case GoodsVo::TICKET: profile.updateCashTicket(vo.Cash, within32(int64_t{vo.Ticket} - price_)); break;
+    case GoodsVo::COINS: profile.updateUserCoins(platform::minus32(vo.Coins, price_)); break;
+    case GoodsVo::CASH: profile.updateCashTicket(platform::minus32(vo.Cash, price_), vo.Ticket); break;
+    case GoodsVo::TICKET: profile.updateCashTicket(vo.Cash, platform::minus32(vo.Ticket, price_)); break;
     default: break;
   }
 }

@@ -18,6 +18,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/SecondsLeft.h"
 #include "platform/core/Value.h"
+#include "platform/core/Within32.h"
 #include "ria/utils/loader/HttpLoader.h"
 
 namespace card::teamMaze {
@@ -172,9 +173,9 @@ void TeamMazeMapModel::doMoveRes(const Json& answer, bool relayed) {
         // A relay never writes money: the profile tells what the server gave.
         u.getUserInfo();
       } else if (cash) {
-        u.updateUserCash(std::max(0, u.userInfoVo.Cash + share));
+        u.updateUserCash(std::max(0, platform::plus32(u.userInfoVo.Cash, share)));
       } else {
-        u.updateUserCoins(std::max(0, u.userInfoVo.Coins + share));
+        u.updateUserCoins(std::max(0, platform::plus32(u.userInfoVo.Coins, share)));
       }
       notice(LanConfig::replace(LanConfig::get(cash ? "恭喜你获得$0的晶钻。" : "恭喜你获得$0的金币。"), share));
       break;
@@ -240,7 +241,7 @@ void TeamMazeMapModel::reviveRes(const Json& answer, bool relayed) {
     relay(kRelayRevive, answer.dump());
     RecoverSta();
     user::UserInfo& u = user::UserInfo::getInstance();
-    u.updateUserCash(std::max(0, u.userInfoVo.Cash - platform::toInt32(member(data, "Cash"))));
+    u.updateUserCash(std::max(0, platform::minus32(u.userInfoVo.Cash, platform::toInt32(member(data, "Cash")))));
   }
   placeStance(member(data, "Stance"));
 }

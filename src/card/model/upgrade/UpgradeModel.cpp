@@ -9,6 +9,7 @@
 #include "card/view/card/ItemManager.h"
 #include "card/view/dialog/DataLoading.h"
 #include "platform/core/Value.h"
+#include "platform/core/Within32.h"
 #include "ria/utils/loader/HttpLoader.h"
 
 namespace card::upgrade {
@@ -101,7 +102,7 @@ void UpgradeModel::cardUpgrade(const std::shared_ptr<card::CardVo>& card, const 
       [this](const Json& a) {
         StrengController::getInstance().cardStrengResult(strengCard, field(a, "CardLevel"), field(a, "Exp"));
         auto& profile = user::UserInfo::getInstance();
-        profile.updateUserCoins(profile.userInfoVo.Coins - field(a, "Coins"));
+        profile.updateUserCoins(platform::minus32(profile.userInfoVo.Coins, field(a, "Coins")));
       },
       Json{{"UserCardId1", card->UserCardId}, {"UserCardId2", ids}});
 }
@@ -113,7 +114,7 @@ void UpgradeModel::runeUpgrade(const std::shared_ptr<card::RuneVo>& rune, const 
       [this](const Json& a) {
         StrengController::getInstance().runeStrengResult(strengRune, field(a, "RuneLevel"), field(a, "Exp"));
         auto& profile = user::UserInfo::getInstance();
-        profile.updateUserCoins(profile.userInfoVo.Coins - field(a, "Coins"));
+        profile.updateUserCoins(platform::minus32(profile.userInfoVo.Coins, field(a, "Coins")));
       },
       Json{{"UserRuneId1", rune->UserRuneId}, {"UserRuneId2", ids}});
 }

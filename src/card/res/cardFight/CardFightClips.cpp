@@ -230,9 +230,9 @@ std::unique_ptr<Sprite> CardFightClips::cardGroupUI() {
   at(*info, text("txt_tips", 136, 92, 740, 26, 15, 0xE0D0F0), 136, 92);
   auto* cards = at(*s, plate("mc_cards", 900, 250, 0x241C30), 30, 204);
   for (int i = 0; i < 7; ++i) at(*cards, holder("mc_cardContainer" + std::to_string(i), 120, 200), 10 + i * 127, 25);
-  at(*s, text("txt_hpSum", 40, 470, 80, 30, 18, 0xC0B0D0), 40, 470)->setText("TOTAL HP");
+  at(*s, text("txt_hpSum", 40, 470, 100, 30, 18, 0xC0B0D0), 40, 470)->setText("TOTAL HP");
   at(*s, text("txt_cardHp", 140, 470, 120, 30, 20), 140, 470);
-  at(*s, text("txt_atkSum", 280, 470, 120, 30, 18, 0xC0B0D0), 280, 470)->setText("TOTAL ATTACK");
+  at(*s, text("txt_atkSum", 280, 470, 140, 30, 18, 0xC0B0D0), 280, 470)->setText("TOTAL ATTACK");
   at(*s, text("txt_cardAtk", 420, 470, 120, 30, 20), 420, 470);
   at(*s, button("btn_editCard", "EDIT", 160, 56), 560, 560);
   at(*s, button("btn_switch", "CHANGE CARDS", 190, 56), 740, 560);

@@ -224,7 +224,7 @@ std::unique_ptr<platform::Sprite> TeamMazeClips::teamMazeMain() {
     drawLock(lock->graphics(), 108, 170);
     lock->setMouseEnabled(false);
     tower->addChild(std::move(lock));
-    text(*tower, "txt_chaTimes", 8, 310, 200, 30, 18, 0xFFFFFF, true);
+    text(*tower, "txt_chaTimes", 0, 310, 216, 30, 16, 0xFFFFFF, true);
     text(*tower, "txt_time", 8, 344, 200, 40, 22, 0xF0D060, true);
     mc->addChild(std::move(tower));
   }

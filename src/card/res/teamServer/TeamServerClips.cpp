@@ -228,7 +228,7 @@ std::unique_ptr<platform::Sprite> TeamServerClips::matchPanel() {
   platform::Sprite* t1 = child(*p, "mc_title1", 330, 30);
   caption(*t1, "EDITION", 0, 0, 110, 22);
   platform::Sprite* t2 = child(*p, "mc_title2", 520, 30);
-  caption(*t2, "KNOCKOUT", 0, 0, 120, 22);
+  caption(*t2, "KNOCKOUT", 0, 0, 140, 22);
   res::plainButton(*p, "btn_close", "CLOSE", 830, 24, 110, 48);
   return p;
 }

@@ -17,6 +17,7 @@
 #include "card/view/card/WidgetParts.h"
 #include "platform/core/Log.h"
 #include "platform/core/Value.h"
+#include "platform/core/Within32.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/Stage.h"
@@ -161,10 +162,9 @@ void AwardPopUp::setDataReward(const Json& list) {
   // Crediting: coins, tickets and cash go into the profile at once;
   // experience and points are not credited here.
   auto& profile = user::UserInfo::getInstance();
-  auto clamp = [](int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); };
-  const int32_t coins = clamp(int64_t{profile.userInfoVo.Coins} + dataAt(0));
-  const int32_t tickets = clamp(int64_t{profile.userInfoVo.Ticket} + dataAt(2));
-  const int32_t cash = clamp(int64_t{profile.userInfoVo.Cash} + dataAt(3));
+  const int32_t coins = platform::plus32(profile.userInfoVo.Coins, dataAt(0));
+  const int32_t tickets = platform::plus32(profile.userInfoVo.Ticket, dataAt(2));
+  const int32_t cash = platform::plus32(profile.userInfoVo.Cash, dataAt(3));
   profile.updateUserCoins(coins);
   profile.updateCashTicket(cash, tickets);
 }

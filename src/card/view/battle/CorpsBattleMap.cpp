@@ -12,7 +12,7 @@
 #include "card/res/StaticText.h"
 #include "card/res/menu/PlainControls.h"
 #include "card/util/BitmapClip.h"
-#include "card/util/FontUtil.h"
+#include "card/util/ExtraTools.h"
 #include "card/view/battle/CorpsMapPopups.h"
 #include "card/view/legion/LegionEmblem.h"
 #include "card/vo/stage/MapVo.h"
@@ -274,8 +274,7 @@ void CorpsBattleMap::setBattleInfo(const platform::Json& next) {
     if (o && o->name() == "txt_battleInfo") info = dynamic_cast<platform::TextField*>(o.get());
   if (!info) info = dynamic_cast<platform::TextField*>(getChildByName("txt_battleInfo"));
   if (!info) return;
-  info->setText(text);
-  util::FontUtil::setEmbeddedFons(info, text, LanConfig::FONT_MB, true);
+  util::ExtraTools::setTextField(info, text, LanConfig::FONT_MB);
 }
 
 void CorpsBattleMap::updateVideoBtnsPos(double scale) {

@@ -4,7 +4,7 @@
 #include "card/controller/battle/CorpsBattleController.h"
 #include "card/res/StaticText.h"
 #include "card/res/menu/PlainControls.h"
-#include "card/util/FontUtil.h"
+#include "card/util/ExtraTools.h"
 #include "card/view/arena/ArenaUI.h"
 #include "card/view/battle/CorpsBattleWidgets.h"
 #include "card/view/battle/CorpsPlayer.h"
@@ -105,8 +105,8 @@ void CorpsBattleView::timeGo(int seconds) {
   const std::string text = config::LanConfig::replace(config::LanConfig::get("corpsFightTime"),
                                                       seconds < 0 ? std::string("00:00")
                                                                   : arena::ArenaUI::formToTimeString(seconds));
-  t->setText(text);
-  util::FontUtil::setEmbeddedFons(t, text, config::LanConfig::FONT_MB, true);
+  // Fitted, so that a long countdown line is drawn smaller, never cut.
+  util::ExtraTools::setTextField(t, text, config::LanConfig::FONT_MB);
 }
 
 void CorpsBattleView::setCorpsName(const CorpsBattleData& d) {

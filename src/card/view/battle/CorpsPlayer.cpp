@@ -7,7 +7,7 @@
 #include "card/factory/VoFactory.h"
 #include "card/res/StaticText.h"
 #include "card/util/BitmapClip.h"
-#include "card/util/FontUtil.h"
+#include "card/util/ExtraTools.h"
 #include "card/view/battle/CorpsRacePictures.h"
 #include "card/vo/card/CardVo.h"
 #include "platform/display/Bitmap.h"
@@ -61,8 +61,7 @@ void CorpsPlayer::setPlayer(const FightUserItem& item, std::shared_ptr<platform:
   figure_->setPosition(CorpsRacePictures::leftEdge(race), -CorpsRacePictures::kHeight);
   // Names are plain text, whatever the server put in them.
   for (platform::TextField* t : {name_, fightName_}) {
-    t->setText(item.NickName);
-    util::FontUtil::setEmbeddedFons(t, item.NickName, config::LanConfig::FONT_MB, true);
+    util::ExtraTools::setTextField(t, item.NickName, config::LanConfig::FONT_MB);
     t->setHeight(t->textHeight() + 4);
   }
   const double top = -CorpsRacePictures::kHeight;

@@ -38,6 +38,10 @@ std::string CardFightApplyItem::stateButton() const {
   return "btn_raceDetail";
 }
 
+bool CardFightApplyItem::open() const {
+  return status_ == Model::ALLOW_APPLY || status_ == Model::APPLIED || status_ == Model::NOT_START;
+}
+
 std::string CardFightApplyItem::stateMark() const {
   switch (status_) {
     case Model::ALLOW_APPLY:
@@ -77,6 +81,9 @@ void CardFightApplyItem::setData(const platform::Json& race) {
       head->addChild(std::move(picture));
     }
   }
+  // The last champion shows only beside a race open to entries or entered;
+  // a running, finished or unheld race shows its mark alone.
+  for (const char* part : {"mc_head", "txt_winnerLabel", "txt_winner", "txt_bonus"}) Parts::show(ui_, part, open());
   for (const char* b : {"btn_apply", "btn_cardGroup", "btn_raceDetail"}) Parts::show(ui_, b, stateButton() == b);
   Parts::fit(ui_, "txt_state", stateMark());
   showCountDown();
@@ -87,8 +94,7 @@ void CardFightApplyItem::showCountDown() {
   if (!field) return;
   // Only a race still open to entries (or entered) counts down to the next
   // one; a running, finished or unheld race keeps the line hidden.
-  const bool open = status_ == Model::ALLOW_APPLY || status_ == Model::APPLIED || status_ == Model::NOT_START;
-  field->setVisible(open && countDown_ > 0);
+  field->setVisible(open() && countDown_ > 0);
   Parts::fit(field, LanConfig::get("nextRaceOpenTime") + arena::ArenaUI::formToTimeString(countDown_), true);
 }
 

@@ -27,6 +27,9 @@ class CardFightApplyItem : public platform::Sprite {
   void tapped(const std::string& name);
   void showCountDown();
   std::string stateMark() const;
+  // Open to entries, entered, or before the first race: the states that
+  // show the last champion and the countdown.
+  bool open() const;
   platform::Json data_;
   platform::Sprite* ui_ = nullptr;
   int type_ = 0;

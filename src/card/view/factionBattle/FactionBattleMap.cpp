@@ -180,6 +180,7 @@ void FactionBattleMap::updateCastleData() {
     if (vo.castlePlayerNum != c.players) {
       c.players = vo.castlePlayerNum;
       c.count->setText(config::LanConfig::get("PlayerNum") + " " + std::to_string(c.players));
+      sizeTexts(c, fitted() ? kFitFont : kFullFont);
     }
   }
   if (selected_ > 0) {
@@ -243,16 +244,21 @@ void FactionBattleMap::locationPlayerPos() {
 }
 
 void FactionBattleMap::setFontSize(double size) {
-  for (Castle& c : castles_)
-    for (platform::TextField* t : {c.name, c.count}) {
-      platform::TextFormat f = t->defaultTextFormat();
-      f.size = size;
-      t->setDefaultTextFormat(f);
-      t->setText(t->text());
-      t->setWidth(size * 9);
-      t->setHeight(size + 8);
-      t->setX(-size * 4.5);
-    }
+  for (Castle& c : castles_) sizeTexts(c, size);
+}
+
+void FactionBattleMap::sizeTexts(Castle& c, double size) {
+  // Each box is its text's width and height plus 4, so that no name is cut
+  // at either zoom; it stays centred on the castle.
+  for (platform::TextField* t : {c.name, c.count}) {
+    platform::TextFormat f = t->defaultTextFormat();
+    f.size = size;
+    t->setDefaultTextFormat(f);
+    t->setText(t->text());
+    t->setWidth(t->textWidth() + 4);
+    t->setHeight(t->textHeight() + 4);
+    t->setX(-t->width() / 2);
+  }
 }
 
 bool FactionBattleMap::zoomIn() {

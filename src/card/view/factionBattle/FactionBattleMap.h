@@ -83,6 +83,7 @@ class FactionBattleMap : public platform::Sprite {
   void select(int castleId);
   void drawPicture(Castle& c, int type, int owner);
   void setFontSize(double size);
+  void sizeTexts(Castle& c, double size);
   void clampPosition(double& x, double& y) const;
   Point markerTarget(int castleId) const;
 

@@ -12,6 +12,7 @@
 #include "card/view/arena/ArenaUI.h"
 #include "card/util/ExtraTools.h"
 #include "card/view/fight/FightEvent.h"
+#include "platform/core/Within32.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/TextField.h"
 #include "platform/events/MouseEvent.h"
@@ -159,7 +160,7 @@ void FightResult::setData(bool win, int32_t coins, int32_t exp, int32_t points, 
   }
   ExtraTools::setTextField(field("txt_achievements"), text, LanConfig::FONT_MB);
   auto& user = ::card::user::UserInfo::getInstance();
-  user.updateUserCoins(user.userInfoVo.Coins + coins);
+  user.updateUserCoins(platform::plus32(user.userInfoVo.Coins, coins));
 }
 
 void FightResult::show() {

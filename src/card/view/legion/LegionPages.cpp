@@ -21,6 +21,7 @@
 #include "card/view/pvp/PvpViewParts.h"
 #include "card/view/user/UserView.h"
 #include "platform/core/Value.h"
+#include "platform/core/Within32.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/TextField.h"
 #include "platform/events/TimerEvent.h"
@@ -735,7 +736,7 @@ void LegionShopView::clearTapped() {
 
 void LegionShopView::clearingBuyCd(int32_t paid) {
   user::UserInfo& p = user::UserInfo::getInstance();
-  p.updateUserCash(static_cast<int32_t>(std::max<int64_t>(0, static_cast<int64_t>(p.userInfoVo.Cash) - paid)));
+  p.updateUserCash(std::max(0, platform::minus32(p.userInfoVo.Cash, paid)));
   if (!model().honorShopData.is_object()) model().honorShopData = Json::object();
   model().honorShopData["BuyTime"] = 0;
   LegionController::setText(Parts::textField(ui_, "txt_nextTime"), std::string("00:00:00"));

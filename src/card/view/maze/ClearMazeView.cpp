@@ -14,6 +14,7 @@
 #include "card/view/maze/MazeFightInfo.h"
 #include "platform/app/Runtime.h"
 #include "platform/core/Value.h"
+#include "platform/core/Within32.h"
 #include "platform/display/TextField.h"
 #include "platform/events/MouseEvent.h"
 
@@ -150,7 +151,7 @@ void ClearMazeView::update() {
 }
 
 void ClearMazeView::requestNextLayer(const AutoClearRowPtr& row) {
-  const int next = row->layer + 1;
+  const int next = platform::plus32(row->layer, 1);
   if (next <= layerAsked_) {
     // That layer's rows are in already: go on with them.
     if (showHead()) setStatus(STATE_WAITING);

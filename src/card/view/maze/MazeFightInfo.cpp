@@ -17,6 +17,7 @@
 #include "card/view/maze/ClearMazeView.h"
 #include "card/vo/card/CardVo.h"
 #include "platform/core/Value.h"
+#include "platform/core/Within32.h"
 #include "platform/display/TextField.h"
 
 namespace card::maze {
@@ -184,7 +185,7 @@ void MazeFightInfo::updateReward(const AutoClearRowPtr& row, const Json& answer,
   row->reward = member(answer, "data");
   user::UserInfo& profile = user::UserInfo::getInstance();
   user::UserInfoVo& vo = profile.userInfoVo;
-  profile.setUserEnergy(static_cast<int32_t>(std::max<int64_t>(0, int64_t{vo.Energy} - 2)), vo.EnergyMax);
+  profile.setUserEnergy(std::max(0, platform::minus32(vo.Energy, 2)), vo.EnergyMax);
   const bool won = platform::toInt32(member(row->reward, "Win")) == 1;
   ClearMazeView* s = screen.get();
   // The row's widget, when it is built, shows the outcome.
@@ -201,9 +202,10 @@ void MazeFightInfo::updateReward(const AutoClearRowPtr& row, const Json& answer,
   if (platform::toInt32(member(award, "Exp")) != 0)
     profile.updateUserExp(platform::toInt32(member(user, "Exp")), platform::toInt32(member(user, "PrevExp")),
                           platform::toInt32(member(user, "NextExp")), platform::toInt32(member(user, "Level")));
-  if (int coins = platform::toInt32(member(award, "Coins"))) profile.updateUserCoins(vo.Coins + coins);
-  if (int cash = platform::toInt32(member(award, "Cash"))) profile.updateUserCash(vo.Cash + cash);
-  if (int t = platform::toInt32(member(award, "Ticket"))) profile.updateCashTicket(vo.Cash, vo.Ticket + t);
+  if (int coins = platform::toInt32(member(award, "Coins"))) profile.updateUserCoins(platform::plus32(vo.Coins, coins));
+  if (int cash = platform::toInt32(member(award, "Cash"))) profile.updateUserCash(platform::plus32(vo.Cash, cash));
+  if (int t = platform::toInt32(member(award, "Ticket")))
+    profile.updateCashTicket(vo.Cash, platform::plus32(vo.Ticket, t));
   const Json& clear = member(ext, "Clear");
   if (clear.is_object() && platform::toInt32(member(clear, "IsClear")) != 0) {
     if (ClearMazeView* again = screen.get()) again->clearMazeFinished(ext);

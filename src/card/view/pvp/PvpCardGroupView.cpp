@@ -20,6 +20,7 @@
 #include "platform/app/Runtime.h"
 #include "platform/core/SecondsLeft.h"
 #include "platform/core/Value.h"
+#include "platform/core/Within32.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/TextField.h"
@@ -168,7 +169,7 @@ void PvpCardGroupView::updaeExtraTimes(int count) {
 
 void PvpCardGroupView::updateBattles(int nextCash) {
   if (disposed_) return;
-  fightInfo_["FightCount"] = fightCount() + 1;
+  fightInfo_["FightCount"] = platform::plus32(fightCount(), 1);
   writeFightCount();
   fightPrice_ = nextCash;
   setUpdateUserCash();

@@ -20,6 +20,7 @@
 #include "card/vo/card/RuneVo.h"
 #include "platform/app/Runtime.h"
 #include "platform/core/Value.h"
+#include "platform/core/Within32.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/TextField.h"
@@ -265,7 +266,7 @@ void PvpGameView::buyBattles() {
 void PvpGameView::updateBattles(int nextCash) {
   if (disposed_) return;
   fightPrice_ = nextCash;
-  ++fightCount_;
+  fightCount_ = platform::plus32(fightCount_, 1);
   writeFightCount();
   if (fightCount_ >= FIGHT_CAP) {
     recover_ = 0;

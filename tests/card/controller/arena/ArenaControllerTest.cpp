@@ -239,6 +239,10 @@ TEST_F(ArenaTest, ACaughtOrFledThiefClosesItsDetailAndAJourneyBossStays) {
   EXPECT_EQ(featuretest::FeatureTest::text(ui()->thiefDetailBar, "txt_time"), "00:00");
   EXPECT_EQ(timerText(), "00:58");
   EXPECT_EQ(ui()->text("mc_timer", "txt_time")->defaultTextFormat().color, ArenaUI::kGveTimerColor);
+  // A flee time from the server at the foot of its range stays there.
+  m.ThievesInfoVo->FleeTime = INT32_MIN;
+  longFrame(1000);
+  EXPECT_EQ(m.ThievesInfoVo->FleeTime, INT32_MIN);
   // The same countdown in the thief detail is white.
   hub().showUI(ArenaUI::STATE_THIEF_DETAIL);
   m.ThievesInfoVo.reset();

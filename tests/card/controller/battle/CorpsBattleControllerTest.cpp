@@ -246,6 +246,62 @@ TEST_F(CorpsTest, MessagesColourWhereEachNameWasPlacedAndRiseInTurn) {
   EXPECT_NEAR(frames, 41, 1);
 }
 
+// The battle's texts are fitted into their fields, drawn smaller rather
+// than cut: the countdown, the fighters' names, the coming fights and the
+// fight messages.
+TEST_F(CorpsTest, TheBattleTextsAreDrawnSmallerToFitTheirFields) {
+  auto fitsAcross = [](const platform::TextField* t) { return t->textWidth() + 4 <= t->width(); };
+  auto size = [](const platform::TextField* t) { return t->getTextFormat().size.value_or(0); };
+  const std::string longName(40, 'W');
+  openMap(mapAnswer(Json::array({territory(2, 3, "2")})));
+  // Fifteen coming fights, one line each, in the map's corner.
+  Json next = Json::array();
+  for (int id = 1; id <= 15; ++id) next.push_back(Json{{"Id", id}, {"Time", "2026-12-28 20:00:00"}});
+  c().map()->setBattleInfo(next);
+  platform::DisplayObjectContainer* around = c().map()->parent() ? c().map()->parent() : c().map();
+  auto* info = dynamic_cast<platform::TextField*>(around->getChildByName("txt_battleInfo"));
+  ASSERT_NE(info, nullptr);
+  EXPECT_GE(info->numLines(), 16);
+  EXPECT_LE(info->textHeight() + 4, 220) << "as tall as its field at most";
+
+  c().selectedMapId = 2;
+  c().enterBattle(ok(Json{{"AttackLegion", legion(1, "Red", Json::array({fighter(101, longName)}))},
+                          {"DefendLegion", legion(2, "Blue", fighters(200, 1))}}));
+  CorpsBattleView* v = c().view();
+  ASSERT_NE(v, nullptr);
+  auto* time = static_cast<platform::TextField*>(v->battlePanel()->getChildByName("txt_time"));
+  const double middle = time->y() + time->height() / 2;
+  for (const int seconds : {2, 1, 0, -3}) {
+    SCOPED_TRACE(seconds);
+    v->timeGo(seconds);
+    EXPECT_EQ(time->text(), seconds == 2 ? "The battle starts in 00:02" : timeText(v));
+    EXPECT_TRUE(fitsAcross(time)) << time->textWidth() << " px of text in " << time->width();
+    EXPECT_LT(size(time), 28) << "smaller than the field's own size";
+    EXPECT_NEAR(time->y() + time->height() / 2, middle, 0.5) << "centred where it stood";
+  }
+  EXPECT_EQ(time->text(), "The battle starts in 00:00");
+
+  CorpsPlayer player;
+  card::battle::FightUserItem item;
+  item.NickName = longName;
+  player.setPlayer(item, nullptr, 0);
+  for (const char* name : {"txt_Name", "txt_FightName"}) {
+    auto* t = static_cast<platform::TextField*>(player.getChildByName(name));
+    EXPECT_EQ(t->text(), longName);
+    EXPECT_TRUE(fitsAcross(t)) << name;
+    EXPECT_LT(size(t), 14) << name;
+  }
+
+  ScrollInfoController& s = ScrollInfoController::getInstance();
+  s.putCorpsFightInfo(1, longName + longName, longName);
+  s.showCorpsFightInfo();
+  ASSERT_FALSE(s.lines().empty());
+  platform::TextField* line = s.lines().back();
+  EXPECT_TRUE(fitsAcross(line)) << line->textWidth();
+  EXPECT_EQ(line->getTextFormat(0, 3).color, ScrollInfoController::kAttackColour) << "coloured after fitting";
+  EXPECT_EQ(line->y(), 250);
+}
+
 TEST(CorpsPanels, FightersFillRowsFromTheFrontQueueBehindAndCloseUp) {
   card::battle::CorpsWarriorsArea::Events none;
   card::battle::CorpsWarriorsArea left(true, none);

@@ -177,6 +177,13 @@ TEST_F(ChatControllerTest, EachPushDoesItsWorkOnlyFromTheSystemSender) {
        {R"(faction 203 {"isWin":1,"opponent":"Ed","achievePoint":15,"stone":45})",
         R"(banner {"isWin":1,"opponentName":"Ed","point":5,"stone":5})"},
        {}, false},
+      {"faction fight result at the foot of the range",
+       [](auto& c, auto& u) {
+         c.HandlePack_113(priv(203, R"({"isWin":0,"opponent":"Ed","achievePoint":-2147483648,"stone":-2147483648})", u));
+       },
+       {R"(faction 203 {"isWin":0,"opponent":"Ed","achievePoint":-2147483648,"stone":-2147483648})",
+        R"(banner {"isWin":0,"opponentName":"Ed","point":-2147483648,"stone":-2147483648})"},
+       {}, false},
       {"stone reward", [](auto& c, auto& u) { c.HandlePack_113(priv(204, R"({"stone":3})", u)); }, {"stones 3"}, {},
        false},
       {"push with broken JSON", [](auto& c, auto& u) { c.HandlePack_113(priv(202, "{oops", u)); }, {}, {}, false},

@@ -108,8 +108,14 @@ TEST_F(Results, AStageResultRaisesTheStarsAndCostsEnergy) {
     int energyAfter;
   };
   const Case cases[] = {
-      {0, 0, 1, 1, 1, 0, 12, 8},  {1, 0, 1, 1, 2, 0, -1, 8},   {3, 0, 1, 1, 3, 0, 12, 8},
-      {1, 0, 2, 0, 1, 0, -99, 8}, {1, 4, 1, 1, 1, 0, -99, 10}, {1, 4, 2, 0, 1, 4, -99, 10},
+      {0, 0, 1, 1, 1, 0, 12, 8},
+      {1, 0, 1, 1, 2, 0, -1, 8},
+      {3, 0, 1, 1, 3, 0, 12, 8},
+      {1, 0, 2, 0, 1, 0, -99, 8},
+      {1, 4, 1, 1, 1, 0, -99, 10},
+      {1, 4, 2, 0, 1, 4, -99, 10},
+      // Stars at the top of their range from the server: three, as at three.
+      {INT32_MAX, 0, 1, 1, 3, 0, 12, 8},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.stars) + " " + std::to_string(c.counterAttack) + " " + std::to_string(c.win));

@@ -1,3 +1,4 @@
+#include <climits>
 #include <nlohmann/json.hpp>
 
 #include "../../view/card/CardWidgetFixture.h"
@@ -97,6 +98,15 @@ class FriendTest : public CardWidgetTest {
     EXPECT_TRUE(answered("GetFriends"));
     h.frame();
     return controller().friendMainView.get();
+  }
+  // The row of Maple, whose energy may be taken, on the energy list.
+  FriendItem* energyRow() {
+    server.answer("/fenergy.php", FakeHttpServer::Answer::json(R"({"status":1,"data":{}})"));
+    friends(Json::array({entry(500201, "Maple", 1, 1)}));
+    auto* view = openList();
+    if (!view) return nullptr;
+    tapOn(view->button("Btn_friendEnergyButton"));
+    return answered("GetFriends", 2) && !view->rows().empty() ? view->rows().at(0) : nullptr;
   }
   std::vector<FakeHttpServer::Request> requestsFor(const std::string& doValue) {
     std::vector<FakeHttpServer::Request> out;
@@ -218,13 +228,8 @@ TEST_F(FriendTest, TheTwentiethSendDisablesTheRemainingSendButtonsAtOnce) {
 }
 
 TEST_F(FriendTest, TakingEnergyMayGoAboveTheMaximumAndGreysTheTakeButton) {
-  server.answer("/fenergy.php", FakeHttpServer::Answer::json(R"({"status":1,"data":{}})"));
-  friends(Json::array({entry(500201, "Maple", 1, 1)}));
-  auto* view = openList();
-  ASSERT_NE(view, nullptr);
-  tapOn(view->button("Btn_friendEnergyButton"));
-  ASSERT_TRUE(answered("GetFriends", 2));
-  FriendItem* row = view->rows().at(0);
+  FriendItem* row = energyRow();
+  ASSERT_NE(row, nullptr);
   ASSERT_TRUE(row->getEnabled());
   tapOn(row->getButton());
   ASSERT_TRUE(answered("GetFEnergy"));
@@ -233,6 +238,16 @@ TEST_F(FriendTest, TakingEnergyMayGoAboveTheMaximumAndGreysTheTakeButton) {
   EXPECT_FALSE(row->getEnabled());
   EXPECT_EQ(row->data->FEnergySurplus, 0);
   EXPECT_EQ(tipText(), LanConfig::replace(LanConfig::get("GetEnergyOk"), "Maple"));
+}
+
+// Energy at the top of its range stays there when more is taken.
+TEST_F(FriendTest, TakingEnergyAtTheTopOfItsRangeKeepsItThere) {
+  FriendItem* row = energyRow();
+  ASSERT_NE(row, nullptr);
+  card::user::UserInfo::getInstance().userInfoVo.Energy = INT32_MAX;
+  tapOn(row->getButton());
+  ASSERT_TRUE(answered("GetFEnergy"));
+  EXPECT_EQ(card::user::UserInfo::getInstance().userInfoVo.Energy, INT32_MAX);
 }
 
 TEST_F(FriendTest, TheDuelButtonSendsTheInvitationWithThePlayersOwnFigures) {

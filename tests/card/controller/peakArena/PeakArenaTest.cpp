@@ -1,3 +1,4 @@
+#include <climits>
 #include <mutex>
 #include <nlohmann/json.hpp>
 
@@ -377,6 +378,44 @@ TEST_F(PeakArenaTest, PurchasesFloorTheCashAtZeroAndAZeroPriceChangesNoCash) {
   h.advance(1000);
   rank().update();
   EXPECT_EQ(model().Countdown, 1);
+}
+
+// A count or a price at the ends of their range: the count stays at the
+// top, and the purse less the price is worked out whole before it is held
+// within its range and floored at 0.
+TEST_F(PeakArenaTest, PurchasesAtTheEndsOfTheRangeKeepTheCountAndThePurseThere) {
+  answer("GetOpponents", R"({"status":1,"data":{"Opponents":[{"Uid":5}],"UserRank":3,"Countdown":90,"Cash":30}})");
+  hub().challengeAction();
+  await("GetOpponents");
+  ASSERT_NE(rank().m_rankView.get(), nullptr);
+  const struct {
+    const char* path;
+    int32_t times, cash;
+    const char* answer;
+    int32_t timesAfter, cashAfter;
+  } cases[] = {
+      {"BuyMatchTimes", INT32_MAX, 100, R"({"status":1,"data":{"Cash":6}})", INT32_MAX, 94},
+      {"BuyMatchTimes", 3, 100, R"({"status":1,"data":{"Cash":-2147483648}})", 4, INT32_MAX},
+      {"BuyMatchTimes", 3, INT32_MIN, R"({"status":1,"data":{"Cash":1}})", 4, 0},
+      {"BuyTime", 3, 100, R"({"status":1,"data":{"Cash":-2147483648}})", 3, INT32_MAX},
+      {"BuyTime", 3, INT32_MIN, R"({"status":1,"data":{"Cash":2147483647}})", 3, 0},
+  };
+  size_t sent = 0, timeSent = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.path) + " " + c.answer);
+    profile().PeakArenaTimes = c.times;
+    profile().Cash = c.cash;
+    answer(c.path, c.answer);
+    if (std::string(c.path) == "BuyMatchTimes") {
+      rank().addCountAction();
+      await(c.path, ++sent);
+    } else {
+      rank().clearRankFightTimeAction();
+      await(c.path, ++timeSent);
+    }
+    EXPECT_EQ(profile().PeakArenaTimes, c.timesAfter);
+    EXPECT_EQ(profile().Cash, c.cashAfter);
+  }
 }
 
 TEST_F(PeakArenaTest, RankAnswersShowTheirStateAndOneForAClosedScreenIsDropped) {

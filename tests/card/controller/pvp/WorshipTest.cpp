@@ -1,3 +1,4 @@
+#include <climits>
 #include <mutex>
 #include <nlohmann/json.hpp>
 
@@ -179,6 +180,13 @@ TEST_F(WorshipTest, AWorshipAddsItsCoinsAsksTheListAgainAndPlaysTheEffectOfItsMu
   for (const auto& r : server.requests())
     if (r.param("do") == "Worship") type = r.param("Type");
   EXPECT_EQ(type, "1");
+  // A purse at the top of its range stays there.
+  answers(listAnswer, R"({"status":1,"data":{"Coins":500,"JB":1}})");
+  WorshipView* v = open();
+  ASSERT_NE(v, nullptr);
+  profile().Coins = INT32_MAX;
+  worship(v, 1);
+  EXPECT_EQ(profile().Coins, INT32_MAX);
 }
 
 TEST_F(WorshipTest, TheFloatingRewardRisesAndFadesAndTheNextWorshipRestartsIt) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -273,6 +274,11 @@ TEST_F(TeamMazeMapTest, ChestsCreditOnlyTheOwnShareAndOnlyFromTheOwnAnswer) {
   model().doMoveRes(coins);
   EXPECT_EQ(u.Coins, before);
   EXPECT_EQ(monster(2), nullptr);
+  // A purse at the top of its range stays there.
+  drawn(record());
+  u.Cash = INT32_MAX;
+  model().doMoveRes(chest);
+  EXPECT_EQ(u.Cash, INT32_MAX);
 }
 
 TEST_F(TeamMazeMapTest, RelaysActOnlyFromMatesOnTheMap) {

@@ -1,3 +1,5 @@
+#include <climits>
+
 #include "../../controller/pvp/PvpFixture.h"
 #include "card/util/slide/CardEditSlide.h"
 #include "card/util/slide/MenuSlide.h"
@@ -232,6 +234,26 @@ TEST_F(PvpHallScreensTest, TheHallSwitchesDecksChecksTheRaceAndReloadsOnceWhenAF
   tapName(main, "OK");
   EXPECT_EQ(ria::argAt<int>(rec().last("resetGroup"), 0), 50);
   hall->dispose();
+}
+
+// One more fight bought at the top of the count's range leaves the count
+// there, on the hall and on the race alike.
+TEST_F(PvpHallScreensTest, AFightBoughtAtTheTopOfTheCountsRangeKeepsTheCountThere) {
+  const std::string top = LanConfig::replace(lan("pvpCanFaileNum$0"), INT32_MAX);
+  auto* hall = show<card::pvp::PvpCardGroupView>();
+  hall->setGameTime(std::make_shared<Json>(Json{{"RestTime", 0}}));
+  hall->setPvpInfo(Json{{"FightCount", INT32_MAX}, {"RecoverCD", 0}, {"BuyBattlesCash", 20}});
+  hall->updateBattles(40);
+  EXPECT_EQ(hall->fightCount(), INT32_MAX);
+  EXPECT_EQ(text(hall, "txt_faileTimes"), top);
+  hall->dispose();
+
+  auto* race = show<card::pvp::PvpGameView>();
+  race->setBattleInfo(Json{{"FightCount", INT32_MAX}, {"WarZone", 2}, {"NextWarZone", 2}}, 0);
+  race->updateBattles(40);
+  EXPECT_EQ(race->fightCount(), INT32_MAX);
+  EXPECT_EQ(text(race, "txt_loses"), top);
+  race->dispose();
 }
 
 // The race: selection, the fight count with its cap and countdown, the
