@@ -1,20 +1,24 @@
 #!/usr/bin/env python3
-"""Writes the seed corpora of the socket, chat and peak-war fuzz targets.
+"""Writes the seed corpora of the socket, chat and peak-war fuzz targets,
+and the seeds the answer targets take from the local world's answers.
 
 Each seed is one well-formed input of its target (frames as the servers
 send them, answers as the game server gives them), so that a short run
-starts from every reader instead of searching for its packet id. Run from
-the repository root; files are named by content, so running it again only
-adds what changed.
+starts from every reader instead of searching for its packet id or key.
+Run from the repository root; files are named by content, so running it
+again only adds what changed.
 """
 import base64
+import glob
 import hashlib
 import json
 import os
 import struct
 import zlib
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "fuzz", "corpus")
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.join(HERE, "..", "fuzz", "corpus")
+WORLD = os.path.join(HERE, "..", "tests", "fixtures", "world")
 
 
 def i16(v):
@@ -34,12 +38,13 @@ def frame(kind, body=b""):
     return i32(len(body) + 2) + i16(kind) + body
 
 
-def put(target, data):
+def put(target, data, name=None):
     d = os.path.join(ROOT, target)
     os.makedirs(d, exist_ok=True)
     if isinstance(data, str):
         data = data.encode()
-    name = hashlib.sha1(data).hexdigest()[:16]
+    if name is None:
+        name = hashlib.sha1(data).hexdigest()[:16]
     with open(os.path.join(d, name), "wb") as f:
         f.write(data)
 
@@ -288,7 +293,161 @@ def maze_seeds():
     put("fuzz_team_maze", js(move))
 
 
+# ---- the local world's answers as seeds of the answer targets ----
+def world_answers(*patterns):
+    """The answers of the local world's scenarios that the patterns name
+    ("scenario/game/file.json", globs allowed), each once by content, as
+    (scenario-file name, answer)."""
+    seen = set()
+    for pattern in patterns:
+        for path in sorted(glob.glob(os.path.join(WORLD, pattern))):
+            with open(path, encoding="utf-8") as f:
+                answer = json.load(f)
+            text = js(answer)
+            if text in seen:
+                continue
+            seen.add(text)
+            scenario = os.path.relpath(path, WORLD).split(os.sep)[0]
+            yield scenario + "-" + os.path.basename(path), answer
+
+
+def world_pushes(scenario_glob, types):
+    """The texts of the chat pushes of those types in the scenarios' chat."""
+    seen = set()
+    for path in sorted(glob.glob(os.path.join(WORLD, scenario_glob, "chat.json"))):
+        with open(path, encoding="utf-8") as f:
+            chat = json.load(f)
+        for push in chat.get("pushes", []):
+            for line in push.get("lines", []):
+                text = line.get("text", "")
+                if line.get("type") in types and text not in seen:
+                    seen.add(text)
+                    yield line["type"], text
+
+
+def put_answers(target, *patterns):
+    for name, answer in world_answers(*patterns):
+        put(target, js(answer), name)
+
+
+def answer_seeds():
+    put_answers("fuzz_faction_answers", "faction*/game/forceBattle.*.json",
+                "crossserver*/game/crossServerBattle.GetActStatus*.json",
+                "crossserver/game/crossServerBattle.GetMatchInfos.json")
+    for kind, text in world_pushes("faction*", {121, 122, 203, 204, 205}):
+        put("fuzz_faction_answers", text, "push-%d-%s" % (kind, hashlib.sha1(text.encode()).hexdigest()[:8]))
+    put("fuzz_faction_answers", js({"stoneNum": 3, "leftFactionStoneNum": 430, "rightFactionStoneNum": 380,
+                                    "userHpRatio": 0.5, "cardHpRatio": 1}), "push-203-own-result")
+
+    put_answers("fuzz_thief_answers", "*/game/arena.GetThieves*.json", "*/game/journey.*.json",
+                "*/game/mapstage.Explore*.json")
+
+    put_answers("fuzz_world_boss", "boss*/game/worldboss.*.json")
+    for kind, text in world_pushes("boss", {104}):
+        put("fuzz_world_boss", text, "push-hp-" + text)
+
+    # The gift answers the feature tutorials get, as the local world gives
+    # them, and the records the device keeps of them.
+    for scenario in ("runeguide", "strengguide"):
+        with open(os.path.join(WORLD, scenario, "state.json"), encoding="utf-8") as f:
+            guides = json.load(f)["guides"]
+        for step, gift in sorted(guides.items()):
+            put("fuzz_guide_gifts", js({"status": 1, "data": gift["answer"]}), "%s-%s" % (scenario, step))
+    put("fuzz_guide_gifts", js({"userId": 901, "strengCard": 950, "cardsId": "951_952_953_954", "cards": 12}),
+        "record-every-field")
+    put("fuzz_guide_gifts", js({"userId": "901", "strengCard": "x", "cardsId": [951, 952]}), "record-odd-shapes")
+    put("fuzz_guide_gifts", "951_952_953_954_955_956", "joined-too-many")
+
+
+# ---- the lobby's requests over loopback ----
+CUT = "\n--\n"
+PICTURES = os.path.join(ROOT, "fuzz_image_decode")
+
+
+def world_text(scenario, name):
+    """A local world answer, its pictures on the loopback content server."""
+    with open(os.path.join(WORLD, scenario, "game", name + ".json"), encoding="utf-8") as f:
+        return js(json.load(f)).replace("{{ROOT}}game/", "@ROOT@content/")
+
+
+def picture(name):
+    with open(os.path.join(PICTURES, name), "rb") as f:
+        return f.read()
+
+
+def flow(pick, *parts):
+    """A seed of fuzz_lobby_requests: the flow's byte and its answers."""
+    out = bytes([pick])
+    for p in parts:
+        out += CUT.encode() + (p if isinstance(p, bytes) else p.encode())
+    return out
+
+
+def lobby_seeds():
+    t = "fuzz_lobby_requests"
+    d = "default"
+    png, jpg = picture("rgba-8x6.png"), picture("baseline-16x12.jpg")
+    worship = world_text(d, "worship.GetWorshipUsers")
+    put(t, flow(0, worship, world_text(d, "worship.Worship"), worship), "worship")
+    put(t, flow(0x30, worship, js({"status": 1, "data": {"Coins": -900000, "JB": -1}}), worship), "worship-taken")
+    odds = json.loads(world_text("crossserver", "crossServerBattle.GetOdds"))
+    match = json.loads(world_text("crossserver", "crossServerBattle.GetMatchInfos"))
+    match = match["data"]["matchRule"][0]["BattleServer"][0]
+    for name, refresh in (("5", 5), ("0", 0), ("negative", -3), ("fraction", 0.01), ("text", "x")):
+        later = {**odds, "data": {**odds["data"], "refreshTime": refresh}}
+        put(t, flow(0x01 | (len(name) % 4) << 4, js(odds), js(later), world_text("crossserver", "crossServerBattle.Bet"),
+                    world_text("crossserver", "crossServerBattle.GetBetInfo"), js(match)), "betting-refresh-" + name)
+    status = world_text(d, "activity.DwarfShopStatus")
+    for choice, pic, name in ((0x30, png, "png"), (0x10, jpg, "jpeg"), (0x20, b"not a picture", "none")):
+        put(t, flow(0x02 | choice, status, world_text(d, "activity.DwarfShopReward"),
+                    world_text("events", "activity.DwarfShopStatus.nth2"), pic, world_text(d, "dwarfshop.GetRanks")),
+            "dwarfshop-" + name)
+    put(t, flow(0x03, world_text(d, "user.GetUserSalary"), world_text(d, "user.AwardSalary"),
+                world_text(d, "user.GetUserinfo")), "awards")
+    profile = json.loads(world_text(d, "user.GetUserinfo"))
+    profile["data"]["LoginContinueTimes"] = 3
+    for choice, pic, name in ((0x00, png, "png"), (0x10, jpg, "jpeg"), (0x20, b"\x89PNG\r\n", "broken")):
+        put(t, flow(0x04 | choice, js(profile), world_text(d, "user.GetLoginAwardType"), world_text(d, "user.GetMainBg"),
+                    pic, world_text(d, "arena.GetThieves")), "lobby-" + name)
+    for name, answer in (("rewards", {"status": 1, "data": {"errorcode": 0, "Coins": 100, "Ticket": 1, "Cash": 5,
+                                                             "Energy": 10, "Cards": [{"CardId": 9, "Amount": 2}],
+                                                             "Runes": [{"RuneId": 3, "Amount": 1}],
+                                                             "CardChip": [{"ChipId": 4, "Num": 5}]}}),
+                         ("used", {"status": 1, "data": {"errorcode": 3}}),
+                         ("energy-taken", {"status": 1, "data": {"errorcode": 0, "Energy": -500}})):
+        put(t, flow(0x05, js(answer)), "giftcode-" + name)
+    put(t, flow(0x06, js({"status": 1, "data": "https://store.example/rate"})), "rating")
+    put(t, flow(0x06, js({"status": 1, "data": "javascript:alert(1)"})), "rating-no-page")
+    put(t, flow(0x07, world_text(d, "friend.GetFriends"), world_text(d, "friend.GetAddFriends"),
+                world_text(d, "friend.GetFriendApplys"), world_text(d, "friend.SearchFriend"), js({"status": 1})),
+        "friends")
+    helps = {"status": 1, "data": {"friendsHelpList": [
+        {"Id": 3, "nickName": "Ana", "Picture": "@ROOT@content/ana.png"},
+        {"Id": 5, "nickName": "Bo", "Picture": "http://graph.example/bo.jpg", "isSelected": 1}]}}
+    gifts = {"status": 1, "data": {"currentPresentNum": 1, "maxPresentNum": 5, "capacityList": [
+        {"Id": 3, "nickName": "Ana", "Picture": "@ROOT@content/ana.png"}, {"Id": 8, "nickName": "Cy"}]}}
+    put(t, flow(0x08, js(helps), js(gifts), "", png), "social-gifts")
+    welfare = json.loads(world_text(d, "shop.GetPayWelfare"))["data"]
+    for i, row in enumerate(welfare["LevelWelfare"][:2] + welfare["PayWelfare"][:1]):
+        put(t, flow(0x09 | (i % 2) << 4, js(row), js({"status": 1, "data": {}}), world_text(d, "user.GetUserinfo")),
+            "welfare-%d" % i)
+    menu = [("cards", 0, ["card.GetUserCards"]), ("runes", 1, ["rune.GetUserRunes"]),
+            ("records", 2, ["record.GetFightRecord", "friend.Apply"]), ("settings", 3, []), ("updates", 4, []),
+            ("help", 5, []), ("tickets", 6, ["ticket.GetTickets"]),
+            ("achievements", 7, ["achievement.GetAchievements", "achievement.GetUserAchievements"])]
+    for name, entry, answers in menu:
+        texts = []
+        for a in answers:
+            try:
+                texts.append(world_text(d, a))
+            except FileNotFoundError:
+                texts.append(js({"status": 1, "data": {}}))
+        put(t, flow(0x0a | entry << 4, *texts), "menu-" + name)
+
+
 if __name__ == "__main__":
+    answer_seeds()
+    lobby_seeds()
     chat_seeds()
     invite_seeds()
     peak_seeds()

@@ -1,5 +1,8 @@
 #include "card/model/pvp/WorshipModel.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <nlohmann/json.hpp>
 
 #include "card/config/UrlConfig.h"
@@ -31,7 +34,9 @@ void WorshipModel::worship(int type) {
         const int32_t coins = platform::toInt32(platform::member(data, "Coins"));
         getPlayers();
         auto& profile = user::UserInfo::getInstance();
-        profile.updateUserCoins(profile.userInfoVo.Coins + coins);
+        // The purse stays within its range whatever figure the answer gives.
+        profile.updateUserCoins(
+            static_cast<int32_t>(std::clamp<int64_t>(int64_t{profile.userInfoVo.Coins} + coins, 0, INT32_MAX)));
         WorshipController::getInstance().wprshipRes(coins, platform::toInt32(platform::member(data, "JB")));
       },
       Json{{"Type", type}});

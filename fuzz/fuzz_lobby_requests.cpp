@@ -1,0 +1,466 @@
+// Arbitrary answers to the lobby's own requests, over the client's request
+// layers against a loopback server, with the services wired as at start:
+// worship (the list, a worship and the list again), betting on a
+// cross-server match (the odds, whose refreshTime sets the poll, a bet and
+// the list of bets), the point-exchange event (its status with the
+// master's and the title's pictures, the exchange, the fresh status and the
+// ranking), the pending-award box and its claim, the profile that opens the
+// sign-in calendar with the month's awards, a gift code, the lobby's
+// background (fetched, kept, and read back as the next start does), the
+// rating page, the friend lists and energy, the social gift lists with the
+// friends' pictures, a welfare claim and the menu's entries. No crash, no
+// hang, no request left waiting; the odds poll never runs faster than once
+// a second, the purse and the energy never go below 0, and every picture
+// kept is a whole one within the sides a picture may have.
+//
+// Input: parts cut at "\n--\n". The first byte of part 0 picks the flow
+// and its choices; parts 1 to 6 answer the flow's requests in turn (see
+// each flow), part 7 every other request. "@ROOT@" in any part stands for
+// the loopback server's root, so that a seed can name a picture on the
+// content server.
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "card/config/UrlConfig.h"
+#include "card/controller/action/WelfareClaims.h"
+#include "card/controller/app/Application.h"
+#include "card/controller/app/ServiceHooks.h"
+#include "card/controller/award/AwardController.h"
+#include "card/controller/dialog/DialogController.h"
+#include "card/controller/dwarfShop/DwarfPictureLoader.h"
+#include "card/controller/dwarfShop/DwarfShopController.h"
+#include "card/controller/main/MainController.h"
+#include "card/controller/menu/MenuController.h"
+#include "card/controller/pvp/WorshipController.h"
+#include "card/controller/sign/SignController.h"
+#include "card/controller/social/SocialController.h"
+#include "card/controller/teamServerBattle/TeamServerBattlePour.h"
+#include "card/model/action/ActionModel.h"
+#include "card/model/friends/FriendModel.h"
+#include "card/model/social/RatingModel.h"
+#include "card/model/user/UserInfo.h"
+#include "card/util/MainClip.h"
+#include "card/view/dialog/InfoView.h"
+#include "card/view/main/MainView.h"
+#include "card/view/menu/MenuView.h"
+#include "card/view/pvp/WorshipView.h"
+#include "card/vo/teamServerBattle/TeamServerRecords.h"
+#include "platform/app/Runtime.h"
+#include "platform/core/Settings.h"
+#include "platform/core/Value.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/BitmapData.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/Stage.h"
+#include "platform/events/MouseEvent.h"
+#include "platform/net/HttpClient.h"
+#include "platform/ports/FakeSystemBrowser.h"
+#include "platform/ports/FakeWebView.h"
+#include "platform/ports/Ports.h"
+#include "platform/time/Clock.h"
+#include "ria/utils/loader/HttpLoader.h"
+#include "ria/utils/managers/FileCache.h"
+#include "ria/utils/managers/ShareObjManager.h"
+#include "support/Check.h"
+#include "support/LoopbackServer.h"
+#include "support/Parts.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+using card::config::UrlConfig;
+using platform::Json;
+
+constexpr size_t kParts = 8;
+
+struct World {
+  std::unique_ptr<platform::Runtime> runtime =
+      std::make_unique<platform::Runtime>(std::make_unique<platform::VirtualClock>(0));
+  fuzzsupport::LoopbackServer server;
+  platform::Stage stage;
+  platform::Sprite* main = nullptr;
+
+  World() {
+    server.proxyEverything();
+    auto& s = platform::Settings::instance();
+    s.set("storage_dir", fuzzsupport::TempFolder::path() + "/storage");
+    s.set("assets_dir", fuzzsupport::TempFolder::path() + "/no-assets");
+    s.set("passport_allow_http", "1");
+    UrlConfig::reset();
+    UrlConfig::HTTPROOT = server.root() + "game/";
+    UrlConfig::CDNROOT = server.root() + "content/";
+    UrlConfig::PASSPORT_HTTP = server.root() + "pp/httpService.do";
+    UrlConfig::PASSPORT_WEB = server.root() + "web/login.html";
+    platform::Ports::installWebView(std::make_unique<platform::FakeWebView>());
+    platform::Ports::installBrowser(std::make_unique<platform::FakeSystemBrowser>());
+    card::app::ServiceHooks::install();
+    // No static data here: its flows have targets of their own.
+    card::app::Application::StaticData data;
+    data.loadFromFiles = [] { return false; };
+    data.download = [](std::function<void()>) {};
+    card::app::Application::setStaticData(data);
+    main = stage.addChild(std::make_unique<platform::Sprite>());
+    // The login that starts with the application gets no answer it can use.
+    server.script({}, "");
+    card::app::Application::getInstance().init(main);
+    settle();
+    main->removeChildren();
+    ria::HttpLoader::setLogUrl("");
+    card::util::MainClip::setSource([this] { return main; });
+    card::sign::SignController::Hooks sign;
+    sign.mainClip = [this] { return main; };
+    card::sign::SignController::setHooks(sign);
+    card::sign::SignController::getInstance().init();
+    card::award::AwardController::getInstance().init();
+    card::user::UserInfo::getInstance().userInfoVo.Uid = "500123";
+  }
+
+  static bool idle() { return ria::HttpLoader::pendingCount() == 0 && platform::HttpClient::shared().pending() == 0; }
+
+  // Lets every answer arrive, and what they start run; every request ends
+  // within the HTTP client's own time-outs: one still open after them is a
+  // hang.
+  void settle() {
+    check(runtime->runUntil([] { return idle(); }, 30000));
+    runtime->runFrame();
+    check(runtime->runUntil([] { return idle(); }, 30000));
+  }
+
+  // Taps the first button of every box on the main clip, as a player who
+  // reads each one.
+  void answerBoxes() {
+    for (int round = 0; round < 3; ++round) {
+      bool tapped = false;
+      for (int i = main->numChildren() - 1; i >= 0; --i) {
+        auto* box = dynamic_cast<card::dialog::InfoView*>(main->getChildAt(i));
+        if (!box || box->buttons().empty()) continue;
+        platform::MouseEvent click(platform::MouseEvent::CLICK);
+        box->buttons().front()->dispatchEvent(click);
+        tapped = true;
+        break;
+      }
+      if (!tapped) return;
+      settle();
+    }
+  }
+};
+
+std::string withRoot(std::string text, const std::string& root) {
+  static const std::string kMark = "@ROOT@";
+  for (size_t at = text.find(kMark); at != std::string::npos; at = text.find(kMark, at + root.size()))
+    text.replace(at, kMark.size(), root);
+  return text;
+}
+
+Json parsed(const std::string& text) {
+  Json v = Json::parse(text, nullptr, false);
+  return v.is_discarded() ? Json() : v;
+}
+
+card::user::UserInfoVo& profile() { return card::user::UserInfo::getInstance().userInfoVo; }
+
+void purseHolds() {
+  check(profile().Cash >= 0);
+  check(profile().Coins >= 0);
+  check(profile().Energy >= 0);
+}
+
+// Every picture a folder of the file cache keeps is a whole one.
+void keptPicturesHold(const std::string& folder) {
+  ria::FileCache& cache = ria::FileCache::getInstance();
+  std::error_code ec;
+  const std::filesystem::path dir = std::filesystem::path(cache.getPath()) / ria::FileCache::FOLDER / folder;
+  for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
+    auto kept = cache.readPicture(folder + entry.path().filename().string());
+    if (!kept) continue;
+    check(kept->width() > 0 && kept->width() <= int(card::dwarfShop::DwarfPictureLoader::kMaxSide));
+    check(kept->height() > 0 && kept->height() <= int(card::dwarfShop::DwarfPictureLoader::kMaxSide));
+  }
+}
+
+// Worship: part 1 the list, part 2 the worship, part 3 the list after it.
+void worship(World& w, const std::vector<std::string>& p, uint8_t choice) {
+  w.server.script({{"do=GetWorshipUsers", {p[1], p[3]}}, {"do=Worship", {p[2]}}}, p[7]);
+  auto& c = card::pvp::WorshipController::getInstance();
+  c.init();
+  w.settle();
+  if (c.mainView()) {
+    c.worshipAction(1 + choice % 4);
+    w.settle();
+    for (int s = 0; s < 3; ++s) {
+      w.runtime->advance(1000);
+      if (card::pvp::WorshipView* v = c.mainView()) v->tick();
+    }
+    if (card::pvp::WorshipView* v = c.mainView())
+      for (int slot = 0; slot <= 4; ++slot) check(v->cdTime(slot) >= 0);
+  }
+  purseHolds();
+  c.closeAction();
+}
+
+// Betting: part 1 the first odds, part 2 every later odds, part 3 the bet,
+// part 4 my bets, part 5 the match (a record of the bracket).
+void betting(World& w, const std::vector<std::string>& p, uint8_t choice) {
+  using card::teamServerBattle::TeamServerBattlePour;
+  w.server.script({{"do=GetOdds", {p[1], p[2]}}, {"do=Bet", {p[3]}}, {"do=GetBetInfo", {p[4]}}}, p[7]);
+  profile().Cash = 5000;
+  profile().Coins = 5000;
+  auto& c = TeamServerBattlePour::getInstance();
+  const auto match = card::teamServerBattle::MatchVo::from(parsed(p[5]));
+  c.openPourView(match, 1 + choice % 2, choice & 4 ? "8" : "16", choice & 8 ? 1 : 0);
+  w.settle();
+  if (c.polling()) check(c.pollDelay() >= TeamServerBattlePour::kMinPollMs);
+  // Ten seconds of the screen: at most one poll a second.
+  const size_t before = w.server.served("do=GetOdds");
+  for (int s = 0; s < 10; ++s) {
+    w.runtime->advance(1000);
+    w.settle();
+  }
+  check(w.server.served("do=GetOdds") - before <= 11);
+  c.pourConfirmAction(100 + choice, c.round, 1 + choice % 2, match.BattleId);
+  w.settle();
+  purseHolds();
+  c.openMyPourAction();
+  w.settle();
+  c.update();
+  c.closePourViewAction();
+  w.settle();
+  check(!c.polling());
+}
+
+// The point-exchange event: part 1 the status, part 2 the exchange, part 3
+// the status after it, part 4 every picture, part 5 the ranking.
+void dwarfShop(World& w, const std::vector<std::string>& p, uint8_t choice) {
+  w.server.script({{"do=DwarfShopStatus", {p[1], p[3]}},
+                   {"do=DwarfShopReward", {p[2]}},
+                   {"content/", {p[4]}},
+                   {"dwarfshop.php", {p[5]}}},
+                  p[7]);
+  auto& c = card::dwarfShop::DwarfShopController::getInstance();
+  c.open();
+  w.settle();
+  c.update();
+  if (choice & 1) {
+    c.exchangeAction();
+    w.settle();
+    w.answerBoxes();
+  }
+  if (choice & 2) {
+    c.rankAction();
+    w.settle();
+  }
+  // The next opening takes its pictures from the file cache.
+  c.closeAction();
+  c.open();
+  w.settle();
+  c.closeAction();
+  keptPicturesHold(card::dwarfShop::DwarfShopController::kNpcFolder);
+  keptPicturesHold(card::dwarfShop::DwarfShopController::kTitleFolder);
+}
+
+// The award box: part 1 the list, part 2 the claim, part 3 the profile.
+void awards(World& w, const std::vector<std::string>& p, uint8_t) {
+  w.server.script({{"do=GetUserSalary", {p[1]}}, {"do=AwardSalary", {p[2]}}, {"do=GetUserinfo", {p[3]}}}, p[7]);
+  auto& c = card::award::AwardController::getInstance();
+  c.showAward();
+  w.settle();
+  if (card::award::AwardView* v = c.view()) {
+    c.getAction(v);
+    w.settle();
+    w.answerBoxes();
+  }
+  c.closeAction(c.view());
+  purseHolds();
+}
+
+// The lobby at login, twice, as two starts: part 1 the profile (which
+// opens the sign-in calendar and the award box's count), part 2 the
+// month's awards, part 3 the background's address, part 4 the background
+// picture, part 5 the thieves. The second start reads the kept background.
+void lobby(World& w, const std::vector<std::string>& p, uint8_t choice) {
+  w.server.script({{"do=GetUserinfo", {p[1]}},
+                   {"do=GetLoginAwardType", {p[2]}},
+                   {"do=GetMainBg", {p[3]}},
+                   {"content/", {p[4]}},
+                   {"do=GetThieves", {p[5]}}},
+                  p[7]);
+  auto& sign = card::sign::SignController::getInstance();
+  sign.resetForTests();
+  card::sign::SignController::hooks().deviceMonth = [choice] { return 1 + choice % 12; };
+  auto& c = card::main::MainController::getInstance();
+  for (int start = 0; start < 2; ++start) {
+    c.init();
+    w.settle();
+    card::main::MainView* view = c.mainView.get();
+    check(view != nullptr);
+    if (platform::Bitmap* bg = view->mainBg(); bg && bg->bitmapData()) {
+      check(bg->bitmapData()->width() <= int(ria::FileCache::MAX_PICTURE_SIDE));
+      check(bg->bitmapData()->height() <= int(ria::FileCache::MAX_PICTURE_SIDE));
+    }
+    purseHolds();
+  }
+  sign.showCurrentSign();
+  w.settle();
+  sign.closeAction();
+}
+
+// A gift code: part 1 its answer.
+void giftCode(World& w, const std::vector<std::string>& p, uint8_t) {
+  w.server.script({{"do=GetActiveCodeReward", {p[1]}}}, p[7]);
+  auto& c = card::menu::MenuController::getInstance();
+  c.showUI();
+  c.showUIAction(card::menu::MenuView::UI_ID_GSCODE);
+  c.sendGSCodeAction("GIFT-1");
+  w.settle();
+  c.hideUI();
+  purseHolds();
+}
+
+// The rating page: part 1 its address.
+void rating(World& w, const std::vector<std::string>& p, uint8_t) {
+  w.server.script({{"do=GetRatingUrl", {p[1]}}}, p[7]);
+  card::social::RatingModel::getInstance().getUrlReq();
+  w.settle();
+  w.main->removeChildren();
+}
+
+// Friends: parts 1 to 4 the friend list, the suggestions, the requests
+// received and a search; part 5 the energy sent and taken.
+void friends(World& w, const std::vector<std::string>& p, uint8_t choice) {
+  w.server.script({{"do=GetFriends", {p[1]}},
+                   {"do=GetAddFriends", {p[2]}},
+                   {"do=GetFriendApplys", {p[3]}},
+                   {"do=SearchFriend", {p[4]}},
+                   {"fenergy.php", {p[5]}}},
+                  p[7]);
+  auto& m = card::friends::FriendModel::getInstance();
+  m.friendList.clear();
+  m.sendCounter = 0;
+  m.getFriendList();
+  w.settle();
+  check(m.sendCounter >= 0 && size_t(m.sendCounter) <= m.friendList.size());
+  m.getApplyList();
+  m.getApplyNotifyList();
+  m.searchFriend("Maple");
+  w.settle();
+  if (!m.friendList.empty()) {
+    const int64_t uid = m.friendList[choice % m.friendList.size()]->Uid;
+    m.sendEnergy(uid, nullptr);
+    m.getEnergy(uid, nullptr);
+    w.settle();
+  }
+  purseHolds();
+}
+
+// The social gift lists: part 1 the help requests, part 2 the gifts,
+// part 4 every friend's picture.
+void socialGifts(World& w, const std::vector<std::string>& p, uint8_t choice) {
+  w.server.script({{"content/", {p[4]}}}, p[4]);
+  auto& c = card::social::SocialController::getInstance();
+  c.responseFriendsHelpList(parsed(p[1]));
+  w.settle();
+  c.update();
+  c.allSelectAction(0);
+  c.responseCapacityController(parsed(p[2]));
+  w.settle();
+  c.update();
+  if (choice & 1) c.allSelectAction(1);
+  c.hideAction();
+  w.settle();
+}
+
+// A welfare claim: part 1 the row, part 2 the claim's answer, part 3 the
+// profile after it.
+void welfare(World& w, const std::vector<std::string>& p, uint8_t choice) {
+  w.server.script({{"do=GetWelfare", {p[2]}}, {"do=GetUserinfo", {p[3]}}}, p[7]);
+  auto row = std::make_shared<Json>(parsed(p[1]));
+  bool done = false;
+  card::action::WelfareClaims::claim(
+      row, choice & 1 ? card::action::ActionModel::LEVEL_WELFARE : card::action::ActionModel::PAY_WELFARE,
+      [&done] { done = true; });
+  w.settle();
+  card::action::WelfareClaims::queueBanner(*row);
+  purseHolds();
+}
+
+// The menu's entries: parts 1 to 6 answer what the entry asks for.
+void menu(World& w, const std::vector<std::string>& p, uint8_t choice) {
+  w.server.script({{"game/", {p[1], p[2], p[3], p[4], p[5], p[6]}}}, p[7]);
+  static const int kEntries[] = {card::menu::MenuView::UI_CARD_PIC,      card::menu::MenuView::UI_RUNE_PIC,
+                                 card::menu::MenuView::UI_VS_RECORD,     card::menu::MenuView::UI_SYSTEM_SETTING,
+                                 card::menu::MenuView::UI_UPDATE_RECORD, card::menu::MenuView::UI_HELP,
+                                 card::menu::MenuView::UI_APPEAL,        card::menu::MenuView::UI_ARCHIEVEMENT};
+  auto& c = card::menu::MenuController::getInstance();
+  c.showUI();
+  c.showUIAction(kEntries[choice % std::size(kEntries)]);
+  w.settle();
+  w.runtime->advance(500);
+  w.settle();
+  c.hideUI();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static World world;
+  if (size == 0 || size > 65536) return 0;
+  std::vector<std::string> parts = fuzzsupport::splitParts(data, size, kParts);
+  for (std::string& part : parts) part = withRoot(std::move(part), world.server.root());
+  parts.resize(kParts);
+  const uint8_t pick = parts[0].empty() ? 0 : static_cast<uint8_t>(parts[0][0]);
+  const uint8_t choice = pick / 16;
+  profile().Cash = 320;
+  profile().Coins = 15800;
+  profile().Energy = 42;
+  profile().EnergyMax = 50;
+
+  switch (pick % 16) {
+    case 0:
+      worship(world, parts, choice);
+      break;
+    case 1:
+      betting(world, parts, choice);
+      break;
+    case 2:
+      dwarfShop(world, parts, choice);
+      break;
+    case 3:
+      awards(world, parts, choice);
+      break;
+    case 4:
+      lobby(world, parts, choice);
+      break;
+    case 5:
+      giftCode(world, parts, choice);
+      break;
+    case 6:
+      rating(world, parts, choice);
+      break;
+    case 7:
+      friends(world, parts, choice);
+      break;
+    case 8:
+      socialGifts(world, parts, choice);
+      break;
+    case 9:
+      welfare(world, parts, choice);
+      break;
+    default:
+      menu(world, parts, choice);
+      break;
+  }
+  // Nothing carries over to the next input: the screens, the boxes, the
+  // kept pictures.
+  world.settle();
+  world.main->removeChildren();
+  world.runtime->runFrame();
+  std::error_code ec;
+  std::filesystem::remove_all(ria::FileCache::getInstance().getPath() + "/" + ria::FileCache::FOLDER, ec);
+  ria::ShareObjManager::getInstance().saveMainBgInfo("", 0);
+  return 0;
+}
