@@ -28,10 +28,7 @@
 
 #include "card/config/UrlConfig.h"
 #include "card/controller/action/WelfareClaims.h"
-#include "card/controller/app/Application.h"
-#include "card/controller/app/ServiceHooks.h"
 #include "card/controller/award/AwardController.h"
-#include "card/controller/dialog/DialogController.h"
 #include "card/controller/dwarfShop/DwarfPictureLoader.h"
 #include "card/controller/dwarfShop/DwarfShopController.h"
 #include "card/controller/main/MainController.h"
@@ -44,32 +41,19 @@
 #include "card/model/friends/FriendModel.h"
 #include "card/model/social/RatingModel.h"
 #include "card/model/user/UserInfo.h"
-#include "card/util/MainClip.h"
-#include "card/view/dialog/InfoView.h"
 #include "card/view/main/MainView.h"
 #include "card/view/menu/MenuView.h"
 #include "card/view/pvp/WorshipView.h"
 #include "card/vo/teamServerBattle/TeamServerRecords.h"
-#include "platform/app/Runtime.h"
-#include "platform/core/Settings.h"
 #include "platform/core/Value.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
-#include "platform/display/Sprite.h"
-#include "platform/display/Stage.h"
-#include "platform/events/MouseEvent.h"
-#include "platform/net/HttpClient.h"
-#include "platform/ports/FakeSystemBrowser.h"
-#include "platform/ports/FakeWebView.h"
-#include "platform/ports/Ports.h"
-#include "platform/time/Clock.h"
 #include "ria/utils/loader/HttpLoader.h"
 #include "ria/utils/managers/FileCache.h"
 #include "ria/utils/managers/ShareObjManager.h"
 #include "support/Check.h"
-#include "support/LoopbackServer.h"
+#include "support/ClientWorld.h"
 #include "support/Parts.h"
-#include "support/TempFolder.h"
 
 namespace {
 
@@ -78,84 +62,15 @@ using platform::Json;
 
 constexpr size_t kParts = 8;
 
-struct World {
-  std::unique_ptr<platform::Runtime> runtime =
-      std::make_unique<platform::Runtime>(std::make_unique<platform::VirtualClock>(0));
-  fuzzsupport::LoopbackServer server;
-  platform::Stage stage;
-  platform::Sprite* main = nullptr;
-
+struct World : fuzzsupport::ClientWorld {
   World() {
-    server.proxyEverything();
-    auto& s = platform::Settings::instance();
-    s.set("storage_dir", fuzzsupport::TempFolder::path() + "/storage");
-    s.set("assets_dir", fuzzsupport::TempFolder::path() + "/no-assets");
-    s.set("passport_allow_http", "1");
-    UrlConfig::reset();
-    UrlConfig::HTTPROOT = server.root() + "game/";
-    UrlConfig::CDNROOT = server.root() + "content/";
-    UrlConfig::PASSPORT_HTTP = server.root() + "pp/httpService.do";
-    UrlConfig::PASSPORT_WEB = server.root() + "web/login.html";
-    platform::Ports::installWebView(std::make_unique<platform::FakeWebView>());
-    platform::Ports::installBrowser(std::make_unique<platform::FakeSystemBrowser>());
-    card::app::ServiceHooks::install();
-    // No static data here: its flows have targets of their own.
-    card::app::Application::StaticData data;
-    data.loadFromFiles = [] { return false; };
-    data.download = [](std::function<void()>) {};
-    card::app::Application::setStaticData(data);
-    main = stage.addChild(std::make_unique<platform::Sprite>());
-    // The login that starts with the application gets no answer it can use.
-    server.script({}, "");
-    card::app::Application::getInstance().init(main);
-    settle();
-    main->removeChildren();
-    ria::HttpLoader::setLogUrl("");
-    card::util::MainClip::setSource([this] { return main; });
     card::sign::SignController::Hooks sign;
     sign.mainClip = [this] { return main; };
     card::sign::SignController::setHooks(sign);
     card::sign::SignController::getInstance().init();
     card::award::AwardController::getInstance().init();
-    card::user::UserInfo::getInstance().userInfoVo.Uid = "500123";
-  }
-
-  static bool idle() { return ria::HttpLoader::pendingCount() == 0 && platform::HttpClient::shared().pending() == 0; }
-
-  // Lets every answer arrive, and what they start run; every request ends
-  // within the HTTP client's own time-outs: one still open after them is a
-  // hang.
-  void settle() {
-    check(runtime->runUntil([] { return idle(); }, 30000));
-    runtime->runFrame();
-    check(runtime->runUntil([] { return idle(); }, 30000));
-  }
-
-  // Taps the first button of every box on the main clip, as a player who
-  // reads each one.
-  void answerBoxes() {
-    for (int round = 0; round < 3; ++round) {
-      bool tapped = false;
-      for (int i = main->numChildren() - 1; i >= 0; --i) {
-        auto* box = dynamic_cast<card::dialog::InfoView*>(main->getChildAt(i));
-        if (!box || box->buttons().empty()) continue;
-        platform::MouseEvent click(platform::MouseEvent::CLICK);
-        box->buttons().front()->dispatchEvent(click);
-        tapped = true;
-        break;
-      }
-      if (!tapped) return;
-      settle();
-    }
   }
 };
-
-std::string withRoot(std::string text, const std::string& root) {
-  static const std::string kMark = "@ROOT@";
-  for (size_t at = text.find(kMark); at != std::string::npos; at = text.find(kMark, at + root.size()))
-    text.replace(at, kMark.size(), root);
-  return text;
-}
 
 Json parsed(const std::string& text) {
   Json v = Json::parse(text, nullptr, false);
@@ -410,7 +325,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static World world;
   if (size == 0 || size > 65536) return 0;
   std::vector<std::string> parts = fuzzsupport::splitParts(data, size, kParts);
-  for (std::string& part : parts) part = withRoot(std::move(part), world.server.root());
+  for (std::string& part : parts) part = world.withRoot(std::move(part));
   parts.resize(kParts);
   const uint8_t pick = parts[0].empty() ? 0 : static_cast<uint8_t>(parts[0][0]);
   const uint8_t choice = pick / 16;
@@ -456,9 +371,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   // Nothing carries over to the next input: the screens, the boxes, the
   // kept pictures.
-  world.settle();
-  world.main->removeChildren();
-  world.runtime->runFrame();
+  world.clear();
   std::error_code ec;
   std::filesystem::remove_all(ria::FileCache::getInstance().getPath() + "/" + ria::FileCache::FOLDER, ec);
   ria::ShareObjManager::getInstance().saveMainBgInfo("", 0);

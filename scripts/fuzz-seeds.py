@@ -445,9 +445,124 @@ def lobby_seeds():
         put(t, flow(0x0a | entry << 4, *texts), "menu-" + name)
 
 
+# ---- the features' screens over loopback ----
+def world_routes(*scripts):
+    """The local world's answers of those scripts, by request name
+    ("script.Do"): an answer the world gives in turn (".nthN") is a list
+    of them, the usual one last."""
+    out = {}
+    static = {"card.GetAllCard", "card.GetAllSkill", "rune.GetAllRune"}
+    for scenario in sorted(os.listdir(WORLD)):
+        game = os.path.join(WORLD, scenario, "game")
+        if not os.path.isdir(game):
+            continue
+        for name in sorted(os.listdir(game)):
+            bits = name[:-len(".json")].split(".")
+            if len(bits) < 2:
+                continue
+            key = bits[0] + "." + bits[1]
+            if (bits[0] not in scripts and key not in scripts) or key in static:
+                continue
+            if len(bits) > 2 and not bits[2].startswith("nth"):
+                continue
+            with open(os.path.join(game, name), encoding="utf-8") as f:
+                answer = json.loads(f.read().replace("{{ROOT}}game/", "@ROOT@content/"))
+            turns = out.setdefault(key, {})
+            turn = int(bits[2][3:]) if len(bits) > 2 else 0
+            turns.setdefault(turn, answer)
+    routes = {}
+    for key, turns in out.items():
+        if len(turns) == 1:
+            routes[key] = next(iter(turns.values()))
+        else:
+            base = turns.get(0)
+            listed = [turns[t] for t in sorted(t for t in turns if t)]
+            routes[key] = listed + ([base] if base is not None else [])
+    return routes
+
+
+def trimmed(value, most=6):
+    """The value with every list cut to its first entries: the rows after
+    them reach no other code, and a short seed keeps each run cheap."""
+    if isinstance(value, dict):
+        return {k: trimmed(v, most) for k, v in value.items()}
+    if isinstance(value, list):
+        return [trimmed(v, most) for v in value[:most]]
+    return value
+
+
+FEATURES = [
+    ("warzone", ["pvp"]),
+    ("dungeon", ["dungeon"]),
+    ("peakarena", ["toparena"]),
+    ("worldboss", ["worldboss"]),
+    ("cardfight", ["cardfight"]),
+    ("improvement", ["streng", "evolution", "cardchip", "collect", "card", "rune"]),
+    ("shop", ["shop", "fragment"]),
+    ("records", ["mapstage.GetVideo", "dungeon.GetVideo"]),
+    ("teammaze", ["towerdup"]),
+]
+
+
+def feature_seeds():
+    t = "fuzz_feature_screens"
+    profile = world_routes("user")["user.GetUserinfo"]
+    profile = profile[-1] if isinstance(profile, list) else profile
+    for pick, (name, scripts) in enumerate(FEATURES):
+        routes = world_routes(*scripts)
+        routes["user.GetUserinfo"] = profile
+        status = routes.get("worldboss.GetStatus")
+        if isinstance(status, dict) and "sequence" in status:
+            # The local world gives the statuses of its sequence in turn.
+            routes["worldboss.GetStatus"] = [{"status": 1, "data": {"Status": n}} for n in status["sequence"]]
+        if name == "records":
+            rows = [{"Id": 7, "NickName": "Maple", "Level": 18, "Rank": 3, "IsWin": 1, "Time": 1798276800,
+                     "Url": "@ROOT@content/replay.php?do=Duel", "Avatar": 0, "Sex": 1},
+                    {"NickName": "Tarn", "Rank": -2, "IsWin": 0}]
+            routes["arena.GetRankRecord"] = {"status": 1, "data": {"RankRecord": rows}}
+            routes["peakarena.GetRankRecord"] = {"status": 1, "data": {"Records": rows}}
+            routes["forceBattle.GetVideo"] = {"status": 1, "data": {"userFightRecords": rows}}
+        routes = {k: [trimmed(a) for a in v] if isinstance(v, list) else trimmed(v) for k, v in routes.items()}
+        for choice in (0, 1):
+            put(t, bytes([pick | choice << 4]) + js(routes).encode(), "%s-%d" % (name, choice))
+
+
+# ---- the team maze's lobby packets ----
+def tm(kind, body):
+    """One packet of fuzz_teammaze_packets: id - 2000, body length, body."""
+    return bytes([kind - 2000, len(body)]) + body
+
+
+def tm_room(rid, uid, name, legion_id=0, legion="meiyou", cnd=0, num=1):
+    return i32(rid) + s(uid) + s(name) + i32(legion_id) + s(legion) + i16(cnd) + i16(num)
+
+
+def tm_member(uid, name, leader, ready, sex=0, avatar=0, level=10, prof=3):
+    return s(uid) + s(name) + i16(sex) + i32(avatar) + i16(level) + i16(prof) + i16(leader) + i16(ready)
+
+
+def teammaze_packet_seeds():
+    t = "fuzz_teammaze_packets"
+    rooms = tm(2003, i16(2) + tm_room(9, "3", "Bo") + tm_room(11, "4", "Cy", 7, "Owls", 1, 2) + b"\x00")
+    members = tm(2013, i16(2) + i32(9) + i16(1) + tm_member("500123", "Rowan", 1, 1) + tm_member("3", "Bo", 0, 0))
+    joined = tm(2014, s("4") + s("Cy") + i16(1) + i32(2) + i16(12) + i16(3))
+    start = tm(2024, s(js({"towerId": 2, "phpTeamID": 5})) + i32(9))
+    relay = tm(2026, s("3") + s("Bo") + i32(1) + i32(2) + s("on my way"))
+    steps = [tm(2001, i16(1)), rooms, tm(2004, tm_room(12, "5", "Dee")), tm(2005, i32(11) + i16(3)),
+             tm(2010, i16(1) + i32(9)), members, joined, tm(2022, s("3") + i16(1)), tm(2017, s("4")),
+             tm(2019, i16(1)), tm(2020, s("3")), start, relay, tm(2030, s("3")), tm(2016, i16(1))]
+    for step in steps:
+        put(t, step)
+    put(t, b"".join(steps), "lobby-to-run")
+    put(t, rooms + tm(2006, i32(9) + i16(1)) + tm(2012, i16(1)) + members, "rooms-then-room")
+    put(t, tm(2003, i16(32767)) + tm(2013, i16(-1) + i32(9) + i16(1)), "bad-counts")
+
+
 if __name__ == "__main__":
+    teammaze_packet_seeds()
     answer_seeds()
     lobby_seeds()
+    feature_seeds()
     chat_seeds()
     invite_seeds()
     peak_seeds()
