@@ -11,14 +11,23 @@
 // screen with its honour ranking, the card tournament (entry, decks, the
 // races, the friends' races), the improvement screens (strengthening,
 // evolution, chips and decomposition, the collection event), the shop
-// (goods, welfare, fragments, purchases), the fragment board, the record
-// lists and the team maze's towers with their day ranks. No crash, no hang, no request left waiting.
+// (goods, welfare, fragments, purchases, the store's products and
+// transactions with their receipts checked, the passport's payment
+// channels), the fragment board, the record
+// lists, the team maze's towers with their day ranks, the corps battle
+// (the territory map, sign-up, bid, joining, the battle with the line-up
+// pushes of the chat connection, the records), the maze's automatic
+// clearing and the faction battle (the map, collecting, the ranks, the
+// camps, the shops and an exchange). No crash, no hang, no request left waiting.
 //
 // Input: the first byte picks the feature (low four bits) and its choices
 // (high four bits); the rest is a JSON object from a request's name
 // ("script.Do", as the local world names its answers, or "Do") to its
-// answer, or to a list of answers served in turn (the last repeats). A
-// request no name matches gets an empty answer.
+// answer, or to a list of answers served in turn (the last repeats); a
+// name with a slash is a path (the passport's "pp/httpService.do"), and
+// "store.products", "store.transactions" and "chat.202" are what the store
+// and the chat connection say. A request no name matches gets an empty
+// answer.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -27,26 +36,38 @@
 #include <utility>
 #include <vector>
 
+#include "card/chat/ChatPacks.h"
+#include "card/chat/ChatSettings.h"
 #include "card/controller/arena/MeritoriousController.h"
+#include "card/controller/battle/CorpsBattleController.h"
 #include "card/controller/cardFight/CardFightController.h"
+#include "card/controller/chat/ChatController.h"
 #include "card/controller/collection/CardCollectController.h"
 #include "card/controller/dungeons/DungeonsController.h"
 #include "card/controller/evolution/EvolutionController.h"
+#include "card/controller/factionBattle/FactionBattleController.h"
 #include "card/controller/fragment/FragmentController.h"
+#include "card/controller/maze/MazeController.h"
 #include "card/controller/peakArena/PeakArenaChooseTeamController.h"
 #include "card/controller/peakArena/PeakArenaController.h"
 #include "card/controller/peakArena/PeakArenaRankController.h"
 #include "card/controller/pvp/PvpController.h"
+#include "card/controller/shop/PurchaseManager.h"
 #include "card/controller/shop/ShopController.h"
 #include "card/controller/teamMaze/TeamMazeController.h"
 #include "card/controller/treating/CardTreatingController.h"
 #include "card/controller/upgrade/StrengController.h"
+#include "card/controller/user/PassportController.h"
 #include "card/controller/video/VideoController.h"
 #include "card/controller/worldBoss/WorldBossController.h"
 #include "card/factory/VoFactory.h"
+#include "card/model/battle/CorpsBattleModel.h"
+#include "card/model/factionBattle/FactionBattleModel.h"
+#include "card/model/shop/AndroidShopModel.h"
 #include "card/model/teamMaze/TeamMazeModel.h"
 #include "card/model/user/UserInfo.h"
 #include "card/model/video/VideoModel.h"
+#include "card/vo/shop/AndroidProdtcuVo.h"
 #include "card/vo/shop/GoodsVo.h"
 #include "card/vo/stage/StageVo.h"
 #include "platform/core/Value.h"
@@ -224,6 +245,14 @@ void cardTournament(World& w, uint8_t choice) {
   const int type = 1 + choice % 2;
   w.press([&] { c.initAction(); });
   w.press([&] { c.callDeployAction(type); });
+  // The deck editor with a few cards of the table.
+  card::cardFight::CardFightController::Cards deployed, pack;
+  for (int id : {5, 9, 14, 19, 23})
+    if (auto cardVo = card::factory::VoFactory::getInstance().getCardVo(id))
+      (id < 14 ? deployed : pack).push_back(cardVo);
+  w.press([&] { c.editCardAction(deployed, pack, 14); });
+  c.update();
+  w.press([&] { c.closeDeployViewAction(); });
   w.press([&] { c.leaveDeployAction(); });
   w.press([&] { c.callPlayerRaceAction(type); });
   w.press([&] { c.showMyCardAction(type); });
@@ -278,6 +307,24 @@ void shop(World& w, uint8_t choice) {
   w.press([&] { c.getProductAction(); });
   c.update();
   w.press([&] { c.closeShopAction(); });
+  // The store's own word ("store.products", "store.transactions"): each
+  // receipt is checked with the passport, and tried again when that fails.
+  card::user::PassportController::username = "dev-7f3a21";
+  auto& store = card::shop::PurchaseManager::getInstance();
+  w.press([&] { store.productDetails(platform::member(w.answers, "store.products")); });
+  w.press([&] { store.transactions(platform::member(w.answers, "store.transactions")); });
+  for (int s = 0; s < 3; ++s) {
+    w.runtime->advance(10000);
+    w.settle();
+  }
+  // The passport's payment channels.
+  card::shop::AndroidProdtcuVo product;
+  product.price = "4.99";
+  for (int channel : {card::shop::AndroidShopModel::ALIPAY, card::shop::AndroidShopModel::PAY_PAL,
+                      card::shop::AndroidShopModel::TENPAY, card::shop::AndroidShopModel::JUNWANG,
+                      card::shop::AndroidShopModel::MO_9})
+    w.press([&] { card::shop::AndroidShopModel::getInstance().startAndroidPay("card.pack.1", channel, product); });
+  card::user::PassportController::username.reset();
   w.press([&] { card::fragment::FragmentController::getInstance().show(); });
   w.press([&] { card::fragment::FragmentController::getInstance().closeAction(); });
 }
@@ -306,6 +353,72 @@ void teamMaze(World& w, uint8_t choice) {
   c.reset();
 }
 
+// The corps battle: the territory map, a territory's sign-up list, a bid,
+// joining, the battle with its line-up pushes from the chat connection
+// ("chat.202": a push body or a list of them), and the records.
+void corpsBattle(World& w, uint8_t choice) {
+  auto& m = card::battle::CorpsBattleModel::getInstance();
+  auto& c = card::battle::CorpsBattleController::getInstance();
+  const int32_t territory = 1 + choice % 15;
+  w.press([&] { m.requestCorpsBattleMapData(); });
+  w.press([&] { m.requestCorpsBattleSignList(territory); });
+  w.press([&] { m.corpsBattleSign(territory, 100); });
+  w.press([&] { m.joinCorpsFight(territory, 1 + choice % 2); });
+  const Json& pushes = platform::member(w.answers, "chat.202");
+  for (const Json& push : pushes.is_array() ? pushes : Json::array({pushes})) {
+    card::chat::ChatChatPack line;
+    line.message_type = 202;
+    line.src_uid = card::chat::ChatSettings::systemUid();
+    line.message = push.is_string() ? push.get<std::string>() : push.dump();
+    card::chat::ChatController::getInstance().HandlePack_113(line);
+  }
+  for (int s = 0; s < 4; ++s) {
+    w.runtime->advance(1000);
+    c.update();
+    w.settle();
+  }
+  w.press([&] { m.requestCorpsBattleVideosByMapId(territory); });
+  w.press([&] { m.requestCorpsBattleVideosByNickName(territory, "Fern"); });
+  w.press([&] { c.exitAction(choice % 2); });
+  c.dispose();
+}
+
+// The maze: a stage's maze explored, then cleared automatically layer by
+// layer with the clearing screen's list.
+void maze(World& w, uint8_t choice) {
+  auto& c = card::maze::MazeController::getInstance();
+  const int map = 2 + choice % 4;
+  w.press([&] { c.exploreAction(map); });
+  w.press([&] { c.hideMaze(); });
+  w.press([&] { c.autoClearAction(map); });
+  for (int s = 0; s < 4; ++s) {
+    w.runtime->advance(1500);
+    c.update();
+    w.settle();
+  }
+  c.dispose();
+}
+
+// The faction battle: the entrance, the castle map, a collection, the
+// ranks, a camp's players, the tools shop and the mystery shop with an
+// exchange.
+void faction(World& w, uint8_t choice) {
+  auto& c = card::factionBattle::FactionBattleController::getInstance();
+  c.fightType = choice % 2;
+  w.press([&] { card::factionBattle::FactionBattleModel::getInstance().requestBattleStatus(); });
+  w.press([&] { c.requestFactionBattleMapData(); });
+  w.press([&] { c.requestCollect(1 + choice % 21); });
+  w.press([&] { c.requestFactionRank(1); });
+  w.press([&] { c.requestMyFactionRank(); });
+  w.press([&] { c.getFactionPlayersAction(choice % 2); });
+  w.press([&] { c.openToolsShop(); });
+  w.press([&] { c.openMysteryShop(); });
+  w.press([&] { c.exchangeItemsAction("1"); });
+  c.tick();
+  w.press([&] { c.exitAction(); });
+  c.dispose();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -321,7 +434,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   profile().Energy = 42;
   profile().EnergyMax = 50;
 
-  switch (pick % 16 % 10) {
+  switch (pick % 16) {
     case 0:
       warZone(world, choice);
       break;
@@ -346,8 +459,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     case 7:
       records(world, choice);
       break;
-    default:
+    case 8:
       teamMaze(world, choice);
+      break;
+    case 9:
+      corpsBattle(world, choice);
+      break;
+    case 10:
+      maze(world, choice);
+      break;
+    default:
+      faction(world, choice);
       break;
   }
   world.clear();

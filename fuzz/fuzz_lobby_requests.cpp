@@ -8,10 +8,12 @@
 // sign-in calendar with the month's awards, a gift code, the lobby's
 // background (fetched, kept, and read back as the next start does), the
 // rating page, the friend lists and energy, the social gift lists with the
-// friends' pictures, a welfare claim and the menu's entries. No crash, no
-// hang, no request left waiting; the odds poll never runs faster than once
-// a second, the purse and the energy never go below 0, and every picture
-// kept is a whole one within the sides a picture may have.
+// friends' pictures, a welfare claim, the other editions' publisher kits
+// (an invocation, the web login's result, a kit's status, a receipt
+// deposited) and the menu's entries. No crash, no hang, no request left
+// waiting; the odds poll never runs faster than once a second, the purse
+// and the energy never go below 0, and every picture kept is a whole one
+// within the sides a picture may have.
 //
 // Input: parts cut at "\n--\n". The first byte of part 0 picks the flow
 // and its choices; parts 1 to 6 answer the flow's requests in turn (see
@@ -31,6 +33,9 @@
 #include "card/controller/award/AwardController.h"
 #include "card/controller/dwarfShop/DwarfPictureLoader.h"
 #include "card/controller/dwarfShop/DwarfShopController.h"
+#include "card/controller/edition/EditionHooks.h"
+#include "card/controller/edition/ZuvoEnController.h"
+#include "card/controller/edition/ZuvoTwController.h"
 #include "card/controller/main/MainController.h"
 #include "card/controller/menu/MenuController.h"
 #include "card/controller/pvp/WorshipController.h"
@@ -303,6 +308,32 @@ void welfare(World& w, const std::vector<std::string>& p, uint8_t choice) {
   purseHolds();
 }
 
+// The publishers' kits of the other editions: the application invoked with
+// part 1 and part 2 as its arguments, part 1 as the address the web login
+// reached, part 2 as a kit's status text, and the store receipt deposited;
+// parts 3 and 4 answer the deposit and the server list the login asks for.
+void editions(World& w, const std::vector<std::string>& p, uint8_t choice) {
+  w.server.script({{"Deposit", {p[3]}}, {"mpassport", {p[4]}}}, p[4]);
+  const std::string platformBefore = UrlConfig::platform;
+  UrlConfig::platform = choice & 1 ? "IPAD_ZUVO" : "IOS_ZUVO";
+  card::edition::EditionHooks::activated();
+  card::edition::EditionHooks::invoked({p[1], p[2]});
+  auto& tw = card::edition::ZuvoTwController::getInstance();
+  auto& en = card::edition::ZuvoEnController::getInstance();
+  tw.webLoginFinished(p[1]);
+  w.settle();
+  for (const char* code : {"loginSuccess", "ZUVOPHCHASESUCCESSFUL"}) {
+    tw.onStatus(code, p[2]);
+    en.onStatus(code, p[2]);
+  }
+  w.settle();
+  tw.deposit("UkVDRUlQVA==", "t-1");
+  en.deposit("UkVDRUlQVA==", "t-2");
+  w.settle();
+  card::edition::EditionHooks::deactivated("1.8.0");
+  UrlConfig::platform = platformBefore;
+}
+
 // The menu's entries: parts 1 to 6 answer what the entry asks for.
 void menu(World& w, const std::vector<std::string>& p, uint8_t choice) {
   w.server.script({{"game/", {p[1], p[2], p[3], p[4], p[5], p[6]}}}, p[7]);
@@ -364,6 +395,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       break;
     case 9:
       welfare(world, parts, choice);
+      break;
+    case 10:
+      editions(world, parts, choice);
       break;
     default:
       menu(world, parts, choice);

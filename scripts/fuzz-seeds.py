@@ -442,7 +442,12 @@ def lobby_seeds():
                 texts.append(world_text(d, a))
             except FileNotFoundError:
                 texts.append(js({"status": 1, "data": {}}))
-        put(t, flow(0x0a | entry << 4, *texts), "menu-" + name)
+        put(t, flow(0x0b | entry << 4, *texts), "menu-" + name)
+    login = js({"userId": 77, "sign": "s", "timestamp": 1})
+    for choice in (0, 1):
+        put(t, flow(0x0a | choice << 4, "https://login.example/done?" + login, "77,sign-1,1798276800",
+                    js({"status": 1, "data": {}, "transaction_id": "t-1"}), js({"status": 1, "data": []})),
+            "editions-%d" % choice)
 
 
 # ---- the features' screens over loopback ----
@@ -463,20 +468,20 @@ def world_routes(*scripts):
             key = bits[0] + "." + bits[1]
             if (bits[0] not in scripts and key not in scripts) or key in static:
                 continue
-            if len(bits) > 2 and not bits[2].startswith("nth"):
-                continue
             with open(os.path.join(game, name), encoding="utf-8") as f:
                 answer = json.loads(f.read().replace("{{ROOT}}game/", "@ROOT@content/"))
+            # An answer the world gives in turn (".nthN", ".LayerN", ".N")
+            # comes before the usual one.
             turns = out.setdefault(key, {})
-            turn = int(bits[2][3:]) if len(bits) > 2 else 0
+            turn = bits[2] if len(bits) > 2 else ""
             turns.setdefault(turn, answer)
     routes = {}
     for key, turns in out.items():
         if len(turns) == 1:
             routes[key] = next(iter(turns.values()))
         else:
-            base = turns.get(0)
-            listed = [turns[t] for t in sorted(t for t in turns if t)]
+            base = turns.get("")
+            listed = [turns[t] for t in sorted((t for t in turns if t), key=lambda t: (len(t), t))]
             routes[key] = listed + ([base] if base is not None else [])
     return routes
 
@@ -501,6 +506,9 @@ FEATURES = [
     ("shop", ["shop", "fragment"]),
     ("records", ["mapstage.GetVideo", "dungeon.GetVideo"]),
     ("teammaze", ["towerdup"]),
+    ("corps", ["legionfight"]),
+    ("maze", ["maze"]),
+    ("faction", ["forceBattle"]),
 ]
 
 
@@ -515,6 +523,18 @@ def feature_seeds():
         if isinstance(status, dict) and "sequence" in status:
             # The local world gives the statuses of its sequence in turn.
             routes["worldboss.GetStatus"] = [{"status": 1, "data": {"Status": n}} for n in status["sequence"]]
+        if name == "shop":
+            products = [{"identifier": "card.pack.1", "price": "4.99", "priceLocale": "en_US@currency=USD"},
+                        {"identifier": "card.pack.2", "price": "9.99", "priceLocale": "x"}]
+            receipts = [{"productIdentifier": "card.pack.1", "receipt": "UkVDRUlQVA==",
+                         "transactionIdentifier": "t-1", "state": "purchased"},
+                        {"productIdentifier": "card.pack.2", "state": "failed"},
+                        {"productIdentifier": "card.pack.3", "state": "purchasing"}]
+            routes["store.products"] = {"products": products, "transactions": receipts[:1]}
+            routes["store.transactions"] = receipts
+            routes["pp/httpService.do"] = [{"returnCode": 0, "returnMsg": "no"}, {"returnCode": 1, "returnMsg": "ok"}]
+        if name == "corps":
+            routes["chat.202"] = [text for kind, text in world_pushes("corps*", {202})]
         if name == "records":
             rows = [{"Id": 7, "NickName": "Maple", "Level": 18, "Rank": 3, "IsWin": 1, "Time": 1798276800,
                      "Url": "@ROOT@content/replay.php?do=Duel", "Avatar": 0, "Sex": 1},
