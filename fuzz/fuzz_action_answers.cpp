@@ -1,8 +1,9 @@
 // Arbitrary answer texts as the activities panel's and the sign-in
 // calendar's answers, against a small static table: the events with their
 // award lists and the server clock, the sign-reward rows, an event claim's
-// slideshow, the welfare lists with the row choice and the badge, the
-// calendar's awards and the lasting-login days are read without a crash.
+// slideshow, the welfare lists with the row choice, the badge and the
+// welfare tab's rows, the calendar's awards and the lasting-login days are
+// read without a crash.
 // The banners an answer names stay within their number, each once.
 // A clock read is always a real date and time, and stepping it keeps it
 // one; the slideshow's amounts stay its four slots.
@@ -19,10 +20,13 @@
 #include "card/controller/action/ActionController.h"
 #include "card/factory/VoFactory.h"
 #include "card/view/action/LoginRewardInfoBar.h"
+#include "card/view/action/WeiboPanel.h"
 #include "card/vo/action/ActionAnswers.h"
 #include "card/vo/action/AwardCodes.h"
 #include "card/vo/action/ServerClock.h"
+#include "platform/app/Runtime.h"
 #include "platform/core/Value.h"
+#include "platform/time/Clock.h"
 
 namespace {
 
@@ -99,6 +103,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       if (level.empty() != (chosen == nullptr)) std::abort();
       (void)ActionController::badgeDue(level, pay, playerLevel);
     }
+    // The welfare tab: the level block of the row chosen and a bar per pay
+    // row, each with its reward's picture.
+    static platform::Runtime runtime(std::make_unique<platform::VirtualClock>(0));
+    card::action::WeiboPanel panel;
+    panel.setInfoEvo(ActionController::chooseLevelRow(level, 12), pay);
+    if (panel.rows().size() > pay.size()) std::abort();
+    panel.update();
   }
   return 0;
 }

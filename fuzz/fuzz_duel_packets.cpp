@@ -2,10 +2,11 @@
 // decodes them and handed to the live battle's flow while a friend duel is
 // held on the real battle screen, then an arbitrary restore answer through
 // the restore and its board drawing, then a bounded run of frames: no
-// crash, no hang, the invitation list and the chat queue stay within their
-// bounds, a relay of a player who is neither side never decides the battle,
-// only the partner's word fetches new rounds, another battle's state asks
-// for nothing, and the board's lists keep their sizes.
+// crash, no hang, the invitations (also drawn as the lobby's list of
+// inviters) and the chat queue stay within their bounds, a relay of a
+// player who is neither side never decides the battle, only the partner's
+// word fetches new rounds, another battle's state asks for nothing, and
+// the board's lists keep their sizes.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -21,6 +22,7 @@
 #include "card/model/user/UserInfo.h"
 #include "card/view/fight/FightResult.h"
 #include "card/view/fight/FightView.h"
+#include "card/view/fight/ManualFightInviteView.h"
 #include "platform/app/Runtime.h"
 #include "platform/codec/ByteArray.h"
 #include "platform/display/Sprite.h"
@@ -104,6 +106,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if ((id == 1011 && !partner) || (id == 1007 && held && otherBattle))
       check(ria::HttpLoader::pendingCount() == requests);
     for (int i = 0; i < 3; ++i) world.runtime.advance(world.runtime.frameIntervalMs());
+  }
+
+  // The invitations received, in the lobby's list: each inviter's name and
+  // picture in a row, the list rebuilt as their seconds run out.
+  if (!fc.manualFightInviteList.empty()) {
+    card::fight::ManualFightInviteView invites([](const std::string&, int) {});
+    invites.init(fc.manualFightInviteList);
+    for (int second = 0; second < 3; ++second) {
+      fc.updateManualFightInvites();
+      invites.updateList(fc.manualFightInviteList);
+      invites.update();
+    }
+    invites.dispose();
   }
 
   // The rest: a restore answer.

@@ -1,12 +1,15 @@
-// Arbitrary lobby packets, one id and body after another, through the
-// team-maze model's packHandler and its screens: no crash, no unbounded
-// room list, never more than three players in a room.
+// Arbitrary lobby packets, one id and body after another, as the home chat
+// connection hands them on (through the services the team maze installs at
+// start) to the team-maze model's packHandler, its screens and, for a run's
+// start and a mate's relays, the map: no crash, no unbounded room list,
+// never more than three players in a room.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <nlohmann/json.hpp>
 
+#include "card/chat/ChatClient.h"
 #include "card/controller/teamMaze/TeamMazeController.h"
 #include "card/model/teamMaze/TeamMazeModel.h"
 #include "card/model/teamMaze/TeamMazePackets.h"
@@ -20,6 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const bool once = [] {
     card::teamMaze::TeamMazePackets::maxRooms = 64;
     TeamMazeModel::setWriter([](const std::string&) { return true; });
+    card::teamMaze::TeamMazeController::installServices();
     return true;
   }();
   (void)once;
@@ -34,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     at += 2 + len;
     // Half the time the team list is open, so that room lists are taken.
     if (id == 2003 && (len & 1)) lobby.joinTeamView().isShow = true;
-    model.packHandler(id, static_cast<int32_t>(len + 2), body);
+    card::chat::ChatClient::hooks().teamMazePack(id, static_cast<int32_t>(len + 2), body);
     if (model.roomArr.size() > 64) std::abort();
     if (lobby.teamPrepareView().prepareVec.size() > 3) std::abort();
   }

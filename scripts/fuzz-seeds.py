@@ -1,20 +1,24 @@
 #!/usr/bin/env python3
-"""Writes the seed corpora of the socket, chat and peak-war fuzz targets.
+"""Writes the seed corpora of the socket, chat and peak-war fuzz targets,
+and the seeds the answer targets take from the local world's answers.
 
 Each seed is one well-formed input of its target (frames as the servers
 send them, answers as the game server gives them), so that a short run
-starts from every reader instead of searching for its packet id. Run from
-the repository root; files are named by content, so running it again only
-adds what changed.
+starts from every reader instead of searching for its packet id or key.
+Run from the repository root; files are named by content, so running it
+again only adds what changed.
 """
 import base64
+import glob
 import hashlib
 import json
 import os
 import struct
 import zlib
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "fuzz", "corpus")
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.join(HERE, "..", "fuzz", "corpus")
+WORLD = os.path.join(HERE, "..", "tests", "fixtures", "world")
 
 
 def i16(v):
@@ -34,12 +38,13 @@ def frame(kind, body=b""):
     return i32(len(body) + 2) + i16(kind) + body
 
 
-def put(target, data):
+def put(target, data, name=None):
     d = os.path.join(ROOT, target)
     os.makedirs(d, exist_ok=True)
     if isinstance(data, str):
         data = data.encode()
-    name = hashlib.sha1(data).hexdigest()[:16]
+    if name is None:
+        name = hashlib.sha1(data).hexdigest()[:16]
     with open(os.path.join(d, name), "wb") as f:
         f.write(data)
 
@@ -319,7 +324,296 @@ def maze_seeds():
     put("fuzz_team_maze", js(move))
 
 
+# ---- the local world's answers as seeds of the answer targets ----
+def world_answers(*patterns):
+    """The answers of the local world's scenarios that the patterns name
+    ("scenario/game/file.json", globs allowed), each once by content, as
+    (scenario-file name, answer)."""
+    seen = set()
+    for pattern in patterns:
+        for path in sorted(glob.glob(os.path.join(WORLD, pattern))):
+            with open(path, encoding="utf-8") as f:
+                answer = json.load(f)
+            text = js(answer)
+            if text in seen:
+                continue
+            seen.add(text)
+            scenario = os.path.relpath(path, WORLD).split(os.sep)[0]
+            yield scenario + "-" + os.path.basename(path), answer
+
+
+def world_pushes(scenario_glob, types):
+    """The texts of the chat pushes of those types in the scenarios' chat."""
+    seen = set()
+    for path in sorted(glob.glob(os.path.join(WORLD, scenario_glob, "chat.json"))):
+        with open(path, encoding="utf-8") as f:
+            chat = json.load(f)
+        for push in chat.get("pushes", []):
+            for line in push.get("lines", []):
+                text = line.get("text", "")
+                if line.get("type") in types and text not in seen:
+                    seen.add(text)
+                    yield line["type"], text
+
+
+def put_answers(target, *patterns):
+    for name, answer in world_answers(*patterns):
+        put(target, js(answer), name)
+
+
+def answer_seeds():
+    put_answers("fuzz_faction_answers", "faction*/game/forceBattle.*.json",
+                "crossserver*/game/crossServerBattle.GetActStatus*.json",
+                "crossserver/game/crossServerBattle.GetMatchInfos.json")
+    for kind, text in world_pushes("faction*", {121, 122, 203, 204, 205}):
+        put("fuzz_faction_answers", text, "push-%d-%s" % (kind, hashlib.sha1(text.encode()).hexdigest()[:8]))
+    put("fuzz_faction_answers", js({"stoneNum": 3, "leftFactionStoneNum": 430, "rightFactionStoneNum": 380,
+                                    "userHpRatio": 0.5, "cardHpRatio": 1}), "push-203-own-result")
+
+    put_answers("fuzz_thief_answers", "*/game/arena.GetThieves*.json", "*/game/journey.*.json",
+                "*/game/mapstage.Explore*.json")
+
+    put_answers("fuzz_world_boss", "boss*/game/worldboss.*.json")
+    for kind, text in world_pushes("boss", {104}):
+        put("fuzz_world_boss", text, "push-hp-" + text)
+
+    # The gift answers the feature tutorials get, as the local world gives
+    # them, and the records the device keeps of them.
+    for scenario in ("runeguide", "strengguide"):
+        with open(os.path.join(WORLD, scenario, "state.json"), encoding="utf-8") as f:
+            guides = json.load(f)["guides"]
+        for step, gift in sorted(guides.items()):
+            put("fuzz_guide_gifts", js({"status": 1, "data": gift["answer"]}), "%s-%s" % (scenario, step))
+    put("fuzz_guide_gifts", js({"userId": 901, "strengCard": 950, "cardsId": "951_952_953_954", "cards": 12}),
+        "record-every-field")
+    put("fuzz_guide_gifts", js({"userId": "901", "strengCard": "x", "cardsId": [951, 952]}), "record-odd-shapes")
+    put("fuzz_guide_gifts", "951_952_953_954_955_956", "joined-too-many")
+
+
+# ---- the lobby's requests over loopback ----
+CUT = "\n--\n"
+PICTURES = os.path.join(ROOT, "fuzz_image_decode")
+
+
+def world_text(scenario, name):
+    """A local world answer, its pictures on the loopback content server."""
+    with open(os.path.join(WORLD, scenario, "game", name + ".json"), encoding="utf-8") as f:
+        return js(json.load(f)).replace("{{ROOT}}game/", "@ROOT@content/")
+
+
+def picture(name):
+    with open(os.path.join(PICTURES, name), "rb") as f:
+        return f.read()
+
+
+def flow(pick, *parts):
+    """A seed of fuzz_lobby_requests: the flow's byte and its answers."""
+    out = bytes([pick])
+    for p in parts:
+        out += CUT.encode() + (p if isinstance(p, bytes) else p.encode())
+    return out
+
+
+def lobby_seeds():
+    t = "fuzz_lobby_requests"
+    d = "default"
+    png, jpg = picture("rgba-8x6.png"), picture("baseline-16x12.jpg")
+    worship = world_text(d, "worship.GetWorshipUsers")
+    put(t, flow(0, worship, world_text(d, "worship.Worship"), worship), "worship")
+    put(t, flow(0x30, worship, js({"status": 1, "data": {"Coins": -900000, "JB": -1}}), worship), "worship-taken")
+    odds = json.loads(world_text("crossserver", "crossServerBattle.GetOdds"))
+    match = json.loads(world_text("crossserver", "crossServerBattle.GetMatchInfos"))
+    match = match["data"]["matchRule"][0]["BattleServer"][0]
+    for name, refresh in (("5", 5), ("0", 0), ("negative", -3), ("fraction", 0.01), ("text", "x")):
+        later = {**odds, "data": {**odds["data"], "refreshTime": refresh}}
+        put(t, flow(0x01 | (len(name) % 4) << 4, js(odds), js(later), world_text("crossserver", "crossServerBattle.Bet"),
+                    world_text("crossserver", "crossServerBattle.GetBetInfo"), js(match)), "betting-refresh-" + name)
+    status = world_text(d, "activity.DwarfShopStatus")
+    for choice, pic, name in ((0x30, png, "png"), (0x10, jpg, "jpeg"), (0x20, b"not a picture", "none")):
+        put(t, flow(0x02 | choice, status, world_text(d, "activity.DwarfShopReward"),
+                    world_text("events", "activity.DwarfShopStatus.nth2"), pic, world_text(d, "dwarfshop.GetRanks")),
+            "dwarfshop-" + name)
+    put(t, flow(0x03, world_text(d, "user.GetUserSalary"), world_text(d, "user.AwardSalary"),
+                world_text(d, "user.GetUserinfo")), "awards")
+    profile = json.loads(world_text(d, "user.GetUserinfo"))
+    profile["data"]["LoginContinueTimes"] = 3
+    for choice, pic, name in ((0x00, png, "png"), (0x10, jpg, "jpeg"), (0x20, b"\x89PNG\r\n", "broken")):
+        put(t, flow(0x04 | choice, js(profile), world_text(d, "user.GetLoginAwardType"), world_text(d, "user.GetMainBg"),
+                    pic, world_text(d, "arena.GetThieves")), "lobby-" + name)
+    for name, answer in (("rewards", {"status": 1, "data": {"errorcode": 0, "Coins": 100, "Ticket": 1, "Cash": 5,
+                                                             "Energy": 10, "Cards": [{"CardId": 9, "Amount": 2}],
+                                                             "Runes": [{"RuneId": 3, "Amount": 1}],
+                                                             "CardChip": [{"ChipId": 4, "Num": 5}]}}),
+                         ("used", {"status": 1, "data": {"errorcode": 3}}),
+                         ("energy-taken", {"status": 1, "data": {"errorcode": 0, "Energy": -500}})):
+        put(t, flow(0x05, js(answer)), "giftcode-" + name)
+    put(t, flow(0x06, js({"status": 1, "data": "https://store.example/rate"})), "rating")
+    put(t, flow(0x06, js({"status": 1, "data": "javascript:alert(1)"})), "rating-no-page")
+    put(t, flow(0x07, world_text(d, "friend.GetFriends"), world_text(d, "friend.GetAddFriends"),
+                world_text(d, "friend.GetFriendApplys"), world_text(d, "friend.SearchFriend"), js({"status": 1})),
+        "friends")
+    helps = {"status": 1, "data": {"friendsHelpList": [
+        {"Id": 3, "nickName": "Ana", "Picture": "@ROOT@content/ana.png"},
+        {"Id": 5, "nickName": "Bo", "Picture": "http://graph.example/bo.jpg", "isSelected": 1}]}}
+    gifts = {"status": 1, "data": {"currentPresentNum": 1, "maxPresentNum": 5, "capacityList": [
+        {"Id": 3, "nickName": "Ana", "Picture": "@ROOT@content/ana.png"}, {"Id": 8, "nickName": "Cy"}]}}
+    put(t, flow(0x08, js(helps), js(gifts), "", png), "social-gifts")
+    welfare = json.loads(world_text(d, "shop.GetPayWelfare"))["data"]
+    for i, row in enumerate(welfare["LevelWelfare"][:2] + welfare["PayWelfare"][:1]):
+        put(t, flow(0x09 | (i % 2) << 4, js(row), js({"status": 1, "data": {}}), world_text(d, "user.GetUserinfo")),
+            "welfare-%d" % i)
+    menu = [("cards", 0, ["card.GetUserCards"]), ("runes", 1, ["rune.GetUserRunes"]),
+            ("records", 2, ["record.GetFightRecord", "friend.Apply"]), ("settings", 3, []), ("updates", 4, []),
+            ("help", 5, []), ("tickets", 6, ["ticket.GetTickets"]),
+            ("achievements", 7, ["achievement.GetAchievements", "achievement.GetUserAchievements"])]
+    for name, entry, answers in menu:
+        texts = []
+        for a in answers:
+            try:
+                texts.append(world_text(d, a))
+            except FileNotFoundError:
+                texts.append(js({"status": 1, "data": {}}))
+        put(t, flow(0x0b | entry << 4, *texts), "menu-" + name)
+    login = js({"userId": 77, "sign": "s", "timestamp": 1})
+    for choice in (0, 1):
+        put(t, flow(0x0a | choice << 4, "https://login.example/done?" + login, "77,sign-1,1798276800",
+                    js({"status": 1, "data": {}, "transaction_id": "t-1"}), js({"status": 1, "data": []})),
+            "editions-%d" % choice)
+
+
+# ---- the features' screens over loopback ----
+def world_routes(*scripts):
+    """The local world's answers of those scripts, by request name
+    ("script.Do"): an answer the world gives in turn (".nthN") is a list
+    of them, the usual one last."""
+    out = {}
+    static = {"card.GetAllCard", "card.GetAllSkill", "rune.GetAllRune"}
+    for scenario in sorted(os.listdir(WORLD)):
+        game = os.path.join(WORLD, scenario, "game")
+        if not os.path.isdir(game):
+            continue
+        for name in sorted(os.listdir(game)):
+            bits = name[:-len(".json")].split(".")
+            if len(bits) < 2:
+                continue
+            key = bits[0] + "." + bits[1]
+            if (bits[0] not in scripts and key not in scripts) or key in static:
+                continue
+            with open(os.path.join(game, name), encoding="utf-8") as f:
+                answer = json.loads(f.read().replace("{{ROOT}}game/", "@ROOT@content/"))
+            # An answer the world gives in turn (".nthN", ".LayerN", ".N")
+            # comes before the usual one.
+            turns = out.setdefault(key, {})
+            turn = bits[2] if len(bits) > 2 else ""
+            turns.setdefault(turn, answer)
+    routes = {}
+    for key, turns in out.items():
+        if len(turns) == 1:
+            routes[key] = next(iter(turns.values()))
+        else:
+            base = turns.get("")
+            listed = [turns[t] for t in sorted((t for t in turns if t), key=lambda t: (len(t), t))]
+            routes[key] = listed + ([base] if base is not None else [])
+    return routes
+
+
+def trimmed(value, most=6):
+    """The value with every list cut to its first entries: the rows after
+    them reach no other code, and a short seed keeps each run cheap."""
+    if isinstance(value, dict):
+        return {k: trimmed(v, most) for k, v in value.items()}
+    if isinstance(value, list):
+        return [trimmed(v, most) for v in value[:most]]
+    return value
+
+
+FEATURES = [
+    ("warzone", ["pvp"]),
+    ("dungeon", ["dungeon"]),
+    ("peakarena", ["toparena"]),
+    ("worldboss", ["worldboss"]),
+    ("cardfight", ["cardfight"]),
+    ("improvement", ["streng", "evolution", "cardchip", "collect", "card", "rune"]),
+    ("shop", ["shop", "fragment"]),
+    ("records", ["mapstage.GetVideo", "dungeon.GetVideo"]),
+    ("teammaze", ["towerdup"]),
+    ("corps", ["legionfight"]),
+    ("maze", ["maze"]),
+    ("faction", ["forceBattle"]),
+]
+
+
+def feature_seeds():
+    t = "fuzz_feature_screens"
+    profile = world_routes("user")["user.GetUserinfo"]
+    profile = profile[-1] if isinstance(profile, list) else profile
+    for pick, (name, scripts) in enumerate(FEATURES):
+        routes = world_routes(*scripts)
+        routes["user.GetUserinfo"] = profile
+        status = routes.get("worldboss.GetStatus")
+        if isinstance(status, dict) and "sequence" in status:
+            # The local world gives the statuses of its sequence in turn.
+            routes["worldboss.GetStatus"] = [{"status": 1, "data": {"Status": n}} for n in status["sequence"]]
+        if name == "shop":
+            products = [{"identifier": "card.pack.1", "price": "4.99", "priceLocale": "en_US@currency=USD"},
+                        {"identifier": "card.pack.2", "price": "9.99", "priceLocale": "x"}]
+            receipts = [{"productIdentifier": "card.pack.1", "receipt": "UkVDRUlQVA==",
+                         "transactionIdentifier": "t-1", "state": "purchased"},
+                        {"productIdentifier": "card.pack.2", "state": "failed"},
+                        {"productIdentifier": "card.pack.3", "state": "purchasing"}]
+            routes["store.products"] = {"products": products, "transactions": receipts[:1]}
+            routes["store.transactions"] = receipts
+            routes["pp/httpService.do"] = [{"returnCode": 0, "returnMsg": "no"}, {"returnCode": 1, "returnMsg": "ok"}]
+        if name == "corps":
+            routes["chat.202"] = [text for kind, text in world_pushes("corps*", {202})]
+        if name == "records":
+            rows = [{"Id": 7, "NickName": "Maple", "Level": 18, "Rank": 3, "IsWin": 1, "Time": 1798276800,
+                     "Url": "@ROOT@content/replay.php?do=Duel", "Avatar": 0, "Sex": 1},
+                    {"NickName": "Tarn", "Rank": -2, "IsWin": 0}]
+            routes["arena.GetRankRecord"] = {"status": 1, "data": {"RankRecord": rows}}
+            routes["peakarena.GetRankRecord"] = {"status": 1, "data": {"Records": rows}}
+            routes["forceBattle.GetVideo"] = {"status": 1, "data": {"userFightRecords": rows}}
+        routes = {k: [trimmed(a) for a in v] if isinstance(v, list) else trimmed(v) for k, v in routes.items()}
+        for choice in (0, 1):
+            put(t, bytes([pick | choice << 4]) + js(routes).encode(), "%s-%d" % (name, choice))
+
+
+# ---- the team maze's lobby packets ----
+def tm(kind, body):
+    """One packet of fuzz_teammaze_packets: id - 2000, body length, body."""
+    return bytes([kind - 2000, len(body)]) + body
+
+
+def tm_room(rid, uid, name, legion_id=0, legion="meiyou", cnd=0, num=1):
+    return i32(rid) + s(uid) + s(name) + i32(legion_id) + s(legion) + i16(cnd) + i16(num)
+
+
+def tm_member(uid, name, leader, ready, sex=0, avatar=0, level=10, prof=3):
+    return s(uid) + s(name) + i16(sex) + i32(avatar) + i16(level) + i16(prof) + i16(leader) + i16(ready)
+
+
+def teammaze_packet_seeds():
+    t = "fuzz_teammaze_packets"
+    rooms = tm(2003, i16(2) + tm_room(9, "3", "Bo") + tm_room(11, "4", "Cy", 7, "Owls", 1, 2) + b"\x00")
+    members = tm(2013, i16(2) + i32(9) + i16(1) + tm_member("500123", "Rowan", 1, 1) + tm_member("3", "Bo", 0, 0))
+    joined = tm(2014, s("4") + s("Cy") + i16(1) + i32(2) + i16(12) + i16(3))
+    start = tm(2024, s(js({"towerId": 2, "phpTeamID": 5})) + i32(9))
+    relay = tm(2026, s("3") + s("Bo") + i32(1) + i32(2) + s("on my way"))
+    steps = [tm(2001, i16(1)), rooms, tm(2004, tm_room(12, "5", "Dee")), tm(2005, i32(11) + i16(3)),
+             tm(2010, i16(1) + i32(9)), members, joined, tm(2022, s("3") + i16(1)), tm(2017, s("4")),
+             tm(2019, i16(1)), tm(2020, s("3")), start, relay, tm(2030, s("3")), tm(2016, i16(1))]
+    for step in steps:
+        put(t, step)
+    put(t, b"".join(steps), "lobby-to-run")
+    put(t, rooms + tm(2006, i32(9) + i16(1)) + tm(2012, i16(1)) + members, "rooms-then-room")
+    put(t, tm(2003, i16(32767)) + tm(2013, i16(-1) + i32(9) + i16(1)), "bad-counts")
+
+
 if __name__ == "__main__":
+    teammaze_packet_seeds()
+    answer_seeds()
+    lobby_seeds()
+    feature_seeds()
     chat_seeds()
     flood_seeds()
     invite_seeds()

@@ -84,11 +84,19 @@ class LoopbackServer {
     routes_ = std::move(routes);
     rest_ = std::move(rest);
     served_ = 0;
+    servedByRoute_.clear();
   }
 
   size_t served() const {
     std::lock_guard<std::mutex> lock(mutex_);
     return served_;
+  }
+
+  // The requests answered by the route of that text since the last script.
+  size_t served(const std::string& route) const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    const auto at = servedByRoute_.find(route);
+    return at == servedByRoute_.end() ? 0 : at->second;
   }
 
  private:
@@ -97,6 +105,7 @@ class LoopbackServer {
     ++served_;
     for (auto& [route, answers] : routes_) {
       if (path.find(route) == std::string::npos || answers.empty()) continue;
+      ++servedByRoute_[route];
       std::string a = answers.front();
       if (answers.size() > 1) answers.pop_front();
       return a;
@@ -135,8 +144,9 @@ class LoopbackServer {
         return false;
       }
       const std::string answer = answerFor(path);
-      std::string out = "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: " +
-                        std::to_string(answer.size()) + "\r\n\r\n" + answer;
+      std::string out =
+          "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: " + std::to_string(answer.size()) +
+          "\r\n\r\n" + answer;
       for (size_t sent = 0; sent < out.size();) {
         const ssize_t n = ::send(fd, out.data() + sent, out.size() - sent, MSG_NOSIGNAL);
         if (n <= 0) {
@@ -181,6 +191,7 @@ class LoopbackServer {
   std::vector<std::pair<std::string, std::deque<std::string>>> routes_;
   std::string rest_;
   size_t served_ = 0;
+  std::map<std::string, size_t> servedByRoute_;
 };
 
 }  // namespace fuzzsupport

@@ -1,5 +1,8 @@
 #include "card/model/pvp/WorshipModel.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <nlohmann/json.hpp>
 
 #include "card/config/UrlConfig.h"
@@ -32,7 +35,8 @@ void WorshipModel::worship(int type) {
         const int32_t coins = platform::toInt32(platform::member(data, "Coins"));
         getPlayers();
         auto& profile = user::UserInfo::getInstance();
-        profile.updateUserCoins(platform::plus32(profile.userInfoVo.Coins, coins));
+        // The purse stays within its range whatever figure the answer gives.
+        profile.updateUserCoins(std::max(0, platform::plus32(profile.userInfoVo.Coins, coins)));
         WorshipController::getInstance().wprshipRes(coins, platform::toInt32(platform::member(data, "JB")));
       },
       Json{{"Type", type}});

@@ -106,21 +106,24 @@ void DialogPanel::setTextFont(const std::u32string& text) {
 }
 
 void DialogPanel::computePages(Entry& e) {
-  chat_->setText("");
-  int limit = kLinesPerPage;
+  // One layout of the whole text: every kLinesPerPage-th line starts a page.
+  // (Laying out each prefix in turn took time that grew with the square of
+  // the text's length, and the text comes from answers.)
+  setTextFont(e.plain);
+  const int length = static_cast<int>(e.plain.size());
   int lastSpace = -1;
-  for (size_t i = 0; i < e.plain.size(); ++i) {
-    const char32_t c = e.plain[i];
-    if (c == U' ') lastSpace = static_cast<int>(i);
-    setTextFont(e.plain.substr(0, i + 1));
-    if (chat_->numLines() > limit) {
-      limit += kLinesPerPage;
-      // A word that would start the next line starts the next page; with no
-      // space before it the page breaks at the character itself.
-      e.pageEnds.push_back(c == U'\n' ? static_cast<int>(i) : std::max(lastSpace, 0));
-    }
+  int scanned = 0;
+  for (int line = kLinesPerPage;; line += kLinesPerPage) {
+    const int first = std::min(chat_->getLineOffset(line), length);
+    if (first <= 0) break;
+    for (; scanned <= std::min(first, length - 1); ++scanned)
+      if (e.plain[static_cast<size_t>(scanned)] == U' ') lastSpace = scanned;
+    // A line break ends its page; a word that would start the next line
+    // starts the next page, and with no space before it the page breaks at
+    // the character itself.
+    e.pageEnds.push_back(e.plain[static_cast<size_t>(first - 1)] == U'\n' ? first - 1 : std::max(lastSpace, 0));
   }
-  e.pageEnds.push_back(static_cast<int>(e.plain.size()) + 1);
+  e.pageEnds.push_back(length + 1);
   chat_->setText("");
 }
 

@@ -228,6 +228,26 @@ TEST_F(WorshipTest, ARefusedWorshipAddsNoCoinsAndAsksNoList) {
   EXPECT_FALSE(v->text("txt_reward")->visible());
 }
 
+// Whatever figure a worship's answer gives, the purse stays between 0 and
+// the most it holds.
+TEST_F(WorshipTest, AWorshipsCoinsKeepThePurseWithinItsRange) {
+  struct Case {
+    int32_t before;
+    const char* coins;
+    int32_t after;
+  };
+  for (const Case k : {Case{1000, "-900000", 0}, Case{2147483000, "5000", 2147483647}, Case{1000, "-2147483648", 0},
+                       Case{1000, "250", 1250}}) {
+    SCOPED_TRACE(k.coins);
+    answers(listAnswer, std::string(R"({"status":1,"data":{"Coins":)") + k.coins + R"(,"JB":1}})");
+    WorshipView* v = open();
+    ASSERT_NE(v, nullptr);
+    profile().Coins = k.before;
+    worship(v, 1);
+    EXPECT_EQ(profile().Coins, k.after);
+  }
+}
+
 TEST_F(WorshipTest, AListThatComesAfterTheScreenClosedIsDropped) {
   WorshipView* v = open();
   ASSERT_NE(v, nullptr);

@@ -116,6 +116,44 @@ TEST_F(DialogPanelTest, EntriesTypeOneCharacterAFrameInPagesOfTwoLines) {
   EXPECT_TRUE(stage().mouseChildren());
 }
 
+// A long entry from an answer (line breaks, a long word)
+// breaks into pages from one layout of its text, as typing shows them: each
+// page but the last ends at a space or a line break, a page that ends at a
+// space is full (two lines) and none shows more, and the pages together
+// are the whole text.
+TEST_F(DialogPanelTest, ALongEntryBreaksIntoFullPagesThatTogetherAreItsText) {
+  std::string text;
+  for (int i = 0; text.size() < 1500; ++i) {
+    text += "word" + std::to_string(i);
+    text += i % 37 == 36 ? "\n" : " ";
+    if (i == 50) text += std::string(30, 'x') + " ";
+  }
+  panel_->setDialogs(Json::array({line("2", "1_4", "Elder", text)}), [] {});
+  panel_->show();
+  const auto& ends = panel_->dialogArray[0].pageEnds;
+  const std::u32string plain = panel_->dialogArray[0].plain;
+  ASSERT_GE(ends.size(), 10u);
+  std::string pages;
+  for (size_t page = 0; page < ends.size(); ++page) {
+    SCOPED_TRACE(page);
+    frames(400);
+    EXPECT_TRUE(panel_->pause);
+    const std::string shownText = shown();
+    pages += shownText;
+    const bool lineBreak = !shownText.empty() && shownText.back() == '\n';
+    EXPECT_LE(panel_->chat()->numLines(), lineBreak ? 3 : 2);
+    if (page + 1 < ends.size()) {
+      const char32_t last = plain[static_cast<size_t>(ends[page])];
+      EXPECT_TRUE(last == U' ' || last == U'\n') << "a page ends at a space or a line break";
+      if (last == U' ') {
+        EXPECT_EQ(panel_->chat()->numLines(), 2) << "a page cut at a space is full";
+      }
+      panel_->run();
+    }
+  }
+  EXPECT_EQ(pages, text) << "the pages together are the whole text";
+}
+
 TEST_F(DialogPanelTest, OnlyValidColoursSurviveAndMarkupStaysInTheWhitelist) {
   struct Case {
     const char* html;
