@@ -22,7 +22,8 @@ build_jobs=${CARD_BUILD_JOBS:-$(bounded $((free / 2)))}
 echo "run-tests: $procs processors, $free GB free: building with $build_jobs jobs"
 # Line tables only (-g1): sanitizer reports keep file and line, the build
 # takes a fraction of the disk that full debug information needs.
-cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCARD_SANITIZE=ON \
+# A warning in the project's own sources stops the build (CARD_WERROR).
+cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCARD_SANITIZE=ON -DCARD_WERROR=ON \
   -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_C_FLAGS_DEBUG=-g1 >/dev/null
 cmake --build build-test -j "$build_jobs"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1

@@ -21,6 +21,7 @@
 #include "platform/display/TextField.h"
 #include "platform/events/MouseEvent.h"
 #include "ria/utils/managers/ShareObjManager.h"
+#include "ria/view/ViewComponent.h"
 
 namespace card {
 
@@ -148,6 +149,10 @@ void LogoView::onTap(platform::Event&) {
   // server to reach: the player is told so, and how to name one, at every
   // tap.
   if (!config::UrlConfig::serverNamed()) {
+    // The tip's own words come through the views' text lookup, which the
+    // application installs as it starts: a run without a server never
+    // gets there.
+    ria::ViewComponent::setLanFunction(&app::Application::langFunc);
     dialog::DialogController::getInstance().showTip(config::LanConfig::get("server_not_set"), {}, main_.get());
     return;
   }

@@ -99,8 +99,8 @@ StorageFolder::Move StorageFolder::moveEarlier(const std::string& earlier, const
 
   std::string why;
   auto fail = [&] {
-    result.error = "cannot move the stored data of an earlier version from " + earlier + " to " + folder + " (" +
-                   why + "); it stays where it was: move it by hand, or name a storage folder with --storage DIR";
+    result.error = "cannot move the stored data of an earlier version from " + earlier + " to " + folder + " (" + why +
+                   "); it stays where it was: move it by hand, or name a storage folder with --storage DIR";
     return result;
   };
   if (!platform::PrivateFiles::makeFolders(aside.string(), &why)) return fail();

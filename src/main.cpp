@@ -188,7 +188,8 @@ int main(int argc, char** argv) {
     // An earlier version kept its data where an install into ~/.local puts
     // the assets: it is moved out of their way before anything opens it.
     const std::string folder = card::StorageFolder::defaultFolder();
-    const card::StorageFolder::Move move = card::StorageFolder::moveEarlier(card::StorageFolder::earlierFolder(), folder);
+    const card::StorageFolder::Move move =
+        card::StorageFolder::moveEarlier(card::StorageFolder::earlierFolder(), folder);
     if (!move.error.empty()) {
       std::fprintf(stderr, "card-client: %s\n", move.error.c_str());
       return 1;

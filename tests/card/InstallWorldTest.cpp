@@ -5,9 +5,9 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
-#include <ostream>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 

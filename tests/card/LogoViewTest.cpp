@@ -191,8 +191,11 @@ TEST_F(LogoViewTest, WithNoServerNamedATapSaysSoInsteadOfTheTermsPage) {
       ASSERT_NE(tip, nullptr);
       const std::string said = card::dialog::DialogController::getInstance().rememberedText().value_or("");
       EXPECT_EQ(said, card::config::LanConfig::get("server_not_set"));
+      // As a player reads it: a word joiner keeps "--" with "set" on one line.
+      std::string read = said;
+      for (size_t at; (at = read.find("\u2060")) != std::string::npos;) read.erase(at, 3);
       for (const char* how : {"--set http_root=URL --set passport_root=URL", "CARD_SET_HTTP_ROOT"})
-        EXPECT_NE(said.find(how), std::string::npos) << how;
+        EXPECT_NE(read.find(how), std::string::npos) << how;
       EXPECT_EQ(logo()->termsView(), nullptr);
       EXPECT_TRUE(web->opened().empty());
       EXPECT_EQ(loginScreen(), nullptr);

@@ -36,16 +36,17 @@ class RunClientWorld : public ::testing::Test {
     const std::string client = dir_ + "/bin/card-client";
     // It keeps something in the storage folder it is given, as the client
     // does; STUB_MODE makes it fail, or wait until it is ended.
-    std::ofstream(client) << "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$STUB_ARGS\"\n"
-                             "storage=; previous=\n"
-                             "for a in \"$@\"; do [ \"$previous\" = --storage ] && storage=\"$a\"; previous=\"$a\"; done\n"
-                             "mkdir -p \"$storage/data\" && echo stores > \"$storage/local.db\"\n"
-                             "[ \"$STUB_MODE\" = none ] || { mkdir -p screenshots && : > screenshots/stub.png; }\n"
-                             "case \"$STUB_MODE\" in\n"
-                             "  again) echo again > screenshots/again.png ;;\n"
-                             "  fail) exit 3 ;;\n"
-                             "  wait) : > \"$STUB_ARGS.started\"; exec sleep 600 ;;\n"
-                             "esac\n";
+    std::ofstream(client)
+        << "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$STUB_ARGS\"\n"
+           "storage=; previous=\n"
+           "for a in \"$@\"; do [ \"$previous\" = --storage ] && storage=\"$a\"; previous=\"$a\"; done\n"
+           "mkdir -p \"$storage/data\" && echo stores > \"$storage/local.db\"\n"
+           "[ \"$STUB_MODE\" = none ] || { mkdir -p screenshots && : > screenshots/stub.png; }\n"
+           "case \"$STUB_MODE\" in\n"
+           "  again) echo again > screenshots/again.png ;;\n"
+           "  fail) exit 3 ;;\n"
+           "  wait) : > \"$STUB_ARGS.started\"; exec sleep 600 ;;\n"
+           "esac\n";
     chmod(client.c_str(), 0755);
   }
   void TearDown() override {

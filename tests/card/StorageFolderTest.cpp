@@ -123,8 +123,9 @@ TEST_F(StorageFolderTest, AnEarlierVersionsDataIsMovedOutOfTheAssetsWithoutLoss)
     EXPECT_FALSE(fs::exists(folder() + ".moving"));
     EXPECT_EQ(fs::status(folder()).permissions() & fs::perms::all, fs::perms::owner_all);
     if (withAssets) {
-      EXPECT_EQ(filesIn(earlier()),
-                (std::vector<std::pair<std::string, std::string>>{{"lang/EN.json", "{\"Push_GameName\": \"Card Battle\"}"}}));
+      EXPECT_EQ(
+          filesIn(earlier()),
+          (std::vector<std::pair<std::string, std::string>>{{"lang/EN.json", "{\"Push_GameName\": \"Card Battle\"}"}}));
       EXPECT_EQ(fs::status(home() / "card-client/lang/EN.json").permissions() & fs::perms::all,
                 fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
     } else {
@@ -183,7 +184,8 @@ TEST_F(StorageFolderTest, AMoveCutShortGoesOnAndOneThatFailsPutsEverythingBack) 
   move = StorageFolder::moveEarlier(earlier(), folder());
   EXPECT_FALSE(move.moved);
   EXPECT_EQ(move.error, "cannot move the stored data of an earlier version from " + earlier() + " to " + folder() +
-                            " (" + folder() + ".moving/data is there too); it stays where it was: move it by hand, or "
+                            " (" + folder() +
+                            ".moving/data is there too); it stays where it was: move it by hand, or "
                             "name a storage folder with --storage DIR");
   EXPECT_EQ(filesIn(earlier()), stored);
   EXPECT_EQ(readAll(home() / "card-client.key"), "the key");

@@ -137,26 +137,35 @@ class WindowManager {
   std::unique_ptr<testsupport::ChildProcess> process_;
 };
 
+// The window manager `wm` on the client's display, or the test skipped with
+// the reason (under CI, where a skip is a failure, it fails instead).
+#define CARD_START_WINDOW_MANAGER(wm, client)                                                           \
+  std::string wmWhy_;                                                                                   \
+  auto wm = WindowManager::start((client).display(), (client).path("wm"), wmWhy_);                      \
+  if (!wm) {                                                                                            \
+    if (testsupport::skipsAreFailures()) FAIL() << "no window manager can be started (CI): " << wmWhy_; \
+    GTEST_SKIP() << "no window manager (openbox) can be started, windowed test skipped: " << wmWhy_;    \
+  }
+
+// The client started in a window of 800 by 500 (unless a size is kept),
+// and framed by the window manager; false with why in error.
+bool startFramedClient(WindowedClient& client, WindowManager& wm, const char* what, std::string& error) {
+  if (!client.start({"--window", "800x500"}, "wait 600000\n", error)) return false;
+  if (testsupport::eventually([&] { return wm.framed(client.window()); }, 60000)) return true;
+  error = std::string("the window manager framed no window at the ") + what;
+  return false;
+}
+
 // Under a window manager, a window opens where it was closed, start after
 // start, and one closed full screen comes back full screen, leaving it for
 // the size and place it had before.
 TEST(WindowManagerWindow, TheWindowOpensWhereAndAsItWasClosed) {
   WindowedClient client;
   CARD_START_DISPLAY(client, 1280, 800);
-  std::string why;
-  auto wm = WindowManager::start(client.display(), client.path("wm"), why);
-  if (!wm) {
-    if (testsupport::skipsAreFailures()) FAIL() << "no window manager can be started (CI): " << why;
-    GTEST_SKIP() << "no window manager (openbox) can be started, windowed test skipped: " << why;
-  }
+  CARD_START_WINDOW_MANAGER(wm, client);
   std::string error;
   const testsupport::VirtualDisplay::Rect screen{0, 0, 1280, 800};
-  auto startFramed = [&](const char* what) {
-    if (!client.start({"--window", "800x500"}, "wait 600000\n", error)) return false;
-    if (testsupport::eventually([&] { return wm->framed(client.window()); }, 60000)) return true;
-    error = std::string("the window manager framed no window at the ") + what;
-    return false;
-  };
+  auto startFramed = [&](const char* what) { return startFramedClient(client, *wm, what, error); };
 
   // The first start: the window manager places the window.
   ASSERT_TRUE(startFramed("first start")) << error << client.log();
@@ -211,26 +220,17 @@ TEST(WindowManagerWindow, TheWindowOpensWhereAndAsItWasClosed) {
 TEST(WindowManagerWindow, AWindowLeftPartlyOffTheScreenOrKeptBiggerThanItOpensWhollyOnIt) {
   WindowedClient client;
   CARD_START_DISPLAY(client, 1280, 800);
-  std::string why;
-  auto wm = WindowManager::start(client.display(), client.path("wm"), why);
-  if (!wm) {
-    if (testsupport::skipsAreFailures()) FAIL() << "no window manager can be started (CI): " << why;
-    GTEST_SKIP() << "no window manager (openbox) can be started, windowed test skipped: " << why;
-  }
+  CARD_START_WINDOW_MANAGER(wm, client);
   std::string error;
-  auto startFramed = [&](const char* what) {
-    if (!client.start({"--window", "800x500"}, "wait 600000\n", error)) return false;
-    if (testsupport::eventually([&] { return wm->framed(client.window()); }, 60000)) return true;
-    error = std::string("the window manager framed no window at the ") + what;
-    return false;
-  };
+  auto startFramed = [&](const char* what) { return startFramedClient(client, *wm, what, error); };
   // The whole window, frame and inside, as the screen shows it.
   auto outer = [&]() -> std::optional<Rect> {
     const auto inside = client.windowRect();
     if (!inside) return std::nullopt;
     const WindowManager::Extents e = wm->frameExtents(client.window());
     return Rect{inside->x - static_cast<int>(e.left), inside->y - static_cast<int>(e.top),
-                inside->width + static_cast<int>(e.left + e.right), inside->height + static_cast<int>(e.top + e.bottom)};
+                inside->width + static_cast<int>(e.left + e.right),
+                inside->height + static_cast<int>(e.top + e.bottom)};
   };
   auto onScreen = [](const std::optional<Rect>& r) {
     return r && r->x >= 0 && r->y >= 0 && r->x + r->width <= 1280 && r->y + r->height <= 800;
@@ -264,8 +264,8 @@ TEST(WindowManagerWindow, AWindowLeftPartlyOffTheScreenOrKeptBiggerThanItOpensWh
                     800 - 500 - static_cast<int>(frame.top + frame.bottom),
                     800 + static_cast<int>(frame.left + frame.right), 500 + static_cast<int>(frame.top + frame.bottom)};
   EXPECT_TRUE(testsupport::eventually([&] { return outer() == fitted; }, 60000))
-      << "the window opened at " << testing::PrintToString(outer()) << ", not at "
-      << testing::PrintToString(fitted) << client.log();
+      << "the window opened at " << testing::PrintToString(outer()) << ", not at " << testing::PrintToString(fitted)
+      << client.log();
   EXPECT_EQ(client.stopClient(), 0) << client.log();
 
   // A kept size of 4000 by 3000 at that place: the whole window takes the
@@ -277,7 +277,11 @@ TEST(WindowManagerWindow, AWindowLeftPartlyOffTheScreenOrKeptBiggerThanItOpensWh
   placement["height"] = 3000;
   std::ofstream(kept) << placement.dump();
   ASSERT_TRUE(startFramed("start at 4000 by 3000")) << error << client.log();
-  EXPECT_TRUE(testsupport::eventually([&] { return outer() == Rect{0, 0, 1280, 800}; }, 60000))
+  EXPECT_TRUE(testsupport::eventually(
+      [&] {
+        return outer() == Rect{0, 0, 1280, 800};
+      },
+      60000))
       << "the window kept at 4000 by 3000 opened at " << testing::PrintToString(outer()) << client.log();
   EXPECT_EQ(client.stopClient(), 0) << client.log();
 }

@@ -201,7 +201,7 @@ TEST_F(WebLoginSecurityTest, APlainHttpLoginPageIsNotOpenedUnlessAllowed) {
   // The player is told why, and which setting lets a server of one's own
   // without https through: no retry would help.
   const std::string refused = card::config::LanConfig::get("passport_http_refused");
-  EXPECT_NE(refused.find("--set passport_allow_http=1"), std::string::npos) << refused;
+  EXPECT_NE(refused.find("--\u2060set passport_allow_http=1"), std::string::npos) << refused;
   EXPECT_EQ(lastText(), refused);
   ASSERT_NE(find("TipView"), nullptr);
   tapOn(find("TipView"));
