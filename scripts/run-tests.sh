@@ -34,11 +34,12 @@ test_jobs=${CARD_TEST_JOBS:-$(bounded "$free")}
 echo "run-tests: $procs processors, $free GB free: running $test_jobs tests at a time"
 ctest --test-dir build-test --output-on-failure -j "$test_jobs" --timeout 300
 
-# Fuzz targets: built with clang's libFuzzer, each run for a bounded time.
+# Fuzz targets: built with clang's libFuzzer (clang's warnings stop it too),
+# each run for a bounded time.
 if ls fuzz/*.cpp >/dev/null 2>&1; then
   CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
-    -DCARD_TESTS=OFF -DCARD_FUZZ=ON -DCARD_SANITIZE=ON >/dev/null
+    -DCARD_TESTS=OFF -DCARD_FUZZ=ON -DCARD_SANITIZE=ON -DCARD_WERROR=ON >/dev/null
   cmake --build build-fuzz -j "$build_jobs"
   seconds=${FUZZ_SECONDS:-10}
   for src in fuzz/*.cpp; do

@@ -34,7 +34,6 @@ using platform::Point;
 namespace {
 CorpsBattleController& controller() { return CorpsBattleController::getInstance(); }
 void message(const std::string& text) { dialog::DialogController::getInstance().showTip(text); }
-constexpr const char* kButtons[] = {"btn_ExitCorpsMap", "btn_Amplify", "btn_Reduce", "btn_Video"};
 }  // namespace
 
 const std::array<Point, CorpsBattleMap::kTerritories>& CorpsBattleMap::iconPoints() {
