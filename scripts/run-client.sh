@@ -69,6 +69,8 @@ done < <(compgen -e -X '!CARD_SET_*')
 world_args=()
 world_pid=""
 client_pid=""
+# The headless run's own folder (its storage, what was there before it).
+run_dir=""
 stop_world() {
   if [ -n "$world_pid" ]; then
     kill "$world_pid" 2>/dev/null || true
@@ -76,6 +78,16 @@ stop_world() {
     world_pid=""
   fi
 }
+# However the script ends (the client's end, a failure, a signal), the
+# world stops and the run's folder goes; the client has ended by then.
+end_run() {
+  stop_world
+  if [ -n "$run_dir" ]; then
+    rm -rf "$run_dir"
+    run_dir=""
+  fi
+}
+trap end_run EXIT
 # Ends the client, then the world, and leaves with the signal's status.
 stop_all() {
   trap - TERM HUP INT
@@ -126,7 +138,6 @@ if [ -z "$own_servers" ] && [ -x "$bin/card-world" ]; then
   world_pid=$!
   exec {world_life}>"$life"
   rm -f "$life"
-  trap stop_world EXIT
   for _ in $(seq 1 100); do
     [ -s "$port_file" ] && break
     sleep 0.05
@@ -151,8 +162,11 @@ if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   exit "$status"
 fi
 mkdir -p screenshots
-# A fresh storage folder, so that the demo starts as a new player would.
-demo_storage="$(mktemp -d)/storage"
+# A fresh storage folder, so that the demo starts as a new player would
+# (the database, the key file and cached pictures: tens of megabytes,
+# removed when the run ends).
+run_dir="$(mktemp -d)"
+demo_storage="$run_dir/storage"
 script=scripts/demo.script
 case "${WORLD_SCENARIO:-}" in
   newplayer) script=scripts/demo-newplayer.script ;;
@@ -182,6 +196,16 @@ if [ -n "$own_script" ]; then
   script_args=()
 fi
 echo "run-client: no display here; running headless with $script"
+# The pictures there before the run, each with its time and size, so that
+# only those this run wrote (new, or written again) are named after it.
+pictures() { find screenshots -maxdepth 1 -name '*.png' -printf '%p\t%T@\t%s\n' | LC_ALL=C sort; }
+pictures >"$run_dir/before"
 run_client "$bin/card-client" --headless --storage "$demo_storage" "${script_args[@]}" "${world_args[@]}" "$@"
-echo "run-client: screenshots written to $(pwd)/screenshots/:"
-ls -1 screenshots/*.png
+pictures >"$run_dir/after"
+written="$(LC_ALL=C comm -13 "$run_dir/before" "$run_dir/after" | cut -f1)"
+if [ -z "$written" ]; then
+  echo "run-client: this run wrote no screenshots"
+else
+  echo "run-client: screenshots written to $(pwd)/screenshots/:"
+  printf '%s\n' "$written"
+fi

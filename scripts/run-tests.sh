@@ -22,7 +22,8 @@ build_jobs=${CARD_BUILD_JOBS:-$(bounded $((free / 2)))}
 echo "run-tests: $procs processors, $free GB free: building with $build_jobs jobs"
 # Line tables only (-g1): sanitizer reports keep file and line, the build
 # takes a fraction of the disk that full debug information needs.
-cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCARD_SANITIZE=ON \
+# A warning in the project's own sources stops the build (CARD_WERROR).
+cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCARD_SANITIZE=ON -DCARD_WERROR=ON \
   -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_C_FLAGS_DEBUG=-g1 >/dev/null
 cmake --build build-test -j "$build_jobs"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
@@ -33,11 +34,12 @@ test_jobs=${CARD_TEST_JOBS:-$(bounded "$free")}
 echo "run-tests: $procs processors, $free GB free: running $test_jobs tests at a time"
 ctest --test-dir build-test --output-on-failure -j "$test_jobs" --timeout 300
 
-# Fuzz targets: built with clang's libFuzzer, each run for a bounded time.
+# Fuzz targets: built with clang's libFuzzer (clang's warnings stop it too),
+# each run for a bounded time.
 if ls fuzz/*.cpp >/dev/null 2>&1; then
   CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
-    -DCARD_TESTS=OFF -DCARD_FUZZ=ON -DCARD_SANITIZE=ON >/dev/null
+    -DCARD_TESTS=OFF -DCARD_FUZZ=ON -DCARD_SANITIZE=ON -DCARD_WERROR=ON >/dev/null
   cmake --build build-fuzz -j "$build_jobs"
   seconds=${FUZZ_SECONDS:-10}
   for src in fuzz/*.cpp; do

@@ -3,8 +3,10 @@
 #include "CardMain.h"
 #include "card/config/BitmapDefault.h"
 #include "card/config/EditionSettings.h"
+#include "card/config/LanConfig.h"
 #include "card/config/UrlConfig.h"
 #include "card/controller/app/Application.h"
+#include "card/controller/dialog/DialogController.h"
 #include "card/controller/edition/EditionHooks.h"
 #include "card/controller/user/FaceBookController.h"
 #include "card/controller/user/MobileTrackerManager.h"
@@ -19,6 +21,7 @@
 #include "platform/display/TextField.h"
 #include "platform/events/MouseEvent.h"
 #include "ria/utils/managers/ShareObjManager.h"
+#include "ria/view/ViewComponent.h"
 
 namespace card {
 
@@ -142,6 +145,17 @@ void LogoView::blink() {
 
 void LogoView::onTap(platform::Event&) {
   if (!tapsCount_ || handedOver_) return;
+  // With no server named there is no terms page to show and no account
+  // server to reach: the player is told so, and how to name one, at every
+  // tap.
+  if (!config::UrlConfig::serverNamed()) {
+    // The tip's own words come through the views' text lookup, which the
+    // application installs as it starts: a run without a server never
+    // gets there.
+    ria::ViewComponent::setLanFunction(&app::Application::langFunc);
+    dialog::DialogController::getInstance().showTip(config::LanConfig::get("server_not_set"), {}, main_.get());
+    return;
+  }
   if (ria::ShareObjManager::getInstance().getUserAgreement() != 1) {
     config::UrlConfig::AGREEMENT_URL = EditionSettings::agreementUrl();
     const std::string& address = config::UrlConfig::AGREEMENT_URL;

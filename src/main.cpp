@@ -12,6 +12,7 @@
 #include "CardMain.h"
 #include "ClientSettings.h"
 #include "StartUpCheck.h"
+#include "StorageFolder.h"
 #include "card/config/EditionSettings.h"
 #include "card/config/UrlConfig.h"
 #include "card/controller/app/Application.h"
@@ -20,6 +21,7 @@
 #include "card/view/update/UpdateView.h"
 #include "platform/app/Host.h"
 #include "platform/app/WindowPlacement.h"
+#include "platform/assets/Assets.h"
 #include "platform/core/Log.h"
 #include "platform/core/Quote.h"
 #include "platform/core/Settings.h"
@@ -66,14 +68,6 @@ class NoBrowser : public platform::SystemBrowser {
 
 // The program's icon as installed (hicolor 256x256).
 constexpr int kIconSize = 256;
-
-std::string defaultStorage() {
-  const char* xdg = std::getenv("XDG_DATA_HOME");
-  if (xdg && *xdg) return std::string(xdg) + "/card-client";
-  const char* home = std::getenv("HOME");
-  if (home && *home) return std::string(home) + "/.local/share/card-client";
-  return "card-client-data";
-}
 
 // The window's size and place at start: the one kept from the last run, or
 // the first size (the setting window_size, else the stage's own).
@@ -189,7 +183,31 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "card-client: %s\n", problem.c_str());
     return 1;
   }
-  if (!settings.has("storage_dir")) settings.set("storage_dir", defaultStorage());
+  const bool storageNamed = settings.has("storage_dir");
+  if (!storageNamed) {
+    // An earlier version kept its data where an install into ~/.local puts
+    // the assets: it is moved out of their way before anything opens it.
+    const std::string folder = card::StorageFolder::defaultFolder();
+    const card::StorageFolder::Move move =
+        card::StorageFolder::moveEarlier(card::StorageFolder::earlierFolder(), folder);
+    if (!move.error.empty()) {
+      std::fprintf(stderr, "card-client: %s\n", move.error.c_str());
+      return 1;
+    }
+    if (move.moved)
+      std::fprintf(stderr, "card-client: the stored data of an earlier version was moved from %s to %s\n",
+                   card::StorageFolder::earlierFolder().c_str(), folder.c_str());
+    settings.set("storage_dir", folder);
+  }
+  // The user's data and the program's files never share a folder: deleting
+  // either must leave the other whole, and the folder of stored data is
+  // made private below, which the assets must not be.
+  if (std::string why =
+          card::StorageFolder::sharedWithAssets(settings.get("storage_dir"), platform::Assets::instance().folder());
+      !why.empty()) {
+    std::fprintf(stderr, "card-client: %s; name another storage folder with --storage DIR\n", why.c_str());
+    return storageNamed ? 2 : 1;
+  }
   // What the client keeps is the user's alone: the folder, and whatever an
   // earlier run (or the web view's own engine) left wider than that. The
   // process's umask is left as it is: the browser the client may start

@@ -4,8 +4,10 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -91,17 +93,49 @@ class InstallWorld : public testsupport::WorldRun {
  protected:
   InstallWorld() : WorldRun("install-world") {}
   // The installed client, started in `from` with these arguments.
-  testsupport::ProcessResult runInstalled(const std::string& from, std::vector<std::string> args) {
+  testsupport::ProcessResult runInstalled(const std::string& from, std::vector<std::string> args,
+                                          const testsupport::EnvChanges& env = {}) {
     std::vector<std::string> argv{"/bin/sh", "-c", "cd \"$1\" && shift && exec \"$@\"",
                                   "sh",      from, prefix() + "/bin/card-client"};
     argv.insert(argv.end(), args.begin(), args.end());
     testsupport::ClientSlot place;
-    return testsupport::runProcess(argv, 300000);
+    return testsupport::runProcess(argv, 300000, env);
+  }
+  // The build folder's own install into the prefix, stripped as a package
+  // would be.
+  void install() {
+    testsupport::ProcessResult r = testsupport::runProcess(
+        {CARD_CMAKE_COMMAND, "--install", CARD_BINARY_DIR, "--prefix", prefix(), "--strip"}, 600000);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
   }
   // A prefix as a user may name one, with a blank in it: the desktop entry
   // must not start a program named after its first word.
-  std::string prefix() const { return dir_ + "/my games"; }
+  virtual std::string prefix() const { return dir_ + "/my games"; }
 };
+
+// Every file and folder below a folder, by its path there, with its bytes
+// and its permissions.
+struct Entry {
+  std::string path, bytes;
+  fs::perms perms;
+  bool operator==(const Entry& o) const { return path == o.path && bytes == o.bytes && perms == o.perms; }
+};
+void PrintTo(const Entry& e, std::ostream* os) {
+  *os << e.path << " (" << std::oct << static_cast<unsigned>(e.perms) << std::dec << ", " << e.bytes.size()
+      << " bytes)";
+}
+std::vector<Entry> entriesIn(const fs::path& dir) {
+  std::vector<Entry> out;
+  std::error_code ec;
+  if (!fs::is_directory(dir, ec)) return out;
+  for (const auto& e : fs::recursive_directory_iterator(dir)) {
+    const std::string rel = fs::relative(e.path(), dir).string();
+    out.push_back({rel, e.is_regular_file() ? readAll(e.path().string()) : std::string(),
+                   fs::symlink_status(e.path()).permissions() & fs::perms::all});
+  }
+  std::sort(out.begin(), out.end(), [](const Entry& a, const Entry& b) { return a.path < b.path; });
+  return out;
+}
 
 const char* kToLobby =
     "wait 4800\ntap 480 320\nwait 300\nexpect btn_agree\ntapname btn_agree\nwait 300\n"
@@ -109,10 +143,7 @@ const char* kToLobby =
     "waitfor 20000 ActionView\ntapname btn_close\nwaitgone 5000 ActionView\nwait 2000\n";
 
 TEST_F(InstallWorld, TheInstalledClientFindsItsAssetsFromAnyFolderAndPlaysToTheLobby) {
-  // The build folder's own install, stripped as a package would be.
-  testsupport::ProcessResult install = testsupport::runProcess(
-      {CARD_CMAKE_COMMAND, "--install", CARD_BINARY_DIR, "--prefix", prefix(), "--strip"}, 600000);
-  ASSERT_EQ(install.exitCode, 0) << install.output;
+  ASSERT_NO_FATAL_FAILURE(install());
 
   // The program, its assets, the desktop entry and the icon; not the world.
   EXPECT_TRUE(fs::is_regular_file(prefix() + "/bin/card-client"));
@@ -195,6 +226,103 @@ TEST_F(InstallWorld, TheInstalledClientFindsItsAssetsFromAnyFolderAndPlaysToTheL
   r = runInstalled(elsewhere,
                    {"--headless", "--storage", dir_ + "/storage", "--set", "assets_dir=" + dir_ + "/moved-assets"});
   EXPECT_EQ(r.exitCode, 0) << r.output;
+}
+
+// Installed into ~/.local, as the README says, the program's files are in
+// the data home (~/.local/share) that the client keeps its user's data in:
+// the two never share a folder, and removing either leaves the other
+// whole. The data an earlier version kept among the assets is moved out of
+// their way, saved login and all.
+class InstallIntoTheDataHome : public InstallWorld {
+ protected:
+  std::string prefix() const override { return dir_ + "/home/.local"; }
+  std::string dataHome() const { return prefix() + "/share"; }
+  // The installed client as the desktop's menu starts it: no storage
+  // folder named, the user's own folders.
+  testsupport::ProcessResult play(const std::string& script) {
+    std::ofstream(dir_ + "/play.script") << script;
+    std::vector<std::string> args{"--headless", "--script", dir_ + "/play.script"};
+    for (const std::string& s : world_->clientSettings()) args.insert(args.end(), {"--set", s});
+    return runInstalled(dir_, args,
+                        {{"HOME", dir_ + "/home"},
+                         {"XDG_DATA_HOME", std::nullopt},
+                         {"XDG_CONFIG_HOME", std::nullopt},
+                         {"CARD_SET_HTTP_ROOT", std::nullopt},
+                         {"CARD_SET_PASSPORT_ROOT", std::nullopt}});
+  }
+  std::unique_ptr<testsupport::World> world_;
+};
+
+TEST_F(InstallIntoTheDataHome, TheUsersDataAndTheProgramNeverShareAFolderAndAnEarlierOnesDataIsMovedOut) {
+  ASSERT_NO_FATAL_FAILURE(install());
+  const fs::path assets = dataHome() + "/card-client", storage = dataHome() + "/card-client-data",
+                 key = dataHome() + "/card-client-data.key";
+  const std::vector<Entry> installed = entriesIn(assets);
+  ASSERT_FALSE(installed.empty());
+  world_ = std::make_unique<testsupport::World>(std::vector<std::string>{scenario("default")});
+  ASSERT_TRUE(world_->ok()) << world_->error();
+
+  // To the lobby: the data goes to a folder of its own, the assets stay as
+  // installed, their permissions too.
+  testsupport::ProcessResult r = play(std::string(kToLobby) + "expect MainView\nquit\n");
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  EXPECT_EQ(entriesIn(assets), installed);
+  EXPECT_TRUE(fs::is_regular_file(storage / "local.db"));
+  EXPECT_TRUE(fs::is_directory(storage / "data"));
+  EXPECT_TRUE(fs::is_regular_file(key));
+
+  // The game's data deleted to start afresh: the program still starts.
+  fs::remove_all(storage);
+  fs::remove(key);
+  r = play("wait 1000\nquit\n");
+  EXPECT_EQ(r.exitCode, 0) << r.output;
+  EXPECT_EQ(entriesIn(assets), installed);
+  r = play(std::string(kToLobby) + "expect MainView\nquit\n");
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+
+  // An earlier version's data among the assets, which it had made the
+  // user's alone: the next start moves it out, and the saved login signs
+  // in again by itself.
+  for (const auto& e : fs::directory_iterator(storage)) fs::rename(e.path(), assets / e.path().filename());
+  fs::remove(storage);
+  fs::rename(key, dataHome() + "/card-client.key");
+  fs::permissions(assets / "lang", fs::perms::owner_all);
+  fs::permissions(assets / "lang/EN.json", fs::perms::owner_read | fs::perms::owner_write);
+  const std::vector<Entry> narrowed = entriesIn(assets / "lang");
+  r = play(
+      "wait 4800\ntap 480 320\nidle 60000\nwait 300\nidle 60000\nwait 1500\nidle 60000\n"
+      "waitfor 20000 ActionView\ntapname btn_close\nwaitgone 5000 ActionView\nwait 2000\nexpect MainView\nquit\n");
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  EXPECT_NE(r.output.find("card-client: the stored data of an earlier version was moved from " + assets.string() +
+                          " to " + storage.string() + "\n"),
+            std::string::npos)
+      << r.output;
+  std::vector<std::string> left;
+  for (const auto& e : fs::directory_iterator(assets)) left.push_back(e.path().filename().string());
+  EXPECT_EQ(left, std::vector<std::string>{"lang"}) << "only the assets stay";
+  EXPECT_EQ(entriesIn(assets / "lang"), narrowed) << "the client leaves the assets as they are";
+  EXPECT_TRUE(fs::is_regular_file(storage / "local.db"));
+  EXPECT_TRUE(fs::is_regular_file(key));
+  EXPECT_FALSE(fs::exists(dataHome() + "/card-client.key"));
+
+  // The program removed by hand: the user's data stays whole.
+  const std::vector<Entry> kept = entriesIn(storage);
+  const std::string keyBytes = readAll(key.string());
+  fs::remove_all(assets);
+  fs::remove(prefix() + "/bin/card-client");
+  fs::remove(dataHome() + "/applications/card-client.desktop");
+  fs::remove(dataHome() + "/icons/hicolor/256x256/apps/card-client.png");
+  EXPECT_EQ(entriesIn(storage), kept);
+  EXPECT_EQ(readAll(key.string()), keyBytes);
+
+  // A storage folder named among the assets is refused before anything is
+  // written there.
+  ASSERT_NO_FATAL_FAILURE(install());
+  r = runInstalled(dir_, {"--headless", "--storage", assets.string() + "/store"});
+  EXPECT_EQ(r.exitCode, 2) << r.output;
+  EXPECT_EQ(r.output, "card-client: the storage folder " + assets.string() + "/store lies within the assets folder " +
+                          assets.string() + "; name another storage folder with --storage DIR\n");
+  EXPECT_FALSE(fs::exists(assets / "store"));
 }
 
 // Whatever the prefix holds, a launcher reading the entry runs the

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "card/ShellFixture.h"
+#include "card/config/LanConfig.h"
+#include "card/controller/dialog/DialogController.h"
 #include "card/controller/user/PassportController.h"
 #include "card/view/user/PassportView.h"
 #include "card/view/user/UserAgreementView.h"
@@ -149,4 +151,59 @@ TEST_F(LogoViewTest, WithoutATermsAddressTheTapGoesStraightOn) {
   EXPECT_TRUE(web->opened().empty());
   EXPECT_NE(loginScreen(), nullptr);
   EXPECT_EQ(ria::ShareObjManager::getInstance().getUserAgreement(), 0);
+}
+
+// Started with no server named at all (from the desktop's menu, nothing in
+// the session's environment): the built-in addresses are this machine's,
+// where nobody's server runs. Every tap says so and how to name one, in
+// place of a terms page that cannot load and a login that cannot connect;
+// one server named is enough to go on.
+TEST_F(LogoViewTest, WithNoServerNamedATapSaysSoInsteadOfTheTermsPage) {
+  struct Case {
+    const char* what;
+    std::vector<const char*> unset;
+    bool told;
+  };
+  const Case cases[] = {
+      {"no server at all", {"http_root", "passport_root"}, true},
+      {"only the game server", {"passport_root"}, false},
+      {"only the passport", {"http_root"}, false},
+  };
+  auto& settings = platform::Settings::instance();
+  const std::string game = settings.get("http_root"), passport = settings.get("passport_root");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (&c != cases) restart();
+    settings.set("http_root", game);
+    settings.set("passport_root", passport);
+    for (const char* name : c.unset) settings.erase(name);
+    start();
+    waitForLogo();
+    for (int tap = 0; tap < 2; ++tap) {
+      h.tap(480, 320);
+      h.frame();
+      auto* tip = find("TipView");
+      if (!c.told) {
+        EXPECT_EQ(tip, nullptr);
+        EXPECT_NE(logo()->termsView(), nullptr);
+        break;
+      }
+      ASSERT_NE(tip, nullptr);
+      const std::string said = card::dialog::DialogController::getInstance().rememberedText().value_or("");
+      EXPECT_EQ(said, card::config::LanConfig::get("server_not_set"));
+      // As a player reads it: a word joiner keeps "--" with "set" on one line.
+      std::string read = said;
+      for (size_t at; (at = read.find("\u2060")) != std::string::npos;) read.erase(at, 3);
+      for (const char* how : {"--set http_root=URL --set passport_root=URL", "CARD_SET_HTTP_ROOT"})
+        EXPECT_NE(read.find(how), std::string::npos) << how;
+      EXPECT_EQ(logo()->termsView(), nullptr);
+      EXPECT_TRUE(web->opened().empty());
+      EXPECT_EQ(loginScreen(), nullptr);
+      EXPECT_NE(logo(), nullptr) << "the logo screen stays";
+      // The tip closes with a tap; the next tap on the logo says it again.
+      tapOn(tip);
+      h.frame();
+      EXPECT_EQ(find("TipView"), nullptr);
+    }
+  }
 }

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -69,6 +70,25 @@ class WindowManager {
 
   // The window is framed: the window manager has said how wide its frame is.
   bool framed(unsigned long window) { return hasProperty(window, "_NET_FRAME_EXTENTS"); }
+  struct Extents {
+    long left = 0, right = 0, top = 0, bottom = 0;
+  };
+  // How far the frame reaches beyond the window's inside on each side.
+  Extents frameExtents(unsigned long window) {
+    Extents e;
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(x_, window, XInternAtom(x_, "_NET_FRAME_EXTENTS", False), 0, 4, False, XA_CARDINAL, &type,
+                           &format, &count, &after, &data) == Success &&
+        data && format == 32 && count == 4) {
+      const long* sides = reinterpret_cast<const long*>(data);
+      e = {sides[0], sides[1], sides[2], sides[3]};
+    }
+    if (data) XFree(data);
+    return e;
+  }
   bool fullscreen(unsigned long window) {
     const Atom state = XInternAtom(x_, "_NET_WM_STATE", False),
                full = XInternAtom(x_, "_NET_WM_STATE_FULLSCREEN", False);
@@ -117,26 +137,35 @@ class WindowManager {
   std::unique_ptr<testsupport::ChildProcess> process_;
 };
 
+// The window manager `wm` on the client's display, or the test skipped with
+// the reason (under CI, where a skip is a failure, it fails instead).
+#define CARD_START_WINDOW_MANAGER(wm, client)                                                           \
+  std::string wmWhy_;                                                                                   \
+  auto wm = WindowManager::start((client).display(), (client).path("wm"), wmWhy_);                      \
+  if (!wm) {                                                                                            \
+    if (testsupport::skipsAreFailures()) FAIL() << "no window manager can be started (CI): " << wmWhy_; \
+    GTEST_SKIP() << "no window manager (openbox) can be started, windowed test skipped: " << wmWhy_;    \
+  }
+
+// The client started in a window of 800 by 500 (unless a size is kept),
+// and framed by the window manager; false with why in error.
+bool startFramedClient(WindowedClient& client, WindowManager& wm, const char* what, std::string& error) {
+  if (!client.start({"--window", "800x500"}, "wait 600000\n", error)) return false;
+  if (testsupport::eventually([&] { return wm.framed(client.window()); }, 60000)) return true;
+  error = std::string("the window manager framed no window at the ") + what;
+  return false;
+}
+
 // Under a window manager, a window opens where it was closed, start after
 // start, and one closed full screen comes back full screen, leaving it for
 // the size and place it had before.
 TEST(WindowManagerWindow, TheWindowOpensWhereAndAsItWasClosed) {
   WindowedClient client;
   CARD_START_DISPLAY(client, 1280, 800);
-  std::string why;
-  auto wm = WindowManager::start(client.display(), client.path("wm"), why);
-  if (!wm) {
-    if (testsupport::skipsAreFailures()) FAIL() << "no window manager can be started (CI): " << why;
-    GTEST_SKIP() << "no window manager (openbox) can be started, windowed test skipped: " << why;
-  }
+  CARD_START_WINDOW_MANAGER(wm, client);
   std::string error;
   const testsupport::VirtualDisplay::Rect screen{0, 0, 1280, 800};
-  auto startFramed = [&](const char* what) {
-    if (!client.start({"--window", "800x500"}, "wait 600000\n", error)) return false;
-    if (testsupport::eventually([&] { return wm->framed(client.window()); }, 60000)) return true;
-    error = std::string("the window manager framed no window at the ") + what;
-    return false;
-  };
+  auto startFramed = [&](const char* what) { return startFramedClient(client, *wm, what, error); };
 
   // The first start: the window manager places the window.
   ASSERT_TRUE(startFramed("first start")) << error << client.log();
@@ -182,6 +211,79 @@ TEST(WindowManagerWindow, TheWindowOpensWhereAndAsItWasClosed) {
   EXPECT_EQ(client.stopClient(), 0) << client.log();
   std::ifstream after(client.path("config/card-client/window.json"));
   EXPECT_EQ(nlohmann::json::parse(after, nullptr, false).value("fullscreen", true), false);
+}
+
+// A window dragged partly off the screen, or kept far bigger than it,
+// opens at the next start wholly on the screen, its frame included: fitted
+// by its inside alone, its bottom (the bottom bar's buttons) would be below
+// the screen's edge by the height of the title bar.
+TEST(WindowManagerWindow, AWindowLeftPartlyOffTheScreenOrKeptBiggerThanItOpensWhollyOnIt) {
+  WindowedClient client;
+  CARD_START_DISPLAY(client, 1280, 800);
+  CARD_START_WINDOW_MANAGER(wm, client);
+  std::string error;
+  auto startFramed = [&](const char* what) { return startFramedClient(client, *wm, what, error); };
+  // The whole window, frame and inside, as the screen shows it.
+  auto outer = [&]() -> std::optional<Rect> {
+    const auto inside = client.windowRect();
+    if (!inside) return std::nullopt;
+    const WindowManager::Extents e = wm->frameExtents(client.window());
+    return Rect{inside->x - static_cast<int>(e.left), inside->y - static_cast<int>(e.top),
+                inside->width + static_cast<int>(e.left + e.right),
+                inside->height + static_cast<int>(e.top + e.bottom)};
+  };
+  auto onScreen = [](const std::optional<Rect>& r) {
+    return r && r->x >= 0 && r->y >= 0 && r->x + r->width <= 1280 && r->y + r->height <= 800;
+  };
+
+  ASSERT_TRUE(startFramed("first start")) << error << client.log();
+  ASSERT_TRUE(testsupport::eventually([&] { return wm->frameExtents(client.window()).top > 0; }, 60000));
+  const WindowManager::Extents frame = wm->frameExtents(client.window());
+  const auto placed = client.windowRect();
+  ASSERT_TRUE(placed);
+  // Dragged by its title bar, as a user drags it, until its frame's corner
+  // is at 880,600: most of it past the bottom edge, half past the right.
+  const int grabX = placed->x + placed->width / 2, grabY = placed->y - static_cast<int>(frame.top) / 2;
+  const int toX = grabX + 880 - (placed->x - static_cast<int>(frame.left)),
+            toY = grabY + 600 - (placed->y - static_cast<int>(frame.top));
+  ASSERT_TRUE(testsupport::dragAt(client.display(), grabX, grabY, toX, toY, error)) << error;
+  ASSERT_TRUE(testsupport::eventually(
+      [&] {
+        const auto now = outer();
+        return now && now->x > 800 && now->y > 500;
+      },
+      20000))
+      << "the drag left the window at " << testing::PrintToString(outer());
+  EXPECT_FALSE(onScreen(outer()));
+  EXPECT_EQ(client.stopClient(), 0) << client.log();
+
+  // The next start: the whole window on the screen, as near its place as
+  // that allows (against the right and bottom edges), its size kept.
+  ASSERT_TRUE(startFramed("start after the drag")) << error << client.log();
+  const Rect fitted{1280 - 800 - static_cast<int>(frame.left + frame.right),
+                    800 - 500 - static_cast<int>(frame.top + frame.bottom),
+                    800 + static_cast<int>(frame.left + frame.right), 500 + static_cast<int>(frame.top + frame.bottom)};
+  EXPECT_TRUE(testsupport::eventually([&] { return outer() == fitted; }, 60000))
+      << "the window opened at " << testing::PrintToString(outer()) << ", not at " << testing::PrintToString(fitted)
+      << client.log();
+  EXPECT_EQ(client.stopClient(), 0) << client.log();
+
+  // A kept size of 4000 by 3000 at that place: the whole window takes the
+  // screen, no more.
+  const std::string kept = client.path("config/card-client/window.json");
+  nlohmann::json placement = nlohmann::json::parse(std::ifstream(kept), nullptr, false);
+  ASSERT_TRUE(placement.is_object()) << placement.dump();
+  placement["width"] = 4000;
+  placement["height"] = 3000;
+  std::ofstream(kept) << placement.dump();
+  ASSERT_TRUE(startFramed("start at 4000 by 3000")) << error << client.log();
+  EXPECT_TRUE(testsupport::eventually(
+      [&] {
+        return outer() == Rect{0, 0, 1280, 800};
+      },
+      60000))
+      << "the window kept at 4000 by 3000 opened at " << testing::PrintToString(outer()) << client.log();
+  EXPECT_EQ(client.stopClient(), 0) << client.log();
 }
 
 // A kept size far beyond the screen (a damaged or planted file) opens at

@@ -1,5 +1,6 @@
 #include "card/config/EditionSettings.h"
 
+#include "platform/core/Concat.h"
 #include "platform/core/Settings.h"
 
 namespace card::config {
@@ -22,9 +23,9 @@ void EditionSettings::markSecrets() {
     s.markSecret(name);
 }
 
-std::string EditionSettings::forumUrl() { return read(kForumUrl, std::string(kLocalRoot) + "bbs/"); }
+std::string EditionSettings::forumUrl() { return read(kForumUrl, platform::concat(kLocalRoot, "bbs/")); }
 
-std::string EditionSettings::fanPageUrl() { return read(kFanPageUrl, std::string(kLocalRoot) + "fanpage/"); }
+std::string EditionSettings::fanPageUrl() { return read(kFanPageUrl, platform::concat(kLocalRoot, "fanpage/")); }
 
 std::string EditionSettings::passportRoot() {
   std::string root = read(kPassportRoot, kLocalRoot);
@@ -33,7 +34,9 @@ std::string EditionSettings::passportRoot() {
   return root;
 }
 
-std::string EditionSettings::agreementUrl() { return read(kAgreementUrl, std::string(kLocalRoot) + "agreement.html"); }
+std::string EditionSettings::agreementUrl() {
+  return read(kAgreementUrl, platform::concat(kLocalRoot, "agreement.html"));
+}
 
 std::string EditionSettings::trackerAdvertiserId() { return read(kTrackerAdvertiserId, ""); }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "card/config/EditionSettings.h"
 #include "card/config/TransportRules.h"
 #include "platform/core/Settings.h"
 
@@ -107,6 +108,11 @@ bool UrlConfig::setContentRoot(const std::string& root, std::string& why) {
   if (!TransportRules::contentRootAllowed(root, why)) return false;
   CDNROOT = root;
   return true;
+}
+
+bool UrlConfig::serverNamed() {
+  const auto& s = platform::Settings::instance();
+  return s.has(kHttpRoot) || s.has(EditionSettings::kPassportRoot);
 }
 
 void UrlConfig::reset() {

@@ -16,6 +16,10 @@ class UrlConfig {
   // key from the settings. The start-up calls it once the settings are
   // read; tests call it between cases.
   static void reset();
+  // Whether a server was named at all (the setting http_root or
+  // passport_root): without either the built-in addresses are this
+  // machine's, where nobody's server runs.
+  static bool serverNamed();
 
   // Servers. HTTPROOT ends in "/"; the login replaces it with the chosen
   // server's address, answers carrying "cdnurl" replace CDNROOT.

@@ -13,6 +13,7 @@
 #include "card/vo/card/RuneVo.h"
 #include "platform/app/Runtime.h"
 #include "platform/assets/Assets.h"
+#include "platform/core/Concat.h"
 #include "platform/core/Json.h"
 #include "platform/core/Log.h"
 #include "platform/core/Value.h"
@@ -489,7 +490,7 @@ ImageFactory::Picture ImageFactory::getRewardIcon(const platform::Json& reward) 
     platform::TextFormat format("_sans", 20, 0xFFFFFF);
     format.bold = true;
     count->setDefaultTextFormat(format);
-    util::ExtraTools::setTextField(count, "X" + std::to_string(num), config::LanConfig::FONT_MB);
+    util::ExtraTools::setTextField(count, platform::concat("X", std::to_string(num)), config::LanConfig::FONT_MB);
     count->setFilters({std::make_shared<platform::GlowFilter>(0x000000, 1, 2, 2, 10, 1)});
     count->setWidth(count->textWidth() + 5);
     count->setHeight(count->textHeight() + 5);

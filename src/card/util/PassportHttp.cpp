@@ -50,6 +50,10 @@ bool PassportHttp::isPaymentService(const std::string& serviceName) {
   return usesPaymentAddress(serviceName) || serviceName == "mycardJson" || serviceName == "yeepayJson" ||
          serviceName == "pay" || serviceName == "unionPurchaseJson";
 }
+const char* PassportHttp::failureTextKey(const std::string& failure) {
+  return failure == kNotHttps ? "passport_http_refused" : "passport_svrerror";
+}
+
 namespace {
 using ListedHooks = PassportHttp::Hooks;
 [[maybe_unused]] const bool kHooksListed = ria::HookRegistry::add<ListedHooks>(
@@ -101,9 +105,12 @@ void PassportHttp::callMethod(const std::string& serviceName, const platform::Js
     platform::Log::error(kLogCategory, "passport call " + serviceName + " refused: its address is not https");
     pending_.emplace(id, std::move(c));
     platform::WeakRef<PassportHttp> self(this);
+    // A payment service has a setting of its own: its refusal keeps the
+    // common text.
+    const char* why = channel == TransportRules::Channel::Payment ? "the payment address is not https" : kNotHttps;
     platform::setTimeout(
-        [self, id] {
-          if (PassportHttp* me = self.get()) me->finish(id, true, "the passport address is not https");
+        [self, id, why] {
+          if (PassportHttp* me = self.get()) me->finish(id, true, why);
         },
         0);
     return;
@@ -137,7 +144,7 @@ void PassportHttp::finish(uint64_t id, bool failed, const std::string& detail) {
   hooks().hideBusy("default");
   hooks().hideBusy("login");
   ria::HttpLoader::log("Passport", detail);
-  hooks().showTip(hooks().text("passport_svrerror"));
+  hooks().showTip(hooks().text(failureTextKey(detail)));
 }
 
 }  // namespace card::util

@@ -22,10 +22,19 @@ namespace card::util {
 // overlays come down, the failure is posted to the error log as "Passport"
 // and the player sees the "passport_svrerror" tip. A call whose address is
 // not https (unless its channel's setting allows plain http) is never sent
-// and ends as a failure.
+// and ends as a failure; for the passport's own calls the player is told
+// why instead ("passport_http_refused": the server has no https, and the
+// setting that lets plain http through), since no retry would help.
 class PassportHttp : public platform::Trackable {
  public:
   using TextCallback = std::function<void(const std::string& text)>;
+
+  // The failure a passport call is refused with when its address is not
+  // https and plain http is not let through.
+  static constexpr const char* kNotHttps = "the passport address is not https";
+  // The key of the text a player is shown for a failed passport call:
+  // "passport_http_refused" for that refusal, else "passport_svrerror".
+  static const char* failureTextKey(const std::string& failure);
 
   // The path of both service addresses.
   static constexpr const char* kServicePath = "pp/httpService.do";

@@ -186,11 +186,14 @@ void Window::noteNormalPlacement() {
     normal_.width = ww;
     normal_.height = wh;
   }
-  // SDL gives the inside's place; the window opens by its frame's.
+  // SDL gives the inside's place; the window opens by its frame's, and
+  // the next start fits the frame too onto the screen.
   int top = 0, left = 0, bottom = 0, right = 0;
-  if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) != 0) top = left = 0;
-  normal_.x = wx - left;
-  normal_.y = wy - top;
+  if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) != 0) top = left = bottom = right = 0;
+  auto side = [](int n) { return std::clamp(n, 0, WindowPlacement::kMaxFrameSide); };
+  normal_.frame = {side(top), side(left), side(bottom), side(right)};
+  normal_.x = wx - normal_.frame.left;
+  normal_.y = wy - normal_.frame.top;
 }
 
 WindowPlacement Window::placement() const {

@@ -50,6 +50,16 @@ std::optional<WindowPlacement> WindowPlacement::load(const std::string& path, st
     p.x = static_cast<int>(*x);
     p.y = static_cast<int>(*y);
   }
+  if (auto it = j.find("frame"); it != j.end() && it->is_object()) {
+    auto side = [&it](const char* key) {
+      auto v = it->find(key);
+      if (v == it->end() || !v->is_number_integer()) return 0LL;
+      const long long n = v->get<long long>();
+      return n >= 0 && n <= kMaxFrameSide ? n : 0LL;
+    };
+    p.frame = {static_cast<int>(side("top")), static_cast<int>(side("left")), static_cast<int>(side("bottom")),
+               static_cast<int>(side("right"))};
+  }
   if (auto it = j.find("maximized"); it != j.end() && it->is_boolean()) p.maximized = it->get<bool>();
   if (auto it = j.find("fullscreen"); it != j.end() && it->is_boolean()) p.fullscreen = it->get<bool>();
   return p;
@@ -58,12 +68,15 @@ std::optional<WindowPlacement> WindowPlacement::load(const std::string& path, st
 WindowPlacement WindowPlacement::fittedTo(const Area& usable) const {
   WindowPlacement p = *this;
   if (usable.width <= 0 || usable.height <= 0) return p;
-  // A screen smaller than the smallest window still gets the smallest.
-  p.width = std::min(p.width, std::max(usable.width, kMinSize));
-  p.height = std::min(p.height, std::max(usable.height, kMinSize));
+  // The kept place is the frame's corner, so the frame's sides count with
+  // the inside; a screen smaller than the smallest window still gets the
+  // smallest.
+  const int across = frame.left + frame.right, down = frame.top + frame.bottom;
+  p.width = std::min(p.width, std::max(usable.width - across, kMinSize));
+  p.height = std::min(p.height, std::max(usable.height - down, kMinSize));
   if (p.x && p.y) {
-    p.x = std::max(usable.x, std::min(*p.x, usable.x + usable.width - p.width));
-    p.y = std::max(usable.y, std::min(*p.y, usable.y + usable.height - p.height));
+    p.x = std::max(usable.x, std::min(*p.x, usable.x + usable.width - (p.width + across)));
+    p.y = std::max(usable.y, std::min(*p.y, usable.y + usable.height - (p.height + down)));
   }
   return p;
 }
@@ -75,6 +88,8 @@ std::string WindowPlacement::save(const std::string& path) const {
     j["x"] = *x;
     j["y"] = *y;
   }
+  if (frame.top || frame.left || frame.bottom || frame.right)
+    j["frame"] = {{"top", frame.top}, {"left", frame.left}, {"bottom", frame.bottom}, {"right", frame.right}};
   std::error_code ec;
   const fs::path file(path);
   if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);

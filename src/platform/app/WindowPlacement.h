@@ -32,12 +32,22 @@ struct WindowPlacement {
   // Closed while full screen: it opens full screen again, and width,
   // height, x and y are what it had before, for when it leaves full screen.
   bool fullscreen = false;
+  // The frame a window manager drew round the inside when the window was
+  // last seen (title bar, borders), in pixels: the whole window, frame and
+  // inside, is what must fit on the screen. None without a window manager.
+  struct Frame {
+    int top = 0, left = 0, bottom = 0, right = 0;
+  };
+  Frame frame;
+  // A frame's side wider than this is not one.
+  static constexpr int kMaxFrameSide = 512;
 
   // The kept placement; nullopt when there is none (no file yet) or the file
   // is not one (error says why: a damaged file is reported, then ignored).
   static std::optional<WindowPlacement> load(const std::string& path, std::string& error);
-  // The placement made to fit a screen's usable area: no bigger than it,
-  // and a place inside it (a place that is unset stays unset).
+  // The placement made to fit a screen's usable area: the whole window,
+  // its frame included, no bigger than the area and placed inside it (a
+  // place that is unset stays unset).
   WindowPlacement fittedTo(const Area& usable) const;
   // Written aside and renamed, so that a crash never leaves half a file;
   // an error text, empty on success. Folders above it are made.

@@ -171,7 +171,8 @@ std::string Assets::folder() {
   // A relative setting is taken from the current folder, which may move.
   if (folderOverride_.empty() && !named.empty() && named.front() != '/') {
     std::error_code ec;
-    key += "\n" + fs::current_path(ec).string();
+    key += '\n';
+    key += fs::current_path(ec).string();
   }
   if (!folderResolved_ || key != folderKey_) {
     folder_ = resolveFolder();

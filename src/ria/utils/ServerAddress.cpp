@@ -76,7 +76,7 @@ std::optional<ServerAddress> ServerAddress::parse(const std::string& address) {
     size_t pathEnd = address.find_first_of("?#", end);
     a.path = address.substr(end, pathEnd == std::string::npos ? std::string::npos : pathEnd - end);
   }
-  if (a.path.empty()) a.path = "/";
+  if (a.path.empty()) a.path.push_back('/');
   return a;
 }
 

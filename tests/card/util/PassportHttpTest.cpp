@@ -133,11 +133,14 @@ TEST_F(PassportHttpTest, FailureWithoutAHandlerLogsAndShowsTheTip) {
   struct Case {
     std::string root;
     std::string described;
+    // The tip's key: a server that cannot be reached, or one refused for
+    // want of https, which the player is told as such.
+    std::string tip = "passport_svrerror";
   };
   const std::vector<Case> cases = {
       {"http://127.0.0.1:" + std::to_string(closed) + "/", "Error #2032"},
       {passport.url("/"), "Error #2032"},
-      {"ftp://127.0.0.1/", "not https"},
+      {"ftp://127.0.0.1/", "not https", "passport_http_refused"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.root);
@@ -150,7 +153,7 @@ TEST_F(PassportHttpTest, FailureWithoutAHandlerLogsAndShowsTheTip) {
     ASSERT_TRUE(h.runUntil([&] { return !events.empty() && logCount() == 1; }));
     h.advance(200);
     EXPECT_FALSE(succeeded);
-    EXPECT_EQ(events, (std::vector<std::string>{"hide default", "hide login", "tip <passport_svrerror>"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"hide default", "hide login", "tip <" + c.tip + ">"}));
     auto logs = game.requestsTo("/login.php");
     ASSERT_EQ(logs.size(), 1u);
     EXPECT_EQ(logs[0].param("Url"), "Passport");

@@ -40,6 +40,7 @@ TEST_F(WindowPlacementTest, AKeptPlacementComesBackAsItWasWrittenAndNoFileIsNoPl
   p.y = 25;
   p.maximized = true;
   p.fullscreen = true;
+  p.frame = {25, 1, 4, 2};
   // The folders above the file are made.
   const std::string path = dir_ + "/config/card-client/window.json";
   ASSERT_EQ(p.save(path), "");
@@ -52,6 +53,10 @@ TEST_F(WindowPlacementTest, AKeptPlacementComesBackAsItWasWrittenAndNoFileIsNoPl
   EXPECT_EQ(back->y, 25);
   EXPECT_TRUE(back->maximized);
   EXPECT_TRUE(back->fullscreen);
+  EXPECT_EQ(back->frame.top, 25);
+  EXPECT_EQ(back->frame.left, 1);
+  EXPECT_EQ(back->frame.bottom, 4);
+  EXPECT_EQ(back->frame.right, 2);
 
   // Without a place the window system places the window.
   WindowPlacement unplaced;
@@ -77,6 +82,14 @@ TEST_F(WindowPlacementTest, ADamagedOrUnlikelyFileIsReportedAndIgnored) {
   ASSERT_TRUE(p) << error;
   EXPECT_FALSE(p->x);
   EXPECT_EQ(p->width, 800);
+  // A frame's side that cannot be one counts as none; the others stay.
+  p = WindowPlacement::load(
+      file(R"({"width": 800, "height": 600, "frame": {"top": 99999, "left": -3, "bottom": 4.5, "right": 2}})"), error);
+  ASSERT_TRUE(p) << error;
+  EXPECT_EQ(p->frame.top, 0);
+  EXPECT_EQ(p->frame.left, 0);
+  EXPECT_EQ(p->frame.bottom, 0);
+  EXPECT_EQ(p->frame.right, 2);
 
   // A file far bigger than a kept placement is not read at all, however
   // well it parses.
@@ -95,7 +108,11 @@ TEST(WindowPlacementFit, AKeptPlacementIsKeptToTheScreensUsableArea) {
     std::optional<int> x, y;
     int fitWidth, fitHeight;
     std::optional<int> fitX, fitY;
+    // The window manager's frame round the inside when it was kept.
+    WindowPlacement::Frame frame = {};
   };
+  // A title bar of 24 rows and borders of 1 column and 4 rows.
+  const WindowPlacement::Frame framed{24, 1, 4, 1};
   const Case cases[] = {
       {"inside: as kept", 1100, 720, 120, 90, 1100, 720, 120, 90},
       {"unplaced: the size only", 1100, 720, std::nullopt, std::nullopt, 1100, 720, std::nullopt, std::nullopt},
@@ -103,6 +120,13 @@ TEST(WindowPlacementFit, AKeptPlacementIsKeptToTheScreensUsableArea) {
       {"off the right and bottom", 800, 600, 1500, 900, 800, 600, 800, 400},
       {"above the panel, left of the screen", 800, 600, -300, 0, 800, 600, 0, 30},
       {"taller than the area", 900, 1000, 200, 100, 900, 970, 200, 30},
+      // With a frame the whole window fits: the frame's corner goes up and
+      // left by the frame's sides, a size beyond the area loses them.
+      {"framed, inside", 1100, 720, 120, 90, 1100, 720, 120, 90, framed},
+      {"framed, off the right and bottom", 800, 600, 1500, 900, 800, 600, 798, 372, framed},
+      {"framed, the size of the area kept", 1600, 970, 0, 30, 1598, 942, 0, 30, framed},
+      {"framed, far bigger than the area", 4000, 3000, 300, 200, 1598, 942, 0, 30, framed},
+      {"framed, unplaced", 4000, 3000, std::nullopt, std::nullopt, 1598, 942, std::nullopt, std::nullopt, framed},
   };
   for (const Case& c : cases) {
     WindowPlacement kept;
@@ -110,6 +134,7 @@ TEST(WindowPlacementFit, AKeptPlacementIsKeptToTheScreensUsableArea) {
     kept.height = c.height;
     kept.x = c.x;
     kept.y = c.y;
+    kept.frame = c.frame;
     kept.fullscreen = true;
     const WindowPlacement fit = kept.fittedTo(usable);
     EXPECT_EQ(fit.width, c.fitWidth) << c.what;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/codec/Zlib.h"
+#include "platform/core/Concat.h"
 #include "support/FakeTcpServer.h"
 
 namespace testsupport {
@@ -187,7 +188,9 @@ void PeakWarServers::note(const char* server, int connection, char way, const st
 void PeakWarServers::noteOut(const char* server, int connection, const std::string& bytes) {
   if (bytes.empty()) return;
   std::string copy = bytes, types;
-  frames(copy, [&](int type, const std::string&) { types += (types.empty() ? "" : " ") + std::to_string(type); });
+  frames(copy, [&](int type, const std::string&) {
+    types += platform::concat(types.empty() ? "" : " ", std::to_string(type));
+  });
   note(server, connection, '>', types);
 }
 
@@ -253,7 +256,7 @@ std::string PeakWarServers::matchReply(int connection, std::string& pending) {
 // opponent), announced to each real player.
 void PeakWarServers::matched(int first, int second) {
   Battle b;
-  b.id = "W" + std::to_string(battles_.size() + 1);
+  b.id = platform::concat("W", std::to_string(battles_.size() + 1));
   b.bsign = "bs-" + b.id;
   b.time = 1700000200 + static_cast<int>(battles_.size());
   b.held = rules_.value("holdForWatcher", false);

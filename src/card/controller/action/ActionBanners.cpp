@@ -12,6 +12,7 @@
 #include "card/res/action/ActionClips.h"
 #include "platform/app/Runtime.h"
 #include "platform/codec/UrlCode.h"
+#include "platform/core/Concat.h"
 #include "platform/core/Log.h"
 #include "platform/core/Value.h"
 #include "platform/events/ErrorEvent.h"
@@ -229,8 +230,9 @@ std::vector<std::string> ActionBanners::namedByAnswer(const std::vector<std::str
   for (const std::string& pic : pics) {
     if (pic.empty() || std::find(names.begin(), names.end(), pic) != names.end()) continue;
     if (names.size() == kMaxBannersPerAnswer) {
-      platform::Log::warn(kLog, "an events answer names more than " + std::to_string(kMaxBannersPerAnswer) +
-                                    " banners; the others are not shown");
+      platform::Log::warn(kLog,
+                          platform::concat("an events answer names more than ", std::to_string(kMaxBannersPerAnswer),
+                                           " banners; the others are not shown"));
       break;
     }
     names.push_back(pic);

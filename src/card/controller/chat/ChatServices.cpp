@@ -19,8 +19,6 @@ namespace card::chat {
 
 namespace {
 
-constexpr const char* kLog = "chat";
-
 // The lowest id among the records of that name, so that a name shared by
 // several always links the same one.
 template <class Table, class Name>

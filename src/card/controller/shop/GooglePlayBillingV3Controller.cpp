@@ -8,6 +8,7 @@
 #include "card/controller/user/MobileTrackerManager.h"
 #include "card/controller/user/PassportController.h"
 #include "card/model/user/UserInfo.h"
+#include "platform/core/Concat.h"
 #include "platform/core/JsonReader.h"
 #include "platform/core/Log.h"
 #include "platform/core/Settings.h"
@@ -86,8 +87,8 @@ void GooglePlayBillingV3Controller::purchaseFinished(const std::string& signedDa
   // purchase's product, and one without a signature cannot be checked; the
   // store keeps both unconsumed, so nothing paid is lost by waiting.
   if (!started_ || !signature_) {
-    platform::Log::warn(kLog, std::string("purchase finish not reported: ") +
-                                  (started_ ? "no signature came first" : "no purchase was started"));
+    platform::Log::warn(kLog, platform::concat("purchase finish not reported: ",
+                                               started_ ? "no signature came first" : "no purchase was started"));
     return;
   }
   started_ = false;

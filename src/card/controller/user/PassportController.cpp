@@ -231,7 +231,7 @@ void PassportController::poll() {
         dialog::DataLoading::hide("default");
         dialog::DataLoading::hide(kLoginBusy);
         ria::HttpLoader::log("Passport", detail);
-        tip("passport_svrerror");
+        tip(util::PassportHttp::failureTextKey(detail));
       });
 }
 
@@ -279,7 +279,7 @@ void PassportController::webLogin() {
   // local world says so).
   if (!TransportRules::secretsMayGo(UrlConfig::PASSPORT_WEB, TransportRules::Channel::Passport)) {
     platform::Log::error(kLog, "the passport's web login is not an https page; it was not opened");
-    tip("passport_svrerror");
+    tip(util::PassportHttp::failureTextKey(util::PassportHttp::kNotHttps));
     return;
   }
   if (!webView_) {

@@ -58,7 +58,10 @@ std::vector<int32_t> GuideGifts::ids(const Json& value) {
 
 std::string GuideGifts::joined(const std::vector<int32_t>& list) {
   std::string out;
-  for (int32_t n : list) out += (out.empty() ? "" : "_") + std::to_string(n);
+  for (int32_t n : list) {
+    if (!out.empty()) out += '_';
+    out += std::to_string(n);
+  }
   return out;
 }
 

@@ -80,7 +80,9 @@ void AndroidShopModel::parse(const Json& answer, Payments& map, std::vector<int>
           r->id = platform::toText(platform::member(p, "ProductId"));
           r->ptype = platform::toInt32(platform::member(p, "ptype"));
           r->currency = currencyOf(p);
-          r->price = "1";
+          // Made whole and moved in: assigned from the literal, GCC 12 warns
+          // falsely here (see platform/core/Concat.h).
+          r->price = std::string("1");
           r->type = 4;
           list.push_back(std::move(r));
         }

@@ -15,6 +15,7 @@
 #include "card/view/teamMaze/JoinTeamView.h"
 #include "card/view/teamMaze/TeamMazeMainView.h"
 #include "card/view/teamMaze/TeamPrepareView.h"
+#include "platform/core/Concat.h"
 #include "platform/core/Log.h"
 #include "platform/core/Value.h"
 #include "ria/utils/loader/HttpLoader.h"
@@ -63,7 +64,9 @@ int32_t towerProficiency() {
   return c.mainViewMade() ? proficiency(c.mainView().data(), true) : 0;
 }
 
-void dropped(int16_t id) { platform::Log::debug(kLog, "dropped a malformed packet " + std::to_string(id)); }
+void dropped(int16_t id) {
+  platform::Log::debug(kLog, platform::concat("dropped a malformed packet ", std::to_string(id)));
+}
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "card/res/card/CardClips.h"
 #include "card/res/cardGroup/DeckClips.h"
 #include "card/res/illustrated/IllustratedClips.h"
+#include "platform/core/Concat.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
 
@@ -387,7 +388,7 @@ std::unique_ptr<Sprite> LegionClips::contributeCoin() {
   auto s = plate("ContributeCoin", 760, 400, 0x223040);
   s->setPosition(100, 120);
   for (int k = 1; k <= 3; ++k) {
-    auto panel = plate("c" + std::to_string(k) + "Mc", 220, 250, 0x2E4052);
+    auto panel = plate(platform::concat("c", std::to_string(k), "Mc"), 220, 250, 0x2E4052);
     for (int i = 0; i < 3; ++i)
       panel->addChild(text("txt_tip" + std::to_string(i), 10, 20 + i * 60, 200, 50, 17, 0xFFFFFF, true));
     put(*s, std::move(panel), 20 + (k - 1) * 245, 40);

@@ -6,6 +6,7 @@
 #include "card/res/card/CardClips.h"
 #include "card/res/cardGroup/DeckClips.h"
 #include "card/res/illustrated/IllustratedClips.h"
+#include "platform/core/Concat.h"
 #include "platform/display/TextField.h"
 #include "platform/events/Event.h"
 
@@ -86,7 +87,7 @@ std::unique_ptr<platform::MovieClip> WorshipClips::effect(int multiplier) {
     clip->addChildOnFrames(std::move(burst), f, f);
   }
   auto times = CardClips::text("txt_times", -200, -60, 400, 120, 96, colour, true);
-  times->setText("x" + std::to_string(multiplier));
+  times->setText(platform::concat("x", std::to_string(multiplier)));
   clip->addChildOnFrames(std::move(times), 1, kFrames);
   platform::MovieClip* raw = clip.get();
   clip->addFrameScript(kFrames, [raw] {

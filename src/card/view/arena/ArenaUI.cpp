@@ -35,6 +35,7 @@
 #include "card/view/teamServerBattle/TeamServerBattleRewardInfo.h"
 #include "card/vo/arena/CompetitorVo.h"
 #include "platform/app/Runtime.h"
+#include "platform/core/Concat.h"
 #include "platform/core/Value.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/TextField.h"
@@ -57,7 +58,7 @@ std::string plain(double v) {
   return std::string(buf, r.ptr);
 }
 
-std::string twoDigits(double v) { return (v < 10 ? "0" : "") + plain(v); }
+std::string twoDigits(double v) { return platform::concat(v < 10 ? "0" : "", plain(v)); }
 
 std::string lan(const std::string& key) { return ArenaController::getInstance()._(key); }
 

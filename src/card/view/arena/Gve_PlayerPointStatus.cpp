@@ -18,6 +18,7 @@
 #include "card/view/card/ItemSkillView.h"
 #include "card/vo/card/CardVo.h"
 #include "card/vo/card/RuneVo.h"
+#include "platform/core/Concat.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/TextField.h"
@@ -147,7 +148,7 @@ void Gve_PlayerPointStatus::setIcon(int type, int64_t value, int64_t count) {
   }
   if (platform::TextField* num = field("txt_num")) {
     num->setVisible(count > 1);
-    if (count > 1) number(num, "X" + std::to_string(count));
+    if (count > 1) number(num, platform::concat("X", std::to_string(count)));
   }
   // The picture fills the ring, centred on it.
   picture_->setBitmapData(picture);

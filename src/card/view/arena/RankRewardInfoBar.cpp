@@ -14,6 +14,7 @@
 #include "card/view/card/ItemSkillView.h"
 #include "card/vo/card/CardVo.h"
 #include "card/vo/card/RuneVo.h"
+#include "platform/core/Concat.h"
 #include "platform/core/Value.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
@@ -95,7 +96,7 @@ void RankRewardInfoBar::update(const Json& vo) {
   } else if (type == 5) {
     if (auto rune = factory::VoFactory::getRuneVo(platform::toInt(member(vo, "id")))) name = rune->RuneName;
   }
-  setReward("X" + std::to_string(count) + " " + name);
+  setReward(platform::concat("X", std::to_string(count), " ", name));
   setIcon(vo);
 }
 

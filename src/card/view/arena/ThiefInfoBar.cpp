@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-
 #include <nlohmann/json.hpp>
 
 #include "card/config/LanConfig.h"
@@ -15,6 +14,7 @@
 #include "card/view/arena/ArenaUI.h"
 #include "card/view/arena/InfoBarHead.h"
 #include "card/vo/arena/ThievesVo.h"
+#include "platform/core/Concat.h"
 #include "platform/core/Value.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
@@ -189,7 +189,7 @@ void ThiefInfoBar::setFightData(int32_t current, int32_t max) {
   platform::TextField* cur = field("txt_curHp");
   colour(cur, hpColor(current, max));
   plainText(cur, std::to_string(current), LanConfig::FONT_NUM);
-  plainText(field("txt_maxHp"), "/" + std::to_string(max), LanConfig::FONT_NUM);
+  plainText(field("txt_maxHp"), platform::concat("/", std::to_string(max)), LanConfig::FONT_NUM);
 }
 
 int32_t ThiefInfoBar::headCardId(const std::string& avatar, int32_t sex) {

@@ -15,6 +15,7 @@
 #include "card/view/card/RunePhoto.h"
 #include "card/vo/card/CardVo.h"
 #include "card/vo/card/RuneVo.h"
+#include "platform/core/Concat.h"
 #include "platform/core/Value.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/TextField.h"
@@ -122,7 +123,7 @@ std::string AwardView::amountOf(const Json& record) {
   if (kind == 4 || kind == 7) {
     auto vo = vos.getCardVo(value);
     std::string line = kindName(kind) + "  " + (vo ? vo->CardName : std::string());
-    if (kind == 7) line += "(" + std::to_string(intOf(record, "AwardAmount")) + ")";
+    if (kind == 7) line += platform::concat("(", std::to_string(intOf(record, "AwardAmount")), ")");
     return line;
   }
   if (kind == 5) {

@@ -16,11 +16,12 @@
 #include "card/view/battle/CorpsMapPopups.h"
 #include "card/view/legion/LegionEmblem.h"
 #include "card/vo/stage/MapVo.h"
+#include "platform/core/Concat.h"
 #include "platform/core/Value.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
-#include "platform/display/MovieClip.h"
 #include "platform/display/Filters.h"
+#include "platform/display/MovieClip.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
 #include "platform/events/MouseEvent.h"
@@ -33,7 +34,6 @@ using platform::Point;
 namespace {
 CorpsBattleController& controller() { return CorpsBattleController::getInstance(); }
 void message(const std::string& text) { dialog::DialogController::getInstance().showTip(text); }
-constexpr const char* kButtons[] = {"btn_ExitCorpsMap", "btn_Amplify", "btn_Reduce", "btn_Video"};
 }  // namespace
 
 const std::array<Point, CorpsBattleMap::kTerritories>& CorpsBattleMap::iconPoints() {
@@ -267,8 +267,8 @@ void CorpsBattleMap::setBattleInfo(const platform::Json& next) {
   std::string text = LanConfig::get("corpsNextFight");
   if (next.is_array())
     for (const platform::Json& f : next)
-      text += "\n" + territoryName(platform::toInt32(platform::member(f, "Id"))) + " " +
-              platform::toText(platform::member(f, "Time"));
+      text += platform::concat("\n", territoryName(platform::toInt32(platform::member(f, "Id"))), " ",
+                               platform::toText(platform::member(f, "Time")));
   platform::TextField* info = nullptr;
   for (const auto& o : parentParts_)
     if (o && o->name() == "txt_battleInfo") info = dynamic_cast<platform::TextField*>(o.get());

@@ -25,7 +25,7 @@ class CardFightCardGroupView : public ria::ViewComponent {
 
   void setHeroCards(const Cards& deployed, int prizeId, const Cards& pack);
   void setRaceType(const platform::Json& data, int type, bool editable);
-  void dispose();
+  void dispose() override;
   void setNull();
 
   // The sums of the deployed cards' level entries, read within bounds.

@@ -32,7 +32,7 @@ class CardFightFriendRaceView : public ria::ViewComponent {
   void setRaceData(const platform::Json& races, int type, int day, bool friendMode);
   void setFriends(const std::vector<platform::Json>& friends);
   void update();
-  void dispose();
+  void dispose() override;
 
   int type = 0;
   int date = 1;

@@ -8,6 +8,7 @@
 #include "card/res/chat/ChatMainMc.h"
 #include "card/util/BitmapClip.h"
 #include "card/util/slide/TouchVerticalScroll.h"
+#include "platform/core/Concat.h"
 #include "platform/core/JsonReader.h"
 #include "platform/core/Log.h"
 #include "platform/core/Value.h"
@@ -295,11 +296,11 @@ void ChatView::scrollToLine(int line) {
 // A player's words stay on their own line, in their line's colours: only
 // the server's lines carry the system's colour and its "[System]".
 std::string ChatView::playerText(const std::string& message) const {
-  return mk::filterPlayerLine(message, "[" + _("Chat_sys") + "]");
+  return mk::filterPlayerLine(message, platform::concat("[", _("Chat_sys"), "]"));
 }
 
 std::string ChatView::nameLink(const std::string& uid, const std::string& name) const {
-  return mk::userLink(uid, name, "[" + _("Chat_sys") + "]");
+  return mk::userLink(uid, name, platform::concat("[", _("Chat_sys"), "]"));
 }
 
 std::string ChatView::campLabel(int camp) const { return _(camp == 1 ? "Faction1" : "Faction2"); }
@@ -307,19 +308,19 @@ std::string ChatView::campLabel(int camp) const { return _(camp == 1 ? "Faction1
 uint32_t ChatView::campColour(int camp) { return camp == 1 ? COLOR_FACTION1 : COLOR_FACTION2; }
 
 void ChatView::recvWorldMessage(const ChatChannelPack& p) {
-  add("[" + _("Chat_world") + "]" + nameLink(p.src_uid, p.src_name) + ": " + playerText(p.message),
+  add(platform::concat("[", _("Chat_world"), "]", nameLink(p.src_uid, p.src_name), ": ", playerText(p.message)),
       {&arr_msg_world, &arr_msg_all});
 }
 
 void ChatView::recvChannelMessage(const ChatChannelPack& p) {
-  add(mk::font(COLOR_LEGION,
-               "[" + _("Chat_gonghui") + "]" + nameLink(p.src_uid, p.src_name) + ": " + playerText(p.message)),
+  add(mk::font(COLOR_LEGION, platform::concat("[", _("Chat_gonghui"), "]", nameLink(p.src_uid, p.src_name), ": ",
+                                              playerText(p.message))),
       {&arr_msg_legion, &arr_msg_all});
 }
 
 std::string ChatView::campLine(int camp, const ChatChannelPack& p, const std::string& message) const {
-  return mk::font(campColour(camp),
-                  "[" + campLabel(camp) + "]" + nameLink(p.src_uid, p.src_name) + ": " + playerText(message));
+  return mk::font(campColour(camp), platform::concat("[", campLabel(camp), "]", nameLink(p.src_uid, p.src_name),
+                                                     ": ", playerText(message)));
 }
 
 std::string ChatView::bothCampsLine(const ChatChannelPack& p) const {
@@ -334,9 +335,10 @@ std::string ChatView::privateLine(const ChatChatPack& p, const std::string& addr
   const std::string text = playerText(p.message);
   std::string line;
   if (!uid.empty() && p.src_uid == uid) {
-    line = "[" + _("Chat_pri") + "]" + LanConfig::replace(_("Chat_pri_tip"), nameLink(p.dst_uid, addresseeNick)) + text;
+    line = platform::concat("[", _("Chat_pri"), "]",
+                            LanConfig::replace(_("Chat_pri_tip"), nameLink(p.dst_uid, addresseeNick)), text);
   } else {
-    line = "[" + _("Chat_pri") + "]" + nameLink(p.src_uid, p.src_name) + _("Chat_pri_tip2") + text;
+    line = platform::concat("[", _("Chat_pri"), "]", nameLink(p.src_uid, p.src_name), _("Chat_pri_tip2"), text);
   }
   return mk::font(COLOR_PRI, line);
 }
@@ -355,7 +357,7 @@ void ChatView::recvAllFactionChannelMessage(const ChatChannelPack& p) {
 }
 
 void ChatView::recvFactionChannelSystemMessage(const ChatChannelPack& p) {
-  add(mk::font(COLOR_SYSTEM, "[" + _("Chat_sys") + "]" + p.message), {&arr_msg_Faction, &arr_msg_all});
+  add(mk::font(COLOR_SYSTEM, platform::concat("[", _("Chat_sys"), "]", p.message)), {&arr_msg_Faction, &arr_msg_all});
 }
 
 void ChatView::recvPriMessage(const ChatChatPack& p) {
@@ -369,7 +371,7 @@ void ChatView::recvSystemMessage(const std::string& text) {
 }
 
 void ChatView::recvChannelSystemMessage(const std::string& text) {
-  add(mk::font(COLOR_SYSTEM, "[" + _("Chat_sys") + "]" + text), {&arr_msg_legion, &arr_msg_all});
+  add(mk::font(COLOR_SYSTEM, platform::concat("[", _("Chat_sys"), "]", text)), {&arr_msg_legion, &arr_msg_all});
 }
 
 void ChatView::bossSystemMessage(const std::string& text) {
@@ -403,7 +405,7 @@ std::string ChatView::itemLink(int32_t type, int64_t id) const {
   const std::string name = card ? (hooks().cardName ? hooks().cardName(id) : "")
                                 : (hooks().runeName ? hooks().runeName(id) : "");
   // An award of an unknown card or rune still shows its row, with the id.
-  if (name.empty()) return "[" + std::to_string(id) + "]";
+  if (name.empty()) return platform::concat("[", std::to_string(id), "]");
   return card ? mk::cardLink(id, name) : mk::runeLink(id, name);
 }
 
@@ -468,8 +470,8 @@ void ChatView::setMenu(int menu) {
   if (auto* b = tabButton(menu)) b->setPressed(true);
   if (menu == MENU_PRI && hasPartner()) {
     const std::u32string nick = platform::utf8::decode(pri_tonickname);
-    const std::string shown = nick.size() > 3 ? "[" + platform::utf8::encode(nick.substr(0, 3)) + "...]"
-                                              : "[" + pri_tonickname + "]";
+    const std::string shown = nick.size() > 3 ? platform::concat("[", platform::utf8::encode(nick.substr(0, 3)), "...]")
+                                              : platform::concat("[", pri_tonickname, "]");
     pre_->setText(LanConfig::replace(_("Chat_pri_input"), shown));
     pre_->setVisible(true);
     const double w = pre_->width() + 6;

@@ -3,6 +3,7 @@
 #include "card/chat/ChatMarkup.h"
 #include "card/config/LanConfig.h"
 #include "card/res/chat/ChatMainMc.h"
+#include "platform/core/Concat.h"
 #include "platform/core/Value.h"
 
 namespace card::chat {
@@ -90,7 +91,7 @@ void TeamServerChatView::recvSystemNotice(const std::string& text) {
 }
 
 void TeamServerChatView::recvSystemTagged(const ChatChannelPack& p) {
-  add("[" + _("Chat_sys") + "]" + nameLink(p.src_uid, p.src_name) + ": " + playerText(p.message),
+  add(platform::concat("[", _("Chat_sys"), "]", nameLink(p.src_uid, p.src_name), ": ", playerText(p.message)),
       {&lists_.arr_msg_system, &lists_.arr_msg_all});
 }
 
@@ -103,7 +104,8 @@ void TeamServerChatView::recvBothCamps(const ChatChannelPack& p) {
 }
 
 void TeamServerChatView::recvCampSystem(const ChatChannelPack& p) {
-  add(mk::font(COLOR_SYSTEM, "[" + _("Chat_sys") + "]" + p.message), {&lists_.arr_msg_myServer, &lists_.arr_msg_all});
+  add(mk::font(COLOR_SYSTEM, platform::concat("[", _("Chat_sys"), "]", p.message)),
+      {&lists_.arr_msg_myServer, &lists_.arr_msg_all});
 }
 
 void TeamServerChatView::recvPrivate(const ChatChatPack& p) {

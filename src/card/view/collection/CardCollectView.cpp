@@ -35,7 +35,9 @@ std::shared_ptr<card::CardVo> cardOf(int32_t id) {
   if (auto vo = factory::VoFactory::getInstance().getCardVo(id)) return std::make_shared<card::CardVo>(*vo);
   auto none = std::make_shared<card::CardVo>();
   none->CardId = id;
-  none->CardName = "?";
+  // Made whole and moved in: assigned from the literal, GCC 12 warns
+  // falsely here (see platform/core/Concat.h).
+  none->CardName = std::string("?");
   return none;
 }
 

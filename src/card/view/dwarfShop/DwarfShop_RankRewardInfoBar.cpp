@@ -14,6 +14,7 @@
 #include "card/view/card/ItemSkillView.h"
 #include "card/vo/card/CardVo.h"
 #include "card/vo/card/RuneVo.h"
+#include "platform/core/Concat.h"
 #include "platform/core/Value.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
@@ -71,7 +72,7 @@ std::string DwarfShop_RankRewardInfoBar::rewardText(const Json& entry) {
   } else if (type == 5) {
     if (auto vo = factory::VoFactory::getRuneVo(id)) name = vo->RuneName;
   }
-  return "X" + std::to_string(countOf(entry)) + " " + name;
+  return platform::concat("X", std::to_string(countOf(entry)), " ", name);
 }
 
 void DwarfShop_RankRewardInfoBar::setRank(const std::string& text) {

@@ -11,6 +11,7 @@
 #include "card/view/card/ItemBase.h"
 #include "card/view/card/ItemManager.h"
 #include "card/vo/card/CardVo.h"
+#include "platform/core/Concat.h"
 #include "platform/core/Value.h"
 #include "platform/display/TextField.h"
 
@@ -53,7 +54,7 @@ void ExchangeItemBanner::setData(const platform::Json& item) {
   cardVo = factory::VoFactory::getInstance().getCardVo(platform::toText(platform::member(item, "itemId")));
   if (cardVo && platform::toInt32(platform::member(item, "Type")) == 1) cardVo->IsChip = 1;
   const int32_t num = platform::toInt32(platform::member(item, "Num"));
-  count_->setText(num > 1 ? "X" + std::to_string(num) : std::string());
+  count_->setText(num > 1 ? platform::concat("X", std::to_string(num)) : std::string());
   const bool open = platform::toInt32(platform::member(item, "isOpen")) == 1;
   if (cardVo) {
     if (auto widget = card::ItemManager::getInstance().getItem(cardVo, card::ItemManager::SMALL)) {

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "card/config/LanConfig.h"
+#include "card/controller/app/Application.h"
 #include "card/controller/dialog/DialogController.h"
 #include "card/controller/factionBattle/FactionBattleController.h"
 #include "card/factory/VoFactory.h"
@@ -11,20 +12,20 @@
 #include "card/res/factionBattle/FactionClips.h"
 #include "card/res/menu/PlainControls.h"
 #include "card/util/BitmapClip.h"
-#include "card/controller/app/Application.h"
 #include "card/util/slide/HorizontalAchSlide.h"
 #include "card/util/slide/SlideEvent.h"
 #include "card/util/slide/VerticalAchSlide.h"
 #include "card/view/arena/ArenaUI.h"
 #include "card/view/arena/PlayerInfoBar.h"
-#include "card/vo/arena/CompetitorVo.h"
 #include "card/view/card/ItemSkillView.h"
 #include "card/view/factionBattle/ExchangeItemBanner.h"
 #include "card/view/factionBattle/FactionBattleMap.h"
 #include "card/view/shop/GoodsItem.h"
+#include "card/vo/arena/CompetitorVo.h"
+#include "platform/core/Concat.h"
 #include "platform/core/Value.h"
-#include "platform/events/MouseEvent.h"
 #include "platform/display/TextField.h"
+#include "platform/events/MouseEvent.h"
 
 namespace card::factionBattle {
 
@@ -69,7 +70,7 @@ FactionBattleView::Notice FactionBattleView::noticeOf(const Json& entry) {
   n.line = LanConfig::replace(text(won ? "youWin" : "youLost"), str(member(entry, "opponentName")));
   auto signedText = [](const Json& v) {
     const int32_t x = platform::toInt32(v);
-    return (x > 0 ? "+" : "") + std::to_string(x);
+    return platform::concat(x > 0 ? "+" : "", std::to_string(x));
   };
   n.stones = signedText(member(entry, "stone"));
   n.points = signedText(member(entry, "point"));

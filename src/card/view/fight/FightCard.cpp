@@ -9,6 +9,7 @@
 #include "card/res/fight/FightClips.h"
 #include "card/util/BitmapClip.h"
 #include "card/util/ExtraTools.h"
+#include "platform/core/Concat.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/TextField.h"
@@ -32,7 +33,7 @@ void noTaps(platform::DisplayObjectContainer& clip) {
     if (auto* io = dynamic_cast<platform::InteractiveObject*>(clip.getChildAt(i))) io->setMouseEnabled(false);
 }
 
-std::string signedText(int32_t value) { return value < 0 ? std::to_string(value) : "+" + std::to_string(value); }
+std::string signedText(int32_t value) { return platform::concat(value < 0 ? "" : "+", std::to_string(value)); }
 
 }  // namespace
 

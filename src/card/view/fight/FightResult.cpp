@@ -9,9 +9,10 @@
 #include "card/res/fight/FightClips.h"
 #include "card/resource/BitmapResource.h"
 #include "card/resource/Sounds.h"
-#include "card/view/arena/ArenaUI.h"
 #include "card/util/ExtraTools.h"
+#include "card/view/arena/ArenaUI.h"
 #include "card/view/fight/FightEvent.h"
+#include "platform/core/Concat.h"
 #include "platform/core/Within32.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/TextField.h"
@@ -49,7 +50,7 @@ std::unique_ptr<platform::Sprite> title(const std::string& name, const std::stri
   return s;
 }
 
-std::string signedFigure(int32_t n) { return n > 0 ? "+" + std::to_string(n) : std::to_string(n); }
+std::string signedFigure(int32_t n) { return platform::concat(n > 0 ? "+" : "", std::to_string(n)); }
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include "card/util/BitmapClip.h"
 #include "card/util/ExtraTools.h"
 #include "card/vo/fight/RuneData.h"
+#include "platform/core/Concat.h"
 #include "platform/display/TextField.h"
 
 namespace card::fight {
@@ -219,7 +220,7 @@ void RuneArea::hpChanged(int32_t change) {
   changeText_->setVisible(true);
   curShowValue += change;
   addChild(changeText_);
-  ExtraTools::setTextField(changeText_, change < 0 ? std::to_string(change) : "+" + std::to_string(change),
+  ExtraTools::setTextField(changeText_, platform::concat(change < 0 ? "" : "+", std::to_string(change)),
                            LanConfig::FONT_NUM);
 }
 

@@ -35,7 +35,7 @@ class FightRecordView : public ria::ViewComponent {
   // The answer's FightRecords: element 0 the own summary, then the battles.
   void setDate(const platform::Json& list);
   void update();
-  void dispose();
+  void dispose() override;
 
   // The filter (0 all, 1 and 2 the two battle types); the picker's choice.
   void sift(int value);

@@ -20,6 +20,7 @@
 #include "card/view/legion/LegionPanels.h"
 #include "card/view/pvp/PvpViewParts.h"
 #include "card/view/user/UserView.h"
+#include "platform/core/Concat.h"
 #include "platform/core/Value.h"
 #include "platform/core/Within32.h"
 #include "platform/display/MovieClip.h"
@@ -481,7 +482,7 @@ ContributionCoinView::ContributionCoinView() {
   setName("ContributionCoinView");
   ui_ = addChild(LegionClips::contributeCoin());
   for (int k = 1; k <= 3; ++k) {
-    auto* panel = Parts::find<platform::Sprite>(ui_, "c" + std::to_string(k) + "Mc");
+    auto* panel = Parts::find<platform::Sprite>(ui_, platform::concat("c", std::to_string(k), "Mc"));
     const std::string text = LanConfig::get("legionContribution" + std::to_string(k));
     size_t start = 0;
     for (int i = 0;; ++i) {

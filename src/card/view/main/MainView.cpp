@@ -20,6 +20,7 @@
 #include "card/util/slide/VerticalAchSlide.h"
 #include "card/view/bottomBar/BottomBar.h"
 #include "platform/app/Runtime.h"
+#include "platform/core/Concat.h"
 #include "platform/core/Log.h"
 #include "platform/core/Value.h"
 #include "platform/display/Bitmap.h"
@@ -28,13 +29,13 @@
 #include "platform/display/TextField.h"
 #include "platform/events/ErrorEvent.h"
 #include "platform/events/MouseEvent.h"
-#include "platform/net/UrlLoader.h"
 #include "platform/events/TimerEvent.h"
+#include "platform/net/UrlLoader.h"
 #include "platform/time/Timer.h"
+#include "ria/utils/HookRegistry.h"
 #include "ria/utils/Singleton.h"
 #include "ria/utils/managers/FileCache.h"
 #include "ria/utils/managers/ShareObjManager.h"
-#include "ria/utils/HookRegistry.h"
 
 namespace card::main {
 
@@ -63,7 +64,7 @@ void run(const std::function<void()>& hook, const char* what) {
 
 bottomBar::BottomBar& bar() { return ria::Singleton::getInstance<bottomBar::BottomBar>(); }
 
-std::string twoDigits(int64_t n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+std::string twoDigits(int64_t n) { return platform::concat(n < 10 ? "0" : "", std::to_string(n)); }
 
 // The built-in background: a dark field with a lighter horizon.
 std::shared_ptr<platform::BitmapData> defaultBackground() {

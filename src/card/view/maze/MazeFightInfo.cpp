@@ -16,6 +16,7 @@
 #include "card/view/arena/ArenaUI.h"
 #include "card/view/maze/ClearMazeView.h"
 #include "card/vo/card/CardVo.h"
+#include "platform/core/Concat.h"
 #include "platform/core/Value.h"
 #include "platform/core/Within32.h"
 #include "platform/display/TextField.h"
@@ -131,7 +132,7 @@ std::string MazeFightInfo::rewardLine(const Json& ext) {
   const Json& second = member(award, "SecondDropCard");
   if (second.is_array()) {
     if (cardId == 0) line += LanConfig::get("Award_4") + ":";
-    for (const Json& e : second) line += " " + cardName(member(e, "CardId")) + " ";
+    for (const Json& e : second) line += platform::concat(" ", cardName(member(e, "CardId")), " ");
   }
   if (int cash = platform::toInt32(member(award, "Cash"))) line += LanConfig::get("Award_2") + "X" + std::to_string(cash) + " ";
   if (int t = platform::toInt32(member(award, "Ticket"))) line += LanConfig::get("Award_3") + "X" + std::to_string(t) + " ";
@@ -141,7 +142,7 @@ std::string MazeFightInfo::rewardLine(const Json& ext) {
     line += LanConfig::get("Award_7") + ":";
     for (const Json& e : chips) {
       if (platform::toText(member(e, "ChipId")) == "0") continue;
-      line += " " + cardName(member(e, "ChipId")) + "X" + platform::toText(member(e, "Num"));
+      line += platform::concat(" ", cardName(member(e, "ChipId")), "X", platform::toText(member(e, "Num")));
     }
   }
   return line.empty() ? line : LanConfig::get("gain") + " " + line;

@@ -6,11 +6,12 @@
 #include "card/config/UrlConfig.h"
 #include "card/controller/dialog/DialogController.h"
 #include "card/factory/VoFactory.h"
-#include "card/vo/card/CardVo.h"
-#include "card/vo/card/RuneVo.h"
 #include "card/res/menu/MenuUIMc.h"
 #include "card/resource/Sounds.h"
 #include "card/util/FontUtil.h"
+#include "card/vo/card/CardVo.h"
+#include "card/vo/card/RuneVo.h"
+#include "platform/core/Concat.h"
 #include "platform/core/Value.h"
 #include "platform/display/TextField.h"
 #include "platform/events/MouseEvent.h"
@@ -199,14 +200,19 @@ std::string MenuView::rewardText(const platform::Json& data) {
   };
   std::string out;
   auto has = [&](const char* key) { return data.is_object() && data.contains(key) && !data[key].is_null(); };
-  if (has("Cards")) out += "\n" + config::LanConfig::get("Award_4") + "：" + listed(data["Cards"], "CardId", "Amount", cardName);
+  if (has("Cards"))
+    out += platform::concat("\n", config::LanConfig::get("Award_4"), "：",
+                            listed(data["Cards"], "CardId", "Amount", cardName));
   if (has("CardChip"))
-    out += "\n" + config::LanConfig::get("Award_7") + "：" + listed(data["CardChip"], "ChipId", "Num", cardName);
-  if (has("Runes")) out += "\n" + config::LanConfig::get("Award_5") + "：" + listed(data["Runes"], "RuneId", "Amount", runeName);
+    out += platform::concat("\n", config::LanConfig::get("Award_7"), "：",
+                            listed(data["CardChip"], "ChipId", "Num", cardName));
+  if (has("Runes"))
+    out += platform::concat("\n", config::LanConfig::get("Award_5"), "：",
+                            listed(data["Runes"], "RuneId", "Amount", runeName));
   const std::pair<const char*, const char*> amounts[] = {
       {"Cash", "Award_2"}, {"Coins", "Award_1"}, {"Ticket", "Award_3"}, {"Energy", "Award_6"}};
   for (const auto& [key, label] : amounts)
-    if (has(key)) out += "\n" + config::LanConfig::get(label) + " x" + platform::toText(data[key]);
+    if (has(key)) out += platform::concat("\n", config::LanConfig::get(label), " x", platform::toText(data[key]));
   return out + "\n";
 }
 

@@ -5,6 +5,7 @@
 #include "card/res/peakWar/PeakWarClips.h"
 #include "card/res/pvp/PvpClips.h"
 #include "card/view/pvp/PvpViewParts.h"
+#include "platform/core/Concat.h"
 #include "platform/core/SecondsLeft.h"
 #include "platform/core/Value.h"
 #include "platform/events/Event.h"
@@ -16,7 +17,7 @@ using Parts = pvp::PvpViewParts;
 using platform::Json;
 
 namespace {
-std::string two(int64_t n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+std::string two(int64_t n) { return platform::concat(n < 10 ? "0" : "", std::to_string(n)); }
 }  // namespace
 
 PeakednessEntranceView::PeakednessEntranceView() {

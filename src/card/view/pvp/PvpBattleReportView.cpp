@@ -6,6 +6,7 @@
 #include "card/util/slide/SlideEvent.h"
 #include "card/util/slide/VerticalAchSlide.h"
 #include "card/view/pvp/PvpViewParts.h"
+#include "platform/core/Concat.h"
 #include "platform/core/Value.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/TextField.h"
@@ -37,7 +38,7 @@ class ReportRow : public platform::Sprite {
       opponent = platform::toInt32(member(row, "Opponent"));
       if (score) score->setVisible(false);
     } else {
-      Parts::fit(score, (won ? "" : "-") + Parts::textOf(member(row, "Score")), true);
+      Parts::fit(score, platform::concat(won ? "" : "-", Parts::textOf(member(row, "Score"))), true);
       if (score) score->setTextColor(won ? 0x00CCCC : 0xFF0000);
       Parts::show(clip, "btn_revenge", false);
     }

@@ -19,6 +19,7 @@
 #include "card/vo/card/CardVo.h"
 #include "card/vo/card/RuneVo.h"
 #include "platform/app/Runtime.h"
+#include "platform/core/Concat.h"
 #include "platform/core/Value.h"
 #include "platform/core/Within32.h"
 #include "platform/display/Bitmap.h"
@@ -210,7 +211,7 @@ void PvpGameView::showReward(const Json& award) {
     b->setPosition(5, 5);
     // Beneath the area's own art.
     rewardIcon_ = area->addChildAt(std::move(b), 0);
-    Parts::fit(ui_, "txt_rewardNum", "X" + std::to_string(value), true);
+    Parts::fit(ui_, "txt_rewardNum", platform::concat("X", std::to_string(value)), true);
   };
   switch (type) {
     case 1:
@@ -222,7 +223,8 @@ void PvpGameView::showReward(const Json& award) {
     case 4:
     case 6: {
       if (type == 6)
-        Parts::fit(ui_, "txt_rewardNum", "X" + std::to_string(platform::toInt32(member(award, "AwardNum"))), true);
+        Parts::fit(ui_, "txt_rewardNum",
+                   platform::concat("X", std::to_string(platform::toInt32(member(award, "AwardNum")))), true);
       auto card = factory::VoFactory::getInstance().getCardVo(value);
       if (!card) return;
       if (type == 6) card->IsChip = 1;

@@ -335,7 +335,7 @@ void TeamServerBattleVsView::tapped(platform::Event& e) {
     return index < r[round].size() ? r[round][index] : std::nullopt;
   };
   std::optional<MatchVo> match;
-  std::string round;
+  const char* round = "";
   if (holder->name() == "mc_finalInformation") {
     match = pick(3, 0);
     round = "2";

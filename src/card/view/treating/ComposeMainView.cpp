@@ -56,7 +56,7 @@ ComposeMainView::ComposeMainView() {
   list_ = container->addChild(std::move(slide));
   list_->addEventListener(
       util::SlideEvent::CURRENT_CLICK,
-      [this](platform::Event& e) {
+      [](platform::Event& e) {
         auto* click = dynamic_cast<util::SlideEvent*>(&e);
         for (platform::DisplayObject* o = click ? click->clickTarget : nullptr; o; o = o->parent())
           if (auto* row = dynamic_cast<ComposeItem*>(o)) return row->tapped(click->clickTarget);

@@ -5,6 +5,7 @@
 #include "card/config/LanConfig.h"
 #include "card/res/worldBoss/WorldBossClips.h"
 #include "card/util/ExtraTools.h"
+#include "platform/core/Concat.h"
 #include "platform/core/Value.h"
 #include "platform/display/TextField.h"
 
@@ -36,7 +37,7 @@ void WorldBossFightInfo::setDatas(const platform::Json& row) {
   set("txt_id", LanConfig::replace(LanConfig::get("mazeFightId"), platform::toText(member(row, "seq"))));
   set("txt_gold", platform::toText(member(row, "coins")));
   set("txt_exp", platform::toText(member(row, "exp")));
-  set("txt_honor", "+" + platform::toText(member(row, "honor")) + LanConfig::get("honor"));
+  set("txt_honor", platform::concat("+", platform::toText(member(row, "honor")), LanConfig::get("honor")));
   const int32_t win = platform::toInt32(member(row, "win"));
   mc_->getChildByName("mc_success")->setVisible(win == 1);
   mc_->getChildByName("mc_fail")->setVisible(win == 2);

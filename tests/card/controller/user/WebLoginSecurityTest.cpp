@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "card/config/LanConfig.h"
 #include "card/config/TransportRules.h"
 #include "card/controller/user/PassportController.h"
 #include "card/controller/user/WorldFixture.h"
@@ -197,9 +198,19 @@ TEST_F(WebLoginSecurityTest, APlainHttpLoginPageIsNotOpenedUnlessAllowed) {
   passport().webLogin();
   h.frame();
   EXPECT_EQ(web->opened().size(), opened);
-  EXPECT_FALSE(lastText().empty());
-  // Nor does the quick login call the passport.
+  // The player is told why, and which setting lets a server of one's own
+  // without https through: no retry would help.
+  const std::string refused = card::config::LanConfig::get("passport_http_refused");
+  EXPECT_NE(refused.find("--\u2060set passport_allow_http=1"), std::string::npos) << refused;
+  EXPECT_EQ(lastText(), refused);
+  ASSERT_NE(find("TipView"), nullptr);
+  tapOn(find("TipView"));
+  settle();
+  ASSERT_EQ(find("TipView"), nullptr);
+  // Nor does the quick login call the passport; it says the same.
   tapOn(find("btn_udid"));
   settle();
   EXPECT_TRUE(world->passportCalls("startGameJson").empty());
+  ASSERT_NE(find("TipView"), nullptr);
+  EXPECT_EQ(lastText(), refused);
 }

@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "StorageFolder.h"
+#include "support/Fixtures.h"
+
+namespace fs = std::filesystem;
+using card::StorageFolder;
+
+namespace {
+
+std::string readAll(const fs::path& path) {
+  std::ifstream f(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+}
+
+void writeFile(const fs::path& path, const std::string& text) {
+  fs::create_directories(path.parent_path());
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+// Every file below a folder, by its path there, with its bytes.
+std::vector<std::pair<std::string, std::string>> filesIn(const fs::path& dir) {
+  std::vector<std::pair<std::string, std::string>> out;
+  if (!fs::exists(dir)) return out;
+  for (const auto& e : fs::recursive_directory_iterator(dir))
+    if (e.is_regular_file()) out.emplace_back(fs::relative(e.path(), dir).string(), readAll(e.path()));
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+class StorageFolderTest : public ::testing::Test {
+ protected:
+  void SetUp() override { dir_ = testsupport::makeTempDir("storage-folder"); }
+  void TearDown() override {
+    if (!HasFailure()) testsupport::removeTree(dir_);
+  }
+  // What an earlier version left in its folder `earlier` of the data home,
+  // with the installed assets beside it when `assets`.
+  void earlierData(bool assets) {
+    const fs::path e = home() / "card-client";
+    if (assets) writeFile(e / "lang/EN.json", "{\"Push_GameName\": \"Card Battle\"}");
+    writeFile(e / "local.db", "the stores");
+    writeFile(e / "data/card/allcard", "cached static data");
+    writeFile(e / "data/pictures/7.raw", "a cached picture");
+    writeFile(e / "webview/cookies", "a cookie");
+    writeFile(home() / "card-client.key", "the key");
+  }
+  fs::path home() const { return fs::path(dir_) / "share"; }
+  std::string earlier() const { return (home() / "card-client").string(); }
+  std::string folder() const { return (home() / "card-client-data").string(); }
+  std::string dir_;
+};
+
+}  // namespace
+
+TEST_F(StorageFolderTest, TheDefaultFolderIsOneThatNoInstallTakesInTheDataHome) {
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  const std::optional<std::string> kept = xdg ? std::optional<std::string>(xdg) : std::nullopt;
+  ::setenv("XDG_DATA_HOME", "/home/u/.local/share", 1);
+  EXPECT_EQ(StorageFolder::defaultFolder(), "/home/u/.local/share/card-client-data");
+  EXPECT_EQ(StorageFolder::earlierFolder(), "/home/u/.local/share/card-client");
+  ::unsetenv("XDG_DATA_HOME");
+  const char* home = std::getenv("HOME");
+  if (home && *home) {
+    EXPECT_EQ(StorageFolder::defaultFolder(), std::string(home) + "/.local/share/card-client-data");
+  }
+  if (kept) ::setenv("XDG_DATA_HOME", kept->c_str(), 1);
+}
+
+TEST_F(StorageFolderTest, AStorageFolderThatIsWithinOrHoldsTheAssetsFolderIsNamed) {
+  fs::create_directories(dir_ + "/share/card-client/lang");
+  fs::create_symlink(dir_ + "/share/card-client", dir_ + "/link");
+  const std::string assets = dir_ + "/share/card-client";
+  struct Case {
+    const char* what;
+    std::string storage;
+    std::string says;  // empty: apart
+  };
+  const Case cases[] = {
+      {"apart, beside it", dir_ + "/share/card-client-data", ""},
+      {"apart, not made yet", dir_ + "/elsewhere/storage", ""},
+      {"the same folder", assets, "the storage folder " + assets + " is the assets folder"},
+      {"the same, with a slash", assets + "/", "the storage folder " + assets + "/ is the assets folder"},
+      {"the same through a link", dir_ + "/link", "the storage folder " + dir_ + "/link is the assets folder"},
+      {"within it", assets + "/lang/store",
+       "the storage folder " + assets + "/lang/store lies within the assets folder " + assets},
+      {"within it, through ..", dir_ + "/share/x/../card-client/data",
+       "the storage folder " + dir_ + "/share/x/../card-client/data lies within the assets folder " + assets},
+      {"above it", dir_ + "/share", "the storage folder " + dir_ + "/share holds the assets folder " + assets},
+  };
+  for (const Case& c : cases) EXPECT_EQ(StorageFolder::sharedWithAssets(c.storage, assets), c.says) << c.what;
+}
+
+// The earlier folder among the assets of an install into the data home's
+// prefix: the client's entries and the key go, the assets stay untouched.
+TEST_F(StorageFolderTest, AnEarlierVersionsDataIsMovedOutOfTheAssetsWithoutLoss) {
+  for (const bool withAssets : {true, false}) {
+    SCOPED_TRACE(withAssets ? "among the assets" : "a folder of its own");
+    testsupport::removeTree(home().string());
+    earlierData(withAssets);
+    const auto stored = filesIn(earlier());
+    if (withAssets) ::chmod((home() / "card-client/lang/EN.json").c_str(), 0644);
+
+    const StorageFolder::Move move = StorageFolder::moveEarlier(earlier(), folder());
+    EXPECT_TRUE(move.moved);
+    EXPECT_EQ(move.error, "");
+    std::vector<std::pair<std::string, std::string>> data;
+    for (const auto& file : stored)
+      if (file.first.rfind("lang/", 0) != 0) data.push_back(file);
+    EXPECT_EQ(filesIn(folder()), data);
+    EXPECT_EQ(readAll(home() / "card-client-data.key"), "the key");
+    EXPECT_FALSE(fs::exists(home() / "card-client.key"));
+    EXPECT_FALSE(fs::exists(folder() + ".moving"));
+    EXPECT_EQ(fs::status(folder()).permissions() & fs::perms::all, fs::perms::owner_all);
+    if (withAssets) {
+      EXPECT_EQ(
+          filesIn(earlier()),
+          (std::vector<std::pair<std::string, std::string>>{{"lang/EN.json", "{\"Push_GameName\": \"Card Battle\"}"}}));
+      EXPECT_EQ(fs::status(home() / "card-client/lang/EN.json").permissions() & fs::perms::all,
+                fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
+    } else {
+      EXPECT_FALSE(fs::exists(earlier())) << "an empty earlier folder goes";
+    }
+    // Once moved, nothing moves again.
+    EXPECT_FALSE(StorageFolder::moveEarlier(earlier(), folder()).moved);
+  }
+}
+
+TEST_F(StorageFolderTest, NothingMovesWhenTheFolderIsThereOrTheEarlierOneHoldsNoData) {
+  // The new folder is there already: the earlier data stays as it is.
+  earlierData(true);
+  const auto before = filesIn(earlier());
+  writeFile(folder() + "/local.db", "the new stores");
+  StorageFolder::Move move = StorageFolder::moveEarlier(earlier(), folder());
+  EXPECT_FALSE(move.moved);
+  EXPECT_EQ(move.error, "");
+  EXPECT_EQ(filesIn(earlier()), before);
+  EXPECT_EQ(readAll(folder() + "/local.db"), "the new stores");
+  EXPECT_TRUE(fs::exists(home() / "card-client.key"));
+
+  // Only assets where the earlier data would be, or no such folder.
+  testsupport::removeTree(home().string());
+  writeFile(home() / "card-client/lang/EN.json", "{}");
+  move = StorageFolder::moveEarlier(earlier(), folder());
+  EXPECT_FALSE(move.moved);
+  EXPECT_FALSE(fs::exists(folder()));
+  EXPECT_FALSE(fs::exists(folder() + ".moving"));
+  move = StorageFolder::moveEarlier(dir_ + "/nowhere", folder());
+  EXPECT_FALSE(move.moved);
+  EXPECT_EQ(move.error, "");
+}
+
+// A move the machine cut short goes on at the next start; one that cannot
+// go on puts back what it moved and says why.
+TEST_F(StorageFolderTest, AMoveCutShortGoesOnAndOneThatFailsPutsEverythingBack) {
+  earlierData(true);
+  const auto stored = filesIn(earlier());
+  // Cut short after the database and the key had moved aside.
+  fs::create_directories(folder() + ".moving");
+  fs::rename(home() / "card-client/local.db", folder() + ".moving/local.db");
+  fs::rename(home() / "card-client.key", home() / "card-client-data.key");
+  StorageFolder::Move move = StorageFolder::moveEarlier(earlier(), folder());
+  EXPECT_TRUE(move.moved) << move.error;
+  EXPECT_EQ(readAll(folder() + "/local.db"), "the stores");
+  EXPECT_EQ(readAll(folder() + "/data/pictures/7.raw"), "a cached picture");
+  EXPECT_EQ(readAll(home() / "card-client-data.key"), "the key");
+  EXPECT_EQ(filesIn(earlier()).size(), 1u);
+
+  // Two copies of the file cache (an earlier version ran again while a
+  // move was cut short): neither is lost, nothing else moves.
+  testsupport::removeTree(home().string());
+  earlierData(true);
+  writeFile(folder() + ".moving/data/card/allcard", "another copy");
+  move = StorageFolder::moveEarlier(earlier(), folder());
+  EXPECT_FALSE(move.moved);
+  EXPECT_EQ(move.error, "cannot move the stored data of an earlier version from " + earlier() + " to " + folder() +
+                            " (" + folder() +
+                            ".moving/data is there too); it stays where it was: move it by hand, or "
+                            "name a storage folder with --storage DIR");
+  EXPECT_EQ(filesIn(earlier()), stored);
+  EXPECT_EQ(readAll(home() / "card-client.key"), "the key");
+  EXPECT_EQ(filesIn(folder() + ".moving"),
+            (std::vector<std::pair<std::string, std::string>>{{"data/card/allcard", "another copy"}}));
+  EXPECT_FALSE(fs::exists(folder()));
+}
