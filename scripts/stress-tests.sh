@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Runs the test command (scripts/run-tests.sh) beside stress-ng loading half
-# the processors, RUNS times one after the other (default 1), and records
+# the processors (STRESS_CPUS names another count), RUNS times one after the
+# other (default 1), and records
 # for each run whether it passed, how long it took and the least memory the
 # machine had free meanwhile (MemAvailable, sampled every second): the
 # memory peak of the run. Each run's output goes to build-stress/run-N.log,
 # the figures to build-stress/summary.txt.
-#   bash scripts/stress-tests.sh [RUNS]
+#   [STRESS_CPUS=N] bash scripts/stress-tests.sh [RUNS]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-1}
@@ -13,8 +14,11 @@ if ! command -v stress-ng >/dev/null; then
   echo "stress-tests: stress-ng is not installed (apt-get install stress-ng)" >&2
   exit 2
 fi
-cpus=$(($(nproc) / 2))
-((cpus < 1)) && cpus=1
+cpus=${STRESS_CPUS:-$(($(nproc) / 2))}
+if ! [[ "$cpus" =~ ^[0-9]+$ ]] || ((cpus < 1)); then
+  echo "stress-tests: STRESS_CPUS must be a count of processors, not '$cpus'" >&2
+  exit 2
+fi
 mkdir -p build-stress
 summary=build-stress/summary.txt
 meminfo() { awk -v k="$1:" '$1 == k {print $2}' /proc/meminfo; }
