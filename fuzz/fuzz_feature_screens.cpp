@@ -429,10 +429,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   world.script(
       Json::parse(reinterpret_cast<const char*>(data + 1), reinterpret_cast<const char*>(data + size), nullptr, false));
   profile().Level = 80;
-  profile().Cash = 320;
-  profile().Coins = 15800;
-  profile().Energy = 42;
-  profile().EnergyMax = 50;
+  fuzzsupport::startingProfile();
 
   switch (pick % 16) {
     case 0:

@@ -360,10 +360,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   parts.resize(kParts);
   const uint8_t pick = parts[0].empty() ? 0 : static_cast<uint8_t>(parts[0][0]);
   const uint8_t choice = pick / 16;
-  profile().Cash = 320;
-  profile().Coins = 15800;
-  profile().Energy = 42;
-  profile().EnergyMax = 50;
+  fuzzsupport::startingProfile();
 
   switch (pick % 16) {
     case 0:

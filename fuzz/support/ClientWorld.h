@@ -118,4 +118,14 @@ class ClientWorld {
   }
 };
 
+// Every input starts from the same purse and energy: what a flow takes off
+// or adds is then checked against known figures.
+inline void startingProfile() {
+  card::user::UserInfoVo& p = card::user::UserInfo::getInstance().userInfoVo;
+  p.Cash = 320;
+  p.Coins = 15800;
+  p.Energy = 42;
+  p.EnergyMax = 50;
+}
+
 }  // namespace fuzzsupport
