@@ -235,6 +235,8 @@ class WindowedClient {
   std::string log() const;
   // An environment variable for the client the next start() makes.
   void setEnv(const std::string& name, const std::string& value) { env_[name] = value; }
+  // One the client the next start() makes does not inherit.
+  void unsetEnv(const std::string& name) { env_[name] = std::nullopt; }
   // The addresses the client handed to the system browser (a stub that
   // only notes them), in order.
   std::vector<std::string> browserOpened() const;
@@ -244,7 +246,7 @@ class WindowedClient {
   std::optional<std::pair<int, int>> screenPoint(double stageX, double stageY, std::string& error,
                                                  const std::string& align);
 
-  std::map<std::string, std::string> env_;
+  std::map<std::string, std::optional<std::string>> env_;
   std::string dir_;
   std::unique_ptr<VirtualDisplay> display_;
   // One of the machine's client places, held from the client's start to

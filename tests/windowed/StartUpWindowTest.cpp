@@ -134,3 +134,50 @@ TEST_P(StartUpWindow, ClicksReachTheLogoAndTheTermsAndThePixelsFollowTheFit) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, StartUpWindow, ::testing::ValuesIn(kScreens),
                          [](const ::testing::TestParamInfo<Screen>& info) { return std::string(info.param.name); });
+
+namespace {
+
+// The visible text of the first shown field of this name, or "".
+std::string shownText(const nlohmann::json& n, const std::string& name) {
+  if (!n.value("visible", true)) return "";
+  if (n.value("name", "") == name && n.contains("text")) return n["text"].get<std::string>();
+  if (n.contains("children"))
+    for (const auto& c : n["children"])
+      if (std::string t = shownText(c, name); !t.empty()) return t;
+  return "";
+}
+
+}  // namespace
+
+// Started from the desktop's menu with no server named, a click on the logo
+// tells the player so, and how to name one, instead of a blank terms page.
+TEST(StartUpWindowNoServer, AClickOnTheLogoSaysNoServerIsSetAndHowToNameOne) {
+  WindowedClient client;
+  CARD_START_DISPLAY(client, 960, 640);
+  for (const char* name : {"CARD_SET_HTTP_ROOT", "CARD_SET_PASSPORT_ROOT"}) client.unsetEnv(name);
+  const std::string script = "waitfor 60000 logoImg_pushTxt\n" + client.dumpLine("logo") +
+                             "waitfor 60000 TipView\n" + client.dumpLine("tip") + "waitfor 60000 LogoView\n" +
+                             "waitgone 60000 TipView\n" + client.dumpLine("closed");
+  std::string error;
+  ASSERT_TRUE(client.start({}, script, error)) << error << client.log();
+  ASSERT_FALSE(client.waitForDump("logo").is_null()) << client.log();
+
+  ASSERT_TRUE(client.clickStage(480, 320, error)) << error;
+  nlohmann::json tip = client.waitForDump("tip");
+  ASSERT_FALSE(tip.is_null()) << "the click on the logo showed nothing" << client.log();
+  std::string said = shownText(tip, "txt_message");
+  for (size_t at; (at = said.find("\u2060")) != std::string::npos;) said.erase(at, 3);
+  EXPECT_NE(said.find("No game server is set"), std::string::npos) << said;
+  EXPECT_NE(said.find("--set http_root=URL --set passport_root=URL"), std::string::npos) << said;
+  EXPECT_FALSE(WindowedClient::boundsOf(tip, "btn_agree")) << "a terms page opened";
+  EXPECT_TRUE(WindowedClient::boundsOf(tip, "LogoView"));
+
+  // A click on the tip closes it; the logo screen stays.
+  auto box = WindowedClient::boundsOf(tip, "TipView");
+  ASSERT_TRUE(box);
+  ASSERT_TRUE(client.clickStage(box->centreX(), box->centreY(), error)) << error;
+  nlohmann::json closed = client.waitForDump("closed");
+  ASSERT_FALSE(closed.is_null()) << "the click did not close the tip" << client.log();
+  EXPECT_TRUE(WindowedClient::boundsOf(closed, "LogoView"));
+  EXPECT_EQ(client.stopClient(), 0) << client.log();
+}
