@@ -194,6 +194,16 @@ KeyValueStore::Opened KeyValueStore::openFile(std::string& why) {
       closeDatabase();
       return Opened::Damaged;
     }
+    // The header is read by now. One whose write version is of a later
+    // format lets SQLite read the file but write nothing to it, again
+    // without a word: every write would fail while the store looks backed
+    // by its file. The file itself may be written (checked above), so this
+    // is no store this client wrote.
+    if (sqlite3_db_readonly(db_, "main") == 1) {
+      why = "its header allows reading only";
+      closeDatabase();
+      return Opened::Damaged;
+    }
   }
   if ((rc = exec(kSchema)) != SQLITE_OK) return verdict(rc);
   if (!prepare(why)) {

@@ -209,6 +209,15 @@ TEST_F(KeyValueStoreTest, DamagedFileIsSetAsideAndReplaced) {
          bytes.replace(44, 4, "\0\0\0\x09", 4);
          spit(p, bytes);
        }},
+      // A write version of a later format: SQLite reads the file but
+      // writes nothing to it.
+      {"header of a write format from the future",
+       [&](const std::string& p) {
+         fillDatabase(p);
+         std::string bytes = slurp(p);
+         bytes[18] = '\x34';
+         spit(p, bytes);
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
