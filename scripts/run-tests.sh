@@ -42,28 +42,55 @@ if ls fuzz/*.cpp >/dev/null 2>&1; then
     -DCARD_TESTS=OFF -DCARD_FUZZ=ON -DCARD_SANITIZE=ON -DCARD_WERROR=ON >/dev/null
   cmake --build build-fuzz -j "$build_jobs"
   seconds=${FUZZ_SECONDS:-10}
-  for src in fuzz/*.cpp; do
-    name=$(basename "$src" .cpp)
-    corpus="fuzz/corpus/$name"
+  # The targets run side by side, each for its own bounded time: a
+  # sanitized target needs well under a gigabyte, a processor each.
+  free=$(free_gb)
+  fuzz_jobs=${CARD_FUZZ_JOBS:-$(bounded "$free")}
+  echo "run-tests: fuzzing ${seconds}s per target, $fuzz_jobs at a time"
+  fuzz_one() {
+    local name=$1 corpus="fuzz/corpus/$1"
     mkdir -p "build-fuzz/corpus-$name"
-    dirs=("build-fuzz/corpus-$name")
+    local dirs=("build-fuzz/corpus-$name")
     [ -d "$corpus" ] && dirs+=("$corpus")
     # A target's dictionary (fuzz/NAME.dict) and its own flags, one line
     # of libFuzzer options (fuzz/NAME.options), when it has them.
-    extra=()
+    local extra=() opts
     [ -f "fuzz/$name.dict" ] && extra+=("-dict=fuzz/$name.dict")
     if [ -f "fuzz/$name.options" ]; then
       read -r -a opts <"fuzz/$name.options"
       extra+=("${opts[@]}")
     fi
-    echo "fuzz: $name for ${seconds}s"
     "./build-fuzz/$name" -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=10 \
-      -artifact_prefix="build-fuzz/$name-" "${extra[@]}" "${dirs[@]}" >"build-fuzz/$name.log" 2>&1 || {
+      -artifact_prefix="build-fuzz/$name-" "${extra[@]}" "${dirs[@]}" >"build-fuzz/$name.log" 2>&1
+  }
+  names=()
+  for src in fuzz/*.cpp; do names+=("$(basename "$src" .cpp)"); done
+  declare -A pid_of=()
+  failed=()
+  finish() {
+    # Waits for the target and reports it, in the order they were started.
+    local name=$1
+    if wait "${pid_of[$name]}"; then
+      echo "fuzz: $name: $(grep -E "^(#[0-9]+\s+DONE|Done [0-9]+ runs)" "build-fuzz/$name.log" | tail -n 1 || true)"
+    else
       tail -n 40 "build-fuzz/$name.log"
       echo "fuzz: $name FAILED"
-      exit 1
-    }
-    grep -E "^(#[0-9]+\s+DONE|Done [0-9]+ runs)" "build-fuzz/$name.log" | tail -n 1 || true
+      failed+=("$name")
+    fi
+  }
+  next=0
+  for i in "${!names[@]}"; do
+    if ((i - next >= fuzz_jobs)); then
+      finish "${names[$next]}"
+      next=$((next + 1))
+    fi
+    fuzz_one "${names[$i]}" &
+    pid_of[${names[$i]}]=$!
   done
+  for ((; next < ${#names[@]}; next++)); do finish "${names[$next]}"; done
+  if ((${#failed[@]})); then
+    echo "run-tests: fuzz targets failed: ${failed[*]}"
+    exit 1
+  fi
 fi
 echo "run-tests: all tests passed"
