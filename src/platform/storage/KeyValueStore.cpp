@@ -170,6 +170,17 @@ KeyValueStore::Opened KeyValueStore::openFile(std::string& why) {
     return Opened::Unusable;
   }
   if (!memory) {
+    // Reading the schema's version reads the file's header. A header whose
+    // write version is of a later format lets SQLite read the file but
+    // write nothing to it, again without a word: every write would fail
+    // while the store looks backed by its file. The file itself may be
+    // written (checked above), so this is no store this client wrote.
+    if ((rc = exec("PRAGMA schema_version")) != SQLITE_OK) return verdict(rc);
+    if (sqlite3_db_readonly(db_, "main") == 1) {
+      why = "its header allows reading only";
+      closeDatabase();
+      return Opened::Damaged;
+    }
     // Rollback journal and a full sync on every commit: each write is on
     // disk when it returns, and the folder holds one file between writes.
     if ((rc = exec("PRAGMA journal_mode=DELETE")) != SQLITE_OK) return verdict(rc);
@@ -191,16 +202,6 @@ KeyValueStore::Opened KeyValueStore::openFile(std::string& why) {
     }
     if (result != "ok") {
       why = "integrity check failed: " + result;
-      closeDatabase();
-      return Opened::Damaged;
-    }
-    // The header is read by now. One whose write version is of a later
-    // format lets SQLite read the file but write nothing to it, again
-    // without a word: every write would fail while the store looks backed
-    // by its file. The file itself may be written (checked above), so this
-    // is no store this client wrote.
-    if (sqlite3_db_readonly(db_, "main") == 1) {
-      why = "its header allows reading only";
       closeDatabase();
       return Opened::Damaged;
     }

@@ -15,7 +15,8 @@ namespace platform {
 // sync, so it is on disk when write() returns and the next process sees it.
 //
 // Damage never stops the client. A database file that SQLite finds is not a
-// database, or malformed, is renamed next to itself with a
+// database, or malformed, or whose header lets SQLite read it but write
+// nothing (a later write format), is renamed next to itself with a
 // ".damaged-<timestamp>" suffix (its journal with it), reported through
 // problems() and Log::error, and a fresh empty database takes its place; this
 // is checked on open and again whenever SQLite reports damage later. A file

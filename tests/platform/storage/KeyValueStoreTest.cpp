@@ -218,6 +218,14 @@ TEST_F(KeyValueStoreTest, DamagedFileIsSetAsideAndReplaced) {
          bytes[18] = '\x34';
          spit(p, bytes);
        }},
+      {"header of a write format from the future, read as a journal in its own file",
+       [&](const std::string& p) {
+         fillDatabase(p);
+         std::string bytes = slurp(p);
+         bytes[18] = '\x10';
+         bytes[19] = '\x02';
+         spit(p, bytes);
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
