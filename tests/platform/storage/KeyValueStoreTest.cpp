@@ -178,6 +178,15 @@ TEST_F(KeyValueStoreTest, DamagedFileIsSetAsideAndReplaced) {
     KeyValueStore store(path);
     for (int i = 0; i < 200; ++i) store.write("store" + std::to_string(i), Json{{"pad", std::string(900, 'p')}});
   };
+  // A full database whose header has the bytes at the offset.
+  auto headerBytes = [&](size_t offset, std::string put) {
+    return [&fillDatabase, offset, put](const std::string& p) {
+      fillDatabase(p);
+      std::string bytes = slurp(p);
+      bytes.replace(offset, put.size(), put);
+      spit(p, bytes);
+    };
+  };
   const Case cases[] = {
       {"text, not a database", [](const std::string& p) { spit(p, "this is not a database, just some text\n"); }},
       {"corrupt pages",
@@ -193,39 +202,14 @@ TEST_F(KeyValueStoreTest, DamagedFileIsSetAsideAndReplaced) {
          fillDatabase(p);
          fs::resize_file(p, 6000);
        }},
-      {"damaged header",
-       [&](const std::string& p) {
-         fillDatabase(p);
-         std::string bytes = slurp(p);
-         bytes.replace(0, 16, "SQLite format 2\0", 16);
-         spit(p, bytes);
-       }},
+      {"damaged header", headerBytes(0, std::string("SQLite format 2\0", 16))},
       // A header SQLite reads but cannot use: no other program's store, and
       // one that would otherwise keep every later run from saving anything.
-      {"header of a schema format from the future",
-       [&](const std::string& p) {
-         fillDatabase(p);
-         std::string bytes = slurp(p);
-         bytes.replace(44, 4, "\0\0\0\x09", 4);
-         spit(p, bytes);
-       }},
+      {"header of a schema format from the future", headerBytes(44, std::string("\0\0\0\x09", 4))},
       // A write version of a later format: SQLite reads the file but
       // writes nothing to it.
-      {"header of a write format from the future",
-       [&](const std::string& p) {
-         fillDatabase(p);
-         std::string bytes = slurp(p);
-         bytes[18] = '\x34';
-         spit(p, bytes);
-       }},
-      {"header of a write format from the future, read as a journal in its own file",
-       [&](const std::string& p) {
-         fillDatabase(p);
-         std::string bytes = slurp(p);
-         bytes[18] = '\x10';
-         bytes[19] = '\x02';
-         spit(p, bytes);
-       }},
+      {"header of a write format from the future", headerBytes(18, "\x34")},
+      {"header of a write format from the future, read as a journal in its own file", headerBytes(18, "\x10\x02")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
