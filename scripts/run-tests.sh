@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test (with AddressSanitizer and
-# UndefinedBehaviorSanitizer), then runs each fuzz target for a few seconds.
+# UndefinedBehaviorSanitizer), then runs each fuzz target for a fixed amount
+# of work.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -28,66 +29,85 @@ cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCARD_SANITIZE=ON -D
 cmake --build build-test -j "$build_jobs"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+
+# The README's own builds are optimised, and GCC's optimiser warns where
+# the Debug build does not: the run command's build (RelWithDebInfo, as
+# scripts/run-client.sh makes it) is built too, with warnings as errors, in
+# a folder of its own, at low priority beside the tests (a gigabyte and a
+# processor a job, kept from the tests' share), and waited for after them.
+warn_jobs=${CARD_WARN_JOBS:-$(bounded $((procs / 4)))}
+(nice -n 19 cmake -S . -B build-warnings -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCARD_TESTS=OFF \
+  -DCARD_BENCH=ON -DCARD_WERROR=ON >/dev/null && nice -n 19 cmake --build build-warnings -j "$warn_jobs") \
+  >build-test/warnings-build.log 2>&1 &
+warn_pid=$!
+trap 'kill "$warn_pid" 2>/dev/null || true' EXIT
 # Measured after the build, which has let go of its memory by now.
 free=$(free_gb)
-test_jobs=${CARD_TEST_JOBS:-$(bounded "$free")}
+test_jobs=${CARD_TEST_JOBS:-$(bounded $((free - warn_jobs)))}
 echo "run-tests: $procs processors, $free GB free: running $test_jobs tests at a time"
 ctest --test-dir build-test --output-on-failure -j "$test_jobs" --timeout 300
+if ! wait "$warn_pid"; then
+  grep -E -B 4 -A 8 "warning|error" build-test/warnings-build.log | head -n 80 || tail -n 40 build-test/warnings-build.log
+  echo "run-tests: the RelWithDebInfo build (build-warnings/) stopped at a warning or error; its log is build-test/warnings-build.log"
+  exit 1
+fi
+trap - EXIT
+echo "run-tests: the RelWithDebInfo build has no warnings"
 
-# Fuzz targets: built with clang's libFuzzer (clang's warnings stop it too),
-# each run for a bounded time.
+# Fuzz targets: built with clang's libFuzzer (clang's warnings stop it too).
+# Each replays every saved input of its corpus and then mutates for the
+# fixed number of runs that fuzz/runs.txt gives it, from a fixed seed, so
+# that one commit gets the same verdict on every run, machine and load; a
+# single input may take up to two minutes before it counts as a hang, which
+# no load reaches. Long fuzzing from random seeds is scripts/fuzz.sh.
 if ls fuzz/*.cpp >/dev/null 2>&1; then
-  CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
-    -DCARD_TESTS=OFF -DCARD_FUZZ=ON -DCARD_SANITIZE=ON -DCARD_WERROR=ON >/dev/null
-  cmake --build build-fuzz -j "$build_jobs"
-  seconds=${FUZZ_SECONDS:-10}
-  # The targets run side by side, each for its own bounded time: a
-  # sanitized target needs well under a gigabyte, a processor each.
+  source scripts/fuzz-lib.sh
+  fuzz_build "$build_jobs"
+  # A sanitized target needs well under a gigabyte, a processor each.
   free=$(free_gb)
   fuzz_jobs=${CARD_FUZZ_JOBS:-$(bounded "$free")}
-  echo "run-tests: fuzzing ${seconds}s per target, $fuzz_jobs at a time"
-  fuzz_one() {
-    local name=$1 corpus="fuzz/corpus/$1"
-    mkdir -p "build-fuzz/corpus-$name"
-    local dirs=("build-fuzz/corpus-$name")
-    [ -d "$corpus" ] && dirs+=("$corpus")
-    # A target's dictionary (fuzz/NAME.dict) and its own flags, one line
-    # of libFuzzer options (fuzz/NAME.options), when it has them.
-    local extra=() opts
-    [ -f "fuzz/$name.dict" ] && extra+=("-dict=fuzz/$name.dict")
-    if [ -f "fuzz/$name.options" ]; then
-      read -r -a opts <"fuzz/$name.options"
-      extra+=("${opts[@]}")
-    fi
-    "./build-fuzz/$name" -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=10 \
-      -artifact_prefix="build-fuzz/$name-" "${extra[@]}" "${dirs[@]}" >"build-fuzz/$name.log" 2>&1
+  default_runs=2000
+  # Address randomization off where the machine lets us: the comparisons a
+  # target makes of addresses then guide the mutations the same way each
+  # time.
+  norandom=()
+  if setarch "$(uname -m)" -R true 2>/dev/null; then norandom=(setarch "$(uname -m)" -R); fi
+  echo "run-tests: fuzzing each target for its runs in fuzz/runs.txt from seed 1, $fuzz_jobs at a time"
+  runs_of() {
+    local runs
+    runs=$(awk -v t="$1" '$1 == t {print $2}' fuzz/runs.txt 2>/dev/null)
+    echo "${runs:-$default_runs}"
   }
-  names=()
-  for src in fuzz/*.cpp; do names+=("$(basename "$src" .cpp)"); done
-  declare -A pid_of=()
+  check_one() {
+    local name=$1 work="build-fuzz/check/$1"
+    # A fresh working corpus each time: what an earlier run found is not
+    # replayed, so every run starts from the same inputs.
+    rm -rf "$work"
+    mkdir -p "$work"
+    fuzz_flags "$name"
+    "${norandom[@]}" "./build-fuzz/$name" -runs="$(runs_of "$name")" -seed=1 -reload=0 -timeout=120 -rss_limit_mb=2048 \
+      -artifact_prefix="build-fuzz/$name-" "${FUZZ_FLAGS[@]}" "$work" "${FUZZ_SEEDS[@]}" >"build-fuzz/$name.log" 2>&1
+  }
   failed=()
-  finish() {
-    # Waits for the target and reports it, in the order they were started.
-    local name=$1
-    if wait "${pid_of[$name]}"; then
-      echo "fuzz: $name: $(grep -E "^(#[0-9]+\s+DONE|Done [0-9]+ runs)" "build-fuzz/$name.log" | tail -n 1 || true)"
+  check_report() {
+    local name=$1 status=$2 log="build-fuzz/$1.log" runs saved=0 done
+    runs=$(runs_of "$name")
+    [ -d "fuzz/corpus/$name" ] && saved=$(find "fuzz/corpus/$name" -type f | wc -l)
+    done=$(sed -nE 's/^Done ([0-9]+) runs.*/\1/p' "$log" | tail -n 1)
+    if ((status == 0)) && [ "$done" = "$runs" ]; then
+      echo "fuzz: $name: $runs runs from seed 1, its $saved saved inputs first"
     else
-      tail -n 40 "build-fuzz/$name.log"
-      echo "fuzz: $name FAILED"
+      tail -n 40 "$log"
+      if ((status == 0)); then
+        echo "fuzz: $name FAILED: it ended after ${done:-no} runs of its $runs"
+      else
+        echo "fuzz: $name FAILED (the input is kept as build-fuzz/$name-*)"
+      fi
       failed+=("$name")
     fi
   }
-  next=0
-  for i in "${!names[@]}"; do
-    if ((i - next >= fuzz_jobs)); then
-      finish "${names[$next]}"
-      next=$((next + 1))
-    fi
-    fuzz_one "${names[$i]}" &
-    pid_of[${names[$i]}]=$!
-  done
-  for ((; next < ${#names[@]}; next++)); do finish "${names[$next]}"; done
+  mapfile -t names < <(fuzz_targets)
+  fuzz_side_by_side "$fuzz_jobs" check_one check_report "${names[@]}"
   if ((${#failed[@]})); then
     echo "run-tests: fuzz targets failed: ${failed[*]}"
     exit 1

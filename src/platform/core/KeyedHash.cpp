@@ -48,6 +48,12 @@ struct SipState {
 
 std::array<uint8_t, 16> processKey() {
   std::array<uint8_t, 16> key{};
+#ifdef CARD_REPEATABLE_RUNS
+  // A fuzzing build: the same key in every process, so that a run from a
+  // fixed seed takes the same paths each time it is run.
+  for (size_t i = 0; i < key.size(); ++i) key[i] = static_cast<uint8_t>(i * 29 + 7);
+  return key;
+#endif
   if (const std::optional<std::string> bytes = systemRandomBytes(key.size())) {
     std::memcpy(key.data(), bytes->data(), key.size());
     return key;

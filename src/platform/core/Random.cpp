@@ -9,7 +9,12 @@ namespace platform {
 
 namespace {
 std::mt19937_64& engine() {
+#ifdef CARD_REPEATABLE_RUNS
+  // A fuzzing build: the same draws in every process (see KeyedHash.cpp).
+  static std::mt19937_64 e{1};
+#else
   static std::mt19937_64 e{std::random_device{}()};
+#endif
   return e;
 }
 }  // namespace
