@@ -181,11 +181,8 @@ KeyValueStore::Opened KeyValueStore::openFile(std::string& why) {
       closeDatabase();
       return Opened::Damaged;
     }
-    // Rollback journal and a full sync on every commit: each write is on
-    // disk when it returns, and the folder holds one file between writes.
-    if ((rc = exec("PRAGMA journal_mode=DELETE")) != SQLITE_OK) return verdict(rc);
-    if ((rc = exec("PRAGMA synchronous=FULL")) != SQLITE_OK) return verdict(rc);
-    // Only the first few findings go into the report; one is enough to act.
+    // Checked before anything is written. Only the first few findings go
+    // into the report; one is enough to act.
     sqlite3_stmt* check = nullptr;
     rc = sqlite3_prepare_v2(db_, "PRAGMA quick_check(3)", -1, &check, nullptr);
     std::string result;
@@ -205,6 +202,13 @@ KeyValueStore::Opened KeyValueStore::openFile(std::string& why) {
       closeDatabase();
       return Opened::Damaged;
     }
+    // Rollback journal and a full sync on every commit: each write is on
+    // disk when it returns, and the folder holds one file between writes.
+    // Set only once the file is found sound: changing the journal mode of a
+    // file kept in another rewrites its header, and a damaged file is set
+    // aside as it was found.
+    if ((rc = exec("PRAGMA journal_mode=DELETE")) != SQLITE_OK) return verdict(rc);
+    if ((rc = exec("PRAGMA synchronous=FULL")) != SQLITE_OK) return verdict(rc);
   }
   if ((rc = exec(kSchema)) != SQLITE_OK) return verdict(rc);
   if (!prepare(why)) {
