@@ -91,7 +91,7 @@ bool isCredentialKey(const std::string& key) {
 }
 
 // What a sealed credential is bound to: its store and key.
-std::string contextOf(const char* storeName, const char* key) { return std::string(storeName) + "/" + key; }
+std::string contextOf(const char* storeName, const char* key) { return platform::concat(storeName, "/", key); }
 
 // Every store the manager writes, for flushAll().
 const char* const kStores[] = {
@@ -215,7 +215,7 @@ void ShareObjManager::saveCredential(const char* storeName, const char* key, con
     // the older copy is all that stands for the account (the device id).
     memory_->unsealed[context] = v;
     if (forgetOnFailure) put(storeName, key, nullptr);
-    platform::Log::error(kLog, std::string(key) + " kept for this run only: " + sealed.error());
+    platform::Log::error(kLog, platform::concat(key, " kept for this run only: ", sealed.error()));
   }
   flush(storeName);
 }
@@ -231,7 +231,7 @@ Json ShareObjManager::loadCredential(const char* storeName, const char* key) {
     if (opened) return *opened;
     // Whole, but not for this key: left as it is, as the key file may come
     // back; a new login replaces it.
-    platform::Log::error(kLog, std::string("saved ") + key + " cannot be read: " + opened.error());
+    platform::Log::error(kLog, platform::concat("saved ", key, " cannot be read: ", opened.error()));
     return nullptr;
   }
   if (!credential(storeName, key).plainCopy(stored)) {
@@ -245,9 +245,9 @@ Json ShareObjManager::loadCredential(const char* storeName, const char* key) {
   if (sealed) {
     put(storeName, key, *sealed);
     flush(storeName);
-    platform::Log::info(kLog, std::string("saved ") + key + " sealed in place of its plain copy");
+    platform::Log::info(kLog, platform::concat("saved ", key, " sealed in place of its plain copy"));
   } else {
-    platform::Log::error(kLog, std::string("plain ") + key + " left as it is: " + sealed.error());
+    platform::Log::error(kLog, platform::concat("plain ", key, " left as it is: ", sealed.error()));
   }
   return stored;
 }
@@ -327,7 +327,7 @@ bool ShareObjManager::passportResultServersAre(const std::string& servers) {
     put(STORE_GAME, KEY_PASSPORT_LOGIN_SERVERS, nullptr);
   }
   flush(STORE_GAME);
-  platform::Log::info(kLog, std::string("plain ") + KEY_PASSPORT_LOGIN_SERVERS + " replaced by its keyed digest");
+  platform::Log::info(kLog, platform::concat("plain ", KEY_PASSPORT_LOGIN_SERVERS, " replaced by its keyed digest"));
   return true;
 }
 
@@ -336,7 +336,7 @@ void ShareObjManager::saveSPPResult(const Json& result) { saveCredential(STORE_G
 Json ShareObjManager::getSPPResult() { return loadCredential(STORE_GAME, KEY_SPP_LOGIN); }
 
 void ShareObjManager::forgetUnsealed(const char* storeName) {
-  const std::string prefix = std::string(storeName) + "/";
+  const std::string prefix = platform::concat(storeName, "/");
   for (auto it = memory_->unsealed.begin(); it != memory_->unsealed.end();)
     it = it->first.rfind(prefix, 0) == 0 ? memory_->unsealed.erase(it) : std::next(it);
 }
