@@ -181,11 +181,8 @@ KeyValueStore::Opened KeyValueStore::openFile(std::string& why) {
       closeDatabase();
       return Opened::Damaged;
     }
-    // Rollback journal and a full sync on every commit: each write is on
-    // disk when it returns, and the folder holds one file between writes.
-    if ((rc = exec("PRAGMA journal_mode=DELETE")) != SQLITE_OK) return verdict(rc);
-    if ((rc = exec("PRAGMA synchronous=FULL")) != SQLITE_OK) return verdict(rc);
-    // Only the first few findings go into the report; one is enough to act.
+    // Checked before anything is written. Only the first few findings go
+    // into the report; one is enough to act.
     sqlite3_stmt* check = nullptr;
     rc = sqlite3_prepare_v2(db_, "PRAGMA quick_check(3)", -1, &check, nullptr);
     std::string result;
@@ -205,6 +202,13 @@ KeyValueStore::Opened KeyValueStore::openFile(std::string& why) {
       closeDatabase();
       return Opened::Damaged;
     }
+    // Rollback journal and a full sync on every commit: each write is on
+    // disk when it returns, and the folder holds one file between writes.
+    // Set only once the file is found sound: changing the journal mode of a
+    // file kept in another rewrites its header, and a damaged file is set
+    // aside as it was found.
+    if ((rc = exec("PRAGMA journal_mode=DELETE")) != SQLITE_OK) return verdict(rc);
+    if ((rc = exec("PRAGMA synchronous=FULL")) != SQLITE_OK) return verdict(rc);
   }
   if ((rc = exec(kSchema)) != SQLITE_OK) return verdict(rc);
   if (!prepare(why)) {
@@ -313,12 +317,8 @@ void KeyValueStore::setAsideValue(const std::string& name, const std::string& te
   report("store " + quoted(name) + " holds " + reason + "; it reads as empty and its text is kept in damaged_values");
   // Both steps or neither: the text must not vanish from stores without
   // landing in damaged_values.
-  bool ok = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
-  sqlite3_stmt* keep = statements_->setAside;
-  sqlite3_reset(keep);
-  ok = ok && bindText(keep, 1, name) && bindText(keep, 2, text) && bindText(keep, 3, utcStamp("%Y-%m-%dT%H:%M:%SZ")) &&
-       bindText(keep, 4, reason) && sqlite3_step(keep) == SQLITE_DONE;
-  sqlite3_reset(keep);
+  bool ok =
+      sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK && insertAside(name, text, reason);
   sqlite3_stmt* drop = statements_->remove;
   sqlite3_reset(drop);
   ok = ok && bindText(drop, 1, name) && sqlite3_step(drop) == SQLITE_DONE;
@@ -329,6 +329,29 @@ void KeyValueStore::setAsideValue(const std::string& name, const std::string& te
     sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     report("unreadable value of store " + quoted(name) + " could not be kept aside: " + message);
   }
+}
+
+bool KeyValueStore::insertAside(const std::string& name, const std::string& text, const std::string& reason) {
+  sqlite3_stmt* keep = statements_->setAside;
+  sqlite3_reset(keep);
+  const bool ok = bindText(keep, 1, name) && bindText(keep, 2, text) &&
+                  bindText(keep, 3, utcStamp("%Y-%m-%dT%H:%M:%SZ")) && bindText(keep, 4, reason) &&
+                  sqlite3_step(keep) == SQLITE_DONE;
+  sqlite3_reset(keep);
+  sqlite3_clear_bindings(keep);
+  return ok;
+}
+
+ErrorOr<void> KeyValueStore::keepAside(const std::string& name, const std::string& text, const std::string& reason) {
+  if (!statements_)
+    return ErrorText{"a value of store " + quoted(name) + " could not be kept aside: storage is unusable"};
+  report("store " + quoted(name) + " holds " + reason + "; it is kept in damaged_values");
+  if (!insertAside(name, text, reason)) {
+    std::string problem = "a value of store " + quoted(name) + " could not be kept aside: " + sqlite3_errmsg(db_);
+    report(problem);
+    return ErrorText{problem};
+  }
+  return {};
 }
 
 ErrorOr<void> KeyValueStore::write(const std::string& name, const Json& object) {

@@ -24,7 +24,8 @@ namespace platform {
 // in its place) may well hold a good store: it is reported with its cause and
 // left alone, and the store goes on in memory. A stored value that does not
 // parse as a JSON object reads as an empty object; its text is kept aside in
-// the same database (table damaged_values) and reported. In memory, every
+// the same database (table damaged_values) and reported, as is a single
+// value that a reader takes out (keepAside). In memory, every
 // write returns an error saying it was not saved. Each problem is logged
 // once, here; callers need not log the errors they get back again.
 //
@@ -45,6 +46,11 @@ class KeyValueStore {
   // Writes are committed when write() returns, so this only says whether the
   // store is backed by its file.
   ErrorOr<void> flush(const std::string& name);
+  // Keeps a text that a reader took out of a store (one value its reader
+  // cannot use) in damaged_values with the reason, reported like the
+  // store's own finds. Fails when it could not be kept: the caller then
+  // leaves the value where it was.
+  ErrorOr<void> keepAside(const std::string& name, const std::string& text, const std::string& reason);
   // Removes the store; removing one that does not exist is fine.
   ErrorOr<void> clear(const std::string& name);
   // Names of all stores, sorted.
@@ -77,6 +83,8 @@ class KeyValueStore {
   bool isDamage(int code) const;
   // Moves an unreadable stored value into damaged_values.
   void setAsideValue(const std::string& name, const std::string& text, const std::string& reason);
+  // One row of damaged_values; true when it was written.
+  bool insertAside(const std::string& name, const std::string& text, const std::string& reason);
   void report(const std::string& problem);
   // Runs one step of a write statement, recovering once on damage.
   ErrorOr<void> runWrite(const std::string& what, const std::string& name, const std::string* value);

@@ -210,6 +210,10 @@ TEST_F(KeyValueStoreTest, DamagedFileIsSetAsideAndReplaced) {
       // writes nothing to it.
       {"header of a write format from the future", headerBytes(18, "\x34")},
       {"header of a write format from the future, read as a journal in its own file", headerBytes(18, "\x10\x02")},
+      // A file kept with a journal of its own, whose pages do not read (the
+      // header gives them a reserved tail they lack): it is set aside as
+      // found, before its journal mode is changed, which rewrites the header.
+      {"pages that do not read, in a file kept with a journal of its own", headerBytes(18, "\x02\x02\x4c")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -1,8 +1,5 @@
 #include "ria/utils/managers/CredentialVault.h"
 
-#include "platform/core/JsonReader.h"
-#include "platform/storage/FdIo.h"
-
 #include <fcntl.h>
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
@@ -18,7 +15,9 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/codec/Base64.h"
+#include "platform/core/JsonReader.h"
 #include "platform/core/Log.h"
+#include "platform/storage/FdIo.h"
 
 namespace ria {
 
@@ -76,6 +75,13 @@ std::string hex(const uint8_t* bytes, size_t n) {
 
 }  // namespace
 
+bool CredentialVault::isLowerHex(std::string_view text, size_t length) {
+  if (text.size() != length) return false;
+  for (char c : text)
+    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+  return true;
+}
+
 std::string CredentialVault::keyPathFor(const std::string& storageDir) {
   if (storageDir.empty()) return {};
   std::error_code ec;
@@ -93,9 +99,17 @@ CredentialVault::CredentialVault(std::string keyPath) : keyPath_(std::move(keyPa
 CredentialVault::~CredentialVault() { OPENSSL_cleanse(key_.data(), key_.size()); }
 
 bool CredentialVault::isSealed(const Json& value) {
-  if (!value.is_object()) return false;
+  // Exactly the two members seal() writes: damage to any byte of them
+  // (the mark, the cipher's name, the data's text) makes it no sealed value.
+  if (!value.is_object() || value.size() != 2) return false;
   auto mark = value.find(SEALED_MARK);
-  return mark != value.end() && mark->is_string();
+  auto data = value.find("data");
+  if (mark == value.end() || *mark != CIPHER_NAME || data == value.end() || !data->is_string()) return false;
+  // Base64 as encode() writes it, of a nonce, a value of one byte at least
+  // and a tag.
+  const std::string& text = data->get_ref<const std::string&>();
+  ErrorOr<Bytes> bytes = platform::Base64::decode(text);
+  return bytes && bytes->size() > kNonceSize + kTagSize && platform::Base64::encode(*bytes) == text;
 }
 
 ErrorOr<void> CredentialVault::ensureKey() {
@@ -214,11 +228,9 @@ ErrorOr<Json> CredentialVault::seal(const Json& value, std::string_view context)
 }
 
 ErrorOr<Json> CredentialVault::open(const Json& sealed, std::string_view context) {
-  if (!isSealed(sealed) || sealed[SEALED_MARK] != CIPHER_NAME) return ErrorText{"not a sealed credential"};
-  auto data = sealed.find("data");
-  if (data == sealed.end() || !data->is_string()) return ErrorText{"sealed credential without data"};
-  ErrorOr<Bytes> bytes = platform::Base64::decode(data->get_ref<const std::string&>());
-  if (!bytes || bytes->size() < kNonceSize + kTagSize) return ErrorText{"sealed credential is damaged"};
+  if (!isSealed(sealed)) return ErrorText{"not a whole sealed credential"};
+  ErrorOr<Bytes> bytes = platform::Base64::decode(sealed["data"].get_ref<const std::string&>());
+  if (!bytes) return ErrorText{"sealed credential is damaged"};
   if (auto k = ensureKey(); !k) return ErrorText{k.error()};
 
   const Bytes& in = *bytes;
@@ -249,9 +261,12 @@ ErrorOr<Json> CredentialVault::open(const Json& sealed, std::string_view context
 }
 
 bool CredentialVault::isKeyedDigest(const Json& value) {
-  if (!value.is_object()) return false;
+  // Exactly what keyedDigest() writes, as isSealed() does for a seal.
+  if (!value.is_object() || value.size() != 2) return false;
   auto mark = value.find(KEYED_MARK);
-  return mark != value.end() && mark->is_string();
+  auto data = value.find("data");
+  if (mark == value.end() || *mark != DIGEST_NAME || data == value.end() || !data->is_string()) return false;
+  return isLowerHex(data->get_ref<const std::string&>(), 2 * kDigestSize);
 }
 
 ErrorOr<Json> CredentialVault::keyedDigest(std::string_view text, std::string_view context) {
@@ -271,12 +286,10 @@ ErrorOr<Json> CredentialVault::keyedDigest(std::string_view text, std::string_vi
 }
 
 bool CredentialVault::matchesKeyedDigest(const Json& value, std::string_view text, std::string_view context) {
-  if (!isKeyedDigest(value) || value[KEYED_MARK] != DIGEST_NAME) return false;
-  auto data = value.find("data");
-  if (data == value.end() || !data->is_string()) return false;
+  if (!isKeyedDigest(value)) return false;
   ErrorOr<Json> mine = keyedDigest(text, context);
   if (!mine) return false;
-  const std::string& theirs = data->get_ref<const std::string&>();
+  const std::string& theirs = value["data"].get_ref<const std::string&>();
   const std::string& ours = (*mine)["data"].get_ref<const std::string&>();
   return theirs.size() == ours.size() && CRYPTO_memcmp(theirs.data(), ours.data(), ours.size()) == 0;
 }

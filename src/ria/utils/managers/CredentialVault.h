@@ -49,6 +49,9 @@ class CredentialVault {
 
   const std::string& keyPath() const { return keyPath_; }
 
+  // Whether the value is a whole sealed value in form (exactly the mark
+  // naming this cipher and data that can hold a nonce, a value and a tag);
+  // it may still not open.
   static bool isSealed(const platform::Json& value);
   // The value sealed under the key; fails only when there is no usable key
   // (or the cipher itself fails).
@@ -57,7 +60,11 @@ class CredentialVault {
   // or changed since.
   platform::ErrorOr<platform::Json> open(const platform::Json& sealed, std::string_view context);
 
+  // Whether the value is a whole keyed digest in form (exactly the mark
+  // naming this digest and its hexadecimal data).
   static bool isKeyedDigest(const platform::Json& value);
+  // Whether the text is exactly length lower-case hexadecimal digits.
+  static bool isLowerHex(std::string_view text, size_t length);
   // The keyed digest of the text; fails only when there is no usable key.
   platform::ErrorOr<platform::Json> keyedDigest(std::string_view text, std::string_view context);
   // Whether the value is the keyed digest of the text in that context

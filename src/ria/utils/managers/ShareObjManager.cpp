@@ -6,6 +6,7 @@
 
 #include "platform/app/Runtime.h"
 #include "platform/codec/Md5.h"
+#include "platform/core/Concat.h"
 #include "platform/core/Log.h"
 #include "platform/core/Settings.h"
 #include "platform/core/Value.h"
@@ -27,13 +28,70 @@ std::unique_ptr<ShareObjManager>& slot() {
   return instance;
 }
 
+bool isText(const Json& v) { return v.is_string(); }
+
+// The fields of a passport login result that the login reads (the passport's
+// own, and those of a server record that the platform login saves).
+const char* const kLoginResultFields[] = {
+    "source", "U_ID",    "key",        "timestamp", "GS_IP",    "GS_CHAT_IP", "GS_CHAT_PORT",
+    "GS_ID",  "GS_DESC", "LOGIN_TYPE", "GS_NAME",   "nickName", "loginUin",   "sessionId",
+};
+
+// A login result as it was saved before it was sealed: an object with at
+// least one of its fields and none of the marks of the store's own forms
+// (which begin with '$'), so that no envelope, damaged or whole, passes.
+bool isLoginResult(const Json& v) {
+  if (!v.is_object()) return false;
+  bool field = false;
+  for (const auto& [name, member] : v.items()) {
+    if (!name.empty() && name[0] == '$') return false;
+    for (const char* known : kLoginResultFields) field = field || name == known;
+  }
+  return field;
+}
+
+// Earlier versions kept the servers as the plain MD5 of their text.
+bool isMd5Text(const Json& v) {
+  return v.is_string() && CredentialVault::isLowerHex(v.get_ref<const std::string&>(), 32);
+}
+
+// Never kept in the clear by any version.
+bool nothingPlain(const Json&) { return false; }
+
+// Every value the store keeps sealed (or, for the servers, as a keyed
+// digest), with the one form in which an earlier version kept it in the
+// clear, the form its reader expects. Only that is read as such a copy: a
+// value in neither form is damage, and is set aside.
+struct Credential {
+  const char* storeName;
+  const char* key;
+  bool (*plainCopy)(const Json&);
+};
+const Credential kCredentials[] = {
+    {ShareObjManager::STORE_GAME, ShareObjManager::KEY_PASSWORD, isText},
+    {ShareObjManager::STORE_GAME, ShareObjManager::KEY_PASSPORT_LOGIN, isLoginResult},
+    {ShareObjManager::STORE_GAME, ShareObjManager::KEY_SPP_LOGIN, isLoginResult},
+    {ShareObjManager::STORE_GAME, ShareObjManager::KEY_PASSPORT_LOGIN_SERVERS, isMd5Text},
+    {ShareObjManager::STORE_SYSTEM, ShareObjManager::KEY_MAC, isText},
+    {ShareObjManager::STORE_BILLING, ShareObjManager::KEY_PENDING_PURCHASES, nothingPlain},
+};
+
+const Credential& credential(const char* storeName, const char* key) {
+  for (const Credential& c : kCredentials)
+    if (std::string_view(c.storeName) == storeName && std::string_view(c.key) == key) return c;
+  // Only ever asked for the keys above; any other has no plain copy.
+  static const Credential other{"", "", nothingPlain};
+  return other;
+}
+
 bool isCredentialKey(const std::string& key) {
-  return key == ShareObjManager::KEY_PASSPORT_LOGIN || key == ShareObjManager::KEY_SPP_LOGIN ||
-         key == ShareObjManager::KEY_PASSWORD;
+  for (const Credential& c : kCredentials)
+    if (std::string_view(c.storeName) == ShareObjManager::STORE_GAME && c.key == key) return true;
+  return false;
 }
 
 // What a sealed credential is bound to: its store and key.
-std::string contextOf(const char* storeName, const char* key) { return std::string(storeName) + "/" + key; }
+std::string contextOf(const char* storeName, const char* key) { return platform::concat(storeName, "/", key); }
 
 // Every store the manager writes, for flushAll().
 const char* const kStores[] = {
@@ -157,7 +215,7 @@ void ShareObjManager::saveCredential(const char* storeName, const char* key, con
     // the older copy is all that stands for the account (the device id).
     memory_->unsealed[context] = v;
     if (forgetOnFailure) put(storeName, key, nullptr);
-    platform::Log::error(kLog, std::string(key) + " kept for this run only: " + sealed.error());
+    platform::Log::error(kLog, platform::concat(key, " kept for this run only: ", sealed.error()));
   }
   flush(storeName);
 }
@@ -171,8 +229,13 @@ Json ShareObjManager::loadCredential(const char* storeName, const char* key) {
   if (CredentialVault::isSealed(stored)) {
     auto opened = vault().open(stored, context);
     if (opened) return *opened;
-    // Left as it is: the key file may come back; a new login replaces it.
-    platform::Log::error(kLog, std::string("saved ") + key + " cannot be read: " + opened.error());
+    // Whole, but not for this key: left as it is, as the key file may come
+    // back; a new login replaces it.
+    platform::Log::error(kLog, platform::concat("saved ", key, " cannot be read: ", opened.error()));
+    return nullptr;
+  }
+  if (!credential(storeName, key).plainCopy(stored)) {
+    setAside(storeName, key, stored, "that is neither a whole sealed value nor a plain copy");
     return nullptr;
   }
   // A copy from before it was sealed: read it this once and put the sealed
@@ -182,11 +245,21 @@ Json ShareObjManager::loadCredential(const char* storeName, const char* key) {
   if (sealed) {
     put(storeName, key, *sealed);
     flush(storeName);
-    platform::Log::info(kLog, std::string("saved ") + key + " sealed in place of its plain copy");
+    platform::Log::info(kLog, platform::concat("saved ", key, " sealed in place of its plain copy"));
   } else {
-    platform::Log::error(kLog, std::string("plain ") + key + " left as it is: " + sealed.error());
+    platform::Log::error(kLog, platform::concat("plain ", key, " left as it is: ", sealed.error()));
   }
   return stored;
+}
+
+bool ShareObjManager::setAside(const char* storeName, const char* key, const Json& stored, const char* what) {
+  // Kept in the database's damaged values first, so that it is never lost
+  // from both places; when that fails it stays where it is.
+  const std::string text = stored.dump(-1, ' ', false, Json::error_handler_t::replace);
+  if (!SharedObject::store().keepAside(storeName, text, platform::concat("a ", key, " ", what))) return false;
+  put(storeName, key, nullptr);
+  flush(storeName);
+  return true;
 }
 
 // --- account and login -------------------------------------------------------
@@ -229,7 +302,19 @@ bool ShareObjManager::passportResultServersAre(const std::string& servers) {
   if (stored.is_null()) return servers.empty();
   if (CredentialVault::isKeyedDigest(stored))
     return !servers.empty() && vault().matchesKeyedDigest(stored, servers, context);
-  if (!stored.is_string() || servers.empty()) return false;
+  if (!isMd5Text(stored)) {
+    // Damaged: which servers the result was made with cannot be told, so
+    // it is for none, and it is set aside with them (the login drops a
+    // result made with other servers in any case). Read as nothing instead,
+    // the servers would pass the result off as one saved without them.
+    setAside(STORE_GAME, KEY_PASSPORT_LOGIN_SERVERS, stored, "that is neither a whole keyed digest nor a plain MD5");
+    memory_->unsealed.erase(contextOf(STORE_GAME, KEY_PASSPORT_LOGIN));
+    const Json result = value(STORE_GAME, KEY_PASSPORT_LOGIN);
+    if (!result.is_null() && !setAside(STORE_GAME, KEY_PASSPORT_LOGIN, result, "saved with damaged servers"))
+      saveCredential(STORE_GAME, KEY_PASSPORT_LOGIN, nullptr);
+    return false;
+  }
+  if (servers.empty()) return false;
   // Earlier versions kept a plain MD5 of the servers' text, which anyone
   // who reads the store can test a guess against: a login it matches signs
   // in as before, and the keyed digest takes its place at once.
@@ -242,7 +327,7 @@ bool ShareObjManager::passportResultServersAre(const std::string& servers) {
     put(STORE_GAME, KEY_PASSPORT_LOGIN_SERVERS, nullptr);
   }
   flush(STORE_GAME);
-  platform::Log::info(kLog, std::string("plain ") + KEY_PASSPORT_LOGIN_SERVERS + " replaced by its keyed digest");
+  platform::Log::info(kLog, platform::concat("plain ", KEY_PASSPORT_LOGIN_SERVERS, " replaced by its keyed digest"));
   return true;
 }
 
@@ -251,7 +336,7 @@ void ShareObjManager::saveSPPResult(const Json& result) { saveCredential(STORE_G
 Json ShareObjManager::getSPPResult() { return loadCredential(STORE_GAME, KEY_SPP_LOGIN); }
 
 void ShareObjManager::forgetUnsealed(const char* storeName) {
-  const std::string prefix = std::string(storeName) + "/";
+  const std::string prefix = platform::concat(storeName, "/");
   for (auto it = memory_->unsealed.begin(); it != memory_->unsealed.end();)
     it = it->first.rfind(prefix, 0) == 0 ? memory_->unsealed.erase(it) : std::next(it);
 }
@@ -332,7 +417,9 @@ void ShareObjManager::saveIDFA(const std::string& id) {
   flush(STORE_SYSTEM);
 }
 
-void ShareObjManager::savePendingPurchases(const Json& list) { saveCredential(STORE_BILLING, KEY_PENDING_PURCHASES, list); }
+void ShareObjManager::savePendingPurchases(const Json& list) {
+  saveCredential(STORE_BILLING, KEY_PENDING_PURCHASES, list);
+}
 Json ShareObjManager::getPendingPurchases() { return loadCredential(STORE_BILLING, KEY_PENDING_PURCHASES); }
 
 // --- screens and tutorials -----------------------------------------------------

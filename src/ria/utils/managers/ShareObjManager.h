@@ -27,10 +27,13 @@ class CredentialVault;
 // setStoryStep, which reaches the device with its store's next write or
 // flushAll(). Readers answer none (null, nullopt) for a key never written.
 //
-// Credentials (the two saved login results, the saved password and the
-// device id) are sealed before they reach the store (CredentialVault); a
-// copy kept earlier in the clear is still read once, then sealed in its
-// place.
+// Credentials (the two saved login results, the saved password, the device
+// id and the pending purchases) are sealed before they reach the store
+// (CredentialVault), and the servers of the passport result are kept as a
+// keyed digest; a copy kept earlier in the clear, in the form its reader
+// expects, is still read once, then sealed in its place. A value in neither
+// form (a damaged seal among them) reads as none and is moved to the
+// database's damaged values.
 //
 // Holds its own single instance; it cannot be made any other way.
 class ShareObjManager {
@@ -120,7 +123,8 @@ class ShareObjManager {
   // Whether the passport result was saved with these servers: the same
   // text, or both empty (a result saved without them). The plain MD5 that
   // earlier versions kept counts when it is the text's, and is replaced by
-  // the keyed digest.
+  // the keyed digest. Servers stored in neither form are damaged: they
+  // match nothing, and are set aside with the result.
   bool passportResultServersAre(const std::string& servers);
   void saveSPPResult(const platform::Json& result);
   platform::Json getSPPResult();
@@ -238,6 +242,10 @@ class ShareObjManager {
   CredentialVault& vault();
   void saveCredential(const char* storeName, const char* key, const platform::Json& v, bool forgetOnFailure = true);
   platform::Json loadCredential(const char* storeName, const char* key);
+  // Takes a stored value its reader cannot use out of the store, kept in
+  // the database's damaged values; left in place (false) when it cannot be
+  // kept.
+  bool setAside(const char* storeName, const char* key, const platform::Json& stored, const char* what);
   // Drops the credentials of that store kept for this run only.
   void forgetUnsealed(const char* storeName);
   void setGuide(platform::Json& kept, const char* storeName, const platform::Json& record);

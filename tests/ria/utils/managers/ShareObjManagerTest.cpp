@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -59,6 +60,29 @@ class ShareObjManagerTest : public ::testing::Test {
     std::stringstream ss;
     ss << in.rdbuf();
     return ss.str();
+  }
+
+  // What a previous run left at a key, as the store's own writer would.
+  void storeBefore(const std::string& store, const std::string& key, const Json& v) {
+    Json obj = SharedObject::store().read(store);
+    obj[key] = v;
+    ASSERT_TRUE(SharedObject::store().write(store, obj).ok());
+    restart();
+  }
+  // The texts in the database's damaged values, oldest first, read as
+  // another process would.
+  std::vector<std::string> keptAside() {
+    std::vector<std::string> out;
+    sqlite3* db = nullptr;
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_open_v2(dbPath().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+        sqlite3_prepare_v2(db, "SELECT value FROM damaged_values ORDER BY id", -1, &st, nullptr) == SQLITE_OK) {
+      while (sqlite3_step(st) == SQLITE_ROW)
+        out.emplace_back(reinterpret_cast<const char*>(sqlite3_column_blob(st, 0)), sqlite3_column_bytes(st, 0));
+    }
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return out;
   }
 
   std::string dir_;
@@ -479,7 +503,7 @@ TEST_F(ShareObjManagerTest, TheServersOfASavedLoginAreKeptAsADigestUnderTheVault
   // Changed, or read under another key file, it stands for nothing.
   SharedObject::getLocal("game").data()["PASSPORTLOGINSERVERS"] = Json::object();
   EXPECT_FALSE(mgr().passportResultServersAre(servers));
-  SharedObject::getLocal("game").data()["PASSPORTLOGINSERVERS"] = kept;
+  mgr().savePassportResult(kPassport, servers);
   fs::remove(keyPath());
   restart();
   EXPECT_FALSE(mgr().passportResultServersAre(servers));
@@ -522,6 +546,177 @@ TEST_F(ShareObjManagerTest, TheServersOfALoginSavedByTheEarlierVersionCountAndAr
   restart();
   EXPECT_TRUE(mgr().passportResultServersAre(servers));
   EXPECT_EQ(mgr().getPassportResult(), kPassport);
+}
+
+// Damage to any part of a sealed value (its mark, the cipher's name, its
+// data, its members, its type) never lets it pass for a plain copy from an
+// earlier version: it reads as nothing and its text moves to the
+// database's damaged values, while the rest of its store stays. Only a
+// plain copy of the form its reader expects reads as before.
+TEST_F(ShareObjManagerTest, ADamagedSealedValueReadsAsNothingAndIsKeptAside) {
+  using Edit = std::function<void(Json&)>;
+  struct Damage {
+    std::string what;
+    Edit edit;
+  };
+  auto rename = [](const std::string& from, const std::string& to) {
+    return [from, to](Json& v) {
+      v[to] = v[from];
+      v.erase(from);
+    };
+  };
+  auto set = [](const std::string& key, const Json& to) { return [key, to](Json& v) { v[key] = to; }; };
+  auto data = [](std::function<void(std::string&)> change) {
+    return [change](Json& v) {
+      std::string text = v["data"];
+      change(text);
+      v["data"] = text;
+    };
+  };
+  std::vector<Damage> damages;
+  const std::string mark = CredentialVault::SEALED_MARK;
+  for (size_t i = 0; i < mark.size(); ++i) {
+    std::string other = mark;
+    other[i] = 'N';
+    damages.push_back({"mark " + other, rename(mark, other)});
+  }
+  damages.push_back({"mark in capitals", rename(mark, "$SEALED")});
+  for (const Json& name : {Json("aes-256-gcN"), Json("aes-128-gcm"), Json(""), Json(1), Json()})
+    damages.push_back({"cipher " + name.dump(), set(mark, name)});
+  damages.push_back({"data outside the alphabet", data([](std::string& t) { t[5] = '!'; })});
+  damages.push_back({"data with a blank", data([](std::string& t) { t.insert(8, " "); })});
+  damages.push_back({"data padded wrongly", data([](std::string& t) { t += "="; })});
+  damages.push_back({"data too short for a nonce and a tag", data([](std::string& t) { t.resize(36); })});
+  damages.push_back({"data empty", data([](std::string& t) { t.clear(); })});
+  damages.push_back({"data a number", set("data", 12)});
+  damages.push_back({"data renamed", rename("data", "datN")});
+  damages.push_back({"data missing", [](Json& v) { v.erase("data"); }});
+  damages.push_back({"a member more", set("GS_ID", 7)});
+  damages.push_back({"in a list", [](Json& v) { v = Json::array({v}); }});
+  damages.push_back({"a number", [](Json& v) { v = 7; }});
+  damages.push_back({"a flag", [](Json& v) { v = true; }});
+  damages.push_back({"an empty object", [](Json& v) { v = Json::object(); }});
+  // As text only where the reader expects no text.
+  damages.push_back({"as its own text", [](Json& v) { v = v.dump(); }});
+
+  const Json purchases = Json::array({{{"productId", "gem-1"}, {"signedData", "signed-data-9d"}}});
+  struct Sealed {
+    const char* store;
+    const char* key;
+    std::function<void(ShareObjManager&)> save;
+    std::function<Json(ShareObjManager&)> read;  // null for nothing
+    Json saved;
+    // An earlier version's copy in the clear, and whether it reads.
+    Json plain;
+    bool plainReads;
+  };
+  const Sealed sealedValues[] = {
+      {"game", "Password", [](ShareObjManager& m) { m.saveUserAccount("ann", "pw-Sealed-3"); },
+       [](ShareObjManager& m) {
+         auto account = m.loadUserAccount();
+         return account && !account->password.empty() ? Json(account->password) : Json();
+       },
+       "pw-Sealed-3", "pw-Plain-31", true},
+      {"game", "PASSPORTLOGIN", [](ShareObjManager& m) { m.savePassportResult(kPassport); },
+       [](ShareObjManager& m) { return m.getPassportResult(); }, kPassport, Json{{"source", "old"}, {"key", "k-1"}},
+       true},
+      {"game", "SPPLOGIN", [](ShareObjManager& m) { m.saveSPPResult(kPassport); },
+       [](ShareObjManager& m) { return m.getSPPResult(); }, kPassport, Json{{"U_ID", "9"}}, true},
+      {"system", "mac", [](ShareObjManager& m) { m.saveMac("DEVICE-5A"); },
+       [](ShareObjManager& m) { return m.getMac() ? Json(*m.getMac()) : Json(); }, "DEVICE-5A", "DEVICE-OLD", true},
+      // Sealed from the first version that kept them.
+      {"billing", "pendingPurchases", [&purchases](ShareObjManager& m) { m.savePendingPurchases(purchases); },
+       [](ShareObjManager& m) { return m.getPendingPurchases(); }, purchases, purchases, false},
+  };
+  for (const Sealed& sv : sealedValues) {
+    SCOPED_TRACE(std::string(sv.store) + "/" + sv.key);
+    SharedObject::getLocal(sv.store).data()["neighbour"] = "stays";
+    sv.save(mgr());
+    const Json good = stored(sv.store, sv.key);
+    ASSERT_TRUE(CredentialVault::isSealed(good)) << good.dump();
+    ASSERT_EQ(sv.read(mgr()), sv.saved);
+    for (const Damage& d : damages) {
+      SCOPED_TRACE(d.what);
+      Json damaged = good;
+      d.edit(damaged);
+      if (damaged.is_string() && sv.saved.is_string()) continue;  // a plain copy of a text
+      storeBefore(sv.store, sv.key, damaged);
+      EXPECT_TRUE(sv.read(mgr()).is_null());
+      EXPECT_TRUE(stored(sv.store, sv.key).is_null());
+      const std::vector<std::string> aside = keptAside();
+      EXPECT_TRUE(!aside.empty() && aside.back() == damaged.dump()) << damaged.dump();
+      EXPECT_EQ(stored(sv.store, "neighbour"), "stays");
+      // Read again, it is quietly nothing.
+      restart();
+      EXPECT_TRUE(sv.read(mgr()).is_null());
+      EXPECT_EQ(keptAside().size(), aside.size());
+    }
+    // The copy an earlier version kept in the clear.
+    storeBefore(sv.store, sv.key, sv.plain);
+    EXPECT_EQ(sv.read(mgr()), sv.plainReads ? sv.plain : Json());
+    const Json after = stored(sv.store, sv.key);
+    EXPECT_TRUE(sv.plainReads ? CredentialVault::isSealed(after) : after.is_null()) << after.dump();
+    restart();
+    EXPECT_EQ(sv.read(mgr()), sv.plainReads ? sv.plain : Json());
+    // And a new save is kept as ever.
+    sv.save(mgr());
+    restart();
+    EXPECT_EQ(sv.read(mgr()), sv.saved);
+  }
+}
+
+// The servers' keyed digest, damaged, stands for no servers at all (not
+// for a result saved without any), and the result made with them is set
+// aside with it.
+TEST_F(ShareObjManagerTest, ADamagedDigestOfTheServersMatchesNothingAndIsKeptAside) {
+  const std::string servers = "passport_root=https://pp-Secret-41.example/\n";
+  mgr().savePassportResult(kPassport, servers);
+  const Json good = stored("game", "PASSPORTLOGINSERVERS");
+  ASSERT_TRUE(CredentialVault::isKeyedDigest(good)) << good.dump();
+  std::vector<std::pair<std::string, Json>> damages;
+  const std::string mark = CredentialVault::KEYED_MARK;
+  for (size_t i = 0; i < mark.size(); ++i) {
+    Json v = good;
+    std::string other = mark;
+    other[i] = 'N';
+    v[other] = v[mark];
+    v.erase(mark);
+    damages.emplace_back("mark " + other, v);
+  }
+  auto with = [&good](const std::string& key, const Json& to) {
+    Json v = good;
+    v[key] = to;
+    return v;
+  };
+  const std::string hex = good["data"];
+  damages.emplace_back("digest name", with(mark, "hmac-sha25N"));
+  damages.emplace_back("data not hexadecimal", with("data", "g" + hex.substr(1)));
+  damages.emplace_back("data in capitals", with("data", std::string(64, 'A')));
+  damages.emplace_back("data a digit short", with("data", hex.substr(1)));
+  damages.emplace_back("data a number", with("data", 5));
+  damages.emplace_back("a member more", with("x", 1));
+  damages.emplace_back("data missing", Json{{mark, CredentialVault::DIGEST_NAME}});
+  damages.emplace_back("in a list", Json::array({good}));
+  damages.emplace_back("a number", 7);
+  damages.emplace_back("a text but no MD5", "0123456789abcdef0123456789abcdeg");
+  damages.emplace_back("the MD5 in capitals", "0123456789ABCDEF0123456789ABCDEF");
+  for (const auto& [what, damaged] : damages) {
+    SCOPED_TRACE(what);
+    mgr().savePassportResult(kPassport, servers);
+    const Json result = stored("game", "PASSPORTLOGIN");
+    storeBefore("game", "PASSPORTLOGINSERVERS", damaged);
+    EXPECT_FALSE(mgr().passportResultServersAre(servers));
+    EXPECT_TRUE(mgr().getPassportResult().is_null());
+    EXPECT_TRUE(stored("game", "PASSPORTLOGINSERVERS").is_null());
+    EXPECT_TRUE(stored("game", "PASSPORTLOGIN").is_null());
+    const std::vector<std::string> aside = keptAside();
+    ASSERT_GE(aside.size(), 2u);
+    EXPECT_EQ(aside[aside.size() - 2], damaged.dump());
+    EXPECT_EQ(aside.back(), result.dump());
+    // Nothing is left that a run without servers would take for its own.
+    restart();
+    EXPECT_TRUE(mgr().getPassportResult().is_null());
+  }
 }
 
 TEST_F(ShareObjManagerTest, KeyFileOpenToOthersIsMadePrivateAgain) {
