@@ -136,6 +136,7 @@ std::vector<HostilePng> hostilePngs() {
       {"pixels inflating to 3 GiB in chunks of 8 KiB", start + idatChunks(gigabytes, 8192) + end, true},
       {"the rows, then chunks of stray data", start + pixels + flood(stray, room) + end, true},
       {"the rows, then a damaged chunk", start + pixels + stray + damagedStray + end, false},
+      {"the rows, then a critical chunk of no known kind", start + pixels + pngChunk("QUUX", "") + end, false},
       {"pixels inflating to 3 GiB, with no end", start + pngChunk("IDAT", gigabytes), false},
   };
 }

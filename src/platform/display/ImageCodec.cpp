@@ -34,11 +34,11 @@ uint32_t bigEndian32(const std::string& b, size_t at) {
 // ---- PNG, through libpng ----
 
 // What a chunk stream must be before anything of it is decoded: each chunk
-// whole, the critical ones (header, palette, pixels, end) with their right
-// checksum, up to the end chunk. The decoder stops reading at the
-// picture's last row, so what it would have found damaged past there is
-// found here; only lengths are read and checksums computed, nothing is
-// inflated.
+// whole, the critical ones (header, palette, pixels, end) of no other kind
+// and with their right checksum, up to the end chunk. The decoder stops
+// reading at the picture's last row, so what it would have found damaged
+// past there is found here; only lengths are read and checksums computed,
+// nothing is inflated.
 const char* pngStreamDamage(const std::string& b) {
   size_t at = 8;
   for (;;) {
@@ -49,6 +49,9 @@ const char* pngStreamDamage(const std::string& b) {
     for (int i = 0; i < 4; ++i)
       if (const char c = char(type[i] | 0x20); c < 'a' || c > 'z') return "a chunk of no name";
     const bool critical = (type[0] & 0x20) == 0;
+    if (critical && std::memcmp(type, "IHDR", 4) != 0 && std::memcmp(type, "PLTE", 4) != 0 &&
+        std::memcmp(type, "IDAT", 4) != 0 && std::memcmp(type, "IEND", 4) != 0)
+      return "a chunk it cannot be read without, of no known kind";
     if (critical && crc32(crc32(0, nullptr, 0), reinterpret_cast<const Bytef*>(type), length + 4) !=
                         bigEndian32(b, at + 8 + length))
       return "a damaged chunk";
