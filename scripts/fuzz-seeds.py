@@ -414,6 +414,50 @@ def flow(pick, *parts):
     return out
 
 
+# ---- pictures whose chunks or pixel data inflate far past their size ----
+def png_chunk(kind, data):
+    return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+
+
+def zlib_with_zeros(raw, mib):
+    """raw, then mib mebibytes of zeros, in one zlib stream: one flushed
+    block of a mebibyte of zeros stands for each, about a kilobyte."""
+    z = zlib.compressobj(9)
+    out = z.compress(raw) + z.flush(zlib.Z_FULL_FLUSH)
+    block = z.compress(bytes(1 << 20)) + z.flush(zlib.Z_FULL_FLUSH)
+    end = z.flush(zlib.Z_FINISH)
+    total = zlib.adler32(bytes(1 << 20) * mib, zlib.adler32(raw))
+    return out + block * mib + end[:-4] + struct.pack(">I", total)
+
+
+def picture_seeds():
+    rows = b"".join(b"\0" + bytes(v for x in range(16) for v in (x * 16, y * 16, 0x80)) for y in range(16))
+    start = b"\x89PNG\r\n\x1a\n" + png_chunk(b"IHDR", struct.pack(">IIBBBBB", 16, 16, 8, 2, 0, 0, 0))
+    pixels, end = png_chunk(b"IDAT", zlib.compress(rows, 9)), png_chunk(b"IEND", b"")
+    zeros = zlib_with_zeros(b"", 1)
+    text = png_chunk(b"zTXt", b"Comment\0\0" + zeros)
+    itext = png_chunk(b"iTXt", b"Comment\0\1\0\0\0" + zeros)
+    deep = zlib_with_zeros(rows, 6)
+    stray = png_chunk(b"IDAT", hashlib.sha256(b"stray").digest() * 16)
+    seeds = {
+        "text-of-zeros-before-pixels.png": start + text * 3 + pixels + end,
+        "text-of-zeros-after-pixels.png": start + pixels + itext * 3 + end,
+        "pixels-past-the-rows.png": start + png_chunk(b"IDAT", deep) + end,
+        "pixels-past-the-rows-in-chunks.png":
+            start + b"".join(png_chunk(b"IDAT", deep[i:i + 512]) for i in range(0, len(deep), 512)) + end,
+        "stray-pixel-chunks.png": start + pixels + stray * 4 + end,
+        "chunks-of-no-known-kind.png": start + png_chunk(b"prVt", bytes(1000)) * 4 + pixels + end,
+    }
+    jpeg = picture("baseline-16x12.jpg")
+    comment = b"\xff\xfe" + struct.pack(">H", 1002) + b"x" * 1000
+    seeds["comments.jpg"] = jpeg[:2] + comment * 4 + b"\xff\xfe\0\2" * 256 + jpeg[2:]
+    for name, data in seeds.items():
+        put("fuzz_image_decode", data, name)
+    put("fuzz_content_pictures", b"\0hero_1" + CUT.encode() + seeds["text-of-zeros-before-pixels.png"],
+        "kind-0-text-of-zeros")
+    put("fuzz_content_pictures", b"\x09" + CUT.encode() + seeds["pixels-past-the-rows.png"], "kind-9-pixels-past-the-rows")
+
+
 def lobby_seeds():
     t = "fuzz_lobby_requests"
     d = "default"
@@ -620,3 +664,4 @@ if __name__ == "__main__":
     peak_seeds()
     duel_seeds()
     maze_seeds()
+    picture_seeds()

@@ -20,6 +20,11 @@ bool imageSizeAllowed(uint32_t width, uint32_t height, uint32_t maxSide = kMaxIm
 // the bytes are neither, are damaged or cut short, or describe a picture
 // above the limits (or wider or taller than maxSide), which is refused from
 // its header with one log line, before anything is allocated or decoded.
+// A PNG is read only as far as its last row: text and every other chunk
+// the pixels do not need are passed over uninflated, and pixel data past
+// the last row is not inflated, so a file a few megabytes long that
+// inflates to gigabytes decodes as fast as its rows; one cut short, or with
+// a damaged header, palette, pixel or end chunk anywhere, is damaged.
 // A progressive JPEG whose scans are out of order, or of more scans than
 // any encoder writes, is damaged too: decoding stops at that scan.
 // A JPEG gives an opaque picture, a PNG a transparent one unless the PNG

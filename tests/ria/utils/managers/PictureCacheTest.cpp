@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -11,6 +12,7 @@
 #include "ria/utils/managers/FileCache.h"
 #include "ria/utils/managers/PictureCache.h"
 #include "support/Fixtures.h"
+#include "support/HostilePictures.h"
 
 using platform::BitmapData;
 using ria::FileCache;
@@ -184,4 +186,29 @@ TEST_F(PictureCacheTest, DecodedPicturesAreSharedWhileShownAndHeldWithinTheirBou
   EXPECT_TRUE(PictureCache::decode(folder_, "b", png(10, 10)));
   fresh.reset();
   EXPECT_EQ(PictureCache::decodedBytes(folder_), 0u) << "nothing held once nothing is shown";
+}
+
+// Files a hostile server sent (text chunks of compressed zeros, pixel data
+// inflating to gigabytes), each within the cap and so kept: read back as at
+// the next start, each is shown without inflating what its rows do not
+// need, or refused and removed, to be fetched again. The time bound is
+// generous: a decoder that read everything took 8 to 24 s over these.
+TEST_F(PictureCacheTest, AKeptHostileFileIsReadBackWithoutInflatingWhatItsRowsDoNotNeed) {
+  for (const auto& c : testsupport::hostilePngs()) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(PictureCache::store(folder_, "kept", c.bytes));
+    const uint64_t before = testsupport::inflatedBytes();
+    bool damaged = false;
+    const auto start = std::chrono::steady_clock::now();
+    const auto shown = PictureCache::read(folder_, "kept", &damaged);
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    EXPECT_LE(testsupport::inflatedBytes() - before, testsupport::kMostInflatedForRows);
+    EXPECT_LT(took.count(), 2.0);
+    EXPECT_EQ(shown != nullptr, c.decodes);
+    EXPECT_EQ(damaged, !c.decodes);
+    EXPECT_EQ(PictureCache::fileSize(folder_, "kept").has_value(), c.decodes);
+    if (shown) {
+      EXPECT_EQ(shown->width(), 16);
+    }
+  }
 }
