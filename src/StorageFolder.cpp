@@ -234,8 +234,10 @@ StorageFolder::Move StorageFolder::moveEarlier(const std::string& earlier, const
   }
   // The mark has done its work: the folder is in place.
   fs::remove(to / kMovingMark, ec);
-  // The earlier folder goes only when nothing else is in it.
-  fs::remove(from, ec);
+  // The earlier folder goes only when nothing else is in it. A link in
+  // its place stays: removing a link takes it away whatever its folder
+  // still holds (an install's assets).
+  if (!fs::is_symlink(from, ec)) fs::remove(from, ec);
   result.moved = true;
   return result;
 }

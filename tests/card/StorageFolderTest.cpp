@@ -145,6 +145,29 @@ TEST_F(StorageFolderTest, AnEarlierVersionsDataIsMovedOutOfTheAssetsWithoutLoss)
   }
 }
 
+// The earlier folder may be a link (to the installed assets, say): the
+// data leaves its folder, and the link stays whatever that folder still
+// holds, since removing a link never asks what is behind it.
+TEST_F(StorageFolderTest, AnEarlierFolderThatIsALinkStaysWithWhatItHolds) {
+  for (const bool withAssets : {true, false}) {
+    SCOPED_TRACE(withAssets ? "with the assets behind it" : "with only the data behind it");
+    testsupport::removeTree(dir_);
+    fs::create_directories(dir_);
+    earlierData(withAssets);
+    const std::string installed = dir_ + "/installed";
+    fs::rename(earlier(), installed);
+    fs::create_directory_symlink(installed, earlier());
+    const StorageFolder::Move move = StorageFolder::moveEarlier(earlier(), folder());
+    EXPECT_TRUE(move.moved) << move.error;
+    EXPECT_EQ(readAll(folder() + "/local.db"), "the stores");
+    EXPECT_TRUE(fs::is_symlink(earlier()));
+    if (withAssets)
+      EXPECT_EQ(readAll(earlier() + "/lang/EN.json"), "{\"Push_GameName\": \"Card Battle\"}");
+    else
+      EXPECT_TRUE(fs::is_empty(installed));
+  }
+}
+
 TEST_F(StorageFolderTest, NothingMovesWhenTheFolderIsThereOrTheEarlierOneHoldsNoData) {
   // The new folder is there already: the earlier data stays as it is.
   earlierData(true);
