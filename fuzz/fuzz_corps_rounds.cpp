@@ -5,7 +5,8 @@
 // leaving on the four lanes and the fight messages rising. No crash, no
 // hang: the battle data starts the rounds, each round ends within a
 // bounded number of frames (a round waits only for events that started),
-// and the replay reaches its end after the longest lane.
+// and the replay reaches its end after the longest lane; a battle-data
+// answer after the screen closed is dropped.
 //
 // Input: parts cut at "\n--\n": the join answer, the line-up pushes (chat
 // 202 bodies, one a line), the battle-data answer.
@@ -16,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "card/config/LanConfig.h"
 #include "card/controller/battle/CorpsBattleController.h"
 #include "card/controller/battle/ScrollInfoController.h"
 #include "platform/core/JsonReader.h"
@@ -39,10 +41,23 @@ void frame(CorpsBattleController& c) {
   ScrollInfoController::getInstance().update();
 }
 
+// The fight messages' texts as the edition's table gives them: each names
+// its fighters where they stand.
+void fightTexts() {
+  auto& lan = card::config::LanConfig::LAN;
+  lan["corpsFightInfo1"] = "$0 defeated $1!";
+  lan["corpsFightInfo2"] = "$1 held off $0!";
+  lan["corpsFightInfo3"] = "$0 left the battle.";
+  lan["corpsFightInfo5"] = "$0 left the battle.";
+  lan["corpsFightInfo7"] = "$0 and $1 fell together!";
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static fuzzsupport::ClientWorld world;
+  static const bool texts = (fightTexts(), true);
+  (void)texts;
   if (size > 16384) return 0;
   std::vector<std::string> parts = fuzzsupport::splitParts(data, size, 3);
   parts.resize(3);
@@ -73,7 +88,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   for (int i = 0; i < 3; ++i) frame(c);
 
+  // The battle data again once the screen has closed: it is dropped and
+  // never opens the screen again.
   c.dispose();
+  c.initBattleData(platform::parseJson(parts[2]));
+  check(c.view() == nullptr);
   world.clear();
   return 0;
 }
