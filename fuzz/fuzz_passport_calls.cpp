@@ -172,7 +172,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       GooglePlayBillingV3Controller& billing = GooglePlayBillingV3Controller::getInstance();
       const size_t consumed = world.store->consumes;
       billing.googleBillingV3billing("gem_60", "4.99", "60 gems");
-      world.store->status("signature", kSignature);
+      // (with 0x80 in the first byte, a finish the store reports without
+      // the signature first)
+      if (!(call & 0x80)) world.store->status("signature", kSignature);
       world.store->status("PurchaseFinished", own);
       world.settle();
       for (int retry = 0; retry < 2 && billing.hasPendingReport(); ++retry) {

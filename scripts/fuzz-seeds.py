@@ -660,6 +660,7 @@ def passport_call_seeds():
     put(t, call(2, data, js({"returnCode": 1, "returnMsg": "bad receipt"})), "billing-refused")
     put(t, call(2, data, js({"returnCode": ""}), js({"returnCode": None}), js({"returnCode": 0})), "billing-empty-codes")
     put(t, call(2, "", js({"returnCode": 0})), "billing-no-signed-data")
+    put(t, call(0x82, data, js({"returnCode": 0})), "billing-no-signature")
 
 
 # ---- the team maze's lobby packets ----
