@@ -32,15 +32,6 @@ bool same(const platform::WindowPlacement& a, const platform::WindowPlacement& b
   return a.width == b.width && a.height == b.height && a.x == b.x && a.y == b.y && a.maximized == b.maximized;
 }
 
-std::vector<std::string> lines(const std::string& text) {
-  std::vector<std::string> out;
-  size_t from = 0;
-  for (size_t at; (at = text.find('\n', from)) != std::string::npos; from = at + 1)
-    out.push_back(text.substr(from, at - from));
-  out.push_back(text.substr(from));
-  return out;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -56,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   (void)s.loadFile(fuzzsupport::TempFolder::write("settings.conf", parts[0]));
   (void)s.loadText(parts[0]);
   std::vector<std::string> env, assignments;
-  for (const std::string& line : lines(parts[1])) {
+  for (const std::string& line : fuzzsupport::splitLines(parts[1])) {
     env.push_back("CARD_SET_" + line);
     assignments.push_back(line);
   }

@@ -2,17 +2,19 @@
 // client runs them, over its own request layers against a loopback server:
 // the quick login (with the activation poll) and its Facebook form, the web
 // login's result address, the saved result signing in again, the name and
-// password login and registration, the store platform's login and the
-// platform passport's server list with its choice. Each path ends where the
-// static data would load. No crash, no hang, no request left waiting; a
-// result naming a server the client may not talk to is never followed.
+// password login and registration, the store platform's login, the carrier
+// store's login page and the platform passport's server list with its
+// choice. Each path ends where the static data would load. No crash, no
+// hang, no request left waiting; a result naming a server the client may
+// not talk to is never followed.
 //
 // Input: parts cut at "\n--\n". The first byte of part 0 picks the path,
 // the rest of it is the path's own text (the web login's address, the saved
-// result, the user name); parts 1 to 3 answer the passport calls in turn,
-// part 4 the game-server logins, part 5 the signing-key request, part 6
-// every other request. "@ROOT@" in any part stands for the loopback
-// server's root, so that a seed can name a server the client accepts.
+// result, the user name, the address the carrier's login page finished
+// on); parts 1 to 3 answer the passport calls in turn, part 4 the
+// game-server logins, part 5 the signing-key request, part 6 every other
+// request. "@ROOT@" in any part stands for the loopback server's root, so
+// that a seed can name a server the client accepts.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -23,6 +25,7 @@
 #include "card/config/TransportRules.h"
 #include "card/config/UrlConfig.h"
 #include "card/controller/app/Application.h"
+#include "card/controller/edition/CarrierStoreController.h"
 #include "card/controller/platformServer/PlatformServerController.h"
 #include "card/controller/user/GameServerLogin.h"
 #include "card/controller/user/MpassportController.h"
@@ -154,7 +157,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         user.loginAction(first, "secret-1");
       break;
     case 5:
-      passport.getPlatformServer("uin-1", first, "session-1");
+      if (flow & 0x80) {
+        // The carrier store's login page, at the address it finished on:
+        // its result (after "#") goes to the platform passport.
+        auto& carrier = card::edition::CarrierStoreController::getInstance();
+        carrier.login();
+        carrier.webLoginFinished(first);
+      } else {
+        passport.getPlatformServer("uin-1", first, "session-1");
+      }
       break;
     case 6: {
       // The platform passport's server list: the confirmation screen, the
@@ -190,7 +201,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!card::config::TransportRules::gameServerAllowed(root, why)) std::abort();
   }
 
-  // Each input starts from the login screen with nothing saved.
+  // Each input starts from the login screen with nothing saved; the
+  // carrier's login page, when still open, closes as its logout page does.
+  if (flow % 8 == 5 && (flow & 0x80)) card::edition::CarrierStoreController::getInstance().webLoginFinished("logout");
   passport.close();
   card::user::MpassportController::getInstance().close();
   card::platformServer::PlatformServerController::getInstance().dispose();

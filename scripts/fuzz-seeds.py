@@ -622,6 +622,91 @@ def feature_seeds():
             put(t, bytes([pick | choice << 4]) + js(routes).encode(), "%s-%d" % (name, choice))
 
 
+# ---- the corps battle's rounds ----
+def corps_fighter(uid, nick, hp=1200, cards=4000):
+    return {"Uid": uid, "NickName": nick, "Avatar": uid % 16, "Level": 30, "Sex": 0, "HP": hp, "CARDHP": cards}
+
+
+def corps_legion(lid, name, fighters):
+    return {"HeadName": "Head", "LegionId": lid, "Name": name, "Emblem": 3, "EmblemLevel": 2,
+            "FightUserList": fighters}
+
+
+def corps_round_seeds():
+    """Seeds of fuzz_corps_rounds: the join answer, the line-up pushes and
+    the battle data, as the local world's corps battle gives them, and
+    battles of every round kind (a walk onto a lane, a clash that beats
+    one side or both, leaving, nothing) with fighters that are not there."""
+    t = "fuzz_corps_rounds"
+    game = os.path.join(WORLD, "corps", "game")
+
+    def world(name):
+        with open(os.path.join(game, "legionfight." + name + ".json"), encoding="utf-8") as f:
+            return js(json.load(f))
+
+    pushes = "\n".join(text for kind, text in world_pushes("corps*", {202}))
+    join, fight = world("JoinFight"), world("GetFightData")
+    put(t, CUT.join([join, pushes, fight]), "world")
+    put(t, CUT.join([join, "", world("GetFightData.nth1")]), "world-no-battle-yet")
+    red = [corps_fighter(101, "Ash"), corps_fighter(102, "Birch")]
+    blue = [corps_fighter(201, "Grim"), corps_fighter(202, "Hask")]
+    sides = {"AttackLegion": corps_legion(1, "Red", red), "DefendLegion": corps_legion(2, "Blue", blue)}
+    battle = dict(sides)
+    battle["Battle1"] = [{"atk": [101, 1200, 4000], "def": [201, 1200, 4000], "Opp": 1},
+                         {"atk": [101, 800, 2000], "def": [201, 0, 100], "Opp": 2},
+                         {"atk": [101, 800, 2000], "def": [201, 0, 100], "Opp": 6},
+                         {"Opp": 4}]
+    battle["Battle2"] = [{"atk": [102, 1200, 4000], "def": ["0", 0, 0], "Opp": 1},
+                         {"atk": [102, 1200, 4000], "def": ["0", 0, 0], "Opp": 2}]
+    battle["Battle3"] = []
+    battle["Battle4"] = [{"atk": [555, 1, 1], "def": [666, 1, 1], "Opp": 5},
+                         {"atk": [555, 1, 1], "def": [202, 1, 1], "Opp": 3}]
+    battle["Win"] = 2
+    both = dict(sides)
+    both["Battle1"] = [{"atk": [101, 1200, 4000], "def": [201, 1200, 4000], "Opp": 5},
+                       {"atk": [101, 0, 0], "def": [201, 0, 0], "Opp": 2},
+                       {"atk": [101, 0, 0], "def": [201, 0, 0], "Opp": 3}]
+    both["Battle2"] = [{"atk": [102, 1200, 4000], "def": [202, 1200, 4000], "Opp": 1},
+                       {"atk": [102, 0, 0], "def": [202, 900, 10], "Opp": 2},
+                       {"atk": [102, 0, 0], "def": [202, 900, 10], "Opp": 6}]
+    both["Win"] = 1
+    line_up = "\n".join(js(p) for p in [{"slide": "atk", "UserId": 103, "NickName": "Cedar", "Type": 1},
+                                         {"slide": "def", "UserId": 202, "Type": 2},
+                                         {"slide": "atk", "UserId": "x", "Type": 1}])
+    ok = lambda d: js({"status": 1, "data": d})
+    put(t, CUT.join([ok(sides), "", ok(battle)]), "every-round-kind")
+    put(t, CUT.join([ok(sides), line_up, ok(both)]), "both-beaten-and-line-up")
+    put(t, CUT.join([ok(sides), "", ok(dict(sides, Win=1))]), "four-empty-lanes")
+
+
+# ---- the passport's calls of the account and payment screens ----
+def passport_call_seeds():
+    """Seeds of fuzz_passport_calls: the call's byte and text, then the
+    passport's answers in turn."""
+    t = "fuzz_passport_calls"
+
+    def call(pick, text, *answers):
+        return bytes([pick]) + text.encode() + b"".join(CUT.encode() + a.encode() for a in answers)
+
+    mail = "ash@mail.example"
+    put(t, call(0, mail, js({"returnCode": 0})), "bind")
+    put(t, call(0, mail, js({"returnCode": "0", "returnMsg": ""})), "bind-text-code")
+    put(t, call(0, mail, js({"returnCode": 3, "returnMsg": "Wrong password."})), "bind-refused")
+    put(t, call(0, mail, "<html>gateway</html>"), "bind-not-json")
+    put(t, call(1, "gem_60", js({"returnCode": 0, "returnObjs": {"TN": "201812345678"}})), "uppay")
+    put(t, call(1, "gem_60", js({"returnCode": "0", "returnObjs": {"TN": "a&b=c,resultURL=x"}})), "uppay-odd-order")
+    put(t, call(1, "gem_60", js({"returnCode": 0, "returnObjs": {}})), "uppay-no-order")
+    put(t, call(1, "gem_60", js({"returnCode": 5, "returnMsg": "closed"})), "uppay-refused")
+    put(t, call(1, "gem_60", "not json"), "uppay-not-json")
+    data = js({"orderId": "GPA.1234", "productId": "gem_60", "purchaseToken": "tok-1"})
+    put(t, call(2, data, js({"returnCode": 0})), "billing-confirmed")
+    put(t, call(2, data, "<html>gateway</html>", js({"busy": True}), js({"returnCode": "0"})), "billing-kept-then-confirmed")
+    put(t, call(2, data, js({"returnCode": 1, "returnMsg": "bad receipt"})), "billing-refused")
+    put(t, call(2, data, js({"returnCode": ""}), js({"returnCode": None}), js({"returnCode": 0})), "billing-empty-codes")
+    put(t, call(2, "", js({"returnCode": 0})), "billing-no-signed-data")
+    put(t, call(0x82, data, js({"returnCode": 0})), "billing-no-signature")
+
+
 # ---- the team maze's lobby packets ----
 def tm(kind, body):
     """One packet of fuzz_teammaze_packets: id - 2000, body length, body."""
@@ -658,6 +743,8 @@ if __name__ == "__main__":
     answer_seeds()
     lobby_seeds()
     feature_seeds()
+    corps_round_seeds()
+    passport_call_seeds()
     chat_seeds()
     flood_seeds()
     invite_seeds()

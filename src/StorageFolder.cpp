@@ -1,6 +1,12 @@
 #include "StorageFolder.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <iterator>
 #include <system_error>
@@ -55,6 +61,59 @@ std::string renameError(const fs::path& from, const fs::path& to, const std::err
   return "cannot rename " + from.string() + " to " + to.string() + ": " + ec.message();
 }
 
+// The move's mark in a folder of gathered entries: the earlier folder's
+// path, the line the move wrote there.
+std::string markText(const std::string& earlier) { return earlier + "\n"; }
+
+// Whether the mark in `folder` is a file of the user's own (never through a
+// link) holding exactly `text`.
+bool marked(const fs::path& folder, const std::string& text) {
+  const fs::path mark = folder / StorageFolder::kMovingMark;
+  const int fd = ::open(mark.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return false;
+  struct stat st {};
+  std::string read;
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
+      static_cast<size_t>(st.st_size) == text.size()) {
+    read.resize(text.size() + 1);
+    const ssize_t n = ::read(fd, read.data(), read.size());
+    read.resize(n > 0 ? static_cast<size_t>(n) : 0);
+  }
+  ::close(fd);
+  return read == text;
+}
+
+// Writes the mark into a folder the move is about to fill; false, with why,
+// when it cannot. Synced, so that a machine that stops mid-move leaves the
+// mark with the entries.
+bool writeMark(const fs::path& folder, const std::string& text, std::string& why) {
+  const fs::path mark = folder / StorageFolder::kMovingMark;
+  const int fd = ::open(mark.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  bool done = fd >= 0 && ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size()) && ::fsync(fd) == 0;
+  if (!done) why = "cannot write " + mark.string() + ": " + std::strerror(errno);
+  if (fd >= 0) ::close(fd);
+  return done;
+}
+
+// Why an existing folder of gathered entries is not one the move may take
+// on; empty when it may. It must be what the move makes: a plain folder
+// (a link would send the entries, and then the storage folder itself, to
+// wherever it points), the user's own, and holding the move's mark. An
+// empty one is taken too: the move made it and stopped before the mark,
+// and there is nothing in it to be taken for the stores.
+std::string asideProblem(const fs::path& aside, const std::string& earlier, bool& hasMark) {
+  struct stat st {};
+  if (::lstat(aside.c_str(), &st) != 0) return "cannot read " + aside.string() + ": " + std::strerror(errno);
+  if (S_ISLNK(st.st_mode)) return aside.string() + " is a link, not a folder this move made";
+  if (!S_ISDIR(st.st_mode)) return aside.string() + " is not a folder";
+  if (st.st_uid != ::geteuid()) return aside.string() + " belongs to another user";
+  hasMark = marked(aside, markText(earlier));
+  if (hasMark) return "";
+  std::error_code ec;
+  if (fs::is_empty(aside, ec) && !ec) return "";
+  return aside.string() + " was not made by this move";
+}
+
 }  // namespace
 
 const std::vector<std::string>& StorageFolder::entries() {
@@ -102,8 +161,35 @@ StorageFolder::Move StorageFolder::moveEarlier(const std::string& earlier, const
                    "); it stays where it was: move it by hand, or name a storage folder with --storage DIR";
     return result;
   };
-  if (!platform::PrivateFiles::makeFolders(aside.string(), &why)) return fail();
-  // Each step done, so that a failure puts back exactly those.
+  // The folder of gathered entries: one a move cut short left, or a new
+  // one, made here (not through makeFolders, which takes a link to a
+  // folder for the folder).
+  bool made = false, markWritten = false;
+  if (present(aside)) {
+    bool hasMark = false;
+    why = asideProblem(aside, earlier, hasMark);
+    if (!why.empty()) return fail();
+    if (!hasMark) {
+      if (!writeMark(aside, markText(earlier), why)) return fail();
+      markWritten = true;
+    }
+  } else {
+    if (!platform::PrivateFiles::makeFolders(aside.parent_path().string(), &why)) return fail();
+    if (::mkdir(aside.c_str(), platform::PrivateFiles::kFolderMode) != 0) {
+      why = "cannot make " + aside.string() + ": " + std::strerror(errno);
+      return fail();
+    }
+    // mkdir's mode passes through the umask.
+    ::chmod(aside.c_str(), platform::PrivateFiles::kFolderMode);
+    made = true;
+    if (!writeMark(aside, markText(earlier), why)) {
+      fs::remove(aside, ec);
+      return fail();
+    }
+    markWritten = true;
+  }
+  // Each step done, so that a failure puts back exactly those, and leaves
+  // the folder of gathered entries as it found it.
   std::vector<std::pair<fs::path, fs::path>> done;
   auto undo = [&] {
     for (auto it = done.rbegin(); it != done.rend(); ++it) {
@@ -111,7 +197,8 @@ StorageFolder::Move StorageFolder::moveEarlier(const std::string& earlier, const
       fs::rename(it->second, it->first, back);
     }
     std::error_code left;
-    fs::remove(aside, left);  // only when empty: a cut-short move's entries stay
+    if (markWritten) fs::remove(aside / kMovingMark, left);
+    if (made) fs::remove(aside, left);  // only when empty
   };
   auto step = [&](const fs::path& source, const fs::path& target) {
     // A rename would replace a file already there: two copies of one entry
@@ -145,8 +232,12 @@ StorageFolder::Move StorageFolder::moveEarlier(const std::string& earlier, const
     undo();
     return fail();
   }
-  // The earlier folder goes only when nothing else is in it.
-  fs::remove(from, ec);
+  // The mark has done its work: the folder is in place.
+  fs::remove(to / kMovingMark, ec);
+  // The earlier folder goes only when nothing else is in it. A link in
+  // its place stays: removing a link takes it away whatever its folder
+  // still holds (an install's assets).
+  if (!fs::is_symlink(from, ec)) fs::remove(from, ec);
   result.moved = true;
   return result;
 }

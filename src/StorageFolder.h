@@ -51,7 +51,19 @@ class StorageFolder {
   // cut short (the machine stopped) goes on at the next start. Entries are
   // renamed, never copied: a rename that fails (another file system) puts
   // back what was moved and says why.
+  //
+  // The folder of gathered entries is taken only as the move made it: a
+  // plain folder of the user's own holding the move's mark (or nothing at
+  // all). Anything else there (a link, a file, another user's folder, a
+  // folder the move did not make) could put other data in place of the
+  // stores or send the stored data elsewhere: nothing is moved, and why is
+  // said.
   static Move moveEarlier(const std::string& earlier, const std::string& folder);
+
+  // The file that marks the folder of gathered entries as the move's own;
+  // it holds the earlier folder's path and a line end, and is removed once
+  // the folder is in place.
+  static constexpr const char* kMovingMark = ".card-client-move";
 };
 
 }  // namespace card

@@ -21,4 +21,14 @@ inline std::vector<std::string> splitParts(const uint8_t* data, size_t size, siz
   return parts;
 }
 
+// A part cut into its lines at each "\n" (the last one may be empty).
+inline std::vector<std::string> splitLines(const std::string& text) {
+  std::vector<std::string> out;
+  size_t from = 0;
+  for (size_t at; (at = text.find('\n', from)) != std::string::npos; from = at + 1)
+    out.push_back(text.substr(from, at - from));
+  out.push_back(text.substr(from));
+  return out;
+}
+
 }  // namespace fuzzsupport

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -54,6 +56,13 @@ class StorageFolderTest : public ::testing::Test {
     writeFile(e / "data/pictures/7.raw", "a cached picture");
     writeFile(e / "webview/cookies", "a cookie");
     writeFile(home() / "card-client.key", "the key");
+  }
+  // The folder of gathered entries as a move leaves it when the machine
+  // stops before its end: made, and marked as the move's.
+  void markMoving() {
+    fs::create_directories(folder() + ".moving");
+    ::chmod((folder() + ".moving").c_str(), 0700);
+    writeFile(folder() + ".moving/" + StorageFolder::kMovingMark, earlier() + "\n");
   }
   fs::path home() const { return fs::path(dir_) / "share"; }
   std::string earlier() const { return (home() / "card-client").string(); }
@@ -136,6 +145,29 @@ TEST_F(StorageFolderTest, AnEarlierVersionsDataIsMovedOutOfTheAssetsWithoutLoss)
   }
 }
 
+// The earlier folder may be a link (to the installed assets, say): the
+// data leaves its folder, and the link stays whatever that folder still
+// holds, since removing a link never asks what is behind it.
+TEST_F(StorageFolderTest, AnEarlierFolderThatIsALinkStaysWithWhatItHolds) {
+  for (const bool withAssets : {true, false}) {
+    SCOPED_TRACE(withAssets ? "with the assets behind it" : "with only the data behind it");
+    testsupport::removeTree(dir_);
+    fs::create_directories(dir_);
+    earlierData(withAssets);
+    const std::string installed = dir_ + "/installed";
+    fs::rename(earlier(), installed);
+    fs::create_directory_symlink(installed, earlier());
+    const StorageFolder::Move move = StorageFolder::moveEarlier(earlier(), folder());
+    EXPECT_TRUE(move.moved) << move.error;
+    EXPECT_EQ(readAll(folder() + "/local.db"), "the stores");
+    EXPECT_TRUE(fs::is_symlink(earlier()));
+    if (withAssets)
+      EXPECT_EQ(readAll(earlier() + "/lang/EN.json"), "{\"Push_GameName\": \"Card Battle\"}");
+    else
+      EXPECT_TRUE(fs::is_empty(installed));
+  }
+}
+
 TEST_F(StorageFolderTest, NothingMovesWhenTheFolderIsThereOrTheEarlierOneHoldsNoData) {
   // The new folder is there already: the earlier data stays as it is.
   earlierData(true);
@@ -166,7 +198,7 @@ TEST_F(StorageFolderTest, AMoveCutShortGoesOnAndOneThatFailsPutsEverythingBack) 
   earlierData(true);
   const auto stored = filesIn(earlier());
   // Cut short after the database and the key had moved aside.
-  fs::create_directories(folder() + ".moving");
+  markMoving();
   fs::rename(home() / "card-client/local.db", folder() + ".moving/local.db");
   fs::rename(home() / "card-client.key", home() / "card-client-data.key");
   StorageFolder::Move move = StorageFolder::moveEarlier(earlier(), folder());
@@ -175,11 +207,13 @@ TEST_F(StorageFolderTest, AMoveCutShortGoesOnAndOneThatFailsPutsEverythingBack) 
   EXPECT_EQ(readAll(folder() + "/data/pictures/7.raw"), "a cached picture");
   EXPECT_EQ(readAll(home() / "card-client-data.key"), "the key");
   EXPECT_EQ(filesIn(earlier()).size(), 1u);
+  EXPECT_FALSE(fs::exists(folder() + "/" + StorageFolder::kMovingMark)) << "the mark goes once the folder is in place";
 
   // Two copies of the file cache (an earlier version ran again while a
   // move was cut short): neither is lost, nothing else moves.
   testsupport::removeTree(home().string());
   earlierData(true);
+  markMoving();
   writeFile(folder() + ".moving/data/card/allcard", "another copy");
   move = StorageFolder::moveEarlier(earlier(), folder());
   EXPECT_FALSE(move.moved);
@@ -190,6 +224,111 @@ TEST_F(StorageFolderTest, AMoveCutShortGoesOnAndOneThatFailsPutsEverythingBack) 
   EXPECT_EQ(filesIn(earlier()), stored);
   EXPECT_EQ(readAll(home() / "card-client.key"), "the key");
   EXPECT_EQ(filesIn(folder() + ".moving"),
-            (std::vector<std::pair<std::string, std::string>>{{"data/card/allcard", "another copy"}}));
+            (std::vector<std::pair<std::string, std::string>>{{StorageFolder::kMovingMark, earlier() + "\n"},
+                                                              {"data/card/allcard", "another copy"}}));
+  EXPECT_FALSE(fs::exists(folder()));
+
+  // The key's new place is taken: what the move made for the entries goes
+  // with them, so nothing of this start is left behind.
+  testsupport::removeTree(home().string());
+  earlierData(false);
+  writeFile(home() / "card-client-data.key", "another key");
+  const auto before = filesIn(earlier());
+  move = StorageFolder::moveEarlier(earlier(), folder());
+  EXPECT_FALSE(move.moved);
+  EXPECT_NE(move.error.find("card-client-data.key is there too"), std::string::npos) << move.error;
+  EXPECT_EQ(filesIn(earlier()), before);
+  EXPECT_EQ(readAll(home() / "card-client.key"), "the key");
+  EXPECT_FALSE(fs::exists(folder() + ".moving"));
+  EXPECT_FALSE(fs::exists(folder()));
+}
+
+// The folder the entries are gathered in is taken only as the move made
+// it. Planted in its place, a link would have the stored data moved to
+// wherever it points and the storage folder become that link; a folder
+// the move did not make would put its own local.db in place of the
+// stores. Each stops the move with one line saying why, nothing moved.
+TEST_F(StorageFolderTest, AMovingFolderThatTheMoveDidNotMakeStopsTheMove) {
+  const std::string aside = folder() + ".moving";
+  const std::string elsewhere = dir_ + "/elsewhere";
+  struct Case {
+    const char* what;
+    std::function<void()> plant;
+    std::string why;  // empty: the move goes on
+  };
+  const Case cases[] = {
+      {"a link to a folder", [&] { fs::create_directories(elsewhere), fs::create_directory_symlink(elsewhere, aside); },
+       aside + " is a link, not a folder this move made"},
+      {"a link to a file",
+       [&] { writeFile(elsewhere + "/local.db", "planted"), fs::create_symlink(elsewhere + "/local.db", aside); },
+       aside + " is a link, not a folder this move made"},
+      {"a dangling link", [&] { fs::create_directory_symlink(elsewhere, aside); },
+       aside + " is a link, not a folder this move made"},
+      {"a file", [&] { writeFile(aside, "a file"); }, aside + " is not a folder"},
+      {"a folder the move did not make", [&] { writeFile(aside + "/local.db", "planted"); },
+       aside + " was not made by this move"},
+      {"a mark of another move", [&] { writeFile(aside + "/" + StorageFolder::kMovingMark, "/somewhere/else\n"); },
+       aside + " was not made by this move"},
+      {"a mark that is a link",
+       [&] {
+         writeFile(elsewhere + "/mark", earlier() + "\n");
+         fs::create_directories(aside);
+         fs::create_symlink(elsewhere + "/mark", aside + "/" + StorageFolder::kMovingMark);
+       },
+       aside + " was not made by this move"},
+      {"an empty folder (made, and cut short before its mark)", [&] { fs::create_directories(aside); }, ""},
+      {"the move's own, cut short", [&] { markMoving(), fs::rename(home() / "card-client/data", aside + "/data"); },
+       ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testsupport::removeTree(home().string());
+    testsupport::removeTree(elsewhere);
+    // The earlier data without a local.db of its own, so that one planted
+    // aside would meet nothing that stops the move.
+    earlierData(true);
+    fs::remove(home() / "card-client/local.db");
+    const auto stored = filesIn(earlier());
+    c.plant();
+    const auto planted = filesIn(elsewhere);
+    const StorageFolder::Move move = StorageFolder::moveEarlier(earlier(), folder());
+    if (!c.why.empty()) {
+      EXPECT_FALSE(move.moved);
+      EXPECT_EQ(move.error,
+                "cannot move the stored data of an earlier version from " + earlier() + " to " + folder() + " (" +
+                    c.why + "); it stays where it was: move it by hand, or name a storage folder with --storage DIR");
+      EXPECT_EQ(filesIn(earlier()), stored);
+      EXPECT_EQ(readAll(home() / "card-client.key"), "the key");
+      EXPECT_FALSE(fs::exists(fs::symlink_status(folder())));
+      EXPECT_FALSE(fs::exists(home() / "card-client-data.key"));
+      EXPECT_EQ(filesIn(elsewhere), planted) << "nothing goes where a link points";
+      EXPECT_TRUE(fs::exists(fs::symlink_status(aside))) << "what was planted stays for the user to see";
+    } else {
+      EXPECT_TRUE(move.moved) << move.error;
+      EXPECT_EQ(move.error, "");
+      EXPECT_FALSE(fs::is_symlink(folder()));
+      EXPECT_EQ(filesIn(folder()),
+                (std::vector<std::pair<std::string, std::string>>{{"data/card/allcard", "cached static data"},
+                                                                  {"data/pictures/7.raw", "a cached picture"},
+                                                                  {"webview/cookies", "a cookie"}}));
+      EXPECT_EQ(readAll(home() / "card-client-data.key"), "the key");
+      EXPECT_FALSE(fs::exists(fs::symlink_status(aside)));
+    }
+  }
+}
+
+// Another user's folder in that place is not the move's either (this
+// needs the right to give a folder away, so it runs as root only).
+TEST_F(StorageFolderTest, AMovingFolderOfAnotherUserStopsTheMove) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can make a folder another user's";
+  earlierData(false);
+  const auto stored = filesIn(earlier());
+  const std::string aside = folder() + ".moving";
+  markMoving();
+  ASSERT_EQ(::chown(aside.c_str(), 65534, 65534), 0);
+  const StorageFolder::Move move = StorageFolder::moveEarlier(earlier(), folder());
+  EXPECT_FALSE(move.moved);
+  EXPECT_NE(move.error.find("(" + aside + " belongs to another user)"), std::string::npos) << move.error;
+  EXPECT_EQ(filesIn(earlier()), stored);
   EXPECT_FALSE(fs::exists(folder()));
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <vector>
 
 struct SDL_Window;
 
@@ -17,6 +18,26 @@ struct WindowManagerState {
   bool maximized = false;
 
   static WindowManagerState of(SDL_Window* window);
+
+  // The window's _NET_WM_STATE property as the X server hands it over: its
+  // type (0 when the window has none), its format (8, 16 or 32 bits an
+  // item) and its items. What is in it is the window manager's to write.
+  struct Property {
+    unsigned long type = 0;
+    int format = 0;
+    std::vector<unsigned long> items;
+  };
+  // The display's atoms: of a list of atoms, and of the states it names.
+  struct Atoms {
+    unsigned long atom = 0;
+    unsigned long fullscreen = 0;
+    unsigned long maximizedVert = 0;
+    unsigned long maximizedHorz = 0;
+  };
+  // The state that property says: known for a list of atoms of 32 bits (a
+  // window manager's states) or for no property at all (a managed window
+  // in no state); anything else says nothing.
+  static WindowManagerState read(const Property& property, const Atoms& atoms);
   // Asks the window manager to show a shown window full screen, as its own
   // key would: it then keeps the window's size and place for when the
   // window leaves full screen, and lets it leave. (SDL's own full screen
