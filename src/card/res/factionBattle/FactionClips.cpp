@@ -106,9 +106,11 @@ std::unique_ptr<platform::Sprite> FactionClips::rulePanel() {
 
 std::unique_ptr<platform::Sprite> FactionClips::mapOverlay() {
   auto p = ClipParts::named("mc_FactionMapView");
-  // The top strip and the button column frame the map area (0..810 by 60..640).
+  // The top strip and the button column frame the map area (0..810 by
+  // 60..640). Opaque: the map screen has no background, and nothing behind
+  // it (the lobby, the map beyond the area) may show through its frame.
   auto* strip = p->addNew<platform::Sprite>();
-  strip->graphics().beginFill(0x1E1610, 0.92);
+  strip->graphics().beginFill(0x1E1610);
   strip->graphics().drawRect(0, 0, 960, 60);
   strip->graphics().drawRect(810, 60, 150, 580);
   strip->graphics().endFill();

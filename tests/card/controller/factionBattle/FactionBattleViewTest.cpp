@@ -11,6 +11,7 @@
 #include "card/view/shop/GoodsItem.h"
 #include "card/vo/card/CardVo.h"
 #include "card/view/factionBattle/FactionBattleView.h"
+#include "platform/display/BitmapData.h"
 #include "platform/display/TextField.h"
 
 namespace factiontest {
@@ -178,6 +179,45 @@ TEST_F(FactionViewTest, AtFullSizeADragInTheMapAreaMovesTheMapWithinItsBounds) {
   EXPECT_DOUBLE_EQ(map->x(), xs - 590);
   // A drag is no tap: nothing is chosen by it.
   EXPECT_EQ(map->selected(), 0);
+}
+
+// The map screen has no background: its frame (the top strip and the button
+// column) and the map must hide whatever lies behind the screen, at either
+// zoom, and so must the panels on the screen's background.
+TEST_F(FactionViewTest, NothingBehindTheScreenShowsThroughTheMapOrItsFrame) {
+  openMapAsRed();
+  auto* lobby = stage().addChildAt(std::make_unique<platform::Sprite>(), 0);
+  // What the stage shows over a lobby of that colour.
+  auto shot = [&](uint32_t colour) {
+    lobby->graphics().clear();
+    lobby->graphics().beginFill(colour);
+    lobby->graphics().drawRect(0, 0, 960, 640);
+    lobby->graphics().endFill();
+    auto data = platform::BitmapData::create(960, 640, false, 0xFF000000);
+    data->draw(stage());
+    return data;
+  };
+  auto check = [&](const char* screen) {
+    const auto green = shot(0x00FF00), magenta = shot(0xFF00FF);
+    int through = 0, first = -1;
+    for (int y = 0; y < 640; ++y)
+      for (int x = 0; x < 960; ++x)
+        if (green->getPixel(x, y) != magenta->getPixel(x, y)) {
+          if (first < 0) first = y * 960 + x;
+          ++through;
+        }
+    EXPECT_EQ(through, 0) << screen << ": the lobby shows through " << through << " pixels, the first at "
+                          << first % 960 << "," << first / 960;
+  };
+  ASSERT_TRUE(view()->map()->fitted());
+  check("the fitted map");
+  tapName(panel("mc_FactionMapView"), "btn_zoomOut");
+  ASSERT_TRUE(until([&] { return !view()->map()->moving(); }));
+  check("the map at full size");
+  controller().openToolsShop();
+  ASSERT_TRUE(until([&] { return view()->getStatus() == FactionScreen::UI_TOOLS_SHOP; }));
+  check("the tools shop");
+  stage().removeChild(lobby);
 }
 
 TEST_F(FactionViewTest, TheOtherCampsHomeCastleCannotBeChosen) {
