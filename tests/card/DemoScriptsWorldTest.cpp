@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "card/DemoScripts.h"
+#include "platform/display/BitmapData.h"
+#include "support/ImageCompare.h"
 #include "support/WorldRun.h"
 
 namespace {
@@ -151,6 +153,52 @@ std::string withDumps(const std::string& script, const std::string& dir, const s
   return out.str();
 }
 
+// One play of a demo script against its world: each screenshot is also a
+// dump of the display tree under dir (its names in screens, in order), and
+// is written under shotDir too unless that is empty. chatWriteDelayMs slows
+// the world's chat thread (World::delayChatWrites).
+struct DemoPlay {
+  std::string error;
+  std::vector<std::string> screens;
+  testsupport::ProcessResult result;
+};
+DemoPlay playDemo(const DemoCase& demo, const std::string& dir, const std::string& shotDir, int chatWriteDelayMs = 0) {
+  DemoPlay play;
+  const std::string source = demoscripts::readFile(demoscripts::sourceDir() / "scripts" / demo.script);
+  if (source.empty()) {
+    play.error = "no script";
+    return play;
+  }
+  const std::string script = withDumps(source, dir, shotDir, play.screens, play.error);
+  if (!play.error.empty()) return play;
+  if (play.screens.empty()) {
+    play.error = "the script shows nothing";
+    return play;
+  }
+  std::vector<std::string> dirs;
+  for (const std::string& s : demo.scenarios) dirs.push_back(std::string(CARD_TEST_DATA_DIR) + "/world/" + s);
+  testsupport::World world(dirs);
+  if (!world.ok()) {
+    play.error = world.error();
+    return play;
+  }
+  world.delayChatWrites(chatWriteDelayMs);
+  const std::string path = dir + "/run.script";
+  std::ofstream(path) << script;
+  std::vector<std::string> argv{CARD_CLIENT_PATH, "--headless", "--storage", dir + "/storage", "--script", path};
+  std::vector<std::string> settings = world.clientSettings();
+  settings.insert(settings.end(), demo.settings.begin(), demo.settings.end());
+  for (const std::string& s : settings) {
+    argv.push_back("--set");
+    argv.push_back(s);
+  }
+  testsupport::ClientSlot place;
+  // Each wait of the scripts has its own bound; this one only stops a
+  // client that hangs.
+  play.result = testsupport::runProcess(argv, 840000);
+  return play;
+}
+
 class DemoScriptRun : public testsupport::WorldRun, public ::testing::WithParamInterface<DemoCase> {
  protected:
   DemoScriptRun() : WorldRun("demo-script") {}
@@ -158,35 +206,11 @@ class DemoScriptRun : public testsupport::WorldRun, public ::testing::WithParamI
 
 TEST_P(DemoScriptRun, PlaysToItsEndShowingNoUntranslatedOrCutText) {
   const DemoCase& demo = GetParam();
-  const std::string source = demoscripts::readFile(demoscripts::sourceDir() / "scripts" / demo.script);
-  ASSERT_FALSE(source.empty()) << demo.script;
   const char* shotDir = std::getenv("CARD_SCREENSHOT_DIR");
-  std::vector<std::string> screens;
-  std::string error;
-  const std::string script = withDumps(source, dir_, shotDir ? shotDir : "", screens, error);
-  ASSERT_TRUE(error.empty()) << demo.script << " " << error;
-  ASSERT_FALSE(screens.empty()) << demo.script << " shows nothing";
-
-  std::vector<std::string> dirs;
-  for (const std::string& s : demo.scenarios) dirs.push_back(scenario(s));
-  testsupport::World world(dirs);
-  ASSERT_TRUE(world.ok()) << world.error();
-  const std::string path = dir_ + "/run.script";
-  std::ofstream(path) << script;
-  std::vector<std::string> argv{CARD_CLIENT_PATH, "--headless", "--storage", dir_ + "/storage", "--script", path};
-  std::vector<std::string> settings = world.clientSettings();
-  settings.insert(settings.end(), demo.settings.begin(), demo.settings.end());
-  for (const std::string& s : settings) {
-    argv.push_back("--set");
-    argv.push_back(s);
-  }
-  testsupport::ProcessResult r;
-  {
-    testsupport::ClientSlot place;
-    // Each wait of the scripts has its own bound; this one only stops a
-    // client that hangs.
-    r = testsupport::runProcess(argv, 840000);
-  }
+  const DemoPlay play = playDemo(demo, dir_, shotDir ? shotDir : "");
+  ASSERT_TRUE(play.error.empty()) << demo.script << ": " << play.error;
+  const std::vector<std::string>& screens = play.screens;
+  const testsupport::ProcessResult& r = play.result;
   ASSERT_EQ(r.exitCode, 0) << demo.script << ":\n" << r.output;
 
   const std::set<std::string> keys = languageKeys();
@@ -217,6 +241,44 @@ INSTANTIATE_TEST_SUITE_P(DemoScripts, DemoScriptRun, ::testing::ValuesIn(demoCas
                              if (c == '-') c = '_';
                            return name;
                          });
+
+// A demo script's pictures are the same on every run: the world's pushes
+// reach the client before the answers that caused them, whatever its chat
+// thread's pace (the faction demo's move is followed by the camp's push,
+// which changes the stone bar and a castle's owner on the next picture).
+TEST(DemoScripts, TheFactionDemoDrawsTheSamePicturesOnEveryRun) {
+  const auto demo = std::find_if(demoCases().begin(), demoCases().end(),
+                                 [](const DemoCase& c) { return c.script == "demo-faction.script"; });
+  ASSERT_NE(demo, demoCases().end());
+  // Two runs as the screenshots are made, one with a chat thread slow to
+  // write.
+  const int delays[] = {0, 0, 300};
+  std::vector<std::string> dirs;
+  std::vector<std::string> screens;
+  for (int delay : delays) {
+    const std::string dir = testsupport::makeTempDir("demo-repeat");
+    dirs.push_back(dir);
+    std::filesystem::create_directories(dir + "/shots");
+    const DemoPlay play = playDemo(*demo, dir, dir + "/shots", delay);
+    ASSERT_TRUE(play.error.empty()) << play.error;
+    ASSERT_EQ(play.result.exitCode, 0) << play.result.output;
+    screens = play.screens;
+  }
+  bool same = true;
+  for (size_t run = 1; run < dirs.size(); ++run)
+    for (const std::string& screen : screens) {
+      const auto first = platform::BitmapData::decode(demoscripts::readFile(dirs[0] + "/shots/" + screen + ".png"));
+      const auto again = platform::BitmapData::decode(demoscripts::readFile(dirs[run] + "/shots/" + screen + ".png"));
+      ASSERT_TRUE(first && again) << screen;
+      const testsupport::ImageDiff d = testsupport::compareImages(*again, *first, 0);
+      EXPECT_TRUE(d.sameSize && d.outliers == 0)
+          << screen << " of run " << run + 1 << " (chat writes " << delays[run]
+          << " ms late) differs from run 1: " << d.outliers << " pixels, " << d.message << " (in " << dirs[run] << ")";
+      same = same && d.sameSize && d.outliers == 0;
+    }
+  if (same)
+    for (const std::string& dir : dirs) testsupport::removeTree(dir);
+}
 
 // Every demo script under scripts/ is played above, and each names a world.
 TEST(DemoScripts, EveryDemoScriptIsPlayedAgainstItsWorld) {

@@ -37,10 +37,19 @@ class FactionDuoWorld : public testsupport::WorldRun {
   json treeOf(const std::string& who, const std::string& name) const { return tree(who + "-" + name); }
 
   // The text of a child of a castle, shown or not.
-  static std::string castleText(const json& t, const std::string& castle, const std::string& child) {
-    const json* c = anyNode(t, castle);
-    const json* n = c ? anyNode(*c, child) : nullptr;
-    return n ? n->value("text", "<no text>") : "<missing>";
+  // A castle's player count: its label stands on the map, the labels in
+  // castle order.
+  static std::string castleCount(const json& t, int castle) {
+    const json* view = anyNode(t, "factionBattleMapView");
+    const json* map = view ? anyNode(*view, "map") : nullptr;
+    if (!map || !map->contains("children")) return "<missing>";
+    int seen = 0;
+    for (const auto& c : (*map)["children"])
+      if (c.value("name", "") == "mc_mapPlayerNum" && ++seen == castle) {
+        const json* n = anyNode(c, "txt_castleInfo");
+        return n ? n->value("text", "<no text>") : "<missing>";
+      }
+    return "<missing>";
   }
   static const json* anyNode(const json& n, const std::string& name) {
     if (!n.is_object()) return nullptr;
@@ -75,10 +84,9 @@ TEST_F(FactionDuoWorld, ARedFightPlaysAfterOneRepeatAndComesBackWhileEachSeesThe
       "tapname btn_zoomOut\nwait 1000\n" + dumpAs("red", "full") +
       // A drag from the map's middle that ends over the chat's button.
       "drag 400 400 50 590 500\nwait 300\n" + dumpAs("red", "dragged") + "tapname btn_location\nwait 1000\n" +
-      "tapname castle2\nwait 300\ntapname btn_attack\nidle 60000\n" +
-      "waitfor 3600000 mc_FightResult\nwait 500\n" + dumpAs("red", "fight") +
-      "tapname mc_FightResult\nidle 60000\nwaitfor 600000 TipView\nwait 500\n" + dumpAs("red", "back") +
-      "tapname TipView\nwaitgone 60000 TipView\nwait 300\n" +
+      "tapname castle2\nwait 300\ntapname btn_attack\nidle 60000\n" + "waitfor 3600000 mc_FightResult\nwait 500\n" +
+      dumpAs("red", "fight") + "tapname mc_FightResult\nidle 60000\nwaitfor 600000 TipView\nwait 500\n" +
+      dumpAs("red", "back") + "tapname TipView\nwaitgone 60000 TipView\nwait 300\n" +
       // Red's camp hears of blue's castle once red stands on the map
       // again: the world sends it after red asks for its camp's players.
       "tapname btn_faction1Info\nidle 60000\nwaitfor 600000 mc_FactionPlayersInfoView\nwait 300\n" +
@@ -143,19 +151,18 @@ TEST_F(FactionDuoWorld, ARedFightPlaysAfterOneRepeatAndComesBackWhileEachSeesThe
   EXPECT_NE(node(back, "mc_FactionMapView"), nullptr);
   EXPECT_NE(back.dump().find("You gained 8 stones and 30 achievement points."), std::string::npos);
   EXPECT_EQ(world.gameRequests("forceBattle", "GetMapInfo").size(), 2u);
-  EXPECT_NE(castleText(back, "castle2", "txt_castleInfo").find("13"), std::string::npos)
-      << "after the fight the map shows the castle taken";
+  EXPECT_NE(castleCount(back, 2).find("13"), std::string::npos) << "after the fight the map shows the castle taken";
   // Red sees blue's castle change by push.
   const json redSeen = treeOf("red", "seen");
   EXPECT_EQ(text(redSeen, "txt_rightNum"), "395");
-  EXPECT_NE(castleText(redSeen, "castle20", "txt_castleInfo").find("9"), std::string::npos);
+  EXPECT_NE(castleCount(redSeen, 20).find("9"), std::string::npos);
 
   // Blue: straight onto the map (already in its camp), red's castle by push,
   // then its own move.
   EXPECT_EQ(world.gameRequests("forceBattle", "GetStatus", 2).size(), 1u);
   EXPECT_EQ(world.gameRequests("forceBattle", "Fight", 2).size(), 0u);
-  EXPECT_EQ(castleText(treeOf("blue", "map"), "castle2", "txt_castleInfo").find("13"), std::string::npos);
-  EXPECT_NE(castleText(treeOf("blue", "seen"), "castle2", "txt_castleInfo").find("13"), std::string::npos);
+  EXPECT_EQ(castleCount(treeOf("blue", "map"), 2).find("13"), std::string::npos);
+  EXPECT_NE(castleCount(treeOf("blue", "seen"), 2).find("13"), std::string::npos);
   const auto moves = world.gameRequests("forceBattle", "Attack", 2);
   ASSERT_EQ(moves.size(), 1u);
   EXPECT_EQ(moves[0].params.at("point"), "20");

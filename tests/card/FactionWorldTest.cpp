@@ -36,7 +36,8 @@ TEST_F(FactionWorld, FromTheLobbysRowThroughSignUpTheMapAMoveTheToolsAndThePlaye
       "tapname btn_zoomOut\nwait 1000\n" + dump("full") + "tapname castle2\nwait 300\n" + dump("chosen") +
       "tapname btn_attack\nidle 3000\nwait 2000\nidle 3000\n" + dump("moved") +
       "tapname btn_tools\nidle 3000\nwait 500\nexpect mc_ToolsShop\n" + dump("tools") +
-      "tapname btn_return\nwait 500\ntapname btn_faction1Info\nidle 3000\nwait 500\nexpect mc_FactionPlayersInfoView\n" +
+      "tapname btn_return\nwait 500\ntapname btn_faction1Info\nidle 3000\nwait 500\nexpect "
+      "mc_FactionPlayersInfoView\n" +
       dump("players") + "tapname btn_return\nwait 500\ntapname btn_return\nwait 1000\nexpect MainView\n" +
       dump("lobby") + "quit\n";
   auto r = run(world, script);
@@ -59,6 +60,26 @@ TEST_F(FactionWorld, FromTheLobbysRowThroughSignUpTheMapAMoveTheToolsAndThePlaye
   EXPECT_EQ(sent(world, "GetCampUsers"), 1u);
   EXPECT_EQ(text(tree("players"), "txt_faction1Num"), "14");
   EXPECT_EQ(node(tree("lobby"), "FactionBattleView"), nullptr);
+}
+
+// The camp's push after a move is on the chat socket before the move's
+// answer leaves the world, and the client handles it before that answer:
+// once the answer is in, the screen shows the push too, without waiting,
+// even when the chat server's own thread is slow to write.
+TEST_F(FactionWorld, AMovesPushIsShownWithItsAnswerThoughTheChatServerIsSlowToWrite) {
+  testsupport::World world({scenario("default"), scenario("faction")});
+  ASSERT_TRUE(world.ok()) << world.error();
+  world.delayChatWrites(300);
+  const std::string script = std::string(kToLobby) +
+                             "tapname mc_Action_FACTION_BATTLE\nidle 3000\nwait 500\nexpect mc_SignUpPanel\n"
+                             "tapname btn_join\nidle 3000\nwait 500\nexpect mc_FactionMapView\n"
+                             "tapname btn_zoomOut\nwait 1000\ntapname castle2\nwait 300\n" +
+                             dump("before") + "tapname btn_attack\nidle 3000\n" + dump("answered") + "quit\n";
+  auto r = run(world, script);
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  ASSERT_EQ(sent(world, "Attack"), 1u);
+  EXPECT_EQ(text(tree("before"), "txt_leftNum"), "420");
+  EXPECT_EQ(text(tree("answered"), "txt_leftNum"), "430");
 }
 
 }  // namespace

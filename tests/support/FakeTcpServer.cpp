@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
@@ -9,6 +10,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <thread>
 
 namespace testsupport {
 
@@ -85,10 +87,17 @@ void FakeTcpServer::send(int connection, std::string bytes) {
   {
     std::lock_guard<std::mutex> lock(mutex_);
     if (connection < 0 || connection >= static_cast<int>(connections_.size())) return;
-    connections_[connection].outbox += bytes;
+    Connection& c = connections_[connection];
+    c.outbox += bytes;
+    // Written here, not on the server's thread: a caller that answers
+    // something else afterwards (the world's HTTP answer after its push)
+    // must find these bytes on their way first.
+    writeTo(c);
   }
   wake();
 }
+
+void FakeTcpServer::delayWrites(int ms) { writeDelayMs_ = ms; }
 
 void FakeTcpServer::closeConnection(int connection) {
   {
@@ -152,6 +161,10 @@ void FakeTcpServer::accept() {
     if (fd < 0) return;
     {
       std::lock_guard<std::mutex> lock(mutex_);
+      // Small frames go out as they are written (no coalescing wait for an
+      // acknowledgement), so what was sent is there when sent.
+      int one = 1;
+      ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
       Connection c;
       c.fd = fd;
       c.outbox = onConnect_;
@@ -265,6 +278,14 @@ void FakeTcpServer::run() {
         if (connections_[i].fd < 0) continue;
       }
       applyRules(static_cast<int>(i));
+      if (const int delay = writeDelayMs_; delay > 0) {
+        bool queued = false;
+        {
+          std::lock_guard<std::mutex> lock(mutex_);
+          queued = !connections_[i].outbox.empty();
+        }
+        if (queued) std::this_thread::sleep_for(std::chrono::milliseconds(delay));
+      }
       std::lock_guard<std::mutex> lock(mutex_);
       writeTo(connections_[i]);
     }

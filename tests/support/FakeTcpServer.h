@@ -38,7 +38,11 @@ class FakeTcpServer {
   void whenReceived(size_t total, std::string reply, bool closeAfter = false);
   void setDataHandler(DataHandler handler);
 
-  // On demand, from the test thread.
+  // On demand, from the test thread (or a handler). send() writes before it
+  // returns, behind whatever was queued for that connection before, so that
+  // bytes sent before some other answer (a push before the HTTP answer that
+  // caused it) are on the socket first; only what the socket cannot take at
+  // once is left to the server's thread.
   void send(int connection, std::string bytes);
   void closeConnection(int connection);
 
@@ -49,6 +53,11 @@ class FakeTcpServer {
   bool waitForConnections(size_t count, int timeoutMs) const;
   bool waitForBytes(int connection, size_t count, int timeoutMs) const;
   bool waitForClosed(int connection, int timeoutMs) const;
+
+  // The server's thread waits that long in real time before each write of
+  // what is queued, as on a loaded machine; for tests of the order in which
+  // bytes arrive.
+  void delayWrites(int ms);
 
  private:
   struct Rule {
@@ -80,6 +89,7 @@ class FakeTcpServer {
   int port_ = 0;
   std::thread thread_;
   std::atomic<bool> stopping_{false};
+  std::atomic<int> writeDelayMs_{0};
   mutable std::mutex mutex_;
   mutable std::condition_variable changed_;
   std::string onConnect_;

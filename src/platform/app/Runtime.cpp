@@ -71,12 +71,30 @@ bool Runtime::networkBusy() const {
 }
 
 void Runtime::pollNetwork(double maxWaitMs) {
-  auto pollers = pollers_;
-  for (auto* p : pollers) {
-    if (std::find(pollers_.begin(), pollers_.end(), p) == pollers_.end()) continue;
-    EventDispatcher::guarded([&] { p->poll(maxWaitMs); });
-    maxWaitMs = 0;
+  const auto pollers = pollers_;
+  // A handler may remove pollers (a socket closed, a client destroyed).
+  auto each = [&](const std::function<void(NetworkPoller&)>& fn) {
+    for (auto* p : pollers)
+      if (std::find(pollers_.begin(), pollers_.end(), p) != pollers_.end()) EventDispatcher::guarded([&] { fn(*p); });
+  };
+  auto collectAll = [&](double wait) {
+    size_t held = 0;
+    each([&](NetworkPoller& p) {
+      held += p.collect(wait);
+      wait = 0;
+    });
+    return held;
+  };
+  size_t held = collectAll(maxWaitMs);
+  // Once more while answers came in the last round: the other pollers then
+  // take in what arrived before those answers. Bounded, as answers may keep
+  // coming.
+  for (int round = 0; held > 0 && round < 8; ++round) {
+    const size_t now = collectAll(0);
+    if (now == held) break;
+    held = now;
   }
+  each([](NetworkPoller& p) { p.handOver(); });
 }
 
 void Runtime::settleNetwork() {

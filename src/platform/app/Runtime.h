@@ -21,6 +21,15 @@ class NetworkPoller {
   virtual void poll(double maxWaitMs) = 0;
   // True while a request or connection attempt is still outstanding.
   virtual bool busy() const = 0;
+  // The frame loop's poll in two steps, for a poller that answers requests
+  // (HTTP): collect() takes in what has arrived and holds the answers
+  // (how many it holds), handOver() hands them on. Every other poller
+  // handles what arrived at once, in collect().
+  virtual size_t collect(double maxWaitMs) {
+    poll(maxWaitMs);
+    return 0;
+  }
+  virtual void handOver() {}
 };
 
 // The one frame loop. Each frame runs named phases in a fixed order:
@@ -70,6 +79,10 @@ class Runtime {
   void addPoller(NetworkPoller* p);
   void removePoller(NetworkPoller* p);
   bool networkBusy() const;
+  // Every poller once (the first may wait up to maxWaitMs). Answers are
+  // handed on last, after every other poller has been polled again since
+  // they came: what a server wrote on a socket before it answered (the push
+  // a request caused) is handled before that answer, on every run.
   void pollNetwork(double maxWaitMs);
   // For headless scripted runs: while waitWhile() says an answer is still
   // due, every network poll of the frame loop (the frame's network phase,

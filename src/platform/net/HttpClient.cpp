@@ -569,10 +569,23 @@ void HttpClient::deliver(TransferList& done, const std::weak_ptr<const void>& li
 }
 
 void HttpClient::poll(double maxWaitMs) {
+  collect(maxWaitMs);
+  handOver();
+}
+
+size_t HttpClient::collect(double maxWaitMs) {
+  if (!active_.empty()) {
+    TransferList done;
+    drive(done, early_.empty() ? maxWaitMs : 0);
+    for (auto& t : done) early_.push_back(std::move(t));
+  }
+  return early_.size();
+}
+
+void HttpClient::handOver() {
   std::weak_ptr<const void> life = lifeToken();
   TransferList done = std::move(early_);
   early_.clear();
-  if (!active_.empty()) drive(done, done.empty() ? maxWaitMs : 0);
   if (!reportProgress(life)) return;
   deliver(done, life);
 }

@@ -80,6 +80,10 @@ class HttpClient : public NetworkPoller, public Trackable {
 
   void poll(double maxWaitMs) override;
   bool busy() const override { return !active_.empty() || !early_.empty(); }
+  // The frame loop's two steps: the finished transfers are held with the
+  // requests answered early (cancel still reaches them), then handed on.
+  size_t collect(double maxWaitMs) override;
+  void handOver() override;
 
  private:
   struct Transfer;
@@ -101,7 +105,8 @@ class HttpClient : public NetworkPoller, public Trackable {
   void* multi_ = nullptr;
   std::map<Id, std::unique_ptr<Transfer>> active_;
   // Requests answered without touching the network (a refused scheme, a
-  // handle curl would not take); they are answered on the next poll.
+  // handle curl would not take), and transfers collect() found finished;
+  // they are answered on the next poll or hand-over.
   TransferList early_;
   // The list being handed out by poll(), so that cancel() can reach it.
   TransferList* delivering_ = nullptr;

@@ -1,17 +1,18 @@
 #include <gtest/gtest.h>
+#include <httplib.h>
 #include <unistd.h>
 
 #include <map>
 #include <memory>
-#include <httplib.h>
-
 #include <optional>
 #include <thread>
 
 #include "platform/app/Runtime.h"
 #include "platform/events/EventDispatcher.h"
-#include "platform/net/HttpClient.h"
+#include "platform/events/ProgressEvent.h"
 #include "platform/events/TimerEvent.h"
+#include "platform/net/HttpClient.h"
+#include "platform/net/TcpSocket.h"
 #include "platform/time/Timer.h"
 #include "support/FakeHttpServer.h"
 #include "support/FakeTcpServer.h"
@@ -156,7 +157,8 @@ TEST_F(HttpClientTest, AnHttpsRequestNeverFollowsARedirectToPlainHttp) {
   const int port = tls.bind_to_any_port("127.0.0.1");
   ASSERT_GT(port, 0);
   const std::string root = "https://127.0.0.1:" + std::to_string(port);
-  tls.Post("/to-http", [&](const httplib::Request&, httplib::Response& res) { res.set_redirect(server.url("/landing")); });
+  tls.Post("/to-http",
+           [&](const httplib::Request&, httplib::Response& res) { res.set_redirect(server.url("/landing")); });
   tls.Get("/to-https", [&](const httplib::Request&, httplib::Response& res) { res.set_redirect(root + "/fine"); });
   tls.Get("/fine", [](const httplib::Request&, httplib::Response& res) { res.set_content("fine", "text/plain"); });
   std::thread serving([&] { tls.listen_after_bind(); });
@@ -452,6 +454,44 @@ TEST_F(HttpClientTest, RuntimeEndingWithRequestsInFlightLeavesNothingBehind) {
   fresh.send(HttpRequest::get(server.url("/ok")), [&](HttpResponse& r) { ok = r.ok(); });
   EXPECT_TRUE(rt->runUntil([&] { return ok; }, 30000));
   EXPECT_EQ(calls, 0);
+}
+
+// A server that writes on a socket before it answers a request (a push the
+// request caused) has those bytes handled before the answer, on every round
+// and whichever of the two the frame loop polls first: the answers are
+// handed on only after the socket has been read again.
+TEST_F(HttpClientTest, BytesASocketGotBeforeAnAnswerAreHandledBeforeIt) {
+  testsupport::FakeTcpServer pushes;
+  auto socket = std::make_unique<TcpSocket>();
+  std::vector<std::string> heard;
+  socket->on<ProgressEvent>(ProgressEvent::SOCKET_DATA, [&](ProgressEvent&) {
+    heard.push_back("push " + socket->readBytes(socket->bytesAvailable()));
+  });
+  bool connected = false;
+  socket->addEventListener(Event::CONNECT, [&](Event&) { connected = true; });
+  socket->connect("127.0.0.1", pushes.port());
+  ASSERT_TRUE(rt->runUntil([&] { return connected; }, 10000));
+  ASSERT_TRUE(pushes.waitForConnections(1, 5000));
+  // Polled after the socket; the fixture's client is polled before it.
+  HttpClient late;
+  server.answerWith("/move", [&](const FakeHttpServer::Request& r) {
+    pushes.send(0, "p" + r.param("round"));
+    return Answer::json("{}");
+  });
+  std::vector<std::string> expected;
+  for (int round = 0; round < 20; ++round) {
+    bool answered = false;
+    HttpClient& c = round % 2 ? late : *client;
+    c.send(HttpRequest::get(server.url("/move"), {{"round", std::to_string(round)}}), [&, round](HttpResponse&) {
+      heard.push_back("answer " + std::to_string(round));
+      answered = true;
+    });
+    ASSERT_TRUE(rt->runUntil([&] { return answered; }, 10000)) << round;
+    expected.push_back("push p" + std::to_string(round));
+    expected.push_back("answer " + std::to_string(round));
+  }
+  EXPECT_EQ(heard, expected);
+  socket.reset();
 }
 
 TEST_F(HttpClientTest, ThousandsOfRequestsOverTime) {

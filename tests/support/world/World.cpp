@@ -1,8 +1,5 @@
 #include "support/world/World.h"
 
-#include "support/world/TeamMazeHall.h"
-#include "support/world/PeakWarServers.h"
-
 #include <httplib.h>
 
 #include <algorithm>
@@ -17,10 +14,12 @@
 #include "platform/display/BitmapData.h"
 #include "support/FakeTcpServer.h"
 #include "support/world/DuelFriend.h"
+#include "support/world/LegionWorld.h"
+#include "support/world/PeakWarServers.h"
+#include "support/world/PvpSeason.h"
+#include "support/world/TeamMazeHall.h"
 #include "support/world/WorldBanners.h"
 #include "support/world/WorldPictures.h"
-#include "support/world/LegionWorld.h"
-#include "support/world/PvpSeason.h"
 #include "support/world/WorldState.h"
 
 namespace testsupport {
@@ -57,8 +56,8 @@ bool safeName(const std::string& name) {
   if (name.empty() || name.size() > 200) return false;
   if (name.find("..") != std::string::npos) return false;
   for (char c : name) {
-    const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
-                    c == '-' || c == '.';
+    const bool ok =
+        (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-' || c == '.';
     if (!ok) return false;
   }
   return true;
@@ -118,7 +117,10 @@ std::string scenarioLine(const nlohmann::json& l, const std::string& ownUid) {
 std::string drawPicture(const std::string& path) { return drawContentPicture(path, PictureHints{}); }
 
 World::World(std::vector<std::string> scenarioDirs)
-    : dirs_(std::move(scenarioDirs)), state_(std::make_unique<WorldState>()), pvp_(std::make_unique<PvpSeason>()), legion_(std::make_unique<LegionWorld>()) {
+    : dirs_(std::move(scenarioDirs)),
+      state_(std::make_unique<WorldState>()),
+      pvp_(std::make_unique<PvpSeason>()),
+      legion_(std::make_unique<LegionWorld>()) {
   std::vector<std::string> battleDirs;
   for (const std::string& dir : dirs_)
     if (std::filesystem::is_directory(dir + "/battle")) battleDirs.push_back(dir + "/battle");
@@ -162,20 +164,17 @@ World::~World() {
   PeakWarServers::detach(this);
 }
 
-std::string World::url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + "/" + path; }
+std::string World::url(const std::string& path) const {
+  return "http://127.0.0.1:" + std::to_string(port_) + "/" + path;
+}
 
 std::vector<std::string> World::clientSettings() const {
-  return {"http_root=" + url("game/"),
-          "cdn_root=" + url("game/"),
-          "passport_root=" + url("pass/"),
+  return {"http_root=" + url("game/"), "cdn_root=" + url("game/"), "passport_root=" + url("pass/"),
           "pay_passport_root=" + url("pass/"),
           // The world speaks plain http on 127.0.0.1; logins, payments and
           // store purchases may go to it all the same.
-          "payment_allow_http=1",
-          "passport_allow_http=1",
-          "agreement_url=" + url("web/terms.html"),
-          "chat_host=127.0.0.1",
-          "chat_port=" + std::to_string(chatPort_)};
+          "payment_allow_http=1", "passport_allow_http=1", "agreement_url=" + url("web/terms.html"),
+          "chat_host=127.0.0.1", "chat_port=" + std::to_string(chatPort_)};
 }
 
 std::vector<std::string> World::secondPlayerSettings() const {
@@ -232,10 +231,9 @@ void World::handle(const void* request, void* response) {
   const bool third = thirdPass || req.path.rfind(kGame3Prefix, 0) == 0;
   const bool secondPass = thirdPass || req.path.rfind(kPassport2Prefix, 0) == 0;
   const bool second = third || secondPass || req.path.rfind(kGame2Prefix, 0) == 0;
-  const std::string path =
-      secondPass ? "/pass/" + req.path.substr(std::string(kPassport2Prefix).size())
-      : second   ? std::string(kGamePrefix) + req.path.substr(std::string(kGame2Prefix).size())
-                 : req.path;
+  const std::string path = secondPass ? "/pass/" + req.path.substr(std::string(kPassport2Prefix).size())
+                           : second   ? std::string(kGamePrefix) + req.path.substr(std::string(kGame2Prefix).size())
+                                      : req.path;
   const std::string player = third ? "3/" : second ? "2/" : "";
   if (path == kPassportPath) {
     auto call = nlohmann::json::parse(req.body, nullptr, false);
@@ -285,8 +283,8 @@ void World::handle(const void* request, void* response) {
     for (const std::string& folder : third    ? std::vector<std::string>{"game3/", "game/"}
                                      : second ? std::vector<std::string>{"game2/", "game/"}
                                               : std::vector<std::string>{"game/"}) {
-      for (const std::string& name :
-           {perStage, byLayer, byNth, script + "." + doValue + ".json", script + ".json", std::string("_default.json")}) {
+      for (const std::string& name : {perStage, byLayer, byNth, script + "." + doValue + ".json", script + ".json",
+                                      std::string("_default.json")}) {
         if (name.empty()) continue;
         if (safeName(name) && readScenario(folder + name, body)) {
           seen.source = folder + name;
@@ -296,9 +294,10 @@ void World::handle(const void* request, void* response) {
       if (!seen.source.empty()) break;
     }
     if (!seen.source.empty())
-      state_->apply(script, doValue, seen.params, body, this, [](const void* w, const std::string& f, std::string& out) {
-        return static_cast<const World*>(w)->readScenario(f, out);
-      });
+      state_->apply(script, doValue, seen.params, body, this,
+                    [](const void* w, const std::string& f, std::string& out) {
+                      return static_cast<const World*>(w)->readScenario(f, out);
+                    });
     if (script == "friend" && !seen.source.empty()) body = friendState(doValue, seen.params, std::move(body));
     if (script == "towerdup" && !seen.source.empty())
       if (TeamMazeHall* hall = TeamMazeHall::of(*this)) hall->mapAnswer(doValue, seen.params, body);
@@ -334,6 +333,8 @@ void World::handle(const void* request, void* response) {
       if (auto it = late_.find(player + script + "." + doValue); it != late_.end()) lateMs = it->second;
     }
     if (lateMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(lateMs));
+    // The pushes are on the chat sockets before this answer leaves, so a
+    // client that has the answer has its pushes too, on every run.
     pushAfter(player, player + script + "." + doValue);
   }
   if (seen.source.empty()) {
@@ -344,13 +345,18 @@ void World::handle(const void* request, void* response) {
   res.set_content(body, type);
 }
 
+void World::delayChatWrites(int ms) {
+  if (chat_) chat_->delayWrites(ms);
+  if (battle_) battle_->delayChatWrites(ms);
+}
+
 void World::answerLate(const std::string& request, int ms) {
   std::lock_guard<std::mutex> lock(mutex_);
   late_[request] = ms;
 }
 
 std::string World::friendState(const std::string& doValue, const std::map<std::string, std::string>& params,
-                              std::string body) {
+                               std::string body) {
   std::lock_guard<std::mutex> lock(mutex_);
   if (doValue == "DealApply") {
     auto uid = params.find("ApplyUid");
@@ -361,7 +367,8 @@ std::string World::friendState(const std::string& doValue, const std::map<std::s
   if (doValue != "GetFriendApplys" && doValue != "GetFriends") return body;
   auto answer = nlohmann::json::parse(body, nullptr, false);
   std::string appliesText;
-  if (!answer.is_object() || !answer["data"].is_object() || !readScenario("game/friend.GetFriendApplys.json", appliesText))
+  if (!answer.is_object() || !answer["data"].is_object() ||
+      !readScenario("game/friend.GetFriendApplys.json", appliesText))
     return body;
   auto applies = nlohmann::json::parse(appliesText, nullptr, false);
   if (!applies.is_object() || !applies["data"]["FriendApplys"].is_array()) return body;
@@ -369,9 +376,8 @@ std::string World::friendState(const std::string& doValue, const std::map<std::s
   if (!list.is_array()) list = nlohmann::json::array();
   if (doValue == "GetFriendApplys") list = nlohmann::json::array();
   for (const auto& entry : applies["data"]["FriendApplys"]) {
-    const std::string uid = entry.contains("Uid") ? (entry["Uid"].is_string() ? entry["Uid"].get<std::string>()
-                                                                               : entry["Uid"].dump())
-                                                  : "";
+    const std::string uid =
+        entry.contains("Uid") ? (entry["Uid"].is_string() ? entry["Uid"].get<std::string>() : entry["Uid"].dump()) : "";
     auto dealt = dealtApplies_.find(uid);
     if (doValue == "GetFriendApplys" && dealt == dealtApplies_.end()) list.push_back(entry);
     if (doValue == "GetFriends" && dealt != dealtApplies_.end() && dealt->second == "agree") list.push_back(entry);
@@ -551,7 +557,7 @@ std::vector<World::Request> World::gameRequests(const std::string& script, const
 }
 
 std::vector<World::Request> World::gameRequests(const std::string& script, const std::string& doValue,
-                                               int player) const {
+                                                int player) const {
   std::vector<Request> out;
   for (const Request& r : requests()) {
     if (r.path != std::string(player == 3 ? kGame3Prefix : player == 2 ? kGame2Prefix : kGamePrefix) + script + ".php")

@@ -48,8 +48,8 @@ struct PictureHints;
 //                                 replace the built-in answer to that packet id)
 // Event banners under /game/public/activity/ are drawn by their name.
 //                                 "pushes": [{"after": "<script>.<do>", "nth": n, "lines": [...]}]
-//                                 are sent to every chat connection once the world has
-//                                 answered that game request (its n-th time only, when
+//                                 are written to every chat connection before the world's
+//                                 answer to that game request is sent (its n-th time only, when
 //                                 "nth" is given); with "to": "asker" only to the chat
 //                                 login of the player who made it (the user id its
 //                                 user.GetUserinfo answer gave); an HP push (type 104)
@@ -70,8 +70,8 @@ class World {
  public:
   struct Request {
     std::string method;
-    std::string path;   // without the query
-    std::string query;  // raw, without '?'
+    std::string path;                           // without the query
+    std::string query;                          // raw, without '?'
     std::map<std::string, std::string> params;  // query and form parameters, decoded (first of a name)
     std::string body;
     // The passport call's service name, or "" for other requests.
@@ -116,6 +116,10 @@ class World {
   // second player) only after ms milliseconds of real time, as a loaded
   // server would: for tests that game time does not depend on it.
   void answerLate(const std::string& request, int ms);
+  // The chat endpoint's own thread writes what it has queued only after ms
+  // milliseconds of real time, as on a loaded machine: pushes must reach the
+  // client before the answer that caused them all the same.
+  void delayChatWrites(int ms);
 
   // Answer text for a scenario file (after the replacements), or none.
   bool readScenario(const std::string& relative, std::string& out) const;

@@ -8,6 +8,8 @@
 #include "card/res/menu/PlainControls.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
+#include "platform/display/Filters.h"
+#include "platform/display/TextField.h"
 
 namespace card::factionBattle {
 
@@ -106,9 +108,11 @@ std::unique_ptr<platform::Sprite> FactionClips::rulePanel() {
 
 std::unique_ptr<platform::Sprite> FactionClips::mapOverlay() {
   auto p = ClipParts::named("mc_FactionMapView");
-  // The top strip and the button column frame the map area (0..810 by 60..640).
+  // The top strip and the button column frame the map area (0..810 by
+  // 60..640). Opaque: the map screen has no background, and nothing behind
+  // it (the lobby, the map beyond the area) may show through its frame.
   auto* strip = p->addNew<platform::Sprite>();
-  strip->graphics().beginFill(0x1E1610, 0.92);
+  strip->graphics().beginFill(0x1E1610);
   strip->graphics().drawRect(0, 0, 960, 60);
   strip->graphics().drawRect(810, 60, 150, 580);
   strip->graphics().endFill();
@@ -322,6 +326,18 @@ void FactionClips::drawCastle(platform::Graphics& g, int type, int owner) {
   g.endFill();
   g.lineStyle(3, colour);
   g.drawRect(0, h * 0.35, w, h * 0.65);
+}
+
+std::unique_ptr<platform::Sprite> FactionClips::mapPlayerNum() {
+  auto p = ClipParts::named("mc_mapPlayerNum");
+  // Pale gold, so that a count reads apart from the white castle names,
+  // outlined in black, as it stands over the castle's picture.
+  platform::TextField* t = res::addColouredText(*p, "txt_castleInfo", 0, 0, 180, 22, 0xF0E0B0);
+  t->setFilters({std::make_shared<platform::GlowFilter>(0x000000, 1, 3, 3, 6)});
+  t->setVisible(false);
+  p->setMouseEnabled(false);
+  p->setMouseChildren(false);
+  return p;
 }
 
 std::unique_ptr<platform::Sprite> FactionClips::row(const char* name, double w, double h) {

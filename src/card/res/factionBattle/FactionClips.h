@@ -8,7 +8,7 @@ namespace card::factionBattle {
 // The faction battle's clips, drawn in code with the child names its
 // screen uses: the sign-up, over and rules panels, the map overlay's frame
 // of buttons and counters, the shop and player-list panels, a castle, the
-// player's marker and the notification banner.
+// player's marker, a castle's player count and the notification banner.
 class FactionClips {
  public:
   static std::unique_ptr<platform::Sprite> signUpPanel();
@@ -29,6 +29,9 @@ class FactionClips {
   // A castle of a type (1 to 6) and owner (0 none, 1 red, 2 blue): towers
   // in the owner's colour, bigger for the stronger kinds.
   static void drawCastle(platform::Graphics& g, int type, int owner);
+  // A castle's player count on the map (mc_mapPlayerNum): its text
+  // txt_castleInfo, hidden, with its top-left corner at the clip's origin.
+  static std::unique_ptr<platform::Sprite> mapPlayerNum();
   // A row of a list: a plate w by h with a name and a figure.
   static std::unique_ptr<platform::Sprite> row(const char* name, double w, double h);
   static constexpr double kMapWidth = 2272;

@@ -35,10 +35,11 @@ FactionBattleMap::FactionBattleMap() {
     c.picture->setMouseEnabled(false);
     c.name = res::addStaticText(*c.sprite, "txt_castleName", -90, 4, 180, 30, kFullFont);
     c.name->setText(vo.castleName);
-    c.count = res::addStaticText(*c.sprite, "txt_castleInfo", -90, -150, 180, 30, kFullFont);
-    c.count->setVisible(false);
+    c.labelOff = FactionClips::mapPlayerNum();
+    c.label = c.labelOff.get();
+    c.count = dynamic_cast<platform::TextField*>(c.label->getChildByName("txt_castleInfo"));
     c.sprite->setMouseChildren(false);
-    castles_.push_back(c);
+    castles_.push_back(std::move(c));
   }
   arrow_ = addNew<platform::Sprite>();
   arrow_->setName("mc_Arrow");
@@ -57,7 +58,8 @@ FactionBattleMap::FactionBattleMap() {
   // The bars and the move cool-down ride on the marker; only the countdown
   // takes taps (it offers to clear the cool-down).
   marker_->setMouseChildren(true);
-  for (auto [name, colour, y] : {std::tuple{"mc_heroHp", 0x30C040u, -70.0}, std::tuple{"mc_cardHp", 0xE0A020u, -62.0}}) {
+  for (auto [name, colour, y] :
+       {std::tuple{"mc_heroHp", 0x30C040u, -70.0}, std::tuple{"mc_cardHp", 0xE0A020u, -62.0}}) {
     auto* bar = marker_->addNew<platform::Sprite>();
     bar->setName(name);
     bar->graphics().beginFill(colour);
@@ -85,24 +87,34 @@ FactionBattleMap::FactionBattleMap() {
   attack_ = res::plainButton(*this, "btn_attack", "ATTACK", 0, 0, 150, 56);
   attack_->setVisible(false);
 
-  addEventListener(platform::MouseEvent::MOUSE_DOWN, [this](platform::Event& e) {
-    auto& m = static_cast<platform::MouseEvent&>(e);
-    pressed(m.stageX, m.stageY);
-  }, false, 0, this);
+  addEventListener(
+      platform::MouseEvent::MOUSE_DOWN,
+      [this](platform::Event& e) {
+        auto& m = static_cast<platform::MouseEvent&>(e);
+        pressed(m.stageX, m.stageY);
+      },
+      false, 0, this);
   // Moves and the release are heard on the stage: a drag follows the
   // pointer over whatever lies on the map (the chat, a tip) as well.
-  addEventListener(platform::Event::ADDED_TO_STAGE, [this](platform::Event&) { listenOnStage(); }, false, 0, this);
-  addEventListener(platform::Event::REMOVED_FROM_STAGE, [this](platform::Event&) { stopListeningOnStage(); }, false, 0,
-                   this);
-  addEventListener(platform::MouseEvent::CLICK, [this](platform::Event& e) {
-    auto& m = static_cast<platform::MouseEvent&>(e);
-    tapped(dynamic_cast<platform::DisplayObject*>(e.target()), m.stageX, m.stageY);
-  }, false, 0, this);
+  addEventListener(
+      platform::Event::ADDED_TO_STAGE, [this](platform::Event&) { listenOnStage(); }, false, 0, this);
+  addEventListener(
+      platform::Event::REMOVED_FROM_STAGE, [this](platform::Event&) { stopListeningOnStage(); }, false, 0, this);
+  addEventListener(
+      platform::MouseEvent::CLICK,
+      [this](platform::Event& e) {
+        auto& m = static_cast<platform::MouseEvent&>(e);
+        tapped(dynamic_cast<platform::DisplayObject*>(e.target()), m.stageX, m.stageY);
+      },
+      false, 0, this);
   // The wheel counts where a press starts a drag.
   wheel_.byPixels(
       this, platform::WheelScroll::Axis::Both, [this](double dx, double dy) { return wheeled(dx, dy); },
-      [] { return platform::Rectangle{0, kAreaTop, kAreaRight, kAreaBottom - kAreaTop}; });
+      [] {
+        return platform::Rectangle{0, kAreaTop, kAreaRight, kAreaBottom - kAreaTop};
+      });
   updateCastleData();
+  updateAllMapPlayerNumber();
 }
 
 FactionBattleMap::~FactionBattleMap() { stopListeningOnStage(); }
@@ -112,14 +124,20 @@ void FactionBattleMap::listenOnStage() {
   if (!s || stage_.get() == s) return;
   stopListeningOnStage();
   stage_ = s;
-  s->addEventListener(platform::MouseEvent::MOUSE_MOVE, [this](platform::Event& e) {
-    auto& m = static_cast<platform::MouseEvent&>(e);
-    moved(m.stageX, m.stageY);
-  }, false, 0, this);
-  s->addEventListener(platform::MouseEvent::MOUSE_UP, [this](platform::Event& e) {
-    auto& m = static_cast<platform::MouseEvent&>(e);
-    released(m.stageX, m.stageY);
-  }, false, 0, this);
+  s->addEventListener(
+      platform::MouseEvent::MOUSE_MOVE,
+      [this](platform::Event& e) {
+        auto& m = static_cast<platform::MouseEvent&>(e);
+        moved(m.stageX, m.stageY);
+      },
+      false, 0, this);
+  s->addEventListener(
+      platform::MouseEvent::MOUSE_UP,
+      [this](platform::Event& e) {
+        auto& m = static_cast<platform::MouseEvent&>(e);
+        released(m.stageX, m.stageY);
+      },
+      false, 0, this);
 }
 
 void FactionBattleMap::stopListeningOnStage() {
@@ -251,13 +269,25 @@ void FactionBattleMap::sizeTexts(Castle& c, double size) {
   // Each box is its text's width and height plus 4, so that no name is cut
   // at either zoom; it stays centred on the castle.
   for (platform::TextField* t : {c.name, c.count}) {
+    if (!t) continue;
     platform::TextFormat f = t->defaultTextFormat();
     f.size = size;
     t->setDefaultTextFormat(f);
     t->setText(t->text());
     t->setWidth(t->textWidth() + 4);
     t->setHeight(t->textHeight() + 4);
-    t->setX(-t->width() / 2);
+  }
+  c.name->setX(-c.name->width() / 2);
+}
+
+void FactionBattleMap::updateAllMapPlayerNumber() {
+  for (Castle& c : castles_) {
+    if (c.labelOff) addChild(std::move(c.labelOff));
+    // 25 units on the screen whatever the zoom: through the screen's space.
+    platform::Point at = c.name->localToGlobal({0, 0});
+    at.y -= 25;
+    at = globalToLocal(at);
+    c.label->setPosition(at.x, at.y);
   }
 }
 
@@ -268,6 +298,7 @@ bool FactionBattleMap::zoomIn() {
   setScaleY(kFitHeight / FactionClips::kMapHeight);
   setPosition(0, kAreaTop);
   setFontSize(kFitFont);
+  updateAllMapPlayerNumber();
   return true;
 }
 
@@ -278,12 +309,14 @@ bool FactionBattleMap::zoomOut() {
   setScaleY(1);
   setPosition(0, kAreaTop);
   setFontSize(kFullFont);
+  updateAllMapPlayerNumber();
   locationPlayerPos();
   return true;
 }
 
 void FactionBattleMap::openAllMapPointInfo(bool show) {
-  for (Castle& c : castles_) c.count->setVisible(show);
+  for (Castle& c : castles_)
+    if (c.count) c.count->setVisible(show);
 }
 
 void FactionBattleMap::update() {
@@ -386,8 +419,8 @@ void FactionBattleMap::tapped(platform::DisplayObject* target, double sx, double
       if (o == castles_[i].sprite) hit = true;
     if (!hit) continue;
     const CastleVo& vo = c.castleConfig[i];
-    const bool inReach = vo.castleId == own->castleId ||
-                         std::find(own->near.begin(), own->near.end(), vo.castleId) != own->near.end();
+    const bool inReach =
+        vo.castleId == own->castleId || std::find(own->near.begin(), own->near.end(), vo.castleId) != own->near.end();
     if (!inReach) return;
     // The other camp's home castle cannot be chosen.
     if (vo.castleType == 1 && vo.castleStatus != c.factionId) return;

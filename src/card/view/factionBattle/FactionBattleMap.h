@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -44,6 +45,10 @@ class FactionBattleMap : public platform::Sprite {
   bool zoomIn();
   bool zoomOut();
   bool fitted() const { return scaleX() < 1; }
+  // Puts each castle's player count 25 screen units above the top-left
+  // corner of its name, adding it to the map the first time: after the
+  // castles are built and after every change of zoom.
+  void updateAllMapPlayerNumber();
   void openAllMapPointInfo(bool show);
   // The marker's move cool-down (shown only above 0 seconds; a tap on it
   // offers to clear it) and its health bars (ratios 0 to 1).
@@ -66,6 +71,11 @@ class FactionBattleMap : public platform::Sprite {
     platform::Sprite* sprite = nullptr;
     platform::Sprite* picture = nullptr;
     platform::TextField* name = nullptr;
+    // The player count stands on the map, not in the castle: a hidden
+    // count inside it would stretch the castle's bounds, and the arrow
+    // over a chosen castle stands by its height.
+    std::unique_ptr<platform::Sprite> labelOff;  // until first placed
+    platform::Sprite* label = nullptr;
     platform::TextField* count = nullptr;
     int owner = -1;
     int players = -1;

@@ -8,18 +8,20 @@
 #include "card/view/card/ItemSkillView.h"
 #include "card/view/factionBattle/ExchangeItemBanner.h"
 #include "card/view/factionBattle/FactionBattleMap.h"
+#include "card/view/factionBattle/FactionBattleView.h"
 #include "card/view/shop/GoodsItem.h"
 #include "card/vo/card/CardVo.h"
-#include "card/view/factionBattle/FactionBattleView.h"
+#include "platform/display/BitmapData.h"
 #include "platform/display/TextField.h"
 
 namespace factiontest {
 namespace {
 
 using card::config::LanConfig;
+using card::factionBattle::CastleVo;
+using card::factionBattle::ExchangeItemBanner;
 using card::factionBattle::FactionBattleMap;
 using card::factionBattle::FactionBattleView;
-using card::factionBattle::ExchangeItemBanner;
 
 TEST(FactionStoneBar, TheBoundaryIsRedsShareOfTheBar) {
   struct Case {
@@ -27,7 +29,8 @@ TEST(FactionStoneBar, TheBoundaryIsRedsShareOfTheBar) {
     double offset;
   };
   const Case cases[] = {{0, 0, 136}, {0, 50, 0}, {50, 0, 272}, {100, 300, 68}, {300, 100, 204}, {1, 1, 136}};
-  for (const Case& c : cases) EXPECT_DOUBLE_EQ(FactionBattleView::barOffset(c.red, c.blue), c.offset) << c.red << "/" << c.blue;
+  for (const Case& c : cases)
+    EXPECT_DOUBLE_EQ(FactionBattleView::barOffset(c.red, c.blue), c.offset) << c.red << "/" << c.blue;
 }
 
 TEST(FactionNotice, AFightResultSignsOnlyGainsAndANoticeShowsAsItComes) {
@@ -36,7 +39,8 @@ TEST(FactionNotice, AFightResultSignsOnlyGainsAndANoticeShowsAsItComes) {
   EXPECT_EQ(won.line, LanConfig::replace(LanConfig::get("youWin"), "Bo"));
   EXPECT_EQ(won.points, "0");
   EXPECT_EQ(won.stones, "+12");
-  const auto lost = FactionBattleView::noticeOf(Json{{"isWin", 0}, {"opponentName", "Kit"}, {"point", -3}, {"stone", 0}});
+  const auto lost =
+      FactionBattleView::noticeOf(Json{{"isWin", 0}, {"opponentName", "Kit"}, {"point", -3}, {"stone", 0}});
   EXPECT_EQ(lost.line, LanConfig::replace(LanConfig::get("youLost"), "Kit"));
   EXPECT_EQ(lost.points, "-3");
   const auto notice = FactionBattleView::noticeOf(Json("Ember Ford has fallen"));
@@ -180,6 +184,94 @@ TEST_F(FactionViewTest, AtFullSizeADragInTheMapAreaMovesTheMapWithinItsBounds) {
   EXPECT_EQ(map->selected(), 0);
 }
 
+// Each castle's player count stands on the map, 25 screen units above the
+// top-left corner of the castle's name at either zoom, in the names' size;
+// the castle itself is only its picture and name, so the arrow over a chosen
+// castle stands half that height and 30 units above it.
+TEST_F(FactionViewTest, TheCountLabelsStand25ScreenUnitsAboveTheNamesAndTheArrowByTheCastleAlone) {
+  openMapAsRed();
+  FactionBattleMap* map = view()->map();
+  std::vector<platform::DisplayObjectContainer*> labels;
+  for (int i = 0; i < map->numChildren(); ++i)
+    if (map->getChildAt(i)->name() == "mc_mapPlayerNum")
+      labels.push_back(dynamic_cast<platform::DisplayObjectContainer*>(map->getChildAt(i)));
+  ASSERT_EQ(labels.size(), 21u);
+  auto check = [&](const char* zoom, double size) {
+    for (int id = 1; id <= 21; ++id) {
+      platform::DisplayObjectContainer* castle = map->castleSprite(id);
+      auto* name = dynamic_cast<platform::TextField*>(castle->getChildByName("txt_castleName"));
+      auto* count = find<platform::TextField>(labels[static_cast<size_t>(id - 1)], "txt_castleInfo");
+      ASSERT_TRUE(name && count) << zoom << " castle " << id;
+      EXPECT_EQ(castle->getChildByName("txt_castleInfo"), nullptr);
+      const platform::Point n = name->localToGlobal({0, 0}), c = count->localToGlobal({0, 0});
+      EXPECT_NEAR(c.x, n.x, 1e-6) << zoom << " castle " << id;
+      EXPECT_NEAR(c.y, n.y - 25, 1e-6) << zoom << " castle " << id;
+      EXPECT_EQ(count->defaultTextFormat().size, size) << zoom << " castle " << id;
+      EXPECT_EQ(name->defaultTextFormat().size, size) << zoom << " castle " << id;
+      // Picture (its height above the origin) and name only.
+      const double picture = 50 + 10 * controller().castleConfig[static_cast<size_t>(id - 1)].castleType;
+      EXPECT_NEAR(castle->height(), picture + std::max(34.0, name->y() + name->height()), 1e-6)
+          << zoom << " castle " << id;
+    }
+    // Castle 3 is next to the player's castle 2.
+    pressAndRelease(3, 0);
+    ASSERT_EQ(map->selected(), 3) << zoom;
+    platform::DisplayObject* arrow = map->getChildByName("mc_Arrow");
+    const CastleVo& vo = controller().castleConfig[2];
+    EXPECT_NEAR(arrow->y(), vo.y - map->castleSprite(3)->height() / 2 - 30, 1e-6) << zoom;
+  };
+  ASSERT_TRUE(map->fitted());
+  check("fitted", 40);
+  // Hidden until the all-map information tool opens them.
+  EXPECT_FALSE(find<platform::TextField>(labels[0], "txt_castleInfo")->visible());
+  view()->openAllMapPointInfo();
+  for (auto* l : labels) EXPECT_TRUE(find<platform::TextField>(l, "txt_castleInfo")->visible());
+  tapName(panel("mc_FactionMapView"), "btn_zoomOut");
+  ASSERT_TRUE(until([&] { return !map->moving(); }));
+  check("full size", 22);
+  view()->closeAllMapPointInfo();
+  for (auto* l : labels) EXPECT_FALSE(find<platform::TextField>(l, "txt_castleInfo")->visible());
+}
+
+// The map screen has no background: its frame (the top strip and the button
+// column) and the map must hide whatever lies behind the screen, at either
+// zoom, and so must the panels on the screen's background.
+TEST_F(FactionViewTest, NothingBehindTheScreenShowsThroughTheMapOrItsFrame) {
+  openMapAsRed();
+  auto* lobby = stage().addChildAt(std::make_unique<platform::Sprite>(), 0);
+  // What the stage shows over a lobby of that colour.
+  auto shot = [&](uint32_t colour) {
+    lobby->graphics().clear();
+    lobby->graphics().beginFill(colour);
+    lobby->graphics().drawRect(0, 0, 960, 640);
+    lobby->graphics().endFill();
+    auto data = platform::BitmapData::create(960, 640, false, 0xFF000000);
+    data->draw(stage());
+    return data;
+  };
+  auto check = [&](const char* screen) {
+    const auto green = shot(0x00FF00), magenta = shot(0xFF00FF);
+    int through = 0, first = -1;
+    for (int y = 0; y < 640; ++y)
+      for (int x = 0; x < 960; ++x)
+        if (green->getPixel(x, y) != magenta->getPixel(x, y)) {
+          if (first < 0) first = y * 960 + x;
+          ++through;
+        }
+    EXPECT_EQ(through, 0) << screen << ": the lobby shows through " << through << " pixels, the first at "
+                          << first % 960 << "," << first / 960;
+  };
+  ASSERT_TRUE(view()->map()->fitted());
+  check("the fitted map");
+  tapName(panel("mc_FactionMapView"), "btn_zoomOut");
+  ASSERT_TRUE(until([&] { return !view()->map()->moving(); }));
+  check("the map at full size");
+  controller().openToolsShop();
+  ASSERT_TRUE(until([&] { return view()->getStatus() == FactionScreen::UI_TOOLS_SHOP; }));
+  check("the tools shop");
+  stage().removeChild(lobby);
+}
+
 TEST_F(FactionViewTest, TheOtherCampsHomeCastleCannotBeChosen) {
   answer("JoinCamp", ok(Json{{"joinCamp", "Blue Citadel"}, {"campId", 2}}));
   answer("GetMapInfo", mapData(2, 600, 2));
@@ -239,7 +331,8 @@ TEST_F(FactionViewTest, TheMysteryShopOffersOnlyWhatIsOpenAndPaidForShowsItsCard
   ASSERT_NE(view()->itemList(), nullptr);
   auto rows = [&] {
     std::vector<ExchangeItemBanner*> out;
-    for (platform::DisplayObject* o : view()->itemList()->currentItems) out.push_back(dynamic_cast<ExchangeItemBanner*>(o));
+    for (platform::DisplayObject* o : view()->itemList()->currentItems)
+      out.push_back(dynamic_cast<ExchangeItemBanner*>(o));
     return out;
   };
   ASSERT_EQ(rows().size(), 3u);
@@ -300,10 +393,14 @@ TEST_F(FactionViewTest, TheMysteryShopOffersOnlyWhatIsOpenAndPaidForShowsItsCard
 
 TEST_F(FactionViewTest, TheToolsShopsRowsSelectByTapNotByDragAndBuyTheSelectedOne) {
   openMapAsRed();
-  answer("GetProps", ok(Json{{"props", Json::array({Json{{"PropId", 1}, {"Name", "War Horn"}, {"Description", "Attack|One use"}, {"Price", 20}},
-                                                    Json{{"PropId", 4}, {"Name", "Scout's Map"}, {"Description", "See all|$0 left"}, {"Price", 50}}})},
-                             {"cash", 320},
-                             {"mapPropExpire", 90}}));
+  answer(
+      "GetProps",
+      ok(Json{{"props",
+               Json::array(
+                   {Json{{"PropId", 1}, {"Name", "War Horn"}, {"Description", "Attack|One use"}, {"Price", 20}},
+                    Json{{"PropId", 4}, {"Name", "Scout's Map"}, {"Description", "See all|$0 left"}, {"Price", 50}}})},
+              {"cash", 320},
+              {"mapPropExpire", 90}}));
   controller().openToolsShop();
   ASSERT_TRUE(until([&] { return view()->getStatus() == FactionScreen::UI_TOOLS_SHOP; }));
   ASSERT_NE(view()->toolsList(), nullptr);
@@ -331,7 +428,8 @@ TEST_F(FactionViewTest, TheToolsShopsRowsSelectByTapNotByDragAndBuyTheSelectedOn
   ASSERT_TRUE(until([&] { return view()->selectedTool() == 4; }));
   EXPECT_TRUE(scout->isSelected);
   tapName(panel("mc_ToolsShop"), "btn_buy");
-  EXPECT_TRUE(until([&] { return dialogShows(LanConfig::replace(LanConfig::get("buyWarning"), "50", "Scout's Map")); }));
+  EXPECT_TRUE(
+      until([&] { return dialogShows(LanConfig::replace(LanConfig::get("buyWarning"), "50", "Scout's Map")); }));
 }
 
 TEST_F(FactionViewTest, TheMarkerShowsTheMoveCooldownAndATapOnItOffersToClearIt) {
