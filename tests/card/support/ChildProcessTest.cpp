@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "support/Fixtures.h"
+#include "support/Process.h"
+
+namespace {
+
+using testsupport::ChildProcess;
+
+// A shell that says "ready" once its handling of SIGTERM is set up (trap is
+// what the shell runs on SIGTERM), then idles until it ends.
+std::unique_ptr<ChildProcess> startShell(const std::string& dir, const std::string& trap, std::string& log) {
+  ChildProcess::Options o;
+  o.argv = {"bash", "-c", "trap '" + trap + "' TERM; echo ready; while :; do sleep 0.05; done"};
+  log = dir + "/shell.log";
+  o.logPath = log;
+  std::string error;
+  auto child = ChildProcess::spawn(o, error);
+  EXPECT_TRUE(child) << error;
+  if (!child) return nullptr;
+  const bool ready = testsupport::eventually(
+      [&] {
+        std::ifstream f(log);
+        return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()).find("ready") !=
+                   std::string::npos ||
+               !child->running();
+      },
+      60000);
+  EXPECT_TRUE(ready && child->running()) << "the shell did not start";
+  return child;
+}
+
+// A sanitized client on a loaded machine can take seconds to end after
+// SIGTERM: the stop waits for it as for anything else, and its exit code
+// is its own rather than the kill's.
+TEST(ChildProcessStop, AChildThatTakesSecondsToEndIsWaitedForNotKilled) {
+  const std::string dir = testsupport::makeTempDir("child-stop");
+  std::string log;
+  auto child = startShell(dir, "sleep 6; exit 3", log);
+  ASSERT_TRUE(child);
+  EXPECT_EQ(child->stop(), 3) << child->stopNote();
+  EXPECT_EQ(child->stopNote().rfind("ended ", 0), 0u) << child->stopNote();
+  testsupport::removeTree(dir);
+}
+
+// One that never ends on SIGTERM is killed after the grace, and the note
+// and the exit code say so.
+TEST(ChildProcessStop, AChildThatIgnoresSigtermIsKilledAfterTheGraceAndTheNoteSaysHowLong) {
+  const std::string dir = testsupport::makeTempDir("child-stop");
+  std::string log;
+  auto child = startShell(dir, "", log);
+  ASSERT_TRUE(child);
+  EXPECT_EQ(child->stop(300), 128 + 9);
+  EXPECT_EQ(child->stopNote(), "did not end within 300 ms of SIGTERM and was killed");
+  EXPECT_FALSE(child->running());
+  testsupport::removeTree(dir);
+}
+
+TEST(ChildProcessStop, ARunThatOutlivesItsBoundSaysItWasKilled) {
+  const testsupport::ProcessResult r = testsupport::runProcess({"sleep", "30"}, 300);
+  EXPECT_EQ(r.exitCode, 128 + 9);
+  EXPECT_NE(r.output.find("was still running after 300 ms and was killed"), std::string::npos) << r.output;
+}
+
+}  // namespace
