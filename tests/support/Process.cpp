@@ -215,7 +215,8 @@ ProcessResult runProcess(const std::vector<std::string>& argv, int timeoutMs, co
   waitpid(pid, &status, 0);
   r.exitCode = exitCodeOf(status);
   if (killed)
-    r.output += "\n[" + ex.program + " was still running after " + std::to_string(timeoutMs) + " ms and was killed]\n";
+    r.output +=
+        "\n[" + ex.program + " was still running after " + std::to_string(timeoutMs) + " ms and was sent SIGKILL]\n";
   return r;
 }
 
@@ -275,7 +276,7 @@ int ChildProcess::stop(int graceMs) {
   kill(-pid_, SIGKILL);
   const auto killedAt = std::chrono::steady_clock::now();
   const std::optional<int> code = wait(graceMs);
-  stopNote_ = "did not end within " + std::to_string(graceMs) + " ms of SIGTERM and was killed" +
+  stopNote_ = "did not end within " + std::to_string(graceMs) + " ms of SIGTERM and was sent SIGKILL" +
               (code ? "" : ", and had not ended " + msSince(killedAt) + " ms after that");
   std::fprintf(stderr, "%s (pid %d) %s\n", name_.c_str(), pid_, stopNote_.c_str());
   return code.value_or(-1);

@@ -84,11 +84,12 @@ class ChildProcess {
   // (128 + signal when killed), or nullopt while it still runs.
   std::optional<int> wait(int timeoutMs);
   // Ends the child and everything it started; returns its exit code
-  // (128 + 9 when it had to be killed, -1 when even that did not end it).
+  // (128 + 9 when SIGKILL ended it, -1 when even that did not end it; one
+  // that was already on its way out keeps its own).
   int stop(int graceMs = kEndGraceMs);
   // How the last stop() went, for a failure message: how long the child
-  // took to end after SIGTERM, or how long it was waited for before it was
-  // killed. Empty before a stop().
+  // took to end after SIGTERM, or how long it was waited for before
+  // SIGKILL was sent. Empty before a stop().
   const std::string& stopNote() const { return stopNote_; }
 
  private:

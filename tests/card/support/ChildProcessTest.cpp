@@ -55,7 +55,7 @@ TEST(ChildProcessStop, AChildThatIgnoresSigtermIsKilledAfterTheGraceAndTheNoteSa
   auto child = startShell(dir, "", log);
   ASSERT_TRUE(child);
   EXPECT_EQ(child->stop(300), 128 + 9);
-  EXPECT_EQ(child->stopNote(), "did not end within 300 ms of SIGTERM and was killed");
+  EXPECT_EQ(child->stopNote(), "did not end within 300 ms of SIGTERM and was sent SIGKILL");
   EXPECT_FALSE(child->running());
   testsupport::removeTree(dir);
 }
@@ -63,7 +63,7 @@ TEST(ChildProcessStop, AChildThatIgnoresSigtermIsKilledAfterTheGraceAndTheNoteSa
 TEST(ChildProcessStop, ARunThatOutlivesItsBoundSaysItWasKilled) {
   const testsupport::ProcessResult r = testsupport::runProcess({"sleep", "30"}, 300);
   EXPECT_EQ(r.exitCode, 128 + 9);
-  EXPECT_NE(r.output.find("was still running after 300 ms and was killed"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("was still running after 300 ms and was sent SIGKILL"), std::string::npos) << r.output;
 }
 
 }  // namespace
