@@ -92,7 +92,11 @@ int forkExec(Exec& ex, int outFd, int closeFd, int passFd, std::string& error) {
     }
     if (closeFd >= 0) close(closeFd);
     if (passFd >= 0) fcntl(passFd, F_SETFD, 0);
-    // Signals the test ignores or blocks are the child's own again.
+    // Signals the test ignores or blocks are the child's own again: a run
+    // started in the background ignores SIGINT and SIGQUIT, and a shell
+    // that starts with a signal ignored cannot trap it.
+    for (int s = 1; s < NSIG; ++s)
+      if (s != SIGKILL && s != SIGSTOP) signal(s, SIG_DFL);
     sigset_t none;
     sigemptyset(&none);
     sigprocmask(SIG_SETMASK, &none, nullptr);

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 
 #include "support/Fixtures.h"
@@ -11,11 +13,11 @@ namespace {
 
 using testsupport::ChildProcess;
 
-// A shell that says "ready" once its handling of SIGTERM is set up (trap is
-// what the shell runs on SIGTERM), then idles until it ends.
-std::unique_ptr<ChildProcess> startShell(const std::string& dir, const std::string& trap, std::string& log) {
+// A shell that says "ready" once its traps (what it runs on a signal) are
+// set up, then idles until it ends.
+std::unique_ptr<ChildProcess> startShell(const std::string& dir, const std::string& traps, std::string& log) {
   ChildProcess::Options o;
-  o.argv = {"bash", "-c", "trap '" + trap + "' TERM; echo ready; while :; do sleep 0.05; done"};
+  o.argv = {"bash", "-c", traps + "; echo ready; while :; do sleep 0.05; done"};
   log = dir + "/shell.log";
   o.logPath = log;
   std::string error;
@@ -40,7 +42,7 @@ std::unique_ptr<ChildProcess> startShell(const std::string& dir, const std::stri
 TEST(ChildProcessStop, AChildThatTakesSecondsToEndIsWaitedForNotKilled) {
   const std::string dir = testsupport::makeTempDir("child-stop");
   std::string log;
-  auto child = startShell(dir, "sleep 6; exit 3", log);
+  auto child = startShell(dir, "trap 'sleep 6; exit 3' TERM", log);
   ASSERT_TRUE(child);
   EXPECT_EQ(child->stop(), 3) << child->stopNote();
   EXPECT_EQ(child->stopNote().rfind("ended ", 0), 0u) << child->stopNote();
@@ -52,11 +54,29 @@ TEST(ChildProcessStop, AChildThatTakesSecondsToEndIsWaitedForNotKilled) {
 TEST(ChildProcessStop, AChildThatIgnoresSigtermIsKilledAfterTheGraceAndTheNoteSaysHowLong) {
   const std::string dir = testsupport::makeTempDir("child-stop");
   std::string log;
-  auto child = startShell(dir, "", log);
+  auto child = startShell(dir, "trap '' TERM", log);
   ASSERT_TRUE(child);
   EXPECT_EQ(child->stop(300), 128 + 9);
   EXPECT_EQ(child->stopNote(), "did not end within 300 ms of SIGTERM and was sent SIGKILL");
   EXPECT_FALSE(child->running());
+  testsupport::removeTree(dir);
+}
+
+// A test run started in the background ignores SIGINT; the programs it
+// starts do not inherit that: a shell there can still trap it (as the
+// client's run script does, to end the client and the world).
+TEST(ChildProcessStop, AChildHearsSignalsTheTestIgnores) {
+  const std::string dir = testsupport::makeTempDir("child-stop");
+  struct sigaction ignore {
+  }, before{};
+  ignore.sa_handler = SIG_IGN;
+  sigaction(SIGINT, &ignore, &before);
+  std::string log;
+  auto child = startShell(dir, "trap 'exit 7' INT; trap 'exit 0' TERM", log);
+  sigaction(SIGINT, &before, nullptr);
+  ASSERT_TRUE(child);
+  ::kill(child->pid(), SIGINT);
+  EXPECT_EQ(child->wait(60000), std::optional<int>(7)) << "SIGINT was ignored";
   testsupport::removeTree(dir);
 }
 
