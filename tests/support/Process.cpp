@@ -279,7 +279,8 @@ int ChildProcess::stop(int graceMs) {
   }
   kill(-pid_, SIGKILL);
   const auto killedAt = std::chrono::steady_clock::now();
-  const std::optional<int> code = wait(graceMs);
+  // The end after SIGKILL is the system's work, and takes as long as ever.
+  const std::optional<int> code = wait(kEndGraceMs);
   stopNote_ = "did not end within " + std::to_string(graceMs) + " ms of SIGTERM and was sent SIGKILL" +
               (code ? "" : ", and had not ended " + msSince(killedAt) + " ms after that");
   std::fprintf(stderr, "%s (pid %d) %s\n", name_.c_str(), pid_, stopNote_.c_str());

@@ -56,13 +56,13 @@ class ClientSlot {
 // and killed by the system if the test process dies first.
 class ChildProcess {
  public:
-  // How long stop() waits for the child to end on SIGTERM (and again on
-  // SIGKILL). The wait ends as soon as the child does: the bound is only
-  // for one that never ends. A sanitized client on a loaded machine takes
-  // seconds to end: its own teardown, the sanitizer's work at exit and the
-  // system's freeing of its gigabyte or more of memory all wait for a
-  // processor, so a test that needs the end gives it the time any other
-  // wait gets.
+  // How long stop() waits for the child to end on SIGTERM (unless told
+  // otherwise), and after SIGKILL. The wait ends as soon as the child
+  // does: the bound is only for one that never ends. A sanitized client on
+  // a loaded machine takes seconds to end: its own teardown, the
+  // sanitizer's work at exit and the system's freeing of its gigabyte or
+  // more of memory all wait for a processor, so a test that needs the end
+  // gives it the time any other wait gets.
   static constexpr int kEndGraceMs = 120000;
   struct Options {
     std::vector<std::string> argv;
