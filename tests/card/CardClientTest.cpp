@@ -123,11 +123,11 @@ TEST_F(CardClient, FoldersAreNoFilesAndBadNumbersNoValues) {
   const std::string script = write("ok.script", "wait 100\nquit\n");
   // A folder given as the settings file or the script: a clear error.
   auto config = testsupport::runProcess(
-      {CARD_CLIENT_PATH, "--headless", "--storage", storage, "--config", dir_, "--script", script}, 20000);
+      {CARD_CLIENT_PATH, "--headless", "--storage", storage, "--config", dir_, "--script", script}, 120000);
   EXPECT_EQ(config.exitCode, 2) << config.output;
   EXPECT_NE(config.output.find(dir_ + " is a folder, not a file"), std::string::npos) << config.output;
   auto folderScript =
-      testsupport::runProcess({CARD_CLIENT_PATH, "--headless", "--storage", storage, "--script", dir_}, 20000);
+      testsupport::runProcess({CARD_CLIENT_PATH, "--headless", "--storage", storage, "--script", dir_}, 120000);
   EXPECT_NE(folderScript.exitCode, 0) << folderScript.output;
   EXPECT_NE(folderScript.output.find("is a folder, not a file"), std::string::npos) << folderScript.output;
 
@@ -144,7 +144,7 @@ TEST_F(CardClient, FoldersAreNoFilesAndBadNumbersNoValues) {
   auto r =
       testsupport::runProcess({CARD_CLIENT_PATH, "--headless", "--storage", storage, "--config", dir_ + "/settings.txt",
                                "--set", "frame_rate=30", "--set", "fram_rate=31", "--script", script},
-                              20000, {{"CARD_SET_fram_rate", "32"}});
+                              120000, {{"CARD_SET_fram_rate", "32"}});
   EXPECT_EQ(r.exitCode, 0) << r.output;
   const std::string warning = "unknown setting 'fram_rate' is ignored";
   ASSERT_NE(r.output.find(warning), std::string::npos) << r.output;

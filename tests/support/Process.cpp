@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -91,7 +92,11 @@ int forkExec(Exec& ex, int outFd, int closeFd, int passFd, std::string& error) {
     }
     if (closeFd >= 0) close(closeFd);
     if (passFd >= 0) fcntl(passFd, F_SETFD, 0);
-    // Signals the test ignores or blocks are the child's own again.
+    // Signals the test ignores or blocks are the child's own again: a run
+    // started in the background ignores SIGINT and SIGQUIT, and a shell
+    // that starts with a signal ignored cannot trap it.
+    for (int s = 1; s < NSIG; ++s)
+      if (s != SIGKILL && s != SIGSTOP) signal(s, SIG_DFL);
     sigset_t none;
     sigemptyset(&none);
     sigprocmask(SIG_SETMASK, &none, nullptr);
@@ -192,6 +197,7 @@ ProcessResult runProcess(const std::vector<std::string>& argv, int timeoutMs, co
     return r;
   }
   auto start = std::chrono::steady_clock::now();
+  bool killed = false;
   char buf[4096];
   for (;;) {
     int left =
@@ -199,6 +205,7 @@ ProcessResult runProcess(const std::vector<std::string>& argv, int timeoutMs, co
         int(std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count());
     if (left <= 0) {
       kill(-pid, SIGKILL);
+      killed = true;
       break;
     }
     pollfd p{fds[0], POLLIN, 0};
@@ -211,6 +218,9 @@ ProcessResult runProcess(const std::vector<std::string>& argv, int timeoutMs, co
   int status = 0;
   waitpid(pid, &status, 0);
   r.exitCode = exitCodeOf(status);
+  if (killed)
+    r.output +=
+        "\n[" + ex.program + " was still running after " + std::to_string(timeoutMs) + " ms and was sent SIGKILL]\n";
   return r;
 }
 
@@ -225,7 +235,7 @@ std::unique_ptr<ChildProcess> ChildProcess::spawn(const Options& options, std::s
   int pid = forkExec(ex, out, -1, options.passFd, error);
   close(out);
   if (pid < 0) return nullptr;
-  return std::unique_ptr<ChildProcess>(new ChildProcess(pid));
+  return std::unique_ptr<ChildProcess>(new ChildProcess(pid, ex.program));
 }
 
 ChildProcess::~ChildProcess() { stop(); }
@@ -257,10 +267,24 @@ std::optional<int> ChildProcess::wait(int timeoutMs) {
 
 int ChildProcess::stop(int graceMs) {
   if (exitCode_) return *exitCode_;
+  const auto start = std::chrono::steady_clock::now();
+  const auto msSince = [](std::chrono::steady_clock::time_point t) {
+    return std::to_string(
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - t).count());
+  };
   kill(-pid_, SIGTERM);
-  if (auto code = wait(graceMs)) return *code;
+  if (auto code = wait(graceMs)) {
+    stopNote_ = "ended " + msSince(start) + " ms after SIGTERM";
+    return *code;
+  }
   kill(-pid_, SIGKILL);
-  return wait(5000).value_or(-1);
+  const auto killedAt = std::chrono::steady_clock::now();
+  // The end after SIGKILL is the system's work, and takes as long as ever.
+  const std::optional<int> code = wait(kEndGraceMs);
+  stopNote_ = "did not end within " + std::to_string(graceMs) + " ms of SIGTERM and was sent SIGKILL" +
+              (code ? "" : ", and had not ended " + msSince(killedAt) + " ms after that");
+  std::fprintf(stderr, "%s (pid %d) %s\n", name_.c_str(), pid_, stopNote_.c_str());
+  return code.value_or(-1);
 }
 
 }  // namespace testsupport

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace testsupport {
@@ -17,7 +18,8 @@ struct ProcessResult {
 using EnvChanges = std::map<std::string, std::optional<std::string>>;
 
 // Runs a program with an argument vector (no shell; argv[0] is looked up on
-// PATH when it has no '/'), waits at most timeoutMs and kills it after that.
+// PATH when it has no '/'), waits at most timeoutMs and kills it after that
+// (the output then ends with a line saying so).
 ProcessResult runProcess(const std::vector<std::string>& argv, int timeoutMs = 60000, const EnvChanges& env = {});
 
 // One of a few machine-wide places for a client process that a test
@@ -54,6 +56,14 @@ class ClientSlot {
 // and killed by the system if the test process dies first.
 class ChildProcess {
  public:
+  // How long stop() waits for the child to end on SIGTERM (unless told
+  // otherwise), and after SIGKILL. The wait ends as soon as the child
+  // does: the bound is only for one that never ends. A sanitized client on
+  // a loaded machine takes seconds to end: its own teardown, the
+  // sanitizer's work at exit and the system's freeing of its gigabyte or
+  // more of memory all wait for a processor, so a test that needs the end
+  // gives it the time any other wait gets.
+  static constexpr int kEndGraceMs = 120000;
   struct Options {
     std::vector<std::string> argv;
     EnvChanges env;
@@ -73,13 +83,21 @@ class ChildProcess {
   // Waits at most timeoutMs for the child to end by itself; its exit code
   // (128 + signal when killed), or nullopt while it still runs.
   std::optional<int> wait(int timeoutMs);
-  // Ends the child and everything it started; returns its exit code.
-  int stop(int graceMs = 5000);
+  // Ends the child and everything it started; returns its exit code
+  // (128 + 9 when SIGKILL ended it, -1 when even that did not end it; one
+  // that was already on its way out keeps its own).
+  int stop(int graceMs = kEndGraceMs);
+  // How the last stop() went, for a failure message: how long the child
+  // took to end after SIGTERM, or how long it was waited for before
+  // SIGKILL was sent. Empty before a stop().
+  const std::string& stopNote() const { return stopNote_; }
 
  private:
-  explicit ChildProcess(int pid) : pid_(pid) {}
+  ChildProcess(int pid, std::string name) : pid_(pid), name_(std::move(name)) {}
   int pid_;
+  std::string name_;
   std::optional<int> exitCode_;
+  std::string stopNote_;
 };
 
 }  // namespace testsupport

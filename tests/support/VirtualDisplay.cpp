@@ -78,7 +78,7 @@ std::unique_ptr<VirtualDisplay> VirtualDisplay::start(int width, int height, std
 
 VirtualDisplay::~VirtualDisplay() {
   if (x_) XCloseDisplay(x_);
-  if (server_) server_->stop(3000);
+  if (server_) server_->stop();
 }
 
 Display* VirtualDisplay::connection() {
@@ -212,15 +212,15 @@ bool clickAt(const VirtualDisplay& display, int screenX, int screenY, std::strin
 bool dragAt(const VirtualDisplay& display, int fromX, int fromY, int toX, int toY, std::string& error) {
   // As a finger on a touch screen: pressed, moved in small steps a few
   // frames apart, lifted where it stopped.
-  std::vector<std::string> argv{"xdotool", "mousemove", std::to_string(fromX), std::to_string(fromY), "sleep", "0.15",
-                                "mousedown", "1"};
+  std::vector<std::string> argv{"xdotool", "mousemove", std::to_string(fromX), std::to_string(fromY),
+                                "sleep",   "0.15",      "mousedown",           "1"};
   constexpr int kSteps = 8;
   for (int i = 1; i <= kSteps; ++i) {
     argv.insert(argv.end(), {"sleep", "0.05", "mousemove", std::to_string(fromX + (toX - fromX) * i / kSteps),
                              std::to_string(fromY + (toY - fromY) * i / kSteps)});
   }
   argv.insert(argv.end(), {"sleep", "0.1", "mouseup", "1"});
-  ProcessResult r = runProcess(argv, 10000, {{"DISPLAY", display.name()}});
+  ProcessResult r = runProcess(argv, 60000, {{"DISPLAY", display.name()}});
   if (r.exitCode == 0) return true;
   error = "xdotool failed (" + std::to_string(r.exitCode) + "): " + r.output;
   return false;

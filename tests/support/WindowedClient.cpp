@@ -237,7 +237,10 @@ std::string WindowedClient::log() const {
   std::ifstream f(dir_ + "/client.log");
   std::stringstream ss;
   ss << f.rdbuf();
-  return "\n--- client output ---\n" + ss.str();
+  std::string out = "\n--- client output ---\n" + ss.str();
+  // A failed stop says how long the client was waited for.
+  if (client_ && !client_->stopNote().empty()) out += "\n--- the client " + client_->stopNote() + " ---\n";
+  return out;
 }
 
 }  // namespace testsupport

@@ -166,8 +166,7 @@ class WindowedClient {
   // (positive away from the user, which scrolls up; negative scrolls down).
   bool wheelStage(double stageX, double stageY, int notches, std::string& error, const std::string& align = "");
   // A real drag between two stage points, through the window's current fit.
-  bool dragStage(double fromX, double fromY, double toX, double toY, std::string& error,
-                 const std::string& align = "");
+  bool dragStage(double fromX, double fromY, double toX, double toY, std::string& error, const std::string& align = "");
   // A real click at the centre of the topmost visible object so named in a
   // dumped tree; an object that is not there is an error.
   bool clickName(const nlohmann::json& tree, const std::string& name, std::string& error,
@@ -221,17 +220,16 @@ class WindowedClient {
   std::string stepLines(const std::string& waitName, const std::string& dumpName, int waitMs = 30000,
                         int settleMs = 800) const;
   // The folder of a scenario of the local world (tests/fixtures/world).
-  static std::string scenario(const std::string& name) {
-    return std::string(CARD_TEST_DATA_DIR) + "/world/" + name;
-  }
+  static std::string scenario(const std::string& name) { return std::string(CARD_TEST_DATA_DIR) + "/world/" + name; }
   // "--set NAME=VALUE" arguments for each of these settings.
   static std::vector<std::string> setArgs(const std::vector<std::string>& settings);
   // The window's pixels as the screen shows them.
   std::optional<Image> captureWindow();
 
-  // Ends the client as closing its window would; its exit code.
+  // Ends the client as closing its window would; its exit code. It is
+  // waited for as long as any other wait (ChildProcess::kEndGraceMs).
   int stopClient();
-  // What the client printed.
+  // What the client printed, and how its stop went once it was stopped.
   std::string log() const;
   // An environment variable for the client the next start() makes.
   void setEnv(const std::string& name, const std::string& value) { env_[name] = value; }

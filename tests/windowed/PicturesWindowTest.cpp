@@ -137,7 +137,7 @@ TEST(PicturesWindow, TheDeckDeploymentScreenInTheWindowMatchesItsHeadlessScreens
   // The pointer leaves the window, so that nothing shows a hover.
   auto rect = client.windowRect();
   ASSERT_TRUE(rect);
-  testsupport::runProcess({"xdotool", "mousemove", "1110", "790"}, 10000, {{"DISPLAY", client.display().name()}});
+  testsupport::runProcess({"xdotool", "mousemove", "1110", "790"}, 60000, {{"DISPLAY", client.display().name()}});
 
   // Pictures arrive from the world and the carousel settles: wait, bounded,
   // until the window shows the headless picture.

@@ -139,18 +139,21 @@ TEST_P(RunClientScript, EndsTheClientAndTheWorldTogether) {
   ASSERT_TRUE(world_ && client_) << "the script did not start both\n" << log();
   ASSERT_FALSE(ended(client_));
 
+  // Each end is waited for as long as any other wait: a sanitized client
+  // on a loaded machine takes seconds to end.
+  const int endMs = ChildProcess::kEndGraceMs;
   if (ending.killScript) {
     ::kill(script->pid(), SIGKILL);
-    ASSERT_TRUE(eventually([&] { return ended(script->pid()); }, 10000));
+    ASSERT_TRUE(eventually([&] { return ended(script->pid()); }, endMs));
     EXPECT_FALSE(ended(world_)) << "the world stays while the client runs";
   } else if (ending.signal) {
     ::kill(script->pid(), ending.signal);
   }
   // The client goes (by the script's hand, or by itself), then the world.
-  EXPECT_TRUE(eventually([&] { return ended(client_); }, 60000)) << "the client is still running\n" << log();
-  EXPECT_TRUE(eventually([&] { return ended(world_); }, 30000)) << "the world is still running\n" << log();
+  EXPECT_TRUE(eventually([&] { return ended(client_); }, endMs)) << "the client is still running\n" << log();
+  EXPECT_TRUE(eventually([&] { return ended(world_); }, endMs)) << "the world is still running\n" << log();
   if (!ending.killScript) {
-    auto code = script->wait(30000);
+    auto code = script->wait(endMs);
     ASSERT_TRUE(code.has_value()) << "the script is still running\n" << log();
     EXPECT_EQ(*code, ending.signal ? 128 + ending.signal : 0) << log();
   }
