@@ -31,15 +31,16 @@ TEST_F(FactionWorld, FromTheLobbysRowThroughSignUpTheMapAMoveTheToolsAndThePlaye
   testsupport::World world({scenario("default"), scenario("faction")});
   ASSERT_TRUE(world.ok()) << world.error();
   const std::string script =
-      std::string(kToLobby) + "tapname mc_Action_FACTION_BATTLE\nidle 3000\nwait 500\nexpect mc_SignUpPanel\n" +
-      dump("signup") + "tapname btn_join\nidle 3000\nwait 500\nexpect mc_FactionMapView\n" + dump("fitted") +
+      std::string(kToLobby) + dump("start") +
+      "tapname mc_Action_FACTION_BATTLE\nidle 3000\nwait 500\nexpect mc_SignUpPanel\n" + dump("signup") +
+      "tapname btn_join\nidle 3000\nwait 500\nexpect mc_FactionMapView\n" + dump("fitted") +
       "tapname btn_zoomOut\nwait 1000\n" + dump("full") + "tapname castle2\nwait 300\n" + dump("chosen") +
       "tapname btn_attack\nidle 3000\nwait 2000\nidle 3000\n" + dump("moved") +
       "tapname btn_tools\nidle 3000\nwait 500\nexpect mc_ToolsShop\n" + dump("tools") +
       "tapname btn_return\nwait 500\ntapname btn_faction1Info\nidle 3000\nwait 500\nexpect "
       "mc_FactionPlayersInfoView\n" +
-      dump("players") + "tapname btn_return\nwait 500\ntapname btn_return\nwait 1000\nexpect MainView\n" +
-      dump("lobby") + "quit\n";
+      dump("players") + "tapname btn_return\nwait 500\ntapname btn_zoomIn\nwait 500\n" + dump("refitted") +
+      "tapname btn_return\nwait 1000\nexpect MainView\n" + dump("lobby") + "quit\n";
   auto r = run(world, script);
   ASSERT_EQ(r.exitCode, 0) << r.output;
 
@@ -60,6 +61,21 @@ TEST_F(FactionWorld, FromTheLobbysRowThroughSignUpTheMapAMoveTheToolsAndThePlaye
   EXPECT_EQ(sent(world, "GetCampUsers"), 1u);
   EXPECT_EQ(text(tree("players"), "txt_faction1Num"), "14");
   EXPECT_EQ(node(tree("lobby"), "FactionBattleView"), nullptr);
+  // The home chat's tip goes with the map: on its overlay, 100 units right
+  // while the map is fitted, at the left edge at full size, and back at the
+  // lobby's edge once the battle has closed.
+  auto tipX = [&](const std::string& dumpName, const char* in) {
+    const json t = tree(dumpName);
+    const json* holder = node(t, in);
+    const json* tip = holder ? node(*holder, "chatTip") : nullptr;
+    return tip ? (*tip)["bounds"][0].get<double>() : -1000.0;
+  };
+  const double edge = tipX("start", "MainView");
+  ASSERT_GT(edge, -1000.0);
+  EXPECT_DOUBLE_EQ(tipX("fitted", "factionBattleMapView"), edge + 100);
+  EXPECT_DOUBLE_EQ(tipX("full", "factionBattleMapView"), edge);
+  EXPECT_DOUBLE_EQ(tipX("refitted", "factionBattleMapView"), edge + 100);
+  EXPECT_DOUBLE_EQ(tipX("lobby", "MainView"), edge);
 }
 
 // The camp's push after a move is on the chat socket before the move's

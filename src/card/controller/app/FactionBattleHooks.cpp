@@ -11,6 +11,7 @@
 #include "card/controller/teamServerBattle/TeamServerBattleController.h"
 #include "card/model/factionBattle/FactionBattleModel.h"
 #include "card/view/arena/ArenaUI.h"
+#include "card/view/chat/ChatTip.h"
 #include "card/view/factionBattle/FactionBattleView.h"
 #include "card/view/main/MainView.h"
 #include "card/vo/teamServerBattle/TeamServerRecords.h"
@@ -42,6 +43,8 @@ void ServiceHooks::installFactionBattle() {
     chat.setChatChannelVisible(chat::ChatController::MENU_FACTION, false);
     chat.setChatChannelVisible(chat::ChatController::MENU_ALL_FACTION, false);
     chat.changeParent();
+    // The map may have moved the tip right; the lobby has it at its edge.
+    if (auto* tip = chat.chatTip()) tip->setX(0);
   };
   h.openCrossChat = [](platform::DisplayObjectContainer* screen) {
     chat::TeamServerChatController& chat = chat::TeamServerChatController::getInstance();
@@ -49,7 +52,18 @@ void ServiceHooks::installFactionBattle() {
     chat.connect();
     if (screen) chat.changeParent(screen, chat::TeamServerChatController::MENU_FACTION, 100);
   };
-  h.closeCrossChat = [] { chat::TeamServerChatController::getInstance().dispose(); };
+  h.closeCrossChat = [] {
+    chat::TeamServerChatController& chat = chat::TeamServerChatController::getInstance();
+    chat.dispose();
+    if (auto* tip = chat.chatTip()) tip->setX(0);
+  };
+  h.moveChatTip = [](double x) {
+    chat::ChatTip* tip =
+        FactionBattleController::getInstance().fightType == FactionBattleController::BATTLE_TYPE_FACTION
+            ? chat::ChatController::getInstance().chatTip()
+            : chat::TeamServerChatController::getInstance().chatTip();
+    if (tip) tip->setX(x);
+  };
   h.closeLobbyEntrance = [] {
     main::MainController::getInstance().closeActionEntrance(main::MainView::ACTION_FACTION_BATTLE);
   };

@@ -51,6 +51,7 @@ using ListedHooks = FactionBattleController::Hooks;
         RIA_HOOK(ListedHooks, leaveHomeChat),
         RIA_HOOK(ListedHooks, openCrossChat),
         RIA_HOOK(ListedHooks, closeCrossChat),
+        RIA_HOOK(ListedHooks, moveChatTip),
         RIA_HOOK(ListedHooks, showRanks),
         RIA_HOOK(ListedHooks, closeLobbyEntrance),
         RIA_HOOK(ListedHooks, teamServerStatus),
@@ -282,10 +283,13 @@ void FactionBattleController::openFactionBattleMap(const Json& answer) {
     c.showOnTop(FactionScreen::UI_BATTLE_VIEW);
     c.startTimer();
     FactionScreen* view = c.view_.get();
-    if (c.fightType == BATTLE_TYPE_FACTION) {
-      if (hooks().joinHomeChat) hooks().joinHomeChat(view);
-    } else if (hooks().openCrossChat) {
-      hooks().openCrossChat(view);
+    const auto& chat = c.fightType == BATTLE_TYPE_FACTION ? hooks().joinHomeChat : hooks().openCrossChat;
+    if (chat) {
+      if (view) {
+        view->takeChat(chat);
+      } else {
+        chat(nullptr);
+      }
     }
     const int32_t at = platform::toInt32(member(member(mapInfo, "userInfo"), "curPoint"));
     if (c.castle(at)) c.currentMapIdx = at;

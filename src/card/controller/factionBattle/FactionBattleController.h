@@ -69,13 +69,17 @@ class FactionBattleController : public ria::Controller<FactionBattleController> 
     std::function<std::unique_ptr<FactionScreen>()> makeScreen;
     // Where the screen goes (default: the application's main clip).
     std::function<platform::DisplayObjectContainer*()> mainLayer;
-    // The home chat: joins the camp channels and moves onto the screen at
-    // height 100 with the faction tab; and back to the lobby.
+    // The home chat: joins the camp channels and moves into the container
+    // given (the map overlay) at height 100 with the faction tab; and back
+    // to the lobby.
     std::function<void(platform::DisplayObjectContainer* screen)> joinHomeChat;
     std::function<void()> leaveHomeChat;
     // The cross-server chat to the battle server, and its closing.
     std::function<void(platform::DisplayObjectContainer* screen)> openCrossChat;
     std::function<void()> closeCrossChat;
+    // The battle's chat tip (the home chat's in the faction battle, the
+    // cross-server chat's in the cross-server battle) to x on the map.
+    std::function<void(double x)> moveChatTip;
     // The arena list screen in a rank state with the rows.
     std::function<void(int state, const std::vector<Json>& rows)> showRanks;
     // The lobby takes its faction battle row away.

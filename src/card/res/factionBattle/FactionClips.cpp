@@ -5,6 +5,7 @@
 #include "card/res/FramedPlate.h"
 #include "card/res/MarkShapes.h"
 #include "card/res/StaticText.h"
+#include "card/res/arena/ArenaClips.h"
 #include "card/res/menu/PlainControls.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
@@ -203,14 +204,17 @@ std::unique_ptr<platform::Sprite> FactionClips::playersView() {
   auto p = ClipParts::named("mc_FactionPlayersInfoView");
   res::addStaticText(*p, "txt_factionName", 40, 20, 200, 30, 22);
   res::addStaticText(*p, "txt_myFactionName", 40, 56, 200, 30, 18);
-  res::addStaticText(*p, "txt_faction1", 560, 120, 150, 30, 18);
-  res::addStaticText(*p, "txt_faction1Num", 720, 120, 80, 30, 18);
-  res::addStaticText(*p, "txt_faction2", 560, 160, 150, 30, 18);
-  res::addStaticText(*p, "txt_faction2Num", 720, 160, 80, 30, 18);
-  res::plainButton(*p, "btn_faction1", "RED", 560, 220, 150, 56);
-  res::plainButton(*p, "btn_faction2", "BLUE", 560, 290, 150, 56);
-  campBanner(*p, "mc_faction1", 720, 220, kRed);
-  campBanner(*p, "mc_faction2", 720, 290, kBlue);
+  // The camps' counts and tabs stand in a column right of the list, which
+  // takes the rest of the panel below y 100 (one row wide, from x 20).
+  constexpr double kColumn = kPlayerListX + res::ArenaClips::kRowWidth + 20;
+  res::addStaticText(*p, "txt_faction1", kColumn, 100, 130, 30, 18);
+  res::addStaticText(*p, "txt_faction1Num", kColumn + 130, 100, 70, 30, 18);
+  res::addStaticText(*p, "txt_faction2", kColumn, 136, 130, 30, 18);
+  res::addStaticText(*p, "txt_faction2Num", kColumn + 130, 136, 70, 30, 18);
+  res::plainButton(*p, "btn_faction1", "RED", kColumn, 200, 130, 56);
+  res::plainButton(*p, "btn_faction2", "BLUE", kColumn, 280, 130, 56);
+  campBanner(*p, "mc_faction1", kColumn + 140, 193, kRed);
+  campBanner(*p, "mc_faction2", kColumn + 140, 273, kBlue);
   icon(*p, "mc_myfaction1", 250, 60, kRed, false);
   icon(*p, "mc_myfaction2", 250, 60, kBlue, false);
   res::plainButton(*p, "btn_return", "BACK", 830, 10, 120, 54);

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "platform/display/Sprite.h"
+#include "platform/display/Stage.h"
 
 namespace card::factionBattle {
 
@@ -34,6 +35,11 @@ class FactionClips {
   static std::unique_ptr<platform::Sprite> mapPlayerNum();
   // A row of a list: a plate w by h with a name and a figure.
   static std::unique_ptr<platform::Sprite> row(const char* name, double w, double h);
+  // Where the player list's rows scroll in its panel: one rank-list row
+  // wide, from y 100 down to the bottom of the screen.
+  static constexpr double kPlayerListX = 20;
+  static constexpr double kPlayerListY = 100;
+  static constexpr double kPlayerListHeight = platform::Stage::kHeight - kPlayerListY;
   static constexpr double kMapWidth = 2272;
   static constexpr double kMapHeight = 1280;
 };

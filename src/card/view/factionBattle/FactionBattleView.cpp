@@ -212,11 +212,7 @@ void FactionBattleView::updateStatus(int state) {
     case UI_BATTLE_VIEW:
       overlay_->setVisible(true);
       setChildIndex(overlay_, numChildren() - 1);
-      if (!c.isFullScreen && map_->zoomIn()) {
-        if (auto* b = child(overlayClip_, "btn_location")) b->setVisible(false);
-        if (auto* b = child(overlayClip_, "btn_zoomIn")) b->setVisible(false);
-        if (auto* b = child(overlayClip_, "btn_zoomOut")) b->setVisible(true);
-      }
+      if (!c.isFullScreen) zoomIn();
       break;
     case UI_BATTLE_OVER_VIEW:
       updateOverPanel();
@@ -469,9 +465,11 @@ void FactionBattleView::clearPlayers() {
 void FactionBattleView::buildPlayers(const Json& answer) {
   clearPlayers();
   const double width = arena::PlayerInfoBar().width();
-  auto list = std::make_unique<util::VerticalAchSlide>(width, 620);
+  // Down to the bottom of the screen and no further, so that the last row
+  // can be scrolled fully into sight.
+  auto list = std::make_unique<util::VerticalAchSlide>(width, FactionClips::kPlayerListHeight);
   list->setName("playerList");
-  list->setPosition(20, 100);
+  list->setPosition(FactionClips::kPlayerListX, FactionClips::kPlayerListY);
   list_ = players_->addChild(std::move(list));
   std::vector<util::SlideDatum> data;
   const Json& rows = member(member(answer, "data"), "forceUsersInfo");
@@ -604,6 +602,38 @@ void FactionBattleView::setBuffIcon(const std::array<bool, 3>& flags) {
   }
 }
 
+bool FactionBattleView::zoomIn() {
+  if (!map_->zoomIn()) return false;
+  zoomed(false);
+  return true;
+}
+
+bool FactionBattleView::zoomOut() {
+  if (!map_->zoomOut()) return false;
+  zoomed(true);
+  return true;
+}
+
+void FactionBattleView::zoomed(bool fullSize) {
+  for (auto [name, shown] : {std::pair{"btn_location", fullSize}, {"btn_zoomIn", fullSize}, {"btn_zoomOut", !fullSize}})
+    if (auto* b = child(overlayClip_, name)) b->setVisible(shown);
+  controller().isFullScreen = fullSize;
+  placeChatTip();
+}
+
+void FactionBattleView::placeChatTip() {
+  // Fitted, the tip at the left edge would cover the red camp's home castle
+  // in the map's bottom-left corner; at full size the map moves under it.
+  if (const auto& move = FactionBattleController::hooks().moveChatTip) move(map_->fitted() ? kFittedChatTipX : 0);
+}
+
+void FactionBattleView::takeChat(const std::function<void(platform::DisplayObjectContainer*)>& place) {
+  // On the map overlay: the chat is the map's and goes with it, above the
+  // map whichever panel was shown before.
+  place(overlay_);
+  placeChatTip();
+}
+
 void FactionBattleView::openAllMapPointInfo() { map_->openAllMapPointInfo(true); }
 void FactionBattleView::closeAllMapPointInfo() { map_->openAllMapPointInfo(false); }
 void FactionBattleView::updateCastleData() { map_->updateCastleData(); }
@@ -732,24 +762,13 @@ void FactionBattleView::tapped(platform::DisplayObject* target) {
     return;
   }
   if (!inside(button, overlayClip_) || !overlay_->visible()) return;
-  auto set = [this](const char* n, bool shown) {
-    if (auto* b = child(overlayClip_, n)) b->setVisible(shown);
-  };
   if (name == "btn_location") return map_->locationPlayerPos();
   if (name == "btn_zoomIn") {
-    if (!map_->zoomIn()) return;
-    set("btn_location", false);
-    set("btn_zoomIn", false);
-    set("btn_zoomOut", true);
-    c.isFullScreen = false;
+    zoomIn();
     return;
   }
   if (name == "btn_zoomOut") {
-    if (!map_->zoomOut()) return;
-    set("btn_location", true);
-    set("btn_zoomIn", true);
-    set("btn_zoomOut", false);
-    c.isFullScreen = true;
+    zoomOut();
     return;
   }
   if (name == "btn_collect") return c.requestCollect(c.currentMapIdx);

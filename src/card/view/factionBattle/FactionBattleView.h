@@ -25,6 +25,8 @@ class FactionBattleView : public FactionScreen {
  public:
   static constexpr double kBarLength = 272;
   static constexpr double kFadeStep = 0.002;
+  // The battle chat's tip stands this far right while the map is fitted.
+  static constexpr double kFittedChatTipX = 100;
 
   FactionBattleView();
   ~FactionBattleView() override;
@@ -54,7 +56,15 @@ class FactionBattleView : public FactionScreen {
   void updateCastleData() override;
   void setPlayerPos(int castleId, bool animate = true) override;
   void walkPlayerTo(int castleId) override;
+  void takeChat(const std::function<void(platform::DisplayObjectContainer*)>& place) override;
   void dispose() override;
+
+  // The zoom buttons' work: the castle map fitted to the screen, or back at
+  // full size; when it does so, the buttons switch, the controller keeps
+  // the choice and the chat tip moves beside the map. False, and nothing
+  // changed, when the map refuses (it moves, or is at that zoom already).
+  bool zoomIn();
+  bool zoomOut();
 
   // The stone bar's boundary from the blue bar's left edge: the middle
   // when both are 0, else red's share of the bar.
@@ -97,6 +107,8 @@ class FactionBattleView : public FactionScreen {
   void askToBuy();
   void askToExchange(int index);
   void bannerOffScreen();
+  void zoomed(bool fullSize);
+  void placeChatTip();
   void bannerOnTop();
 
   int status_ = UI_BATTLE_SIGN_UP;

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <functional>
 #include <string>
 
 #include "platform/core/Json.h"
@@ -57,6 +58,10 @@ class FactionScreen : public ria::ViewComponent {
   virtual void updateCastleData() {}
   virtual void setPlayerPos(int /*castleId*/, bool /*animate*/ = true) {}
   virtual void walkPlayerTo(int /*castleId*/) {}
+
+  // The battle's chat onto the screen: place moves its window and tip into
+  // the container given. The map screen takes it onto its map overlay.
+  virtual void takeChat(const std::function<void(platform::DisplayObjectContainer*)>& place) { place(this); }
 
   virtual void dispose() {}
 

@@ -456,5 +456,101 @@ TEST_F(FactionViewTest, TheMarkerShowsTheMoveCooldownAndATapOnItOffersToClearIt)
   EXPECT_DOUBLE_EQ(find<platform::DisplayObject>(map, "mc_cardHp")->scaleX(), 0.25);
 }
 
+// The player list's rows scroll in the list's own area: the camps' counts
+// and tabs stand clear of it, and it ends at the bottom of the screen, so
+// that the last row of a long camp can be scrolled fully into sight.
+TEST_F(FactionViewTest, ThePlayerListsRowsScrollInTheirOwnAreaClearOfTheCampsCountsAndTabs) {
+  openMapAsRed();
+  Json players = Json::array();
+  for (int i = 0; i < 12; ++i) players.push_back(Json{{"NickName", "Player " + std::to_string(i)}, {"Level", 10 + i}});
+  answer("GetCampUsers", ok(Json{{"forceUsersInfo", players}, {"redCampCnt", 12}, {"blueCampCnt", 9}}));
+  for (const char* tab : {"btn_faction1Info", "btn_faction2Info"}) {
+    tapName(panel("mc_FactionMapView"), tab);
+    ASSERT_TRUE(until([&] { return view()->getStatus() == FactionScreen::UI_PLAYERS_LIST; })) << tab;
+    platform::DisplayObjectContainer* p = panel("mc_FactionPlayersInfoView");
+    auto* list = find<card::util::VerticalAchSlide>(p, "playerList");
+    ASSERT_NE(list, nullptr) << tab;
+    const platform::Point at = list->localToGlobal({0, 0});
+    const platform::Rectangle area{at.x, at.y, list->maskRect.width, list->maskRect.height};
+    EXPECT_DOUBLE_EQ(area.y, 100) << tab;
+    EXPECT_GE(area.x, 0) << tab;
+    EXPECT_LE(area.x + area.width, platform::Stage::kWidth) << tab;
+    EXPECT_LE(area.y + area.height, platform::Stage::kHeight) << tab;
+    // Every other part of the panel, shown or not (the tabs change with
+    // the camp), keeps out of the list's area.
+    for (int i = 0; i < p->numChildren(); ++i) {
+      platform::DisplayObject* c = p->getChildAt(i);
+      if (c == list) continue;
+      EXPECT_FALSE(c->getBounds(&stage()).intersects(area)) << tab << ": " << c->name() << " lies on the list";
+    }
+    // The rows are as wide as the list, and the last one fits its view.
+    ASSERT_FALSE(list->currentItems.empty()) << tab;
+    for (platform::DisplayObject* row : list->currentItems) {
+      EXPECT_GE(row->x(), 0) << tab;
+      EXPECT_LE(row->x() + row->width(), area.width) << tab;
+    }
+    list->localEnd();
+    for (int i = 0; i < 60; ++i) h.frame();
+    const platform::DisplayObject* last = list->currentItems.back();
+    EXPECT_GE(last->y(), list->maskRect.y) << tab;
+    EXPECT_LE(last->y() + last->height(), list->maskRect.y + list->maskRect.height) << tab;
+    tapName(p, "btn_return");
+    ASSERT_TRUE(until([&] { return onMap(); })) << tab;
+  }
+}
+
+// The battle chat's tip is the map's: it stands on the map overlay, 100
+// units right while the map is fitted and at the left edge at full size,
+// keeps its place when a zoom is refused, and shows over the map after
+// another panel has been open.
+TEST_F(FactionViewTest, TheBattleChatsTipStandsOnTheMapAndMovesWithTheZoom) {
+  constexpr uint32_t kTipColour = 0x3060A0;
+  auto* tip = main->addNew<platform::Sprite>();
+  tip->setName("chatTip");
+  tip->graphics().beginFill(kTipColour);
+  tip->graphics().drawRect(30, 470, 56, 42);
+  tip->graphics().endFill();
+  FactionBattleController::Hooks& hooks = FactionBattleController::hooks();
+  hooks.joinHomeChat = [tip](platform::DisplayObjectContainer* into) {
+    if (!into) return;
+    into->addChild(tip);
+    tip->setY(100);
+  };
+  hooks.moveChatTip = [tip](double x) { tip->setX(x); };
+  // The colour the stage shows at the tip's middle.
+  auto tipShows = [&] {
+    auto data = platform::BitmapData::create(960, 640, false, 0xFF000000);
+    data->draw(stage());
+    const platform::Point middle = tip->localToGlobal({30 + 28, 470 + 21});
+    return (data->getPixel(static_cast<int>(middle.x), static_cast<int>(middle.y)) & 0xFFFFFF) == kTipColour;
+  };
+  openMapAsRed();
+  FactionBattleMap* map = view()->map();
+  ASSERT_TRUE(map->fitted());
+  EXPECT_EQ(tip->parent(), view()->overlay());
+  EXPECT_DOUBLE_EQ(tip->x(), 100);
+  EXPECT_TRUE(tipShows());
+  tapName(panel("mc_FactionMapView"), "btn_zoomOut");
+  EXPECT_DOUBLE_EQ(tip->x(), 0);
+  // FIT while the camera still eases to the marker is refused.
+  ASSERT_TRUE(map->moving());
+  tapName(panel("mc_FactionMapView"), "btn_zoomIn");
+  EXPECT_FALSE(map->fitted());
+  EXPECT_TRUE(controller().isFullScreen);
+  EXPECT_DOUBLE_EQ(tip->x(), 0);
+  ASSERT_TRUE(until([&] { return !map->moving(); }));
+  tapName(panel("mc_FactionMapView"), "btn_zoomIn");
+  EXPECT_TRUE(map->fitted());
+  EXPECT_DOUBLE_EQ(tip->x(), 100);
+  controller().openToolsShop();
+  ASSERT_TRUE(until([&] { return view()->getStatus() == FactionScreen::UI_TOOLS_SHOP; }));
+  EXPECT_FALSE(tipShows()) << "the tip is the map's, not the tools shop's";
+  tapName(panel("mc_ToolsShop"), "btn_return");
+  ASSERT_TRUE(onMap());
+  EXPECT_EQ(tip->parent(), view()->overlay());
+  EXPECT_DOUBLE_EQ(tip->x(), 100);
+  EXPECT_TRUE(tipShows());
+}
+
 }  // namespace
 }  // namespace factiontest
