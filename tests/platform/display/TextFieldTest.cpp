@@ -9,6 +9,7 @@
 #include <random>
 
 #include "platform/app/Runtime.h"
+#include "platform/display/BreakChances.h"
 #include "platform/display/Fonts.h"
 #include "platform/display/HtmlText.h"
 #include "platform/display/Stage.h"
@@ -230,6 +231,39 @@ TEST_F(TextFieldTest, WordWrapKeepsTheWidthAndGrowsTheLines) {
   g->setWordWrap(true);
   EXPECT_DOUBLE_EQ(g->width(), 120);
   EXPECT_GE(g->numLines(), 3);
+}
+
+// A run of one letter as long as a chat string may be, without a place to
+// break, wraps in a small part of the time it took when each row looked
+// for a break to the run's end (seconds); its text stays as it was, and
+// every row but the last is nearly full.
+TEST_F(TextFieldTest, ARunWithoutAPlaceToBreakWrapsQuickly) {
+  const std::string text(65535, 'a');
+  TextField* f = addField();
+  f->setDefaultTextFormat(TextFormat("_sans", 18, 0xFFFFFF));
+  f->setWordWrap(true);
+  f->setMultiline(true);
+  f->setWidth(688);
+  const auto start = std::chrono::steady_clock::now();
+  f->setText(text);
+  const int rows = f->numLines();
+  const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  EXPECT_LT(ms, 2000) << "a bound for a machine many times busier than a quiet one";
+  EXPECT_EQ(f->text(), text);
+  EXPECT_EQ(f->length(), 65535);
+  std::string joined;
+  size_t widest = 0;
+  for (int i = 0; i < rows; ++i) {
+    joined += f->getLineText(i);
+    widest = std::max(widest, f->getLineText(i).size());
+  }
+  EXPECT_EQ(joined, text);
+  EXPECT_LE(f->textWidth(), 684 + 1e-9);
+  for (int i = 0; i + 1 < rows; ++i)
+    ASSERT_GE(f->getLineText(i).size() + BreakChances::kBreakChanceSpacing, widest) << "row " << i;
+  // A tap finds the character under it, the places to break counted out.
+  const int index = f->getCharIndexAtPoint(TextField::kGutter + 0.5, TextField::kGutter + 2);
+  EXPECT_EQ(index, 0);
 }
 
 TEST_F(TextFieldTest, LineBreaksShowInAFieldThatIsNotMultiline) {
