@@ -526,6 +526,57 @@ TEST(HtmlTextParse, SubsetTable) {
   }
 }
 
+// The start of some markup that shows its first characters: what it shows
+// is the first so many characters of what the whole shows, and no tag,
+// entity or character is cut in two.
+TEST(HtmlTextParse, FirstCharsCutsWhereAPieceOfMarkupEnds) {
+  struct Case {
+    const char* what;
+    std::string html;
+    size_t max;
+    std::string cut;
+  };
+  const std::vector<Case> cases{
+      {"within the bound", "<b>abc</b>", 3, "<b>abc</b>"},
+      {"plain text", "abcdef", 4, "abcd"},
+      {"a tag after the last character stays", "ab<b>cd</b>", 2, "ab<b>"},
+      {"an entity is one character", "a&amp;b&lt;c", 3, "a&amp;b"},
+      {"never half an entity", "ab&amp;c", 2, "ab"},
+      {"line breaks count", "a<br>b<br>c", 3, "a<br>b"},
+      {"paragraphs' breaks count", "<p>a</p><p>b</p><p>c</p>", 3, "<p>a</p><p>b</p>"},
+      {"never half a character", "a\u4e2d\u6587", 2, "a\u4e2d"},
+      {"a broken byte is a character", "\xff\xfe\xfd", 2, "\xff\xfe"},
+      {"markup that is text is text", "a<3 you", 3, "a<3"},
+      {"nothing", "<b>abc</b>", 0, "<b>"},
+  };
+  const TextFormat base = TextFormat::defaults();
+  auto shown = [&base](const std::string& html) {
+    std::u32string text;
+    for (auto& span : HtmlText::parse(html, base)) text += span.text;
+    return text;
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(HtmlText::firstChars(c.html, c.max), c.cut) << c.what;
+    EXPECT_EQ(shown(c.cut), shown(c.html).substr(0, c.max)) << c.what;
+  }
+  // Any markup: what the cut shows starts what the whole shows, at most the
+  // bound, and no fewer but for a paragraph's break it left behind.
+  const char* pieces[] = {"<",  ">", "</",   "/>", "b",    "font",     " color=", "\"#ff00ff\"", "&", ";",     "&#",
+                          "12", "x", "<br>", "<p", "</p>", "\xe4\xb8", "\xad",    "a",           "=", "&amp;", "<b>"};
+  std::mt19937 rng(11);
+  for (int round = 0; round < 2000; ++round) {
+    std::string s;
+    for (int i = int(rng() % 40); i > 0; --i) s += pieces[rng() % (sizeof pieces / sizeof *pieces)];
+    const size_t max = rng() % 12;
+    const std::string cut = HtmlText::firstChars(s, max);
+    ASSERT_EQ(s.compare(0, cut.size(), cut), 0) << s;
+    const std::u32string whole = shown(s), part = shown(cut);
+    ASSERT_LE(part.size(), max) << s;
+    ASSERT_EQ(whole.compare(0, part.size(), part), 0) << s;
+    ASSERT_GE(part.size() + 1, std::min(max, whole.size())) << s;
+  }
+}
+
 TEST_F(TextFieldTest, HtmlTextSetsFormatsAndRoundTrips) {
   TextField* f = addField();
   f->setHtmlText(
