@@ -57,6 +57,15 @@ double msSince(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
+// A chat window over the stage, the player's own uid known. (The uid is
+// made a text first: assigning the literal itself, GCC 12's -O3 sees a
+// copy beyond any object's size and warns of it.)
+ChatView* chatWindow(bench::BenchStage& s) {
+  auto* view = s.stage->addNew<ChatView>();
+  view->uid = std::string("7");
+  return view;
+}
+
 // The two times in turn, and the nested line's as a multiple of the
 // plain one's.
 template <class Step>
@@ -90,8 +99,7 @@ BENCHMARK(BM_PlayerLineNestedAgainstPlain)->Unit(benchmark::kMillisecond);
 // window's line, laid out and drawn with the window over the stage.
 void BM_WorldLineNestedAgainstPlain(benchmark::State& state) {
   bench::BenchStage s;
-  auto* view = s.stage->addNew<ChatView>();
-  view->uid = "7";
+  ChatView* view = chatWindow(s);
   view->setMenu(ChatView::MENU_WORLD);
   against(state, [&](const std::string& message) {
     card::chat::ChatChannelPack p;
@@ -122,8 +130,7 @@ void drawnFrame(bench::BenchStage& s) {
 // A notice of the wire's length in one letter, arriving in a shown window.
 void BM_ServerLineWithoutABreak(benchmark::State& state) {
   bench::BenchStage s;
-  auto* view = s.stage->addNew<ChatView>();
-  view->uid = "7";
+  ChatView* view = chatWindow(s);
   const std::string notice(kWireBytes, 'a');
   bench::FrameTimes times;
   for (auto _ : state) {
@@ -142,8 +149,7 @@ BENCHMARK(BM_ServerLineWithoutABreak)->Unit(benchmark::kMillisecond);
 // Three such notices came while the window was hidden; it opens on them.
 void BM_OpenOnThreeServerLines(benchmark::State& state) {
   bench::BenchStage s;
-  auto* view = s.stage->addNew<ChatView>();
-  view->uid = "7";
+  ChatView* view = chatWindow(s);
   bench::FrameTimes times;
   int round = 0;
   for (auto _ : state) {
@@ -191,8 +197,7 @@ card::chat::ChatChannelPack floodLine(int i) {
 
 void flood(benchmark::State& state, bool shown) {
   bench::BenchStage s;
-  auto* view = s.stage->addNew<ChatView>();
-  view->uid = "7";
+  ChatView* view = chatWindow(s);
   view->setMenu(ChatView::MENU_WORLD);
   view->setVisible(shown);
   auto frame = [&] {
