@@ -13,8 +13,13 @@
 // login on) and shown. Goal: the 200th line's frame costs less than a frame
 // (16.7 ms) and the whole flood less than a second, both ways.
 //
+// The server's own lines: a notice of the wire's whole length in one letter
+// (no place to break), arriving in a shown window, and three such notices
+// of three letters that came while the window was hidden, laid out when it
+// opens. Goal: each within a frame (16.7 ms), drawing included.
+//
 // And one line laid out alone, of growing length, to show what the text
-// layout costs a character: a run without a break wrapped by characters,
+// layout costs a character: a run without a break (given places to break),
 // the mixed-direction run wrapped and not, and words.
 #include <benchmark/benchmark.h>
 #include <cairo.h>
@@ -28,6 +33,7 @@
 #include "card/chat/ChatPacks.h"
 #include "card/config/LanConfig.h"
 #include "card/view/chat/ChatView.h"
+#include "platform/core/Concat.h"
 #include "platform/display/TextField.h"
 
 namespace {
@@ -49,6 +55,15 @@ std::string plainLine() { return std::string(nestedLine().size(), 'a'); }
 
 double msSince(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// A chat window over the stage, the player's own uid known. (The uid is
+// made a text first: assigning the literal itself, GCC 12's -O3 sees a
+// copy beyond any object's size and warns of it.)
+ChatView* chatWindow(bench::BenchStage& s) {
+  auto* view = s.stage->addNew<ChatView>();
+  view->uid = std::string("7");
+  return view;
 }
 
 // The two times in turn, and the nested line's as a multiple of the
@@ -75,7 +90,7 @@ void against(benchmark::State& state, Step&& step) {
 
 void BM_PlayerLineNestedAgainstPlain(benchmark::State& state) {
   bench::BenchStage s;
-  const std::string prefix = "[" + prefixWord() + "]";
+  const std::string prefix = platform::concat("[", prefixWord(), "]");
   against(state, [&prefix](const std::string& line) { benchmark::DoNotOptimize(mk::filterPlayerLine(line, prefix)); });
 }
 BENCHMARK(BM_PlayerLineNestedAgainstPlain)->Unit(benchmark::kMillisecond);
@@ -84,8 +99,7 @@ BENCHMARK(BM_PlayerLineNestedAgainstPlain)->Unit(benchmark::kMillisecond);
 // window's line, laid out and drawn with the window over the stage.
 void BM_WorldLineNestedAgainstPlain(benchmark::State& state) {
   bench::BenchStage s;
-  auto* view = s.stage->addNew<ChatView>();
-  view->uid = "7";
+  ChatView* view = chatWindow(s);
   view->setMenu(ChatView::MENU_WORLD);
   against(state, [&](const std::string& message) {
     card::chat::ChatChannelPack p;
@@ -103,6 +117,58 @@ void BM_WorldLineNestedAgainstPlain(benchmark::State& state) {
   });
 }
 BENCHMARK(BM_WorldLineNestedAgainstPlain)->Unit(benchmark::kMillisecond);
+
+// The window's frame: its lines laid out at the frame's end, the stage
+// drawn.
+void drawnFrame(bench::BenchStage& s) {
+  s.nextFrameTime();
+  s.runtime->runFrame();
+  s.stage->renderTo(s.canvas.surface());
+  s.keepPixels();
+}
+
+// A notice of the wire's length in one letter, arriving in a shown window.
+void BM_ServerLineWithoutABreak(benchmark::State& state) {
+  bench::BenchStage s;
+  ChatView* view = chatWindow(s);
+  const std::string notice(kWireBytes, 'a');
+  bench::FrameTimes times;
+  for (auto _ : state) {
+    view->reset();
+    drawnFrame(s);
+    times.time([&] {
+      view->recvSystemMessage(notice);
+      drawnFrame(s);
+    });
+  }
+  times.report(state, true);
+  state.counters["rows_shown"] = view->messageField()->numLines();
+}
+BENCHMARK(BM_ServerLineWithoutABreak)->Unit(benchmark::kMillisecond);
+
+// Three such notices came while the window was hidden; it opens on them.
+void BM_OpenOnThreeServerLines(benchmark::State& state) {
+  bench::BenchStage s;
+  ChatView* view = chatWindow(s);
+  bench::FrameTimes times;
+  int round = 0;
+  for (auto _ : state) {
+    view->setVisible(false);
+    view->reset();
+    // Other letters each round, so that each opening lays its lines out.
+    for (int i = 0; i < 3; ++i)
+      view->recvSystemMessage(std::string(kWireBytes, static_cast<char>('a' + (round + i) % 26)));
+    round += 3;
+    drawnFrame(s);
+    times.time([&] {
+      view->show();
+      drawnFrame(s);
+    });
+  }
+  times.report(state, true);
+  state.counters["rows_shown"] = view->messageField()->numLines();
+}
+BENCHMARK(BM_OpenOnThreeServerLines)->Unit(benchmark::kMillisecond);
 
 // n letters, Latin and Hebrew in turn.
 std::string mixedLetters(size_t n) {
@@ -131,8 +197,7 @@ card::chat::ChatChannelPack floodLine(int i) {
 
 void flood(benchmark::State& state, bool shown) {
   bench::BenchStage s;
-  auto* view = s.stage->addNew<ChatView>();
-  view->uid = "7";
+  ChatView* view = chatWindow(s);
   view->setMenu(ChatView::MENU_WORLD);
   view->setVisible(shown);
   auto frame = [&] {

@@ -9,9 +9,9 @@
 // When the first byte says so the home window is open on the stage, so
 // that its lines are laid out at the frame's end. No crash, no hang; the
 // lines and every list stay within their caps, the delayed lines within
-// theirs, an open window's line area holds every line of its tab, and a
-// frame from anyone but the chat server's own sender never reaches a
-// feature.
+// theirs, no line shows more than a chat line's characters, an open
+// window's line area holds every line of its tab, and a frame from anyone
+// but the chat server's own sender never reaches a feature.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -22,6 +22,7 @@
 
 #include "card/chat/ChatClient.h"
 #include "card/chat/ChatDecoder.h"
+#include "card/chat/ChatMarkup.h"
 #include "card/chat/ChatPacks.h"
 #include "card/controller/chat/ChatController.h"
 #include "card/controller/chat/TeamServerChatController.h"
@@ -31,6 +32,7 @@
 #include "card/view/chat/ChatView.h"
 #include "card/view/chat/TeamServerChatView.h"
 #include "platform/app/Runtime.h"
+#include "platform/display/HtmlText.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
@@ -141,10 +143,20 @@ void collectLinks(const std::vector<std::string>& lines, std::vector<std::string
   }
 }
 
+// No line shows more than a chat line's characters, whoever sent it.
+void checkLines(const std::vector<std::string>& lines) {
+  check(lines.size() <= ChatView::kCap);
+  for (const std::string& line : lines) {
+    size_t chars = 0;
+    for (const auto& span : platform::HtmlText::parse(line, platform::TextFormat{})) chars += span.text.size();
+    check(chars <= card::chat::markup::kMaxLineChars);
+  }
+}
+
 void checkLists(ChatView& view) {
   for (auto* list : {&view.arr_msg_all, &view.arr_msg_world, &view.arr_msg_pri, &view.arr_msg_legion,
                      &view.arr_msg_Faction, &view.arr_msg_allFaction})
-    check(list->size() <= ChatView::kCap);
+    checkLines(*list);
 }
 
 }  // namespace
@@ -197,7 +209,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (ChatView* v = cross.chatView()) {
     for (auto* list : {&cross.lists.arr_msg_all, &cross.lists.arr_msg_system, &cross.lists.arr_msg_pri,
                        &cross.lists.arr_msg_myServer, &cross.lists.arr_msg_bothServer})
-      check(list->size() <= ChatView::kCap);
+      checkLines(*list);
     links.clear();
     collectLinks(cross.lists.arr_msg_all, links);
     for (const std::string& l : links) v->linkClicked(l);

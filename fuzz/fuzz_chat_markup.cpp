@@ -6,6 +6,8 @@
 // its prefix (nor anything that looks like it: the confusables skeleton),
 // nor shows more characters than a chat line may hold. A name shows on one
 // row: no line break, no run of blanks, no more than a name's characters.
+// A line as the server sends it is cut to a chat line's length where a
+// piece of its markup ends: it shows the start of what the whole shows.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -58,5 +60,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (platform::TextFold::visible(name) != name) std::abort();
   if (platform::utf8::decode(name).size() > mk::kMaxNameChars) std::abort();
   if (name.find('\n') != std::string::npos || name.find("  ") != std::string::npos) std::abort();
+  // The server's line, cut to a chat line.
+  const std::string cut = mk::boundedLine(text);
+  if (text.compare(0, cut.size(), cut) != 0) std::abort();
+  auto shownChars = [](const std::string& markup) {
+    std::u32string out;
+    for (const auto& span : platform::HtmlText::parse(markup, platform::TextFormat{})) out += span.text;
+    return out;
+  };
+  const std::u32string whole = shownChars(text), part = shownChars(cut);
+  if (part.size() > mk::kMaxLineChars || whole.compare(0, part.size(), part) != 0) std::abort();
+  if (whole.size() <= mk::kMaxLineChars && cut != text) std::abort();
   return 0;
 }

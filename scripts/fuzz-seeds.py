@@ -170,6 +170,18 @@ def flood_seeds():
         private(101, "3", "W" * 600, "psst"),
     ]
     put("fuzz_chat_lines", bytes([13]) + b"".join(lines))
+    # The server's own lines as long as the target's input takes, without a
+    # place to break or made of line breaks, into the open window: each is
+    # cut to a chat line.
+    room = limit - 64
+    for line in [
+        channel(100, "0", "System", "chat_world", "a" * room),
+        channel(106, "0", "System", "Legion_5", "<b>" + "b" * room),
+        private(201, "0", "System", "<br>" * (room // 4)),
+        channel(105, "0", "System", "chat_world", js({"RankAwards": [{"AwardType": 1, "Uid": "3", "NickName": "Bo",
+                                                                       "AwardValue": "c" * (room - 100)}]})),
+    ]:
+        put("fuzz_chat_lines", bytes([13]) + line)
 
 
 def invite_seeds():

@@ -82,12 +82,13 @@ TEST_P(ChatWindow, ClicksOpenTheChatSwitchTabsSendALineAndClose) {
 // local world's chat: a flood of 200 lines of 500 letters in two
 // directions at login, while the window is hidden; three of the wire's
 // whole length (nested brackets round the prefix, plain letters, a name as
-// long); the prefix spelt with unseen characters, format characters, a
+// long); three of the server's own notices as long, in one letter each;
+// the prefix spelt with unseen characters, format characters, a
 // direction override and letters of other scripts; and a name of blanks
 // before a forged notice. The window opens on them at once with the newest
-// of the flood, each long line cut to a chat line, each name to one row,
-// nothing unseen left, and the prefix shown only on the server's own
-// notice.
+// of the flood, each long line cut to a chat line (a player's shorter than
+// the server's), each name to one row, nothing unseen left, and the prefix
+// shown only on the server's own notice.
 TEST_P(ChatWindow, HostileLinesShowCutAndNeverAsANotice) {
   const Screen& screen = GetParam();
   const std::string dir = testsupport::makeTempDir("hostile-chat");
@@ -112,6 +113,9 @@ TEST_P(ChatWindow, HostileLinesShowCutAndNeverAsANotice) {
   chat["lines"].push_back(world_line("Mallory", std::string(32000, '[') + "System" + std::string(32000, ']')));
   chat["lines"].push_back(world_line(std::string(64000, 'M'), std::string(64000, 'a')));
   chat["lines"].push_back(world_line("Mallory", std::string(64000, 'b')));
+  for (char c : {'x', 'y', 'z'})
+    chat["lines"].push_back(
+        {{"type", 100}, {"uid", "0"}, {"name", "System"}, {"channel", "chat_world"}, {"text", std::string(64000, c)}});
   for (const char* forged : {"[Sys\u034Ftem] gems", "[S\uFE0Fystem] gems", "\u202E[metsyS]\u202C gems",
                              "[\uA4E2ystem] gems", "[\u054Fystem] gems", "[Sys\uFFF9tem\uFFFC] gems"})
     chat["lines"].push_back(world_line("Mallory", forged));
@@ -138,6 +142,11 @@ TEST_P(ChatWindow, HostileLinesShowCutAndNeverAsANotice) {
   for (char c : {'[', 'a', 'b'}) {
     EXPECT_NE(lines.find(std::string(bound, c)), std::string::npos) << c;
     EXPECT_EQ(lines.find(std::string(bound + 1, c)), std::string::npos) << c << " is cut to a chat line";
+  }
+  const size_t lineBound = card::chat::markup::kMaxLineChars;
+  for (char c : {'x', 'y', 'z'}) {
+    EXPECT_NE(lines.find(std::string(lineBound - 20, c)), std::string::npos) << c;
+    EXPECT_EQ(lines.find(std::string(lineBound + 1, c)), std::string::npos) << c << " is cut to a chat line";
   }
   const size_t name = card::chat::markup::kMaxNameChars;
   EXPECT_NE(lines.find(std::string(name, 'M') + ": "), std::string::npos);

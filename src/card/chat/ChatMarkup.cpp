@@ -298,19 +298,25 @@ std::string shownText(const std::string& markup) {
   return unescape(plain);
 }
 
-std::string bounded(std::string_view text) {
+std::string bounded(std::string_view text, size_t maxChars) {
   // Characters counted as the text is read everywhere else: a byte that is
   // no UTF-8 (a stray continuation byte among them) is one character, which
   // is drawn as U+FFFD.
   const auto* s = reinterpret_cast<const uint8_t*>(text.data());
   const auto length = static_cast<int32_t>(std::min<size_t>(text.size(), INT32_MAX));
   int32_t i = 0;
-  for (size_t chars = 0; i < length && chars < kMaxPlayerLineChars; ++chars) {
+  for (size_t chars = 0; i < length && chars < maxChars; ++chars) {
     UChar32 c = 0;
     U8_NEXT(s, i, length, c);
     (void)c;
   }
   return std::string(text.substr(0, static_cast<size_t>(i)));
+}
+
+std::string boundedLine(const std::string& markup) {
+  // No line of markup shows more characters than it has bytes.
+  if (markup.size() <= kMaxLineChars) return markup;
+  return platform::HtmlText::firstChars(markup, kMaxLineChars);
 }
 
 namespace {

@@ -50,8 +50,11 @@ std::string runeLink(int64_t runeId, const std::string& name, bool bracket = tru
 // Reduces a player's text: every &, < and > is escaped except in the
 // entities &amp; &lt; &gt; and in card, rune and team-maze invitation
 // links of the exact form, whose inner text is escaped like the rest. An
-// invitation keeps its target and underline but not its yellow: that is
-// the colour of the server's own lines.
+// invitation keeps its target, underline and text but not its yellow:
+// yellow is the colour of the server's own lines (its notices, and boss
+// announcements and awards without any prefix), and an invitation's text
+// is the player's own, up to 200 characters, which a wrapped line may bring
+// to the start of a row, where in yellow it would pass for one of them.
 std::string filterPlayerText(const std::string& text);
 
 // The text on one line: each line break (CR, LF, NEL, the Unicode line and
@@ -65,9 +68,21 @@ std::string singleLine(const std::string& text);
 // which no line needs and which would hold up every window that filters
 // and lays it out. Every such text is cut to it where it enters.
 constexpr size_t kMaxPlayerLineChars = 500;
-// The text's first kMaxPlayerLineChars characters: cut where a character
-// starts, so that no UTF-8 sequence is broken.
-std::string bounded(std::string_view text);
+// The text's first maxChars characters: cut where a character starts, so
+// that no UTF-8 sequence is broken.
+std::string bounded(std::string_view text, size_t maxChars = kMaxPlayerLineChars);
+
+// The most characters any line of chat shows, the server's own as well as
+// a player's (whose words are held to kMaxPlayerLineChars within it): a
+// notice or a boss award with all its rows fits with room to spare, and
+// laying out a line of it takes a small part of a frame. The server's
+// lines are shown as they come, so without it a line of the wire's whole
+// length would hold up the window for seconds each time it is laid out.
+constexpr size_t kMaxLineChars = 2000;
+// A line of markup cut to what shows its first kMaxLineChars characters
+// (platform::HtmlText::firstChars); a line within the bound is returned as
+// it is.
+std::string boundedLine(const std::string& markup);
 
 // A player's text as it enters a line: cut to kMaxPlayerLineChars, on one
 // line, without the characters that are not drawn (platform::TextFold::

@@ -39,38 +39,37 @@ std::string encode(const std::u32string& s) {
   return out;
 }
 
+char32_t next(const std::string& s, size_t& i, size_t end) {
+  end = std::min(end, s.size());
+  auto b = static_cast<unsigned char>(s[i]);
+  int len = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 0;
+  if (len == 0 || i + len > end) {
+    ++i;
+    return 0xfffd;
+  }
+  char32_t c = len == 1 ? b : len == 2 ? (b & 0x1f) : len == 3 ? (b & 0x0f) : (b & 0x07);
+  for (int k = 1; k < len; ++k) {
+    auto cb = static_cast<unsigned char>(s[i + k]);
+    if ((cb >> 6) != 2) {
+      ++i;
+      return 0xfffd;
+    }
+    c = (c << 6) | (cb & 0x3f);
+  }
+  // Overlong forms and surrogates are as invalid as broken bytes.
+  static const char32_t kMin[5] = {0, 0, 0x80, 0x800, 0x10000};
+  if (c < kMin[len] || c > 0x10ffff || (c >= 0xd800 && c <= 0xdfff)) {
+    ++i;
+    return 0xfffd;
+  }
+  i += len;
+  return c;
+}
+
 std::u32string decode(const std::string& s) {
   std::u32string out;
   out.reserve(s.size());
-  size_t i = 0, n = s.size();
-  while (i < n) {
-    auto b = static_cast<unsigned char>(s[i]);
-    int len = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 0;
-    if (len == 0 || i + len > n) {
-      out += char32_t(0xfffd);
-      ++i;
-      continue;
-    }
-    char32_t c = len == 1 ? b : len == 2 ? (b & 0x1f) : len == 3 ? (b & 0x0f) : (b & 0x07);
-    bool ok = true;
-    for (int k = 1; k < len; ++k) {
-      auto cb = static_cast<unsigned char>(s[i + k]);
-      if ((cb >> 6) != 2) {
-        ok = false;
-        break;
-      }
-      c = (c << 6) | (cb & 0x3f);
-    }
-    // Overlong forms and surrogates are as invalid as broken bytes.
-    static const char32_t kMin[5] = {0, 0, 0x80, 0x800, 0x10000};
-    if (!ok || c < kMin[len] || c > 0x10ffff || (c >= 0xd800 && c <= 0xdfff)) {
-      out += char32_t(0xfffd);
-      ++i;
-      continue;
-    }
-    out += c;
-    i += len;
-  }
+  for (size_t i = 0; i < s.size();) out += next(s, i);
   return out;
 }
 
@@ -215,35 +214,50 @@ bool isKnownTag(const std::string& n) {
 
 class Parser {
  public:
-  explicit Parser(const TextFormat& base) { stack_.push_back({"", base}); }
+  // limit: the most characters to take; the markup from the first that
+  // would pass it on is left out.
+  explicit Parser(const TextFormat& base, size_t limit = std::string::npos) : limit_(limit) {
+    stack_.push_back({"", base});
+  }
 
   std::vector<TextSpan> run(const std::string& s) {
     size_t i = 0, n = s.size();
-    while (i < n) {
+    while (i < n && !full_) {
+      const size_t at = i;
       char c = s[i];
       if (c == '<') {
         Tag tag;
         if (readTag(s, i, tag) && isKnownTag(tag.name)) {
           apply(tag);
-          i = tag.end;
+          i = full_ ? at : tag.end;
           continue;
         }
       } else if (c == '&') {
         size_t len = 0;
         if (char32_t e = readEntity(s, i, len)) {
           put(e);
-          i += len;
+          i = full_ ? at : i + len;
           continue;
         }
       }
       // Plain text up to the next markup character.
       size_t j = i + 1;
       while (j < n && s[j] != '<' && s[j] != '&') ++j;
-      for (char32_t ch : utf8::decode(s.substr(i, j - i))) put(ch);
-      i = j;
+      while (i < j) {
+        const size_t from = i;
+        put(utf8::next(s, i, j));
+        if (full_) {
+          i = from;
+          break;
+        }
+      }
     }
+    end_ = i;
     return std::move(spans_);
   }
+  // Where run stopped: the end of the markup, or the start of the first
+  // piece that did not fit the limit.
+  size_t end() const { return end_; }
 
  private:
   const TextFormat& current() const { return stack_.back().second; }
@@ -253,6 +267,11 @@ class Parser {
     putRaw(c);
   }
   void putRaw(char32_t c) {
+    if (full_ || taken_ == limit_) {
+      full_ = true;
+      return;
+    }
+    ++taken_;
     if (spans_.empty() || !(spans_.back().format == current())) spans_.push_back({U"", current()});
     spans_.back().text += c;
     lastWasBreak_ = c == '\n';
@@ -330,6 +349,10 @@ class Parser {
   bool pendingBreak_ = false;
   bool lastWasBreak_ = false;
   bool any_ = false;
+  size_t limit_;
+  size_t taken_ = 0;
+  bool full_ = false;
+  size_t end_ = 0;
 };
 
 std::string formatSize(double v) {
@@ -389,6 +412,12 @@ std::string buildSpan(const std::u32string& text, const TextFormat& f, const Tex
 
 std::vector<TextSpan> HtmlText::parse(const std::string& html, const TextFormat& base) {
   return Parser(base).run(html);
+}
+
+std::string HtmlText::firstChars(const std::string& html, size_t maxChars) {
+  Parser parser(TextFormat{}, maxChars);
+  parser.run(html);
+  return html.substr(0, parser.end());
 }
 
 std::string HtmlText::escape(const std::u32string& text) {

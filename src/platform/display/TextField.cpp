@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/display/BreakChances.h"
 #include "platform/display/Fonts.h"
 #include "platform/display/HtmlText.h"
 #include "platform/display/RenderContext.h"
@@ -420,19 +421,32 @@ void TextField::layParagraph(Paragraph& p) {
   p.layout = pango_layout_new(Fonts::pangoContext());
   PangoLayout* layout = p.layout;
 
-  // The laid-out string: the text, or a '*' for each character of a password.
+  // The laid-out string: the text, or a '*' for each character of a
+  // password, with a zero-width space before each character breaksBefore
+  // names.
   std::string s;
-  p.byteOf.assign(static_cast<size_t>(p.end - p.begin) + 1, 0);
-  for (int i = p.begin; i < p.end; ++i) {
-    p.byteOf[i - p.begin] = static_cast<int>(s.size());
-    char32_t c = chars_[i];
-    if (displayAsPassword_) c = '*';
-    // Other controls take no room (Pango would draw them as boxes, and a
-    // NUL would cut the string).
-    if ((c < 0x20 && c != '\t') || c == 0x7f) c = 0x200b;
-    utf8::append(s, c);
+  auto build = [&](const std::vector<bool>& breaksBefore) {
+    s.clear();
+    p.byteOf.assign(static_cast<size_t>(p.end - p.begin) + 1, 0);
+    for (int i = p.begin; i < p.end; ++i) {
+      if (!breaksBefore.empty() && breaksBefore[i - p.begin]) utf8::append(s, BreakChances::kBreakChance);
+      p.byteOf[i - p.begin] = static_cast<int>(s.size());
+      char32_t c = chars_[i];
+      if (displayAsPassword_) c = '*';
+      // Other controls take no room (Pango would draw them as boxes, and a
+      // NUL would cut the string).
+      if ((c < 0x20 && c != '\t') || c == 0x7f) c = BreakChances::kBreakChance;
+      utf8::append(s, c);
+    }
+    p.byteOf[p.end - p.begin] = static_cast<int>(s.size());
+  };
+  build({});
+  // Wrapped, a long run without a place to break gets places of its own
+  // (BreakChances says why); the text itself stays as it is.
+  if (wordWrap_ && p.end - p.begin > BreakChances::kMaxUnbrokenRun) {
+    const std::vector<bool> breaks = BreakChances::before(s, p.end - p.begin);
+    if (!breaks.empty()) build(breaks);
   }
-  p.byteOf[p.end - p.begin] = static_cast<int>(s.size());
   pango_layout_set_text(layout, s.c_str(), static_cast<int>(s.size()));
 
   // The default format decides the height of an empty line (the caret's);

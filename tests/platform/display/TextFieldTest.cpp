@@ -9,6 +9,7 @@
 #include <random>
 
 #include "platform/app/Runtime.h"
+#include "platform/display/BreakChances.h"
 #include "platform/display/Fonts.h"
 #include "platform/display/HtmlText.h"
 #include "platform/display/Stage.h"
@@ -230,6 +231,39 @@ TEST_F(TextFieldTest, WordWrapKeepsTheWidthAndGrowsTheLines) {
   g->setWordWrap(true);
   EXPECT_DOUBLE_EQ(g->width(), 120);
   EXPECT_GE(g->numLines(), 3);
+}
+
+// A run of one letter as long as a chat string may be, without a place to
+// break, wraps in a small part of the time it took when each row looked
+// for a break to the run's end (seconds); its text stays as it was, and
+// every row but the last is nearly full.
+TEST_F(TextFieldTest, ARunWithoutAPlaceToBreakWrapsQuickly) {
+  const std::string text(65535, 'a');
+  TextField* f = addField();
+  f->setDefaultTextFormat(TextFormat("_sans", 18, 0xFFFFFF));
+  f->setWordWrap(true);
+  f->setMultiline(true);
+  f->setWidth(688);
+  const auto start = std::chrono::steady_clock::now();
+  f->setText(text);
+  const int rows = f->numLines();
+  const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  EXPECT_LT(ms, 2000) << "a bound for a machine many times busier than a quiet one";
+  EXPECT_EQ(f->text(), text);
+  EXPECT_EQ(f->length(), 65535);
+  std::string joined;
+  size_t widest = 0;
+  for (int i = 0; i < rows; ++i) {
+    joined += f->getLineText(i);
+    widest = std::max(widest, f->getLineText(i).size());
+  }
+  EXPECT_EQ(joined, text);
+  EXPECT_LE(f->textWidth(), 684 + 1e-9);
+  for (int i = 0; i + 1 < rows; ++i)
+    ASSERT_GE(f->getLineText(i).size() + BreakChances::kBreakChanceSpacing, widest) << "row " << i;
+  // A tap finds the character under it, the places to break counted out.
+  const int index = f->getCharIndexAtPoint(TextField::kGutter + 0.5, TextField::kGutter + 2);
+  EXPECT_EQ(index, 0);
 }
 
 TEST_F(TextFieldTest, LineBreaksShowInAFieldThatIsNotMultiline) {
@@ -489,6 +523,57 @@ TEST(HtmlTextParse, SubsetTable) {
     std::u32string text;
     for (auto& s : HtmlText::parse(c.html, base)) text += s.text;
     EXPECT_EQ(utf8::encode(text), utf8::encode(c.text));
+  }
+}
+
+// The start of some markup that shows its first characters: what it shows
+// is the first so many characters of what the whole shows, and no tag,
+// entity or character is cut in two.
+TEST(HtmlTextParse, FirstCharsCutsWhereAPieceOfMarkupEnds) {
+  struct Case {
+    const char* what;
+    std::string html;
+    size_t max;
+    std::string cut;
+  };
+  const std::vector<Case> cases{
+      {"within the bound", "<b>abc</b>", 3, "<b>abc</b>"},
+      {"plain text", "abcdef", 4, "abcd"},
+      {"a tag after the last character stays", "ab<b>cd</b>", 2, "ab<b>"},
+      {"an entity is one character", "a&amp;b&lt;c", 3, "a&amp;b"},
+      {"never half an entity", "ab&amp;c", 2, "ab"},
+      {"line breaks count", "a<br>b<br>c", 3, "a<br>b"},
+      {"paragraphs' breaks count", "<p>a</p><p>b</p><p>c</p>", 3, "<p>a</p><p>b</p>"},
+      {"never half a character", "a\u4e2d\u6587", 2, "a\u4e2d"},
+      {"a broken byte is a character", "\xff\xfe\xfd", 2, "\xff\xfe"},
+      {"markup that is text is text", "a<3 you", 3, "a<3"},
+      {"nothing", "<b>abc</b>", 0, "<b>"},
+  };
+  const TextFormat base = TextFormat::defaults();
+  auto shown = [&base](const std::string& html) {
+    std::u32string text;
+    for (auto& span : HtmlText::parse(html, base)) text += span.text;
+    return text;
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(HtmlText::firstChars(c.html, c.max), c.cut) << c.what;
+    EXPECT_EQ(shown(c.cut), shown(c.html).substr(0, c.max)) << c.what;
+  }
+  // Any markup: what the cut shows starts what the whole shows, at most the
+  // bound, and no fewer but for a paragraph's break it left behind.
+  const char* pieces[] = {"<",  ">", "</",   "/>", "b",    "font",     " color=", "\"#ff00ff\"", "&", ";",     "&#",
+                          "12", "x", "<br>", "<p", "</p>", "\xe4\xb8", "\xad",    "a",           "=", "&amp;", "<b>"};
+  std::mt19937 rng(11);
+  for (int round = 0; round < 2000; ++round) {
+    std::string s;
+    for (int i = int(rng() % 40); i > 0; --i) s += pieces[rng() % (sizeof pieces / sizeof *pieces)];
+    const size_t max = rng() % 12;
+    const std::string cut = HtmlText::firstChars(s, max);
+    ASSERT_EQ(s.compare(0, cut.size(), cut), 0) << s;
+    const std::u32string whole = shown(s), part = shown(cut);
+    ASSERT_LE(part.size(), max) << s;
+    ASSERT_EQ(whole.compare(0, part.size(), part), 0) << s;
+    ASSERT_GE(part.size() + 1, std::min(max, whole.size())) << s;
   }
 }
 

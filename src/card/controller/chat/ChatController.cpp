@@ -14,21 +14,22 @@
 #include "card/factory/VoFactory.h"
 #include "card/model/fight/FightInfo.h"
 #include "card/model/settings/SettingsInfo.h"
+#include "card/model/user/UserInfo.h"
 #include "card/view/card/ItemSkillView.h"
 #include "card/view/chat/ChatTip.h"
-#include "card/view/chat/ChatWindowPlace.h"
 #include "card/view/chat/ChatView.h"
+#include "card/view/chat/ChatWindowPlace.h"
 #include "card/view/dialog/DataLoading.h"
 #include "card/view/main/MainView.h"
-#include "card/model/user/UserInfo.h"
+#include "platform/core/Concat.h"
 #include "platform/core/JsonReader.h"
 #include "platform/core/Log.h"
 #include "platform/core/Value.h"
 #include "platform/core/Within32.h"
 #include "platform/time/Timer.h"
+#include "ria/utils/HookRegistry.h"
 #include "ria/utils/loader/HttpLoader.h"
 #include "ria/utils/managers/ShareObjManager.h"
-#include "ria/utils/HookRegistry.h"
 
 namespace card::chat {
 
@@ -494,7 +495,7 @@ void ChatController::legionWarLine(const std::string& json, bool delayedLine) {
   const int32_t mapId = platform::toInt32(platform::member(d, "Id"));
   const std::string map = hooks().mapName ? hooks().mapName(mapId) : std::string();
   // Legion names are players' own words, held to the rules of a name.
-  const std::string prefix = "[" + _("Chat_sys") + "]";
+  const std::string prefix = platform::concat("[", _("Chat_sys"), "]");
   auto name = [&](const char* key) { return markup::playerName(platform::toText(platform::member(d, key)), prefix); };
   std::string text;
   if (delayedLine) {

@@ -221,7 +221,10 @@ void ChatView::reset() {
 }
 
 void ChatView::add(const std::string& line, std::initializer_list<std::vector<std::string>*> lists) {
-  for (auto* l : lists) l->push_back(line);
+  // Every kind of line, the server's as it came too, is held to a chat
+  // line's length here, where all of them enter both windows.
+  const std::string kept = mk::boundedLine(line);
+  for (auto* l : lists) l->push_back(kept);
   redraw();
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "card/chat/ChatMarkup.h"
 #include "card/config/LanConfig.h"
 #include "card/controller/app/Application.h"
 #include "card/controller/dialog/DialogController.h"
@@ -60,14 +61,20 @@ double FactionBattleView::barOffset(int32_t red, int32_t blue) {
 }
 
 FactionBattleView::Notice FactionBattleView::noticeOf(const Json& entry) {
+  // The banner's line comes from the chat's pushes, which may be as long
+  // as a chat string: cut to a player's chat line, far more than its one
+  // row shows. (A row is not wrapped, and one row of text whose direction
+  // changes at every letter costs the layout more per letter the longer it
+  // is.)
   Notice n;
   if (entry.is_string()) {
-    n.line = entry.get<std::string>();
+    n.line = chat::markup::bounded(entry.get<std::string>());
     n.text = true;
     return n;
   }
   const bool won = platform::toInt32(member(entry, "isWin")) == 1;
-  n.line = LanConfig::replace(text(won ? "youWin" : "youLost"), str(member(entry, "opponentName")));
+  n.line =
+      chat::markup::bounded(LanConfig::replace(text(won ? "youWin" : "youLost"), str(member(entry, "opponentName"))));
   auto signedText = [](const Json& v) {
     const int32_t x = platform::toInt32(v);
     return platform::concat(x > 0 ? "+" : "", std::to_string(x));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "FactionFixture.h"
+#include "card/chat/ChatMarkup.h"
 #include "card/config/LanConfig.h"
 #include "card/util/slide/HorizontalAchSlide.h"
 #include "card/util/slide/VerticalAchSlide.h"
@@ -46,6 +47,14 @@ TEST(FactionNotice, AFightResultSignsOnlyGainsAndANoticeShowsAsItComes) {
   const auto notice = FactionBattleView::noticeOf(Json("Ember Ford has fallen"));
   EXPECT_TRUE(notice.text);
   EXPECT_EQ(notice.line, "Ember Ford has fallen");
+  // The chat's pushes may carry a string of the wire's whole length: the
+  // banner's line is held to a player's chat line.
+  const std::string run(65535, 'a');
+  for (const Json& entry : {Json(run), Json{{"isWin", 1}, {"opponentName", run}, {"point", 1}, {"stone", 1}}}) {
+    const auto n = FactionBattleView::noticeOf(entry);
+    EXPECT_LE(n.line.size(), card::chat::markup::kMaxPlayerLineChars) << entry.dump().substr(0, 40);
+    EXPECT_NE(n.line.find(std::string(100, 'a')), std::string::npos);
+  }
 }
 
 class FactionViewTest : public FactionTest {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -37,14 +39,14 @@ class ChatViewTest : public testsupport::VirtualTest {
     ria::BaseController::setLanFunction([](const std::string& key) {
       if (key == "Chat_pri_input" || key == "Chat_pri_tip") return std::string("$0");
       if (key == "bossAwardCoinLine" || key == "bossAwardLine" || key == "bossAwardEnd1" ||
-          key == "bossAwardCardClip")
+          key == "bossAwardCardClip" || key == "bossComing" || key == "bossWardMy")
         return key + " $0/$1/$2";
       return key;
     });
     ria::ViewComponent::setLanFunction([](const std::string& key) {
       if (key == "Chat_pri_input" || key == "Chat_pri_tip") return std::string("$0");
       if (key == "bossAwardCoinLine" || key == "bossAwardLine" || key == "bossAwardEnd1" ||
-          key == "bossAwardCardClip")
+          key == "bossAwardCardClip" || key == "bossComing" || key == "bossWardMy")
         return key + " $0/$1/$2";
       return key;
     });
@@ -221,13 +223,18 @@ TEST_F(ChatViewTest, OnlyNewLinesAreLaidOutOnceAFrameAndNoneWhileHidden) {
 // lines fill a list long before 200 of them, the newest is always kept,
 // and markup one line leaves open does not reach the next.
 TEST_F(ChatViewTest, ListsAreBoundedByCharactersAndEachLineReadOnItsOwn) {
-  const std::string long10k(10000, 'x');
-  for (int i = 0; i < 20; ++i) view->recvSystemMessage(long10k);
+  // Markup of 10,000 bytes a line: a shown character each of 2,000
+  // entities.
+  std::string entities;
+  for (int i = 0; i < 2000; ++i) entities += "&lt;";
+  for (int i = 0; i < 20; ++i) view->recvSystemMessage(entities);
   size_t chars = 0;
   for (const std::string& l : view->arr_msg_all) chars += l.size();
   EXPECT_LE(chars, ChatView::kMaxListChars);
   EXPECT_EQ(view->arr_msg_all.size(), ChatView::kMaxListChars / view->arr_msg_all.back().size());
-  view->recvSystemMessage(std::string(70000, 'y'));
+  std::string tags;
+  for (int i = 0; i < 10000; ++i) tags += "<b></b>";
+  view->recvSystemMessage(tags + "yyy");
   ASSERT_EQ(view->arr_msg_all.size(), 1u) << "a line longer than the bound is kept alone";
   EXPECT_NE(view->arr_msg_all.back().find("yyy"), std::string::npos);
 
@@ -504,6 +511,84 @@ TEST_F(ChatViewTest, TheCrossServerWindowHasFiveTabsAndAPrivateOnlyMenu) {
   t->inputField()->setText("hey");
   t->sendClicked();
   EXPECT_EQ(owner().calls, Strings{"sendAction 2 hey S2|9"});
+}
+
+}  // namespace
+
+namespace {
+
+// Every kind of line the two windows show, with a text of the wire's whole
+// length in one letter, without a place to break: each is held to a chat
+// line's length (the server's own as much as a player's, which is cut
+// further), so laying it out takes a small part of a frame, where a
+// server's line of that length took seconds.
+TEST_F(ChatViewTest, NoKindOfLineShowsMoreThanAChatLine) {
+  namespace mk = card::chat::markup;
+  const std::string run(65535, 'a');
+  camp = 1;
+  bossNew = true;
+  card::chat::TeamServerChatLists lists;
+  auto* cross = stage().addNew<card::chat::TeamServerChatView>(lists);
+  cross->setContainer(&owner());
+  ChatChatPack priv;
+  priv.src_uid = "8";
+  priv.src_name = "Bo";
+  priv.dst_uid = "7";
+  priv.message = run;
+  ChatChatPack echo = priv;
+  echo.src_uid = "7";
+  echo.dst_uid = "8";
+  auto award = [&run](const char* type) {
+    return std::string(R"({"RankAwards":[{"AwardType":)") + type + R"(,"Uid":"8","NickName":"Bo","AwardValue":")" +
+           run + R"(","AwardAmount":")" + run + R"(","Honor":")" + run + R"("}]})";
+  };
+  using Cross = card::chat::TeamServerChatView;
+  struct Case {
+    const char* what;
+    std::function<void()> add;
+    ChatView* window;
+    int tab;
+  };
+  const std::vector<Case> cases{
+      {"world", [&] { view->recvWorldMessage(line(run)); }, view, ChatView::MENU_WORLD},
+      {"legion", [&] { view->recvChannelMessage(line(run)); }, view, ChatView::MENU_LEGION},
+      {"own camp", [&] { view->recvFactionChannelMessage(line(run)); }, view, ChatView::MENU_FACTION},
+      {"both camps", [&] { view->recvAllFactionChannelMessage(line(run + "|1")); }, view, ChatView::MENU_ALL_FACTION},
+      {"camp system", [&] { view->recvFactionChannelSystemMessage(line(run)); }, view, ChatView::MENU_FACTION},
+      {"legion system", [&] { view->recvChannelSystemMessage(run); }, view, ChatView::MENU_LEGION},
+      {"system notice", [&] { view->recvSystemMessage(run); }, view, ChatView::MENU_ALL},
+      {"a notice of line breaks", [&] { view->recvSystemMessage(std::string(65535, '\n')); }, view, ChatView::MENU_ALL},
+      {"boss announcement", [&] { view->bossSystemMessage(run + "_12_12"); }, view, ChatView::MENU_ALL},
+      {"own boss award", [&] { view->recvMyAward(R"({"MyAwards":{"Ranks":")" + run + R"(","Honor":1}})"); }, view,
+       ChatView::MENU_ALL},
+      {"boss award of coins", [&] { view->recvBossAward(award("1")); }, view, ChatView::MENU_ALL},
+      {"boss award of chips", [&] { view->recvBossAward(award("7")); }, view, ChatView::MENU_ALL},
+      {"private, received", [&] { view->recvPriMessage(priv); }, view, ChatView::MENU_PRI},
+      {"private, own echo", [&] { view->recvPriMessage(echo); }, view, ChatView::MENU_PRI},
+      {"cross-server notice", [&] { cross->recvSystemNotice(run); }, cross, ChatView::MENU_ALL},
+      {"cross-server player in the system tab", [&] { cross->recvSystemTagged(line(run)); }, cross, Cross::MENU_SYSTEM},
+      {"cross-server own camp", [&] { cross->recvOwnCamp(line(run)); }, cross, ChatView::MENU_FACTION},
+      {"cross-server both camps", [&] { cross->recvBothCamps(line(run + "|2")); }, cross, ChatView::MENU_ALL_FACTION},
+      {"cross-server camp system", [&] { cross->recvCampSystem(line(run)); }, cross, ChatView::MENU_FACTION},
+      {"cross-server private", [&] { cross->recvPrivate(priv); }, cross, ChatView::MENU_PRI},
+  };
+  const auto start = std::chrono::steady_clock::now();
+  for (const Case& c : cases) {
+    view->reset();
+    lists = {};
+    view->setVisible(c.window == view);
+    cross->setVisible(c.window == cross);
+    c.window->setMenu(c.tab);
+    h.frame();
+    c.add();
+    h.frame();
+    const platform::TextField* area = c.window->messageField();
+    EXPECT_LE(static_cast<size_t>(area->length()), mk::kMaxLineChars) << c.what;
+    EXPECT_GE(static_cast<size_t>(area->length()), mk::kMaxLineChars / 4) << c.what << ": " << area->text();
+    EXPECT_LT(area->numLines(), 2000) << c.what;
+  }
+  const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  EXPECT_LT(ms, 10000) << "a bound for a machine many times busier than a quiet one";
 }
 
 }  // namespace
