@@ -35,7 +35,7 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # scripts/run-client.sh makes it) is built too, with warnings as errors, in
 # a folder of its own, at low priority beside the tests (a gigabyte and a
 # processor a job, kept from the tests' share), and waited for after them.
-warn_jobs=${CARD_WARN_JOBS:-$(bounded $((procs / 4)))}
+warn_jobs=${CARD_WARN_JOBS:-$(bounded $((procs / 2)))}
 (nice -n 19 cmake -S . -B build-warnings -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCARD_TESTS=OFF \
   -DCARD_BENCH=ON -DCARD_WERROR=ON >/dev/null && nice -n 19 cmake --build build-warnings -j "$warn_jobs") \
   >build-test/warnings-build.log 2>&1 &
