@@ -1,7 +1,15 @@
-# Writes the desktop entry of a client installed under card_prefix into the
-# folder card_apps; an install (which runs it) writes that of its own
-# prefix. A test may run it alone:
+# Installs the desktop entry of a client installed under card_prefix into
+# the folder card_apps; an install (which runs it) installs that of its own
+# prefix, the one given to cmake --install --prefix, which nothing knows
+# before. A test may run it alone:
 #   cmake -Dcard_prefix=DIR -Dcard_apps=DIR -P cmake/DesktopEntry.cmake
+#
+# The entry is written into a folder of its own under card_desktop_stage
+# (the build folder, for an install) and installed from there with
+# file(INSTALL), as install(FILES) installs every other file: so it is
+# listed in install_manifest.txt, and removing what the manifest lists
+# removes the menu entry too. Each run writes a folder of its own, since two
+# installs into different prefixes may run at once.
 #
 # The program is named by its full path, so that a prefix outside PATH
 # works too. A prefix may hold anything a folder name can: in Exec the path
@@ -30,18 +38,23 @@ function(card_desktop_argument out text)
 endfunction()
 
 if(NOT DEFINED card_prefix AND DEFINED CMAKE_INSTALL_PREFIX)
+  # file(INSTALL) puts DESTDIR in front itself.
   set(card_prefix "${CMAKE_INSTALL_PREFIX}")
-  set(card_apps "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/share/applications")
+  set(card_apps "${CMAKE_INSTALL_PREFIX}/share/applications")
 endif()
 if(NOT DEFINED card_prefix OR NOT DEFINED card_apps)
   message(FATAL_ERROR "DesktopEntry.cmake needs card_prefix and card_apps")
+endif()
+if(NOT DEFINED card_desktop_stage)
+  set(card_desktop_stage "${card_apps}")
 endif()
 set(card_program "${card_prefix}/bin/card-client")
 card_desktop_argument(card_exec "${card_program}")
 card_desktop_string(card_exec "${card_exec}")
 card_desktop_string(card_try "${card_program}")
-file(MAKE_DIRECTORY "${card_apps}")
-file(WRITE "${card_apps}/card-client.desktop"
+string(RANDOM LENGTH 16 card_stage_name)
+set(card_stage "${card_desktop_stage}/.desktop-entry-${card_stage_name}")
+file(WRITE "${card_stage}/card-client.desktop"
 "[Desktop Entry]
 Type=Application
 Name=CARD BATTLE
@@ -54,4 +67,9 @@ Terminal=false
 Categories=Game;CardGame;
 StartupWMClass=card-client
 ")
-message(STATUS "Installing: ${card_apps}/card-client.desktop")
+# file(INSTALL) takes a file of the same second as the one installed for
+# up to date, and a run for another prefix may come within that second:
+# the entry is always installed anew.
+file(REMOVE "$ENV{DESTDIR}${card_apps}/card-client.desktop")
+file(INSTALL DESTINATION "${card_apps}" TYPE FILE FILES "${card_stage}/card-client.desktop")
+file(REMOVE_RECURSE "${card_stage}")

@@ -35,7 +35,9 @@ endif()
 install(FILES ${CARD_ICON_PNG} DESTINATION share/icons/hicolor/256x256/apps)
 
 # The desktop entry, for the prefix of the install (cmake --install
-# --prefix), not the one configured.
+# --prefix), not the one configured: written at install time into the build
+# folder, then installed from there.
+install(CODE "set(card_desktop_stage [==[${CMAKE_BINARY_DIR}]==])")
 install(SCRIPT ${CMAKE_SOURCE_DIR}/cmake/DesktopEntry.cmake)
 
 # The install test runs this very install into a scratch prefix.

@@ -14,6 +14,7 @@
 #include "card/util/ExtraTools.h"
 #include "card/view/user/UserAgreementView.h"
 #include "platform/app/Runtime.h"
+#include "platform/core/Log.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/DisplayTween.h"
@@ -149,11 +150,7 @@ void LogoView::onTap(platform::Event&) {
   // server to reach: the player is told so, and how to name one, at every
   // tap.
   if (!config::UrlConfig::serverNamed()) {
-    // The tip's own words come through the views' text lookup, which the
-    // application installs as it starts: a run without a server never
-    // gets there.
-    ria::ViewComponent::setLanFunction(&app::Application::langFunc);
-    dialog::DialogController::getInstance().showTip(config::LanConfig::get("server_not_set"), {}, main_.get());
+    tell("server_not_set");
     return;
   }
   if (ria::ShareObjManager::getInstance().getUserAgreement() != 1) {
@@ -164,6 +161,18 @@ void LogoView::onTap(platform::Event&) {
         auto terms = std::make_unique<user::UserAgreementView>();
         terms->addEventListener(
             user::UserAgreementView::AGREE, [this](platform::Event&) { handOver(); }, false, 0, this);
+        // Against servers of one's own the edition's terms page is often
+        // nowhere: the player is told, and how to name one, in place of a
+        // blank panel. The address is the edition's secret and is not shown.
+        terms->addEventListener(
+            user::UserAgreementView::UNREACHABLE,
+            [this](platform::Event&) {
+              platform::Log::error("logo",
+                                   "the terms page (the setting agreement_url) cannot be reached; name yours with "
+                                   "--set agreement_url=URL, or go on without one with --set agreement_url=");
+              tell("agreement_unreachable");
+            },
+            false, 0, this);
         terms_ = addChild(std::move(terms));
         terms_.get()->init();
       }
@@ -172,6 +181,13 @@ void LogoView::onTap(platform::Event&) {
     }
   }
   handOver();
+}
+
+void LogoView::tell(const char* key) {
+  // The tip's own words come through the views' text lookup, which the
+  // application installs as it starts: the logo screen comes before.
+  ria::ViewComponent::setLanFunction(&app::Application::langFunc);
+  dialog::DialogController::getInstance().showTip(config::LanConfig::get(key), {}, main_.get());
 }
 
 void LogoView::handOver() {

@@ -21,6 +21,8 @@ class UserAgreementView;
 // install tracker, then waits for a tap (with a blinking prompt). A tap
 // shows the terms page until the player has accepted it once; after that,
 // or on "agree", the screen takes itself down and starts the application.
+// A tap with no server named, or a terms page that cannot be reached, says
+// so in a tip, and how to name one.
 class LogoView : public platform::Sprite {
  public:
   // The overlay fades to 0.7 over 1.5 s after 1 s; the logo to 1 over 1.5 s
@@ -54,6 +56,8 @@ class LogoView : public platform::Sprite {
   void logoComplete();
   void blink();
   void onTap(platform::Event& e);
+  // A tip of the text of that key over the logo screen.
+  void tell(const char* key);
   void handOver();
 
   platform::WeakRef<platform::DisplayObjectContainer> main_;

@@ -1,4 +1,7 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -102,10 +105,18 @@ class InstallWorld : public testsupport::WorldRun {
     return testsupport::runProcess(argv, 300000, env);
   }
   // The build folder's own install into the prefix, stripped as a package
-  // would be.
-  void install() {
+  // would be; manifest gets the files its install_manifest.txt lists. The
+  // build folder has one manifest, which each install writes again, so the
+  // tests install one at a time.
+  void install(std::vector<std::string>* manifest = nullptr) {
+    const int lock = ::open(CARD_BINARY_DIR "/install-test.lock", O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    ASSERT_GE(lock, 0);
+    ::flock(lock, LOCK_EX);
     testsupport::ProcessResult r = testsupport::runProcess(
         {CARD_CMAKE_COMMAND, "--install", CARD_BINARY_DIR, "--prefix", prefix(), "--strip"}, 600000);
+    std::ifstream listed(CARD_BINARY_DIR "/install_manifest.txt");
+    for (std::string line; manifest && std::getline(listed, line);) manifest->push_back(line);
+    ::close(lock);
     ASSERT_EQ(r.exitCode, 0) << r.output;
   }
   // A prefix as a user may name one, with a blank in it: the desktop entry
@@ -143,7 +154,19 @@ const char* kToLobby =
     "waitfor 20000 ActionView\ntapname btn_close\nwaitgone 5000 ActionView\nwait 2000\n";
 
 TEST_F(InstallWorld, TheInstalledClientFindsItsAssetsFromAnyFolderAndPlaysToTheLobby) {
-  ASSERT_NO_FATAL_FAILURE(install());
+  std::vector<std::string> manifest;
+  ASSERT_NO_FATAL_FAILURE(install(&manifest));
+
+  // The manifest lists every file the install made, so that removing what
+  // it lists removes the program whole, its menu entry too.
+  std::vector<std::string> made;
+  for (const auto& entry : fs::recursive_directory_iterator(prefix()))
+    if (!entry.is_directory()) made.push_back(entry.path().string());
+  std::sort(made.begin(), made.end());
+  std::sort(manifest.begin(), manifest.end());
+  EXPECT_EQ(manifest, made);
+  EXPECT_NE(std::find(manifest.begin(), manifest.end(), prefix() + "/share/applications/card-client.desktop"),
+            manifest.end());
 
   // The program, its assets, the desktop entry and the icon; not the world.
   EXPECT_TRUE(fs::is_regular_file(prefix() + "/bin/card-client"));

@@ -6,6 +6,7 @@
 #include "card/controller/user/PassportController.h"
 #include "card/view/user/PassportView.h"
 #include "card/view/user/UserAgreementView.h"
+#include "platform/core/Log.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
@@ -17,6 +18,14 @@ using Names = std::vector<std::string>;
 class LogoViewTest : public ShellTest {
  protected:
   card::user::PassportView* loginScreen() { return card::user::PassportController::getInstance().loginView(); }
+  // A new player's first tap on the logo: the terms page, if one came.
+  card::user::UserAgreementView* tapToTerms() {
+    start();
+    waitForLogo();
+    h.tap(480, 320);
+    h.frame();
+    return logo()->termsView();
+  }
 };
 
 TEST_F(LogoViewTest, TheVersionTextAndTheFades) {
@@ -89,11 +98,7 @@ TEST_F(LogoViewTest, ATapBeforeTheLogoHasFadedInDoesNothing) {
 }
 
 TEST_F(LogoViewTest, ANewPlayerSeesTheTermsUntilAgreeingAndLaterStartsGoStraightOn) {
-  start();
-  waitForLogo();
-  h.tap(480, 320);
-  h.frame();
-  card::user::UserAgreementView* terms = logo()->termsView();
+  card::user::UserAgreementView* terms = tapToTerms();
   ASSERT_NE(terms, nullptr);
   EXPECT_TRUE(terms->visible());
   ASSERT_EQ(web->opened().size(), 1u);
@@ -206,4 +211,62 @@ TEST_F(LogoViewTest, WithNoServerNamedATapSaysSoInsteadOfTheTermsPage) {
       EXPECT_EQ(find("TipView"), nullptr);
     }
   }
+}
+
+// Against servers of one's own the edition's terms page is often nowhere.
+// A page that fails to load would stay a blank panel over the terms: it is
+// taken off the screen and a tip says so, and how to name a terms page,
+// and one line is written (without the address, an edition secret); agree
+// still goes on. A page that loads, or one that never covered the frame,
+// says nothing.
+TEST_F(LogoViewTest, ATermsPageThatFailsToLoadIsSaidSoAndAgreeStillGoesOn) {
+  std::vector<std::string> logged;
+  platform::Log::setSink([&logged](platform::Log::Level level, const std::string& category, const std::string& text) {
+    if (level == platform::Log::Level::Error && category == "logo") logged.push_back(text);
+  });
+  struct SinkBack {
+    ~SinkBack() { platform::Log::setSink(nullptr); }
+  } sinkBack;
+  card::user::UserAgreementView* terms = tapToTerms();
+  ASSERT_NE(terms, nullptr);
+  ASSERT_TRUE(web->isOpen());
+  web->fireLocationChange(server.url("/terms.html"));
+  web->fireComplete();
+  h.frame();
+  EXPECT_EQ(find("TipView"), nullptr);
+  EXPECT_TRUE(web->isOpen());
+  // A failure of a page no longer over the frame (one the system browser
+  // did not take, headless) never left it blank: nothing to say.
+  web->fireClose();
+  web->fireError("no browser");
+  h.frame();
+  EXPECT_EQ(find("TipView"), nullptr);
+  EXPECT_TRUE(logged.empty());
+
+  // Shown again after a disagree, the page fails this time, as the desktop
+  // view reports a port where nothing listens.
+  tapOn(find("btn_disagree"));
+  h.tap(480, 320);
+  h.frame();
+  ASSERT_TRUE(terms->visible());
+  ASSERT_TRUE(web->isOpen());
+  web->fireError("Could not connect: Connection refused");
+  h.frame();
+  ASSERT_NE(find("TipView"), nullptr) << "nothing said";
+  std::string said = card::dialog::DialogController::getInstance().rememberedText().value_or("");
+  EXPECT_EQ(said, card::config::LanConfig::get("agreement_unreachable"));
+  for (size_t at; (at = said.find("\u2060")) != std::string::npos;) said.erase(at, 3);
+  for (const char* how : {"--set agreement_url=URL", "--set agreement_url= ", "CARD_SET_AGREEMENT_URL"})
+    EXPECT_NE(said.find(how), std::string::npos) << how;
+  EXPECT_FALSE(web->isOpen()) << "the blank page stays over the terms";
+  EXPECT_TRUE(terms->visible());
+  ASSERT_EQ(logged.size(), 1u);
+  EXPECT_NE(logged[0].find("agreement_url"), std::string::npos) << logged[0];
+  EXPECT_EQ(logged[0].find("127.0.0.1"), std::string::npos) << logged[0];
+
+  tapOn(find("TipView"));
+  EXPECT_EQ(find("TipView"), nullptr);
+  tapOn(find("btn_agree"));
+  EXPECT_EQ(ria::ShareObjManager::getInstance().getUserAgreement(), 1);
+  EXPECT_NE(loginScreen(), nullptr);
 }

@@ -5,7 +5,8 @@
 // by that hash compare each key with every one before it. Each key is 16
 // printable ASCII letters: the first 8 count, the last 8 are worked out
 // backwards from the hash's steps so that the hash's state after them is
-// the same for every key.
+// the same for every key. (The hash's state after whole 8-byte blocks is
+// all there is to it: texts of one length and one state have one hash.)
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -33,8 +34,45 @@ inline uint64_t load(const std::string& s, size_t at) {
   return v;
 }
 
-// One 8-byte step of the hash over 16-byte texts.
+// One 8-byte step of the hash.
 constexpr uint64_t step(uint64_t hash, uint64_t block) { return (hash ^ (shiftMix(block * kMul) * kMul)) * kMul; }
+
+// n 16-letter texts that take the hash's state from `from` to `to`.
+inline std::vector<std::string> pieces(uint64_t from, uint64_t to, size_t n) {
+  constexpr uint64_t inv = inverse(kMul);
+  std::vector<std::string> out;
+  std::string piece(16, ' ');
+  for (uint64_t count = 0; out.size() < n; ++count) {
+    // The first half: the count in letters 'A' to 'Z' and 'a' to 'z'.
+    uint64_t c = count;
+    for (size_t i = 0; i < 8; ++i, c /= 52)
+      piece[i] = static_cast<char>(c % 52 < 26 ? 'A' + c % 52 : 'a' + c % 52 - 26);
+    const uint64_t after = step(from, load(piece, 0));
+    // The second half that takes that state to the target.
+    const uint64_t mixed = (after ^ (to * inv)) * inv;
+    const uint64_t block = shiftMix(mixed) * inv;
+    bool printable = true;
+    for (size_t i = 0; i < 8 && printable; ++i) {
+      const auto b = static_cast<uint8_t>(block >> (8 * i));
+      printable = b >= 0x20 && b < 0x7f && b != '"' && b != '\\';
+      piece[8 + i] = static_cast<char>(b);
+    }
+    if (printable) out.push_back(piece);
+  }
+  return out;
+}
+
+// The state after a 16-letter piece of zeros.
+constexpr uint64_t zeros(uint64_t from) { return step(step(from, 0x3030303030303030), 0x3030303030303030); }
+
+// The keys if they share one std::hash value, else none (the library's
+// string hash is not the one worked against, and nothing collides).
+inline std::vector<std::string> ifShared(std::vector<std::string> keys) {
+  const size_t shared = std::hash<std::string>{}(keys.empty() ? std::string() : keys[0]);
+  for (const std::string& k : keys)
+    if (std::hash<std::string>{}(k) != shared) return {};
+  return keys;
+}
 
 }  // namespace colliding
 
@@ -43,31 +81,24 @@ constexpr uint64_t step(uint64_t hash, uint64_t block) { return (hash ^ (shiftMi
 inline std::vector<std::string> collidingKeys(size_t n) {
   using namespace colliding;
   constexpr uint64_t start = kSeed ^ (16 * kMul);
-  constexpr uint64_t inv = inverse(kMul);
-  const uint64_t target = step(step(start, 0x3030303030303030), 0x3030303030303030);  // "0000000000000000"
+  return ifShared(pieces(start, zeros(start), n));
+}
+
+// As collidingKeys, 32 letters each and made far faster, for tens of
+// thousands of keys: each key is one of k first halves that all take the
+// hash to one state followed by one of k second halves that all take that
+// state to one end, k * k keys from 2 * k worked-out halves.
+inline std::vector<std::string> manyCollidingKeys(size_t n) {
+  using namespace colliding;
+  size_t k = 1;
+  while (k * k < n) ++k;
+  constexpr uint64_t start = kSeed ^ (32 * kMul);
+  const std::vector<std::string> first = pieces(start, zeros(start), k);
+  const std::vector<std::string> second = pieces(zeros(start), zeros(zeros(start)), k);
   std::vector<std::string> keys;
-  std::string key(16, ' ');
-  for (uint64_t count = 0; keys.size() < n; ++count) {
-    // The first half: the count in letters 'A' to 'Z' and 'a' to 'z'.
-    uint64_t c = count;
-    for (size_t i = 0; i < 8; ++i, c /= 52) key[i] = static_cast<char>(c % 52 < 26 ? 'A' + c % 52 : 'a' + c % 52 - 26);
-    const uint64_t after = step(start, load(key, 0));
-    // The second half that takes that state to the target.
-    const uint64_t mixed = (after ^ (target * inv)) * inv;
-    const uint64_t block = shiftMix(mixed) * inv;
-    bool printable = true;
-    for (size_t i = 0; i < 8 && printable; ++i) {
-      const auto b = static_cast<uint8_t>(block >> (8 * i));
-      printable = b >= 0x20 && b < 0x7f && b != '"' && b != '\\';
-      key[8 + i] = static_cast<char>(b);
-    }
-    if (!printable) continue;
-    keys.push_back(key);
-  }
-  const size_t shared = std::hash<std::string>{}(keys.empty() ? std::string() : keys[0]);
-  for (const std::string& k : keys)
-    if (std::hash<std::string>{}(k) != shared) return {};
-  return keys;
+  keys.reserve(n);
+  for (size_t i = 0; keys.size() < n; ++i) keys.push_back(first[i / k] + second[i % k]);
+  return ifShared(std::move(keys));
 }
 
 }  // namespace testsupport

@@ -1,10 +1,15 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "support/FakeHttpServer.h"
+#include "support/FakeTcpServer.h"
 #include "support/WindowedClient.h"
 
 using testsupport::WindowedClient;
@@ -149,17 +154,42 @@ std::string shownText(const nlohmann::json& n, const std::string& name) {
 
 }  // namespace
 
-// Started from the desktop's menu with no server named, a click on the logo
-// tells the player so, and how to name one, instead of a blank terms page.
-TEST(StartUpWindowNoServer, AClickOnTheLogoSaysNoServerIsSetAndHowToNameOne) {
+// Two starts a desktop user meets with nothing to show on the first click:
+// started from the desktop's menu with no server named, and against servers
+// of one's own without a terms page at the edition's address (nothing
+// listens there). A click on the logo tells the player so, and how to name
+// one, instead of a blank page; a click on the tip closes it.
+struct Untold {
+  const char* name;
+  bool serverNamed;
+  std::vector<const char*> said;
+};
+
+void PrintTo(const Untold& u, std::ostream* os) { *os << u.name; }
+
+class StartUpWindowTold : public ::testing::TestWithParam<Untold> {};
+
+TEST_P(StartUpWindowTold, AClickOnTheLogoSaysWhatIsMissingAndHowToNameIt) {
+  const Untold& c = GetParam();
+  testsupport::FakeHttpServer server;
   WindowedClient client;
   CARD_START_DISPLAY(client, 960, 640);
-  for (const char* name : {"CARD_SET_HTTP_ROOT", "CARD_SET_PASSPORT_ROOT"}) client.unsetEnv(name);
-  const std::string script = "waitfor 60000 logoImg_pushTxt\n" + client.dumpLine("logo") +
-                             "waitfor 60000 TipView\n" + client.dumpLine("tip") + "waitfor 60000 LogoView\n" +
-                             "waitgone 60000 TipView\n" + client.dumpLine("closed");
+  std::vector<std::string> args;
+  if (c.serverNamed)
+    args = {
+        "--set",
+        "http_root=" + server.url("/game/"),
+        "--set",
+        "passport_root=" + server.url("/pass/"),
+        "--set",
+        "agreement_url=http://127.0.0.1:" + std::to_string(testsupport::FakeTcpServer::closedPort()) + "/terms.html"};
+  else
+    for (const char* name : {"CARD_SET_HTTP_ROOT", "CARD_SET_PASSPORT_ROOT"}) client.unsetEnv(name);
+  const std::string script = "waitfor 60000 logoImg_pushTxt\n" + client.dumpLine("logo") + "waitfor 60000 TipView\n" +
+                             client.dumpLine("tip") + "waitfor 60000 LogoView\n" + "waitgone 60000 TipView\n" +
+                             client.dumpLine("closed");
   std::string error;
-  ASSERT_TRUE(client.start({}, script, error)) << error << client.log();
+  ASSERT_TRUE(client.start(args, script, error)) << error << client.log();
   ASSERT_FALSE(client.waitForDump("logo").is_null()) << client.log();
 
   ASSERT_TRUE(client.clickStage(480, 320, error)) << error;
@@ -167,9 +197,9 @@ TEST(StartUpWindowNoServer, AClickOnTheLogoSaysNoServerIsSetAndHowToNameOne) {
   ASSERT_FALSE(tip.is_null()) << "the click on the logo showed nothing" << client.log();
   std::string said = shownText(tip, "txt_message");
   for (size_t at; (at = said.find("\u2060")) != std::string::npos;) said.erase(at, 3);
-  EXPECT_NE(said.find("No game server is set"), std::string::npos) << said;
-  EXPECT_NE(said.find("--set http_root=URL --set passport_root=URL"), std::string::npos) << said;
-  EXPECT_FALSE(WindowedClient::boundsOf(tip, "btn_agree")) << "a terms page opened";
+  for (const char* words : c.said) EXPECT_NE(said.find(words), std::string::npos) << said;
+  EXPECT_EQ(WindowedClient::boundsOf(tip, "btn_agree").has_value(), c.serverNamed)
+      << "the terms stay, their buttons working, only where a server is named";
   EXPECT_TRUE(WindowedClient::boundsOf(tip, "LogoView"));
 
   // A click on the tip closes it; the logo screen stays.
@@ -179,5 +209,31 @@ TEST(StartUpWindowNoServer, AClickOnTheLogoSaysNoServerIsSetAndHowToNameOne) {
   nlohmann::json closed = client.waitForDump("closed");
   ASSERT_FALSE(closed.is_null()) << "the click did not close the tip" << client.log();
   EXPECT_TRUE(WindowedClient::boundsOf(closed, "LogoView"));
+  if (c.serverNamed) {
+    auto frame = WindowedClient::boundsOf(closed, "mv_layer");
+    ASSERT_TRUE(frame) << "the terms went";
+    // The frame shows the game's own paper, not the white of the page that
+    // failed (a frame or two after the tip went, on a loaded machine).
+    std::optional<platform::StageFit> fit = client.fit("T");
+    ASSERT_TRUE(fit);
+    const platform::Point middle = fit->stageToWindow(frame->centreX(), frame->centreY());
+    uint32_t seen = 0;
+    for (int i = 0; i < 300 && channelDelta(seen, 0xF4F1E8) > 8; ++i) {
+      if (i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      auto shot = client.captureWindow();
+      ASSERT_TRUE(shot);
+      seen = shot->at(int(middle.x), int(middle.y));
+    }
+    EXPECT_LE(channelDelta(seen, 0xF4F1E8), 8) << std::hex << seen;
+  }
   EXPECT_EQ(client.stopClient(), 0) << client.log();
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Starts, StartUpWindowTold,
+    ::testing::Values(
+        Untold{"NoServer", false, {"No game server is set", "--set http_root=URL --set passport_root=URL"}},
+        Untold{"NoTermsPage",
+               true,
+               {"The terms page cannot be reached", "--set agreement_url=URL", "--set agreement_url= "}}),
+    [](const ::testing::TestParamInfo<Untold>& info) { return std::string(info.param.name); });

@@ -1,11 +1,13 @@
 #pragma once
 #include <concepts>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/core/Json.h"
+#include "platform/core/KeyedHash.h"
 
 namespace card::config {
 
@@ -14,7 +16,8 @@ namespace card::config {
 // lang/<language>.json in the assets folder, a JSON object of key to text.
 class LanConfig {
  public:
-  using Table = std::unordered_map<std::string, std::string>;
+  // Keyed by the keys of a file.
+  using Table = std::unordered_map<std::string, std::string, platform::KeyedHash, std::equal_to<>>;
 
   static inline Table LAN;
   // Names of the embedded text font and number font; the start-up sets them.

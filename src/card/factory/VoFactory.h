@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -13,13 +14,15 @@
 #include "card/vo/stage/MapVo.h"
 #include "platform/codec/ErrorOr.h"
 #include "platform/core/Json.h"
+#include "platform/core/KeyedHash.h"
 
 namespace card::factory {
 
 // The static game data in memory: every card, rune, skill and campaign map
 // by id. Tables are filled and never emptied: a load replaces the records
 // of the ids it brings and keeps all others. Keys are the ids as decimal
-// text, so a numeric id and its text name the same entry.
+// text, so a numeric id and its text name the same entry; the ids come
+// from the server, so they are hashed under the process's own key.
 //
 // Card, rune and skill records are shared by every reader and never
 // changed; a reader that needs to change one works on a copy (getCardVo
@@ -30,7 +33,7 @@ namespace card::factory {
 class VoFactory {
  public:
   template <class R>
-  using Table = std::unordered_map<std::string, std::shared_ptr<R>>;
+  using Table = std::unordered_map<std::string, std::shared_ptr<R>, platform::KeyedHash, std::equal_to<>>;
 
   Table<const card::CardVo> cardVoDictionary;
   Table<const card::RuneVo> runeVoDictionary;

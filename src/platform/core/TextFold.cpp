@@ -8,6 +8,8 @@
 
 #include <unordered_map>
 
+#include "platform/core/KeyedHash.h"
+
 namespace platform {
 
 namespace {
@@ -120,8 +122,9 @@ std::string TextFold::skeleton(char32_t c) {
   if (unseen(c)) return {};
   // Keys are asked for character by character, the same few over and
   // over; the kept ones are bounded, since a text may hold any of a
-  // million characters.
-  static std::unordered_map<char32_t, std::string> known;
+  // million characters, and hashed under the process's own key, since the
+  // characters are the sender's.
+  static std::unordered_map<char32_t, std::string, KeyedHash> known;
   if (auto it = known.find(c); it != known.end()) return it->second;
   if (known.size() >= 8192) known.clear();
   return known.emplace(c, keyOf(c)).first->second;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/core/Json.h"
+#include "platform/core/KeyedHash.h"
 #include "platform/core/Value.h"
 
 namespace ria {
@@ -145,8 +146,7 @@ class Field {
   // A field with a conversion of its own; without a reader it is left out
   // of toJson(). It gets the value as a Json, made from another parser's
   // value when that is what is read.
-  Field(const char* key, Assign assign, Read read = {})
-      : key_(key), kind_(FieldKind::Custom), read_(std::move(read)) {
+  Field(const char* key, Assign assign, Read read = {}) : key_(key), kind_(FieldKind::Custom), read_(std::move(read)) {
     assign_ = [assign = std::move(assign)](R& r, const ValueView& in) {
       if (const Json* json = in.json()) {
         assign(r, *json);
@@ -271,20 +271,11 @@ class FieldTable {
     fields_.push_back(f);
   }
 
-  // Keys are looked up as they lie in a parser's buffer, without a copy,
-  // by a hash cheap for short keys (FNV-1a): a load looks up every key of
-  // thousands of records.
-  struct KeyHash {
-    using is_transparent = void;
-    size_t operator()(std::string_view k) const {
-      uint64_t h = 14695981039346656037ull;
-      for (char c : k) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
-      return static_cast<size_t>(h);
-    }
-  };
-
+  // Keys are looked up as they lie in a parser's buffer, without a copy;
+  // they are the keys of answers and static data, so they are hashed as
+  // every outside key is.
   std::vector<Field<R>> fields_;
-  std::unordered_map<std::string, size_t, KeyHash, std::equal_to<>> index_;
+  std::unordered_map<std::string, size_t, platform::KeyedHash, std::equal_to<>> index_;
 };
 
 }  // namespace ria

@@ -14,6 +14,7 @@
 #include "card/vo/fight/FightVo.h"
 #include "card/vo/fight/RewardArray.h"
 #include "platform/core/Json.h"
+#include "platform/core/KeyedHash.h"
 #include "platform/core/Trackable.h"
 #include "ria/controller/Controller.h"
 
@@ -182,8 +183,10 @@ class FightController : public ria::Controller<FightController> {
   bool moveFightAreaPage = true;
   int32_t count = 0;
   bool runeEffectPlaying = false;
-  std::unordered_map<std::string, platform::WeakRef<FightScreenCard>> allFightCards;
-  std::unordered_map<std::string, std::shared_ptr<RuneData>> allFightRunes;
+  // By the UUIDs of the battle record, which its sender chooses.
+  std::unordered_map<std::string, platform::WeakRef<FightScreenCard>, platform::KeyedHash, std::equal_to<>>
+      allFightCards;
+  std::unordered_map<std::string, std::shared_ptr<RuneData>, platform::KeyedHash, std::equal_to<>> allFightRunes;
 
   // --- live battles ---
   // Live auto-play on, and spectator comments shown; every battle starts

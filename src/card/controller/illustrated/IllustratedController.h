@@ -5,6 +5,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "platform/core/KeyedHash.h"
 #include "platform/core/Trackable.h"
 #include "ria/controller/Controller.h"
 
@@ -23,7 +24,7 @@ class IllustratedView;
 class IllustratedController : public ria::Controller<IllustratedController> {
  public:
   using Ids = std::vector<int32_t>;
-  using IdSet = std::unordered_set<int32_t>;
+  using IdSet = std::unordered_set<int32_t, platform::KeyedHash>;
 
   static const ria::ActionTable<IllustratedController>& actions();
   // The main clip the screen goes on. Default: the application's.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/Json.h"
+#include "platform/core/KeyedHash.h"
 #include "ria/model/Model.h"
 
 namespace card::card {
@@ -22,7 +23,7 @@ namespace card::illustrated {
 class IllustratedModel : public ria::Model<IllustratedModel> {
  public:
   using Ids = std::vector<int32_t>;
-  using IdSet = std::unordered_set<int32_t>;
+  using IdSet = std::unordered_set<int32_t, platform::KeyedHash>;
 
   std::vector<std::shared_ptr<card::CardVo>> cardIlls;
   std::vector<std::shared_ptr<card::RuneVo>> runeIlls;

@@ -6,6 +6,7 @@
 #include "card/config/LanConfig.h"
 #include "card/res/StaticText.h"
 #include "card/view/battle/CorpsPlayer.h"
+#include "card/view/battle/CorpsRacePictures.h"
 #include "platform/display/Filters.h"
 #include "platform/display/TextField.h"
 
@@ -186,7 +187,7 @@ CorpsWarriorsArea::CorpsWarriorsArea(bool isLeft, Events events) : left_(isLeft)
     fx->graphics().drawCircle(0, 0, 14);
     fx->graphics().endFill();
     const platform::Point p = cellPoint(r, frontCol());
-    fx->setPosition(p.x + (isLeft ? 34 : -34), p.y - 30);
+    fx->setPosition(p.x + (isLeft ? 34 : -34), p.y - CorpsRacePictures::kHeight / 2.0);
     fx->setVisible(false);
   }
 }
@@ -273,7 +274,8 @@ std::optional<CorpsWarriorsArea::Found> CorpsWarriorsArea::getCorpsPlayer(int32_
     for (int c = 0; c < kCols; ++c)
       if (CorpsPlayer* p = cell(r, c); p && p->playerVo.Uid == uid) return Found{p, r, c, -1};
   for (int r = 0; r < kRows; ++r)
-    if (CorpsPlayer* p = starter_[static_cast<size_t>(r)]; p && p->playerVo.Uid == uid) return Found{p, r, -1, p->stageId};
+    if (CorpsPlayer* p = starter_[static_cast<size_t>(r)]; p && p->playerVo.Uid == uid)
+      return Found{p, r, -1, p->stageId};
   for (CorpsPlayer* p : onStage_)
     if (p->playerVo.Uid == uid) return Found{p, -1, -1, p->stageId};
   return std::nullopt;

@@ -13,20 +13,30 @@ std::shared_ptr<platform::BitmapData> CorpsRacePictures::make(int race) {
   const size_t r = static_cast<size_t>(race < 0 || race > 4 ? 0 : race);
   platform::Sprite s;
   platform::Graphics& g = s.graphics();
-  // Legs, body, head and a shield in the race's colours.
+  // Legs, body, head, a spear and a shield in the race's colours.
   g.beginFill(0x3A2A1C);
-  g.drawRect(18, 58, 8, 22);
-  g.drawRect(30, 58, 8, 22);
+  g.drawRect(19, 28, 7, 8);
+  g.drawRect(30, 28, 7, 8);
+  g.endFill();
+  g.lineStyle(2, 0x5A3A1C);
+  g.moveTo(47, 6);
+  g.lineTo(47, 35);
+  g.lineStyle(1, 0x20140C);
+  g.beginFill(0xD8D8E0);
+  g.moveTo(47, 0);
+  g.lineTo(51, 8);
+  g.lineTo(43, 8);
+  g.lineTo(47, 0);
   g.endFill();
   g.lineStyle(2, 0x20140C);
   g.beginFill(kBody[r]);
-  g.drawRoundRect(12, 26, 32, 36, 10);
+  g.drawRoundRect(13, 13, 30, 17, 8);
   g.endFill();
   g.beginFill(0xF0C8A0);
-  g.drawCircle(28, 16, 11);
+  g.drawCircle(28, 8, 7);
   g.endFill();
   g.beginFill(kTrim[r]);
-  g.drawEllipse(2, 32, 16, 24);
+  g.drawEllipse(3, 13, 15, 19);
   g.endFill();
   auto bd = platform::BitmapData::create(kWidth, kHeight, true, 0);
   bd->draw(s);
@@ -35,12 +45,18 @@ std::shared_ptr<platform::BitmapData> CorpsRacePictures::make(int race) {
 
 double CorpsRacePictures::leftEdge(int race) {
   switch (race) {
-    case 0: return -28;
-    case 1: return -29.5;
-    case 2: return -28.5;
-    case 3: return -30.5;
-    case 4: return -36.5;
-    default: return -28;
+    case 0:
+      return -28;
+    case 1:
+      return -29.5;
+    case 2:
+      return -28.5;
+    case 3:
+      return -30.5;
+    case 4:
+      return -36.5;
+    default:
+      return -28;
   }
 }
 

@@ -5,12 +5,13 @@
 #include <unordered_set>
 #include <vector>
 
+#include "platform/core/KeyedHash.h"
 #include "ria/view/ViewComponent.h"
 
 namespace platform {
 class Bitmap;
 class TextField;
-}
+}  // namespace platform
 
 namespace card::card {
 class CardVo;
@@ -33,7 +34,7 @@ namespace card::illustrated {
 class IllustratedView : public ria::ViewComponent {
  public:
   using Ids = std::vector<int32_t>;
-  using IdSet = std::unordered_set<int32_t>;
+  using IdSet = std::unordered_set<int32_t, platform::KeyedHash>;
   using Cards = std::vector<std::shared_ptr<card::CardVo>>;
   using Runes = std::vector<std::shared_ptr<card::RuneVo>>;
 

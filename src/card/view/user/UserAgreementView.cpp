@@ -2,6 +2,7 @@
 
 #include "card/res/user/AgreementJapanMc.h"
 #include "platform/display/Stage.h"
+#include "platform/events/ErrorEvent.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/ports/Ports.h"
 #include "platform/ports/WebView.h"
@@ -35,9 +36,12 @@ void UserAgreementView::init() {
     platform::Rectangle r = frame->getBounds(space ? space : this);
     pageRect_ = {r.x + 5, r.y + 5, r.width - 10, r.height - 10};
   }
-  // The page's address changes and load failures change nothing: both
-  // buttons keep working whatever the page does, so nothing listens.
-  webView_ = &platform::Ports::webView();
+  // The page's address changes change nothing, and both buttons keep
+  // working whatever the page does; a failed load is said, not left blank.
+  platform::WebView& page = platform::Ports::webView();
+  webView_ = &page;
+  page.addEventListener(
+      platform::ErrorEvent::ERROR, [this](platform::Event&) { pageFailed(); }, false, 0, this);
   if (!listening_) {
     addEventListener(
         platform::MouseEvent::CLICK, [this](platform::Event& e) { onTap(e); }, false, 0, this);
@@ -50,13 +54,27 @@ void UserAgreementView::showAgreeMent(const std::string& address) {
   setVisible(true);
 }
 
+void UserAgreementView::pageFailed() {
+  // Only a page that opened over the frame and then failed leaves it
+  // blank; one handed to the system browser (headless, or no embedded
+  // view) that the browser did not take never covered it.
+  platform::WebView* page = webView_.get();
+  if (!visible() || !page || !page->isOpen()) return;
+  page->close();
+  platform::Event e(UNREACHABLE, true);
+  dispatchEvent(e);
+}
+
 void UserAgreementView::hide() {
   if (platform::WebView* page = webView_.get(); page && page->isOpen()) page->close();
   setVisible(false);
 }
 
 void UserAgreementView::disposeWebView() {
-  if (platform::WebView* page = webView_.get(); page && page->isOpen()) page->close();
+  if (platform::WebView* page = webView_.get()) {
+    page->removeListenersOf(this);
+    if (page->isOpen()) page->close();
+  }
   webView_.reset();
 }
 

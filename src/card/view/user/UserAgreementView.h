@@ -16,23 +16,31 @@ namespace card::user {
 // clip Agreement_Japan, with an agree and a disagree button. Agreeing stores
 // the agreement on the device for good and raises "agree"; disagreeing only
 // hides the page. While shown, no tap gets past it.
+//
+// A page that opened over the frame and then failed to load (nothing
+// answers at its address, its host is unknown) would stay a blank white
+// panel: it is taken off the screen and "pageUnreachable" is raised, so
+// that the player is told. The buttons keep working all the same.
 class UserAgreementView : public ria::ViewComponent {
  public:
   // Raised (bubbling) once the agreement is stored.
   static constexpr const char* AGREE = "agree";
+  // Raised (bubbling) when the page shown over the frame failed to load.
+  static constexpr const char* UNREACHABLE = "pageUnreachable";
 
   UserAgreementView();
   ~UserAgreementView() override;
   const char* className() const override { return "UserAgreementView"; }
 
   // Hides the view and prepares a web page in the frame, 5 units inside
-  // each edge; from then on the view keeps its taps to itself.
+  // each edge, listening for its failures; from then on the view keeps its
+  // taps to itself.
   void init();
   // Loads the address into the page and shows the view.
   void showAgreeMent(const std::string& address);
   // Takes the page off the screen and hides the view.
   void hide();
-  // Stops and releases the page.
+  // Stops listening to the page, stops and releases it.
   void disposeWebView();
   // Hides, stops answering taps and releases the page.
   void dispose() override;
@@ -42,6 +50,7 @@ class UserAgreementView : public ria::ViewComponent {
 
  private:
   void onTap(platform::Event& e);
+  void pageFailed();
 
   // The web-view port's pane, held weakly: the port may be replaced under us.
   platform::WeakRef<platform::WebView> webView_;

@@ -7,6 +7,7 @@
 #include "CorpsFixture.h"
 #include "card/view/battle/CorpsBattleWidgets.h"
 #include "card/view/battle/CorpsPlayer.h"
+#include "card/view/battle/CorpsRacePictures.h"
 #include "platform/display/TextField.h"
 
 namespace corpstest {
@@ -120,14 +121,15 @@ TEST_F(CorpsTest, LineUpPushesAddAndRemoveOnlyInTheLineUpAndLowerTheCountOnce) {
   (void)lobbyChildren;
   openMap(mapAnswer(Json::array({territory(2, 3, "100")})));
   c().updateSignState(Json{{"slide", "atk"}, {"UserId", 5}, {"Type", 1}});  // no replay screen: nothing
-  enter(2, Json{{"AttackLegion", legion(1, "Red", fighters(100, 2))}, {"DefendLegion", legion(2, "Blue", fighters(200, 1))}});
+  enter(2, Json{{"AttackLegion", legion(1, "Red", fighters(100, 2))},
+                {"DefendLegion", legion(2, "Blue", fighters(200, 1))}});
   auto* left = c().view()->leftCorpsPanel();
   auto* right = c().view()->rightCorpsPanel();
   EXPECT_EQ(left->num(), 2);
   c().updateSignState(Json{{"slide", "atk"}, {"UserId", 150}, {"NickName", "New"}, {"Type", 1}});
   c().updateSignState(Json{{"slide", "atk"}, {"UserId", 150}, {"NickName", "New"}, {"Type", 1}});  // already in
-  c().updateSignState(Json{{"slide", "def"}, {"UserId", 999}, {"Type", 2}});  // not lined up
-  c().updateSignState(Json{{"slide", "atk"}, {"UserId", "x"}, {"Type", 1}});  // no numeric uid
+  c().updateSignState(Json{{"slide", "def"}, {"UserId", 999}, {"Type", 2}});                       // not lined up
+  c().updateSignState(Json{{"slide", "atk"}, {"UserId", "x"}, {"Type", 1}});                       // no numeric uid
   EXPECT_EQ(left->num(), 3);
   EXPECT_EQ(right->num(), 1);
   EXPECT_TRUE(c().isInLineArray(0, 150));
@@ -171,7 +173,8 @@ TEST_F(CorpsTest, TheReplayStepsEveryLaneToTheBannerAwaitingOnlyEventsThatStart)
   openMap(mapAnswer(Json::array({territory(2, 3, "0")})));
   ScrollInfoController::getInstance().putCorpsFightInfo(7, "old", "old");  // left from an earlier replay
   answer("GetFightData", ok(battle()));
-  enter(2, Json{{"AttackLegion", legion(1, "Red", fighters(100, 2))}, {"DefendLegion", legion(2, "Blue", fighters(200, 2))}});
+  enter(2, Json{{"AttackLegion", legion(1, "Red", fighters(100, 2))},
+                {"DefendLegion", legion(2, "Blue", fighters(200, 2))}});
   ASSERT_TRUE(waitFor([&] { return c().state >= CorpsBattleController::STATE_PARSE_ROUNDITEM; }));
   EXPECT_TRUE(ScrollInfoController::getInstance().queue().empty()) << "a replay starts with no old messages";
   std::vector<std::string> shown;
@@ -352,6 +355,48 @@ TEST(CorpsPanels, FightersFillRowsFromTheFrontQueueBehindAndCloseUp) {
   again.Uid = 120;
   left.addPlayer(again);
   EXPECT_EQ(left.madeCount(), made);
+}
+
+// The line-up's rows are 67 apart: each fighter's figure and the name
+// above it stay within its row, clear of the fighters above and below, on
+// both sides, short names and long ones alike.
+TEST(CorpsPanels, EachFighterOfTheLineUpStandsWithinItsRow) {
+  card::battle::CorpsWarriorsArea::Events events;
+  events.figure = [](int race) { return card::battle::CorpsRacePictures::make(race); };
+  for (const bool isLeft : {true, false}) {
+    SCOPED_TRACE(isLeft ? "left" : "right");
+    card::battle::CorpsWarriorsArea area(isLeft, events);
+    std::vector<card::battle::FightUserItem> list;
+    for (int i = 1; i <= 20; ++i) {
+      card::battle::FightUserItem f;
+      f.Uid = i;
+      f.NickName = i % 2 ? "Rowan" : "gjpqy WWWWWWWWWWWWWWWWWWWW";
+      list.push_back(f);
+    }
+    area.setCorpsPlayers(list);
+    auto bounds = [&area](CorpsPlayer* p, const char* part) {
+      const platform::DisplayObject* o = p->getChildByName(part);
+      EXPECT_NE(o, nullptr) << part;
+      return o ? o->getBounds(&area) : platform::Rectangle{};
+    };
+    for (int col = 0; col < 4; ++col) {
+      for (int row = 0; row + 1 < 5; ++row) {
+        SCOPED_TRACE("column " + std::to_string(col) + ", rows " + std::to_string(row) + " and " +
+                     std::to_string(row + 1));
+        CorpsPlayer* upper = area.cell(row, col);
+        CorpsPlayer* lower = area.cell(row + 1, col);
+        ASSERT_TRUE(upper && lower);
+        ASSERT_TRUE(upper->getChildByName("txt_Name")->visible());
+        const platform::Rectangle figure = bounds(upper, "bm_figure"), name = bounds(lower, "txt_Name");
+        const platform::Rectangle lowerFigure = bounds(lower, "bm_figure"), upperName = bounds(upper, "txt_Name");
+        EXPECT_GT(figure.height, 0);
+        EXPECT_FALSE(figure.intersects(name)) << "figure " << figure.y << " to " << figure.y + figure.height
+                                              << ", name below " << name.y << " to " << name.y + name.height;
+        EXPECT_FALSE(upperName.intersects(lowerFigure)) << "the name above lies on the figure";
+        EXPECT_LE(upperName.y + upperName.height, figure.y) << "a name stands above its own figure";
+      }
+    }
+  }
 }
 
 TEST(CorpsPanels, WeaponPairsFollowTheRaceAndBarsClampAndGrow) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
@@ -16,6 +18,7 @@
 #include "card/view/maze/MazeGame.h"
 #include "card/vo/fight/BattleRecordReader.h"
 #include "card/vo/stage/StageVo.h"
+#include "support/CollidingKeys.h"
 
 namespace fight_test {
 namespace {
@@ -571,6 +574,45 @@ TEST_F(FightTest, TheTopArenaSeriesPlaysBattleAfterBattle) {
   ASSERT_GT(playOut(), 0);
   screen()->tapResult();
   EXPECT_FALSE(fc().hasBattle());
+}
+
+}  // namespace
+}  // namespace fight_test
+
+namespace fight_test {
+namespace {
+
+// The UUIDs of a battle record are its sender's: 64,000 runes and 400
+// cards whose UUIDs share one value of the standard library's string hash
+// open the battle as fast as any others: the screen's tables hash them
+// under this process's own key, so no bucket holds more than a few.
+TEST_F(FightTest, UuidsThatShareOneStandardHashOpenTheBattleInBoundedTime) {
+  constexpr size_t kRunes = 64000, kCards = 400;
+  const std::vector<std::string> keys = testsupport::manyCollidingKeys(kRunes + kCards);
+  if (keys.empty()) GTEST_SKIP() << "the standard library's string hash is not the one the keys are made against";
+  Json answer = loadJson("fight/battle_small.json");
+  Json& side = answer["data"]["DefendPlayer"];
+  for (size_t i = 0; i < kRunes; ++i)
+    side["Runes"].push_back(Json{{"UUID", keys[i]}, {"RuneId", 301}, {"UserRuneId", 31}, {"Level", 1}});
+  for (size_t i = kRunes; i < keys.size(); ++i)
+    side["Cards"].push_back(Json{{"UUID", keys[i]}, {"CardId", 201}, {"Attack", 1}, {"HP", 1}, {"Level", 1}});
+
+  const auto start = std::chrono::steady_clock::now();
+  fc().initFightData(answer);
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+
+  ASSERT_NE(screen(), nullptr);
+  ASSERT_EQ(fc().allFightRunes.size(), kRunes + 1);
+  ASSERT_EQ(fc().allFightCards.size(), kCards + 4);
+  auto widest = [&keys](const auto& table, size_t from, size_t to) {
+    size_t most = 0;
+    for (size_t i = from; i < to; ++i) most = std::max(most, table.bucket_size(table.bucket(keys[i])));
+    return most;
+  };
+  EXPECT_LE(widest(fc().allFightRunes, 0, kRunes), 32u);
+  EXPECT_LE(widest(fc().allFightCards, kRunes, keys.size()), 32u);
+  // Under a second here; minutes when every UUID shared one bucket.
+  EXPECT_LT(seconds, 60.0);
 }
 
 }  // namespace

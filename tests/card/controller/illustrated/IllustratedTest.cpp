@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <nlohmann/json.hpp>
+#include <unordered_set>
 
 #include "../../view/card/CardWidgetFixture.h"
 #include "card/config/UrlConfig.h"
@@ -65,8 +67,8 @@ class CompendiumTest : public CardWidgetTest {
     return IllustratedController::getInstance().illustratedView.get();
   }
   static std::string progress(int owned, int total, bool cards = true) {
-    return LanConfig::replace(
-        LanConfig::get(cards ? "cardIllustratedProgress$0/$1" : "runeIllustratedProgress$0/$1"), owned, total);
+    return LanConfig::replace(LanConfig::get(cards ? "cardIllustratedProgress$0/$1" : "runeIllustratedProgress$0/$1"),
+                              owned, total);
   }
   CardPhoto* widgetOf(IllustratedView& view, int cardId) {
     for (auto* tile : view.grid()->currentItems) {
@@ -149,6 +151,26 @@ TEST_F(CompendiumTest, AnErrorAnswerShowsNoCompendium) {
   ASSERT_TRUE(h.runUntil([&] { return server.requestCount() == 1 && !card::dialog::DataLoading::isShown(); }));
   for (int i = 0; i < 3; ++i) h.frame();
   EXPECT_EQ(screen->numChildren(), 0);
+}
+
+// The owned ids are the answer's: ids chosen so that a table on the
+// standard library's hash of integers (the id itself) puts every one into
+// one bucket share none in the owned set.
+TEST(CompendiumIds, OwnedIdsChosenToShareOneStandardBucketSpreadOverTheSet) {
+  constexpr int32_t kIds = 20000;
+  // A table of that many ids ends with this many buckets whatever they are.
+  std::unordered_set<int32_t> standard;
+  for (int32_t i = 0; i < kIds; ++i) standard.insert(i);
+  const auto buckets = static_cast<int32_t>(standard.bucket_count());
+  Json ids = Json::array();
+  for (int32_t k = 1; k <= kIds; ++k) ids.push_back(k * buckets);
+  IllustratedModel::Ids list;
+  IllustratedModel::IdSet set;
+  IllustratedModel::ownedRunes(Json{{"status", 1}, {"data", {{"RuneIds", ids}}}}, list, set);
+  ASSERT_EQ(set.size(), static_cast<size_t>(kIds));
+  size_t widest = 0;
+  for (const int32_t id : list) widest = std::max(widest, set.bucket_size(set.bucket(id)));
+  EXPECT_LE(widest, 32u);
 }
 
 }  // namespace
