@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ScriptedGuideFixture.h"
+#include "support/AnswerGate.h"
 #include "card/controller/dungeons/DungeonsController.h"
 #include "card/controller/guide/DungeonGuideController.h"
 #include "card/model/user/UserInfo.h"
@@ -76,9 +77,13 @@ TEST_F(DungeonGuide, SevenStepsLeadFromTheLobbyToTheFirstLayersBattle) {
   EXPECT_TRUE(fingerOn(dungeonButton));
   EXPECT_EQ(shownBox(), nullptr) << "steps 2 and 3 have no box";
 
+  // The dungeon's data is held until the step has been seen waiting for it.
+  testsupport::AnswerGate gate;
+  server.answerWith("/game/dungeon.php", gate.holding(dungeonAnswers.back()));
   tapOn(dungeonButton);
   EXPECT_EQ(tutorial().step(), 2) << "step 3 waits for the dungeon data";
   EXPECT_FALSE(dungeon().progressPreview.onDisplay()) << "the preview shows with the data";
+  gate.open();
   ASSERT_TRUE(waitFor([&] { return tutorial().step() == 3; }));
   EXPECT_TRUE(dungeon().progressPreview.onDisplay());
   platform::DisplayObject* proceed = dungeon().progressPreview->ui->getChildByName("btn_continue");

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ScriptedGuideFixture.h"
+#include "support/AnswerGate.h"
 #include "card/controller/maze/MazeController.h"
 #include "card/model/maze/MazeInfo.h"
 #include "card/view/maze/MazeGame.h"
@@ -23,16 +24,17 @@ class MazeGuide : public ScriptedGuideTest {
  protected:
   void SetUp() override {
     ScriptedGuideTest::SetUp();
-    server.answerWith("/game/maze.php", [](const FakeHttpServer::Request& r) {
-      if (r.param("do") == "Show") return FakeHttpServer::Answer::json(worldAnswer("maze.Show.json"));
-      if (r.param("do") == "Info") return FakeHttpServer::Answer::json(worldAnswer("maze.Info.Layer1.json"));
-      return FakeHttpServer::Answer::json(R"({"status":0,"type":1313})");
-    });
+    server.answerWith("/game/maze.php", mazeAnswers);
     saveAnswers({ok()});
     main->addEventListener(platform::Event::ENTER_FRAME, [](platform::Event&) { MazeController::getInstance().update(); });
     answerStageList(Json::array({Json{{"MapStageId", "1"}, {"MapStageDetailId", "4"}, {"FinishedStage", "1"}}}));
     card::stage::StageInfo::getInstance().requestUserStageData();
     ASSERT_TRUE(waitFor([&] { return map() && map()->stage() && map()->getStagePoint("6"); }));
+  }
+  static FakeHttpServer::Answer mazeAnswers(const FakeHttpServer::Request& r) {
+    if (r.param("do") == "Show") return FakeHttpServer::Answer::json(worldAnswer("maze.Show.json"));
+    if (r.param("do") == "Info") return FakeHttpServer::Answer::json(worldAnswer("maze.Info.Layer1.json"));
+    return FakeHttpServer::Answer::json(R"({"status":0,"type":1313})");
   }
   static FakeHttpServer::Answer ok() { return FakeHttpServer::Answer::json(R"({"status":1,"data":{}})"); }
   static FakeHttpServer::Answer refused() {
@@ -84,8 +86,13 @@ TEST_F(MazeGuide, TheFirstHalfLeadsFromTheMapIntoTheMaze) {
   }
   screenshot("guide-maze-map.png");
 
-  tapOn(point());
-  EXPECT_FALSE(overlay()->isOpen());
+  // The maze's answers are held until the overlay has been seen closed.
+  {
+    testsupport::AnswerGate gate;
+    server.answerWith("/game/maze.php", gate.holding(mazeAnswers));
+    tapOn(point());
+    EXPECT_FALSE(overlay()->isOpen());
+  }
   ASSERT_TRUE(waitFor([&] { return overlay() && overlay()->isOpen(); })) << "the maze panel's layer opens step 3";
   EXPECT_EQ(overlay()->currentGuildStep, 3);
   platform::DisplayObject* explore = map()->mazeUI->part("btn_explore");
