@@ -3,13 +3,13 @@
 #include <string>
 
 #include "ScriptedGuideFixture.h"
-#include "support/AnswerGate.h"
 #include "card/controller/dungeons/DungeonsController.h"
 #include "card/controller/guide/DungeonGuideController.h"
 #include "card/model/user/UserInfo.h"
 #include "card/view/dungeons/DungeonFightItem.h"
 #include "card/view/dungeons/ProgressPreviewView.h"
 #include "card/view/dungeons/StageSelectView.h"
+#include "support/AnswerGate.h"
 
 namespace scriptedtest {
 namespace {
@@ -61,7 +61,8 @@ TEST_F(DungeonGuide, SevenStepsLeadFromTheLobbyToTheFirstLayersBattle) {
   platform::DisplayObject* arena = lobbyButton("btn_arena");
   EXPECT_TRUE(fingerOn(arena));
   ASSERT_NE(shownBox(), nullptr);
-  EXPECT_EQ(text(dynamic_cast<platform::DisplayObjectContainer*>(shownBox()), "txt_guildInfo"), card::config::LanConfig::get("dungeonGuideDesc1"));
+  EXPECT_EQ(text(dynamic_cast<platform::DisplayObjectContainer*>(shownBox()), "txt_guildInfo"),
+            card::config::LanConfig::get("dungeonGuideDesc1"));
   EXPECT_EQ(shownBox()->x(), at(arena).x - 250);
   EXPECT_EQ(shownBox()->y(), at(arena).y);
 
@@ -130,8 +131,9 @@ TEST_F(DungeonGuide, SevenStepsLeadFromTheLobbyToTheFirstLayersBattle) {
 // The dungeon data fails: the pointer stays on the dungeon button and a
 // tap inside asks again.
 TEST_F(DungeonGuide, AFailedDungeonAnswerLeavesThePointerToTapAgain) {
-  server.answerSequence("/game/dungeon.php", {FakeHttpServer::Answer::json(R"({"status":0,"message":"Busy."})"),
-                                              FakeHttpServer::Answer::json(worldAnswer("dungeon.GetUserDungeon.json"))});
+  server.answerSequence("/game/dungeon.php",
+                        {FakeHttpServer::Answer::json(R"({"status":0,"message":"Busy."})"),
+                         FakeHttpServer::Answer::json(worldAnswer("dungeon.GetUserDungeon.json"))});
   UserInfo::getInstance().checkGuide();
   tapOn(lobbyButton("btn_arena"));
   platform::DisplayObject* dungeonButton = arenaUI()->part("btn_dungeon");

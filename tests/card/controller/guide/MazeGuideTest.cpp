@@ -3,7 +3,6 @@
 #include <string>
 
 #include "ScriptedGuideFixture.h"
-#include "support/AnswerGate.h"
 #include "card/controller/maze/MazeController.h"
 #include "card/model/maze/MazeInfo.h"
 #include "card/view/maze/MazeGame.h"
@@ -11,6 +10,7 @@
 #include "card/view/stage/MazeUI.h"
 #include "card/view/stage/StagePoint.h"
 #include "card/view/stage/StageView.h"
+#include "support/AnswerGate.h"
 
 namespace scriptedtest {
 namespace {
@@ -26,7 +26,8 @@ class MazeGuide : public ScriptedGuideTest {
     ScriptedGuideTest::SetUp();
     server.answerWith("/game/maze.php", mazeAnswers);
     saveAnswers({ok()});
-    main->addEventListener(platform::Event::ENTER_FRAME, [](platform::Event&) { MazeController::getInstance().update(); });
+    main->addEventListener(platform::Event::ENTER_FRAME,
+                           [](platform::Event&) { MazeController::getInstance().update(); });
     answerStageList(Json::array({Json{{"MapStageId", "1"}, {"MapStageDetailId", "4"}, {"FinishedStage", "1"}}}));
     card::stage::StageInfo::getInstance().requestUserStageData();
     ASSERT_TRUE(waitFor([&] { return map() && map()->stage() && map()->getStagePoint("6"); }));
