@@ -36,11 +36,12 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # a folder of its own, at low priority beside the tests (a gigabyte and a
 # processor a job, kept from the tests' share), and waited for after them.
 warn_jobs=${CARD_WARN_JOBS:-$(bounded $((procs / 2)))}
-(nice -n 19 cmake -S . -B build-warnings -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCARD_TESTS=OFF \
-  -DCARD_BENCH=ON -DCARD_WERROR=ON >/dev/null && nice -n 19 cmake --build build-warnings -j "$warn_jobs") \
+# A process group of its own, so that a failing test run ends it whole.
+WARN_JOBS=$warn_jobs setsid nice -n 19 bash -c 'cmake -S . -B build-warnings -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCARD_TESTS=OFF -DCARD_BENCH=ON -DCARD_WERROR=ON >/dev/null && cmake --build build-warnings -j "$WARN_JOBS"' \
   >build-test/warnings-build.log 2>&1 &
 warn_pid=$!
-trap 'kill "$warn_pid" 2>/dev/null || true' EXIT
+trap 'kill -- "-$warn_pid" 2>/dev/null || true' EXIT
 # Measured after the build, which has let go of its memory by now.
 free=$(free_gb)
 test_jobs=${CARD_TEST_JOBS:-$(bounded $((free - warn_jobs)))}
