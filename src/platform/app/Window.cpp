@@ -128,6 +128,11 @@ std::unique_ptr<Window> Window::open(Stage& stage, const WindowPlacement& placem
     x = *wanted.x;
     y = *wanted.y;
   }
+  // Full screen is the window manager's here: the window stays as it is
+  // when another window takes the focus. (SDL minimizes a window it takes
+  // for full screen as soon as it loses the focus, to give a changed
+  // display mode back.)
+  SDL_SetHintWithPriority(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0", SDL_HINT_DEFAULT);
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (wanted.maximized) flags |= SDL_WINDOW_MAXIMIZED;
   w->window_ = SDL_CreateWindow(title.c_str(), x, y, wanted.width, wanted.height, flags);
