@@ -428,7 +428,6 @@ WebKitPane::WebKitPane(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 WebKitPane::~WebKitPane() {
   if (activePane == impl_.get()) activePane = nullptr;
   impl_->dropFilterJob();
-  if (impl_->mapped) WebSurface::countPage(-1);
   if (impl_->plug) {
     g_signal_handlers_disconnect_by_data(impl_->plug, impl_.get());
     if (impl_->view) {
@@ -544,7 +543,6 @@ void WebKitPane::place(const Rectangle& px) {
     gtk_widget_show(impl_->plug);
     XMapRaised(impl_->display, impl_->plugWindow);
     impl_->mapped = true;
-    WebSurface::countPage(1);
   }
   XFlush(impl_->display);
 }
