@@ -8,8 +8,10 @@ namespace card::factionBattle {
 
 // The faction battle's clips, drawn in code with the child names its
 // screen uses: the sign-up, over and rules panels, the map overlay's frame
-// of buttons and counters, the shop and player-list panels, a castle, the
-// player's marker, a castle's player count and the notification banner.
+// of buttons and counters, a countdown, the shop and player-list panels, a
+// castle, the arrow and info panel of a chosen castle, a previous owner's
+// flag, a castle's player count and the notification banner. Every plate
+// that carries a text or a control is opaque.
 class FactionClips {
  public:
   static std::unique_ptr<platform::Sprite> signUpPanel();

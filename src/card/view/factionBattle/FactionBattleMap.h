@@ -67,9 +67,6 @@ class FactionBattleMap : public platform::Sprite {
   void setCDTime(int32_t seconds);
   void setHpBars(double hero, double card);
   platform::Sprite* cdTime() const { return cd_; }
-  platform::Sprite* arrow() const { return arrow_; }
-  platform::Sprite* info() const { return info_; }
-  double infoWidth() const { return infoWidth_; }
   void update();
   bool moving() const { return walking_ || cameraMoving_; }
   int selected() const { return selected_; }

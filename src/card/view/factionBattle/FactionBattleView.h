@@ -86,8 +86,6 @@ class FactionBattleView : public FactionScreen {
   FactionBattleMap* map() const { return map_; }
   platform::Sprite* overlay() const { return overlay_; }
   platform::Sprite* banner() const { return banner_; }
-  // The collect countdown.
-  platform::Sprite* collectCountdown() const { return cdTimer_; }
   int selectedTool() const { return selectedTool_; }
   int selectedItem() const { return selectedItem_; }
   util::VerticalAchSlide* toolsList() const { return toolsList_; }
