@@ -2,17 +2,20 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "card/chat/ChatMarkup.h"
 #include "card/config/LanConfig.h"
 #include "card/controller/app/Application.h"
 #include "card/controller/dialog/DialogController.h"
 #include "card/controller/factionBattle/FactionBattleController.h"
+#include "card/controller/teamServerBattle/TeamServerBattleController.h"
 #include "card/factory/VoFactory.h"
 #include "card/res/StaticText.h"
 #include "card/res/factionBattle/FactionClips.h"
 #include "card/res/menu/PlainControls.h"
 #include "card/util/BitmapClip.h"
+#include "card/util/ExtraTools.h"
 #include "card/util/slide/HorizontalAchSlide.h"
 #include "card/util/slide/SlideEvent.h"
 #include "card/util/slide/VerticalAchSlide.h"
@@ -23,8 +26,11 @@
 #include "card/view/factionBattle/FactionBattleMap.h"
 #include "card/view/shop/GoodsItem.h"
 #include "card/vo/arena/CompetitorVo.h"
+#include "card/vo/teamServerBattle/TeamServerRecords.h"
 #include "platform/core/Concat.h"
 #include "platform/core/Value.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/Filters.h"
 #include "platform/display/TextField.h"
 #include "platform/events/MouseEvent.h"
 
@@ -106,15 +112,25 @@ FactionBattleView::FactionBattleView() {
   map_ = overlay_->addChild(std::make_unique<FactionBattleMap>());
   win_ = overlay_->addNew<platform::Sprite>();
   win_->setName("mc_Win");
-  win_->graphics().beginFill(0x000000, 0.65);
+  win_->graphics().beginFill(0x000000);
   win_->graphics().drawRect(0, 250, 810, 140);
   win_->graphics().endFill();
-  res::addStaticText(*win_, "txt_Name", 100, 280, 610, 50, 40);
+  // The winner's name glows in the winning camp's colour.
+  res::addStaticText(*win_, "txt_Name", 100, 280, 610, 50, 40)
+      ->setFilters({std::make_shared<platform::GlowFilter>(0x447718, 1, 8, 8, 3)});
   res::addStaticText(*win_, "txt_Corps", 100, 340, 610, 30, 22);
   win_->setVisible(false);
   overlayClip_ = overlay_->addChild(FactionClips::mapOverlay());
-  res::addStaticText(*overlayClip_, kTimeKey, 823, 520, 120, 26, 18);
-  for (auto [name, key] : {std::pair{"mc_attackBuff", "faction_buff_Attack"}, {"mc_hpBuff", "faction_buff_Hp"},
+  // The collect countdown stands above the overlay's own parts, in the room
+  // the button column leaves for it between COLLECT and TOOLS.
+  cdTimer_ = overlay_->addChild(FactionClips::timeController());
+  if (auto* plus = cdTimer_->getChildByName("btn_plusTime")) plus->setVisible(false);
+  if (auto* collect = child(overlayClip_, "btn_collect"))
+    if (auto* tools = child(overlayClip_, "btn_tools"))
+      cdTimer_->setPosition(kCollectCountdownX,
+                            (collect->y() + collect->height() + tools->y()) / 2 - cdTimer_->height() / 2);
+  for (auto [name, key] : {std::pair{"mc_attackBuff", "faction_buff_Attack"},
+                           {"mc_hpBuff", "faction_buff_Hp"},
                            {"mc_allBuff", "faction_buff_AH"}})
     if (auto* b = child(overlayClip_, name)) setText(b, "txt_buffName", text(key));
   setText(overlayClip_, "txt_timeDes", text("applyTime"));
@@ -123,6 +139,11 @@ FactionBattleView::FactionBattleView() {
   const bool faction = controller().fightType == FactionBattleController::BATTLE_TYPE_FACTION;
   if (auto* m = child(overlayClip_, "mc_fb_zhangong")) m->setVisible(faction);
   if (auto* m = child(overlayClip_, "mc_tsb_zhangong")) m->setVisible(!faction);
+  if (auto* bar = child(overlayClip_, "mc_factionInfoBar")) {
+    for (const char* name : {"mc_redTeamIcon", "mc_blueTeamIcon"})
+      if (auto* icon = child(bar, name)) icon->setVisible(faction);
+    if (!faction) drawServerNumbers(*bar);
+  }
   // The stone bar: the blue share shows from the boundary to the right end.
   if (auto* bar = child(overlayClip_, "mc_factionInfoBar"))
     if (auto* blue = child(bar, "mc_blueBar")) {
@@ -149,9 +170,9 @@ FactionBattleView::FactionBattleView() {
   for (const char* name : {"mc_faction1", "mc_faction2", "mc_myfaction1", "mc_myfaction2"})
     if (auto* m = child(players_, name)) m->setVisible(false);
   closeAll();
-  addEventListener(platform::MouseEvent::CLICK,
-                   [this](platform::Event& e) { tapped(dynamic_cast<platform::DisplayObject*>(e.target())); }, false, 0,
-                   this);
+  addEventListener(
+      platform::MouseEvent::CLICK,
+      [this](platform::Event& e) { tapped(dynamic_cast<platform::DisplayObject*>(e.target())); }, false, 0, this);
 }
 
 FactionBattleView::~FactionBattleView() {
@@ -301,7 +322,29 @@ void FactionBattleView::update() {
 }
 
 void FactionBattleView::updateCollectTime() {
-  setText(overlayClip_, kTimeKey, arena::ArenaUI::formToTimeString(controller().collectCdTime));
+  setText(cdTimer_, kTimeKey, arena::ArenaUI::formToTimeString(controller().collectCdTime));
+}
+
+void FactionBattleView::drawServerNumbers(platform::Sprite& bar) {
+  // The servers' numbers in the camps' icons' places: red 8 units left of
+  // the bar, blue 8 units right of its end, each in the middle of its
+  // icon's height.
+  const std::optional<teamServerBattle::MatchVo> match =
+      teamServerBattle::TeamServerStatus::teamInfo(teamServerBattle::TeamServerBattleController::getInstance().obj);
+  platform::DisplayObject* blue = bar.getChildByName("mc_blueBar");
+  if (!match || !blue) return;
+  auto number = [&](const std::string& server, const char* name, const char* icon, bool left) {
+    auto bitmap = std::make_unique<platform::Bitmap>(util::ExtraTools::getNumberBitmapData(server, "FontStyle3_", -4));
+    bitmap->setName(name);
+    bitmap->setScale(kServerNumberScale);
+    const platform::DisplayObject* place = bar.getChildByName(icon);
+    const double middle = place ? place->y() + place->height() / 2 : blue->y() + blue->height() / 2;
+    bitmap->setPosition(left ? blue->x() - 8 - bitmap->width() : blue->x() + kBarLength + 8,
+                        middle - bitmap->height() / 2);
+    return bar.addChild(std::move(bitmap));
+  };
+  redServer_ = number(match->RedTeam.Server, "bm_redServer", "mc_redTeamIcon", true);
+  blueServer_ = number(match->BlueTeam.Server, "bm_blueServer", "mc_blueTeamIcon", false);
 }
 
 void FactionBattleView::updateFactionBattleTime() {
@@ -336,7 +379,8 @@ void FactionBattleView::updateFactionInfoBar() {
     barMask_->setX(s);
     barMask_->setScaleX(std::max(0.0, (kBarLength - s) / kBarLength));
   }
-  if (auto* tag = child(bar, "mc_tag")) tag->setX(s - (static_cast<int>(tag->width()) >> 1));
+  const platform::DisplayObject* blue = bar->getChildByName("mc_blueBar");
+  if (auto* tag = child(bar, "mc_tag")) tag->setX((blue ? blue->x() : 0) + s - (static_cast<int>(tag->width()) >> 1));
 }
 
 void FactionBattleView::updateOverPanel() {
@@ -425,9 +469,10 @@ void FactionBattleView::buildItems() {
       [this](platform::Event& e) { itemTapped(static_cast<util::SlideEvent&>(e).clickTarget); }, false, 0, this);
   selectedItem_ = -1;
   // The list moves again once the card detail has left the screen.
-  popupListener_ = card::ItemSkillView::getInstance().addEventListener(util::SlideEvent::SLIDE_STOP, [this](platform::Event&) {
-    if (itemList_) itemList_->setPause(false);
-  });
+  popupListener_ =
+      card::ItemSkillView::getInstance().addEventListener(util::SlideEvent::SLIDE_STOP, [this](platform::Event&) {
+        if (itemList_) itemList_->setPause(false);
+      });
 }
 
 void FactionBattleView::itemTapped(platform::DisplayObject* target) {
@@ -541,7 +586,7 @@ void FactionBattleView::setBtnStatus(int status) {
   auto below = [this](const char* name, const char* above) {
     auto* b = child(overlayClip_, name);
     auto* a = child(overlayClip_, above);
-    if (b && a) b->setY(a->y() + a->height() + 5);
+    if (b && a) b->setY(a->y() + a->height() + FactionClips::kColumnGap);
   };
   switch (status) {
     case FactionBattleController::STATUS_NOT_ACTIVE:
@@ -554,7 +599,8 @@ void FactionBattleView::setBtnStatus(int status) {
       below("btn_factionInfo", "btn_tools");
       set("btn_rule", true);
       below("btn_rule", faction ? "btn_factionInfo" : "btn_tools");
-      setText(overlayClip_, kTimeKey, arena::ArenaUI::formToTimeString(controller().collectCdTime));
+      cdTimer_->setVisible(true);
+      updateCollectTime();
       break;
     case FactionBattleController::STATUS_ACTION:
       set("btn_rank", true);
@@ -562,16 +608,21 @@ void FactionBattleView::setBtnStatus(int status) {
       set("btn_shop", false);
       set("btn_collect", true);
       set("btn_tools", true);
+      cdTimer_->setVisible(true);
       break;
     case FactionBattleController::STATUS_FACTION_BATTLE_OVER:
     case FactionBattleController::STATUS_TEAM_SERVER_BATTLE_OVER:
       set("btn_rank", true);
-      if (auto* b = child(overlayClip_, "btn_rank")) b->setY(21.5 + 50);
+      if (auto* b = child(overlayClip_, "btn_rank")) b->setY(FactionClips::kColumnTop);
       set("btn_shop", faction);
+      below("btn_shop", "btn_rank");
       set("btn_collect", false);
       set("btn_tools", false);
       set("btn_reward", !faction);
+      below("btn_reward", "btn_rank");
       set("btn_video", !faction);
+      below("btn_video", "btn_reward");
+      cdTimer_->setVisible(false);
       break;
     default:
       break;
@@ -582,10 +633,13 @@ void FactionBattleView::playResult(const std::string& winnerName) {
   setText(win_, "txt_Name", winnerName);
   setText(win_, "txt_Corps", text("factionName"));
   if (auto* f = dynamic_cast<platform::TextField*>(win_->getChildByName("txt_Name"))) {
-    platform::TextFormat fmt = f->defaultTextFormat();
-    fmt.color = winnerName == text("castleName1") ? 0xFF0000 : 0x447718;
-    f->setDefaultTextFormat(fmt);
-    f->setText(winnerName);
+    std::vector<std::shared_ptr<platform::BitmapFilter>> filters = f->filters();
+    if (!filters.empty())
+      if (auto glow = std::dynamic_pointer_cast<platform::GlowFilter>(filters.front()->clone())) {
+        glow->color = winnerName == text("castleName1") ? 0xFF0000 : 0x447718;
+        filters.front() = glow;
+        f->setFilters(filters);
+      }
     f->setX(100);
   }
   if (auto* f = win_->getChildByName("txt_Corps")) f->setVisible(false);
@@ -647,7 +701,13 @@ void FactionBattleView::updateCastleData() { map_->updateCastleData(); }
 void FactionBattleView::setPlayerPos(int castleId, bool animate) { map_->setPlayerPos(castleId, animate); }
 void FactionBattleView::walkPlayerTo(int castleId) { map_->walkTo(castleId); }
 
-void FactionBattleView::dispose() { closeAll(); }
+void FactionBattleView::dispose() {
+  closeAll();
+  for (platform::Bitmap** number : {&redServer_, &blueServer_}) {
+    if (*number && (*number)->parent()) (*number)->parent()->removeChild(*number);
+    *number = nullptr;
+  }
+}
 
 bool FactionBattleView::inside(platform::DisplayObject* target, platform::DisplayObject* panel) const {
   for (platform::DisplayObject* o = target; o; o = o->parent())
@@ -685,8 +745,7 @@ void FactionBattleView::askToExchange(int index) {
   // The card's name from the static data; an unknown card has none.
   const auto card = factory::VoFactory::getInstance().getCardVo(str(member(item, "itemId")));
   dialog::DialogController::getInstance().showInfo(
-      LanConfig::replace(text("exchangeWarning"), str(member(item, "stoneNum")),
-                         card ? card->CardName : std::string()),
+      LanConfig::replace(text("exchangeWarning"), str(member(item, "stoneNum")), card ? card->CardName : std::string()),
       std::vector<std::string>{"OK", "CANCEL"}, [exchangeId](const std::string& button) {
         if (button == "OK") controller().exchangeItemsAction(exchangeId);
       });
@@ -768,6 +827,7 @@ void FactionBattleView::tapped(platform::DisplayObject* target) {
     }
     return;
   }
+  if (name == "btn_plusTime" && inside(button, cdTimer_) && overlay_->visible()) return callMethod("getPrice", 3);
   if (!inside(button, overlayClip_) || !overlay_->visible()) return;
   if (name == "btn_location") return map_->locationPlayerPos();
   if (name == "btn_zoomIn") {

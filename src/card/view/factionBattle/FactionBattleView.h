@@ -5,8 +5,9 @@
 #include "card/view/factionBattle/FactionScreen.h"
 
 namespace platform {
+class Bitmap;
 class TextField;
-}
+}  // namespace platform
 namespace card::util {
 class VerticalAchSlide;
 class HorizontalAchSlide;
@@ -27,6 +28,10 @@ class FactionBattleView : public FactionScreen {
   static constexpr double kFadeStep = 0.002;
   // The battle chat's tip stands this far right while the map is fitted.
   static constexpr double kFittedChatTipX = 100;
+  static constexpr double kCollectCountdownX = 823;
+  // The cross-server battle's server numbers, drawn in digits of the third
+  // style, are shown at this scale.
+  static constexpr double kServerNumberScale = 0.7;
 
   FactionBattleView();
   ~FactionBattleView() override;
@@ -110,6 +115,7 @@ class FactionBattleView : public FactionScreen {
   void zoomed(bool fullSize);
   void placeChatTip();
   void bannerOnTop();
+  void drawServerNumbers(platform::Sprite& bar);
 
   int status_ = UI_BATTLE_SIGN_UP;
   int previous_ = UI_BATTLE_SIGN_UP;
@@ -124,6 +130,9 @@ class FactionBattleView : public FactionScreen {
   platform::Sprite* mapHolder_ = nullptr;
   FactionBattleMap* map_ = nullptr;
   platform::Sprite* overlayClip_ = nullptr;
+  platform::Sprite* cdTimer_ = nullptr;
+  platform::Bitmap* redServer_ = nullptr;
+  platform::Bitmap* blueServer_ = nullptr;
   platform::Sprite* barMask_ = nullptr;
   platform::Sprite* banner_ = nullptr;
   platform::Sprite* win_ = nullptr;
