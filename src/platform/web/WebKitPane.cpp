@@ -273,20 +273,23 @@ gboolean onDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPo
     case WEBKIT_POLICY_DECISION_TYPE_RESPONSE: {
       auto* r = WEBKIT_RESPONSE_POLICY_DECISION(decision);
       WebKitURIResponse* response = webkit_response_policy_decision_get_response(r);
-      const char* answered = webkit_uri_response_get_uri(response);
-      if (p->outside(answered ? answered : "")) {
+      // WebKit may answer without an address; a null pointer never becomes
+      // a text.
+      const char* raw = webkit_uri_response_get_uri(response);
+      const std::string answered = raw ? raw : "";
+      if (p->outside(answered)) {
         // A kept page shows nothing of another origin, not even in a frame:
         // a frame of another site could send the page anywhere (its links
         // may target the top of the view). Such a frame stays empty; a
         // top-level page goes to the browser.
         webkit_policy_decision_ignore(decision);
         if (webkit_response_policy_decision_is_main_frame_main_resource(r)) {
-          Log::info("webview", "a page outside the view's origins (" + pageForLog(answered ? answered : "") +
-                                   ") went to the system browser");
+          Log::info("webview",
+                    "a page outside the view's origins (" + pageForLog(answered) + ") went to the system browser");
           p->sendElsewhere(answered);
         } else {
-          Log::info("webview", "a frame of another origin (" + pageForLog(answered ? answered : "") +
-                                   ") on a kept page was left empty");
+          Log::info("webview",
+                    "a frame of another origin (" + pageForLog(answered) + ") on a kept page was left empty");
         }
         return TRUE;
       }
