@@ -15,7 +15,7 @@ namespace {
 std::unique_ptr<platform::Sprite> panel(const std::string& name, double w, double h) {
   auto s = std::make_unique<platform::Sprite>();
   s->setName(name);
-  drawFramedPlate(s->graphics(), w, h, 16, 0x1C2638, 0.95, 2, 0xC8A050);
+  drawFramedPlate(s->graphics(), w, h, 16, 0x1C2638, 1, 2, 0xC8A050);
   return s;
 }
 
