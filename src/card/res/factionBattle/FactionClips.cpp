@@ -261,6 +261,23 @@ std::unique_ptr<platform::Sprite> FactionClips::itemBanner() {
   return p;
 }
 
+std::unique_ptr<platform::Sprite> FactionClips::buffBanner() {
+  auto p = MarkShapes::goldPlate("mc_BuffBanner", kBuffRowWidth, kBuffRowHeight, 16, 0x2A1E14, 1, 3);
+  auto& g = p->graphics();
+  g.lineStyle();
+  g.beginFill(0x120C08);
+  g.drawRoundRect(kBuffIconX - 2, kBuffIconY - 2, kBuffIconSize + 4, kBuffIconSize + 4, 10);
+  g.endFill();
+  constexpr double left = kBuffIconX + kBuffIconSize + 16;
+  constexpr double w = kBuffRowWidth - left - 14;
+  res::addStaticText(*p, "txt_des", left, 10, w, 52, 18, true);
+  platform::TextField* num = res::addStaticText(*p, "txt_num", left, 66, w, 28, 18);
+  platform::TextFormat f = num->defaultTextFormat();
+  f.color = 0xF0D040;
+  num->setDefaultTextFormat(f);
+  return p;
+}
+
 std::unique_ptr<platform::Sprite> FactionClips::padlock(const char* name) {
   auto p = ClipParts::named(name);
   auto& g = p->graphics();

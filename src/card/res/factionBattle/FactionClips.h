@@ -10,8 +10,8 @@ namespace card::factionBattle {
 // screen uses: the sign-up, over and rules panels, the map overlay's frame
 // of buttons and counters, a countdown, the shop and player-list panels, a
 // castle, the arrow and info panel of a chosen castle, a previous owner's
-// flag, a castle's player count and the notification banner. Every plate
-// that carries a text or a control is opaque.
+// flag, a castle's player count, the notification banner and a row of the
+// bought buffs. Every plate that carries a text or a control is opaque.
 class FactionClips {
  public:
   static std::unique_ptr<platform::Sprite> signUpPanel();
@@ -28,6 +28,11 @@ class FactionClips {
   // A mystery shop item: a plate with the price in stones (txt_stonePrice),
   // the arrow on to the next item (mc_arrow) and btn_exchange.
   static std::unique_ptr<platform::Sprite> itemBanner();
+  // A row of the bought buffs (mc_BuffBanner), kBuffRowWidth by
+  // kBuffRowHeight: a well on its left for the tool's icon, which the row
+  // puts over it, and right of it the buff's description (txt_des, two
+  // lines) and how many were bought (txt_num).
+  static std::unique_ptr<platform::Sprite> buffBanner();
   // A padlock, 40 by 48.
   static std::unique_ptr<platform::Sprite> padlock(const char* name);
   // The map picture: land, roads between the linked castles, water.
@@ -75,6 +80,12 @@ class FactionClips {
   static constexpr double kPointInfoHeight = 52.5;
   static constexpr double kTimeControllerWidth = 124;
   static constexpr double kTimeControllerHeight = 34;
+  static constexpr double kBuffRowWidth = 520;
+  static constexpr double kBuffRowHeight = 104;
+  // The icon's well: a tool's icon is 80 by 80.
+  static constexpr double kBuffIconX = 12;
+  static constexpr double kBuffIconY = 12;
+  static constexpr double kBuffIconSize = 80;
 };
 
 }  // namespace card::factionBattle

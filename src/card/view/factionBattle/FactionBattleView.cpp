@@ -23,6 +23,7 @@
 #include "card/view/arena/PlayerInfoBar.h"
 #include "card/view/card/ItemSkillView.h"
 #include "card/view/factionBattle/ExchangeItemBanner.h"
+#include "card/view/factionBattle/FactionBattleBuffView.h"
 #include "card/view/factionBattle/FactionBattleMap.h"
 #include "card/view/shop/GoodsItem.h"
 #include "card/vo/arena/CompetitorVo.h"
@@ -153,6 +154,12 @@ FactionBattleView::FactionBattleView() {
       barMask_->graphics().endFill();
       blue->setMask(barMask_);
     }
+  // The bought buffs, shown only when asked for; a tap on them closes them.
+  auto buffs = std::make_unique<FactionBattleBuffView>();
+  buff_ = buffs.get();
+  buff_->addEventListener(
+      platform::Event::CLOSE, [this](platform::Event&) { buffOffScreen(); }, false, 0, this);
+  buffOff_ = std::move(buffs);
 
   banner_ = addChild(FactionClips::notificationBanner());
   banner_->setAlpha(0);
@@ -186,6 +193,17 @@ void FactionBattleView::bannerOffScreen() {
 void FactionBattleView::bannerOnTop() {
   if (bannerOff_) addChild(std::move(bannerOff_));
   setChildIndex(banner_, numChildren() - 1);
+}
+
+void FactionBattleView::buffOffScreen() {
+  if (buff_ && buff_->parent() == this) buffOff_ = removeChild(buff_);
+}
+
+void FactionBattleView::showBuff(const Json& buffs) {
+  if (!buff_) return;
+  buff_->setData(buffs);
+  if (buffOff_) addChild(std::move(buffOff_));
+  setChildIndex(buff_, numChildren() - 1);
 }
 
 platform::Sprite* FactionBattleView::child(platform::DisplayObjectContainer* in, const std::string& name) const {
@@ -272,6 +290,7 @@ void FactionBattleView::update() {
   if (map_) map_->update();
   if (toolsList_) toolsList_->update();
   if (itemList_) itemList_->update();
+  if (buff_) buff_->update();
   if (list_) list_->update();
   if (winFrames_ > 0) --winFrames_;
   auto& queue = controller().channelDataContainer;
@@ -707,6 +726,7 @@ void FactionBattleView::dispose() {
     if (*number && (*number)->parent()) (*number)->parent()->removeChild(*number);
     *number = nullptr;
   }
+  if (buff_) buff_->dispose();
 }
 
 bool FactionBattleView::inside(platform::DisplayObject* target, platform::DisplayObject* panel) const {
@@ -752,6 +772,10 @@ void FactionBattleView::askToExchange(int index) {
 }
 
 void FactionBattleView::tapped(platform::DisplayObject* target) {
+  // The bought buffs lie over the screen and answer their own taps (a
+  // press and release close together closes them): nothing beneath hears
+  // a tap on them, not even the winner banner.
+  if (buff_ && inside(target, buff_)) return;
   platform::DisplayObject* button = nullptr;
   for (platform::DisplayObject* o = target; o && o != this; o = o->parent())
     if (isButton(o)) {

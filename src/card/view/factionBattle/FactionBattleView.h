@@ -17,11 +17,13 @@ namespace card::factionBattle {
 
 class FactionBattleMap;
 class ExchangeItemBanner;
+class FactionBattleBuffView;
 
 // The faction battle's one full screen: the sign-up, map, over, tools
 // shop, mystery shop and player-list panels, one at a time, each tap
 // turned into a controller action. Over the map it shows the notices of
-// the controller's queue one at a time and draws the camps' stone bar.
+// the controller's queue one at a time and draws the camps' stone bar; over
+// any panel, when asked, the list of the buffs the player has bought.
 class FactionBattleView : public FactionScreen {
  public:
   static constexpr double kBarLength = 272;
@@ -51,6 +53,7 @@ class FactionBattleView : public FactionScreen {
   void updateCash() override;
   void setFactionPlayersInfo(const Json& answer, int camp) override;
   void updateMysteryShopItems(const Json& answer) override;
+  void showBuff(const Json& buffs) override;
   void setPhaseTitle(const std::string& text) override;
   void setWaitingTips(bool faction, bool crossServer) override;
   void setBtnStatus(int status) override;
@@ -90,6 +93,7 @@ class FactionBattleView : public FactionScreen {
   int selectedItem() const { return selectedItem_; }
   util::VerticalAchSlide* toolsList() const { return toolsList_; }
   util::HorizontalAchSlide* itemList() const { return itemList_; }
+  FactionBattleBuffView* buffView() const { return buff_; }
   bool winnerShowing() const { return winFrames_ > 0 || winVisible_; }
 
  private:
@@ -115,6 +119,7 @@ class FactionBattleView : public FactionScreen {
   void zoomed(bool fullSize);
   void placeChatTip();
   void bannerOnTop();
+  void buffOffScreen();
   void drawServerNumbers(platform::Sprite& bar);
 
   int status_ = UI_BATTLE_SIGN_UP;
@@ -144,6 +149,9 @@ class FactionBattleView : public FactionScreen {
   uint64_t popupListener_ = 0;
   // The banner while it is off the screen.
   std::unique_ptr<platform::DisplayObject> bannerOff_;
+  // The bought buffs, and the list while it is closed.
+  FactionBattleBuffView* buff_ = nullptr;
+  std::unique_ptr<platform::DisplayObject> buffOff_;
   Json pendingPlayers_;
   int selectedTool_ = -1;
   int winFrames_ = 0;

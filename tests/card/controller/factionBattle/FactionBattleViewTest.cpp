@@ -89,20 +89,6 @@ class FactionViewTest : public FactionTest {
     ASSERT_TRUE(until([&] { return onMap(); }));
   }
   void openMapAsRed() { openMapAt(1, 2); }
-  // A press, moves in steps of at most 10 units and a release, one frame
-  // apart, as a finger drags.
-  void dragOnStage(double x1, double y1, double x2, double y2) {
-    platform::Stage& s = stage();
-    s.mouseMove(x1, y1);
-    s.mouseDown(x1, y1);
-    const int steps = std::max(1, static_cast<int>(std::max(std::abs(x2 - x1), std::abs(y2 - y1)) / 10));
-    for (int i = 1; i <= steps; ++i) {
-      s.mouseMove(x1 + (x2 - x1) * i / steps, y1 + (y2 - y1) * i / steps);
-      h.frame();
-    }
-    s.mouseUp(x2, y2);
-    h.frame();
-  }
   // A press and a release d apart at a castle's place on the screen.
   void pressAndRelease(int castleId, double d) {
     platform::DisplayObject* c = view()->map()->castleSprite(castleId);

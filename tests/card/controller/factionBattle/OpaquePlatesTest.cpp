@@ -94,6 +94,7 @@ TEST(FactionAndCrossServerPlates, NoPlateLetsWhatLiesBeneathItReadThrough) {
       {"castle info panel", [] { return FactionClips::mapPointInfo(); }, nullptr, 0},
       {"mystery shop item", [] { return FactionClips::itemBanner(); }, nullptr, 0},
       {"notice banner", [] { return FactionClips::notificationBanner(); }, nullptr, 0},
+      {"bought buff row", [] { return FactionClips::buffBanner(); }, nullptr, 0},
       {"cross-server sign-up panel", [] { return TeamServerClips::signUpPanel(); }, nullptr, 0},
       {"cross-server over panel", [] { return TeamServerClips::overPanel(); }, nullptr, 0},
       {"server panel", [] { return TeamServerClips::serverInfo(); }, nullptr, 0},
