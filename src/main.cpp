@@ -24,6 +24,7 @@
 #include "platform/assets/Assets.h"
 #include "platform/core/Log.h"
 #include "platform/core/Quote.h"
+#include "platform/core/Random.h"
 #include "platform/core/Settings.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/Stage.h"
@@ -240,6 +241,12 @@ int main(int argc, char** argv) {
   if (!err.empty()) std::fprintf(stderr, "card-client: %s; running headless\n", err.c_str());
   // A headless run plays no sound.
   if (host.headless() && !settings.has("audio")) settings.set("audio", "off");
+  // Before anything draws at random: a headless run's draws start from one
+  // seed, so that a script played again shows the same pictures.
+  if (settings.has(card::ClientSettings::RANDOM_SEED))
+    platform::seedRandom(static_cast<uint64_t>(settings.getInt(card::ClientSettings::RANDOM_SEED, 0)));
+  else if (host.headless())
+    platform::seedRandom(card::ClientSettings::HEADLESS_SEED);
   if (host.headless()) platform::Ports::installBrowser(std::make_unique<NoBrowser>());
   // The back key's "OK" and the update screen end the program through the
   // host, so that the run ends between frames with its exit code.
