@@ -214,6 +214,47 @@ TEST(ScriptRunnerTest, WaitsOutlastASocketAnswerThatTakesRealTime) {
   platform::TcpSocket::answerWaitMs = answerWait;
 }
 
+// A request the peer never answers holds the clock for its own time only,
+// and the next request is waited for as the first was: an answer that
+// takes real time still comes before a short wait runs out. (The lapsed
+// mark of the unanswered one let every later answer of the connection come
+// in whichever frame the peer's pace gave.)
+TEST(ScriptRunnerTest, ARequestAfterOneNeverAnsweredIsWaitedForToo) {
+  const double answerWait = platform::TcpSocket::answerWaitMs;
+  platform::TcpSocket::answerWaitMs = 500;
+  testsupport::VirtualHarness h;
+  Host host(h);
+  testsupport::FakeTcpServer server;
+  server.setDataHandler([](int, std::string& pending) {
+    const bool asked = pending.find("ask") != std::string::npos;
+    pending.clear();
+    if (!asked) return std::string();
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    return std::string("answer");
+  });
+  platform::TcpSocket socket;
+  socket.addEventListener(platform::ProgressEvent::SOCKET_DATA, [&](platform::Event&) {
+    socket.readBytes(socket.bytesAvailable());
+    h.stage().addNew<platform::Sprite>()->setName("mc_answer");
+  });
+  socket.connect("127.0.0.1", server.port());
+  ASSERT_TRUE(h.runUntil([&] { return socket.connected(); }));
+  std::string error;
+  socket.writeBytes(std::string("note"));
+  socket.flush();
+  auto first = ScriptRunner::parse("wait 100\n", error);
+  ASSERT_TRUE(first) << error;
+  EXPECT_EQ(run(*first, host), ScriptRunner::Status::Done);
+  EXPECT_FALSE(socket.awaitingAnswer()) << "the unanswered note holds no longer than its own time";
+  socket.writeBytes(std::string("ask"));
+  socket.flush();
+  EXPECT_TRUE(socket.awaitingAnswer());
+  auto second = ScriptRunner::parse("waitfor 50 mc_answer\n", error);
+  ASSERT_TRUE(second) << error;
+  EXPECT_EQ(run(*second, host), ScriptRunner::Status::Done) << second->error();
+  platform::TcpSocket::answerWaitMs = answerWait;
+}
+
 // However long the server takes to answer, the answer comes at the same
 // game time in every kind of command, in the first frame after its request:
 // a loaded machine stretches real time only. (A wait or idle that let game time run while a request was out
