@@ -55,7 +55,7 @@ const char* kUsage =
     "Script lines: wait MS | idle MAX_MS | tap X Y | down X Y | move X Y | up X Y |\n"
     "  drag X1 Y1 X2 Y2 MS | wheel X Y NOTCHES | key back | type TEXT | deactivate | activate |\n"
     "  screenshot FILE | tapname NAME | expect NAME | waitfor MS NAME | waitgone MS NAME |\n"
-    "  waitfortext MS NAME TEXT | waitfile MS FILE | dump FILE | quit\n"
+    "  waitfortext MS NAME TEXT | waitfile MS FILE | dump FILE | textlog FILE | quit\n"
     "  ('#' starts a comment)\n";
 
 // A run without a display opens no browser on the machine: pages the client

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <thread>
 
 #include "platform/app/ScriptRunner.h"
 #include "platform/display/Sprite.h"
+#include "platform/display/StageCanvas.h"
 #include "platform/display/TextField.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/events/ProgressEvent.h"
@@ -253,6 +257,53 @@ TEST(ScriptRunnerTest, ARequestAfterOneNeverAnsweredIsWaitedForToo) {
   ASSERT_TRUE(second) << error;
   EXPECT_EQ(run(*second, host), ScriptRunner::Status::Done) << second->error();
   platform::TcpSocket::answerWaitMs = answerWait;
+}
+
+// The text log sees the texts the stage shows between the script's looks:
+// a field as it is drawn, once per text, and a screen that comes and goes
+// while the clock is held for an answer (no frame draws it). Hidden fields
+// are left out.
+TEST(ScriptRunnerTest, TheTextLogSeesTextsDrawnAndShownWhileAnAnswerIsDue) {
+  testsupport::VirtualHarness h;
+  Host host(h);
+  const std::string dir = testsupport::makeTempDir("script-textlog");
+  testsupport::FakeHttpServer server;
+  server.answer("/data", testsupport::FakeHttpServer::Answer::delayed(300, "data"));
+  auto* title = h.stage().addNew<platform::TextField>();
+  title->setName("txt_title");
+  title->setText("Lobby");
+  auto* hidden = h.stage().addNew<platform::TextField>();
+  hidden->setName("txt_hidden");
+  hidden->setText("unseen");
+  hidden->setVisible(false);
+  std::string error;
+  auto s = ScriptRunner::parse("textlog " + dir + "/texts.jsonl\nwait 100\n", error);
+  ASSERT_TRUE(s) << error;
+  ASSERT_EQ(s->step(host), ScriptRunner::Status::Running);
+  platform::StageCanvas canvas(960, 640);
+  h.stage().draw(canvas);
+  title->setText("Lobby!");
+  h.stage().draw(canvas);
+  h.stage().draw(canvas);
+  // A progress screen that is gone when the answer has come.
+  auto* progress = h.stage().addNew<platform::TextField>();
+  progress->setName("txt_percent");
+  progress->setText("90%");
+  platform::HttpClient::shared().send(platform::HttpRequest::get(server.url("/data")),
+                                      [&](platform::HttpResponse&) { h.stage().removeChild(progress); });
+  EXPECT_EQ(run(*s, host), ScriptRunner::Status::Done) << s->error();
+  EXPECT_EQ(h.stage().getChildByName("txt_percent"), nullptr);
+  std::vector<std::string> seen;
+  std::ifstream log(dir + "/texts.jsonl");
+  for (std::string line; std::getline(log, line);) {
+    const nlohmann::json field = nlohmann::json::parse(line, nullptr, false);
+    seen.push_back(field.value("name", "") + ": " + field.value("text", ""));
+    EXPECT_TRUE(field.contains("inkRight") && field.contains("fieldWidth")) << line;
+  }
+  std::sort(seen.begin(), seen.end());
+  EXPECT_EQ(seen, (std::vector<std::string>{"txt_percent: 90%", "txt_title: Lobby", "txt_title: Lobby!"}));
+  platform::HttpClient::releaseShared();
+  testsupport::removeTree(dir);
 }
 
 // However long the server takes to answer, the answer comes at the same
