@@ -1,5 +1,5 @@
 // Arbitrary texts as the faction battle's answers (map data, collecting,
-// an exchange) and as the bodies of its pushes (121 camp, 203 and 205 own
+// an exchange, the bought buffs' rows) and as the bodies of its pushes (121 camp, 203 and 205 own
 // result, 204 stones, 122 notice as a banner line), and as the cross-server
 // status record and match infos. No crash, no hang; every owner stays 0 to
 // 2, every count, stone and countdown at 0 or more, the health ratios
@@ -12,9 +12,11 @@
 #include <string>
 
 #include "card/controller/factionBattle/FactionBattleController.h"
+#include "card/view/factionBattle/BuffBanner.h"
 #include "card/view/factionBattle/FactionBattleView.h"
 #include "card/vo/teamServerBattle/TeamServerRecords.h"
 #include "platform/app/Runtime.h"
+#include "platform/core/Value.h"
 #include "platform/time/Clock.h"
 
 namespace {
@@ -51,6 +53,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   c.applyExchange(v);
   check(c);
   (void)c.mapPointBuff();
+  // The buff list's rows, each from an element of the buff answer's list.
+  const Json& buffs = platform::member(platform::member(v, "data"), "userBuffInfo");
+  if (buffs.is_array())
+    for (const Json& b : buffs) (void)card::factionBattle::BuffBanner::shownOf(b);
   (void)card::factionBattle::FactionBattleView::noticeOf(v);
   (void)card::factionBattle::FactionBattleView::barOffset(c.leftFactionStoneNum, c.rightFactionStoneNum);
   using card::teamServerBattle::TeamServerStatus;

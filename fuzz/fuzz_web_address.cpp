@@ -6,7 +6,8 @@
 // encoding then decoding gives the text back, an origin is either none or
 // one that reads as itself, without user information, nothing allowed
 // carries user information, a redirect the host list governs goes only to
-// an address with an origin, and the filter is always well-formed JSON.
+// an address with an origin, the filter is always well-formed JSON, and a
+// page in the log is named by its origin or scheme alone.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -29,6 +30,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!origin.empty()) {
     if (platform::webOrigin(origin) != origin || origin.find('@') != std::string::npos) std::abort();
     if (origin.rfind("http://", 0) != 0 && origin.rfind("https://", 0) != 0) std::abort();
+  }
+  {
+    // The log names a page by its origin, its scheme or a placeholder, and
+    // nothing after its scheme but what the origin holds.
+    const std::string named = platform::pageForLog(address);
+    const bool scheme =
+        named.size() > 4 && named.compare(named.size() - 4, 4, ":...") == 0 && named.find(':') == named.size() - 4;
+    if (named != origin && named != "(an address)" && !(origin.empty() && scheme)) std::abort();
   }
   std::string why;
   if (card::config::TransportRules::gameServerAllowed(address, why) && origin.empty()) std::abort();

@@ -184,6 +184,26 @@ def flood_seeds():
         put("fuzz_chat_lines", bytes([13]) + line)
 
 
+def script_seeds():
+    # Long runs without a blank of characters drawn from several code
+    # points (conjuncts, stacked marks, emoji sequences, flags, Hangul jamo,
+    # a line end of two), into the open window: the text layout gives them
+    # places to break only where a character starts.
+    runs = {
+        "devanagari": "\u0915\u094d\u0937\u0924\u094d\u0930\u091c\u094d\u091e",
+        "bengali-tamil": "\u0995\u09cd\u09b7\u0b95\u0bcd\u0bb7",
+        "kannada-khmer": "\u0c95\u0ccd\u0c95\u1780\u17d2\u1780\u0d9a\u0dca\u200d\u0dc2",
+        "marks": "e\u0301\u0323\u0308a\u030a",
+        "emoji": "\U0001f468\u200d\U0001f469\u200d\U0001f467\u200d\U0001f466\U0001f44d\U0001f3fd",
+        "flags": "\U0001f1eb\U0001f1f7\U0001f1e9\U0001f1ea\U0001f1ef\U0001f1f5",
+        "hangul": "\u1100\u1161\u11a8\u1112\u1161\u11ab",
+        "line-ends": "a" * 70 + "\r\n",
+    }
+    for name, unit in runs.items():
+        text = unit * (600 // len(unit))
+        put("fuzz_chat_lines", bytes([13]) + channel(100, "0", "System", "chat_world", text), "script-" + name)
+
+
 def invite_seeds():
     hall = {"status": 1, "data": {"towers": [TOWER, {"id": 3, "name": "Keep"}], "openPeriod": [["10:00", "12:00"]]}}
     link = {"tower": TOWER, "team": TEAM}
@@ -759,6 +779,7 @@ if __name__ == "__main__":
     passport_call_seeds()
     chat_seeds()
     flood_seeds()
+    script_seeds()
     invite_seeds()
     peak_seeds()
     duel_seeds()

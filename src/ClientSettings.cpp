@@ -52,6 +52,7 @@ void ClientSettings::declare(platform::Settings& settings) {
       {WINDOW_SIZE, SettingKind::size(platform::WindowPlacement::kMinSize, platform::WindowPlacement::kMaxSize)},
       {"audio", flag},
       {"frame_rate", SettingKind::integer(1, 1000)},
+      {RANDOM_SEED, SettingKind::integer(0, 4294967295)},
       {platform::DesktopWebView::EMBEDDED_SETTING, flag},
       {"socket_max_frame_bytes", SettingKind::integer(ria::SocketFrameDecoder::kMinLength, kGiB)},
       {peakWar::PeakWarPackets::MAX_INFLATED_SETTING, SettingKind::integer(1, kGiB)},

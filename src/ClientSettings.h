@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 
 namespace platform {
 class Settings;
@@ -14,6 +15,11 @@ class ClientSettings {
  public:
   // The window's size at the first start, as "WIDTHxHEIGHT".
   static constexpr const char* WINDOW_SIZE = "window_size";
+  // Where the runtime's draws at random start (platform::seedRandom); a
+  // headless run without it starts from HEADLESS_SEED, so that a script
+  // played again draws the same pictures.
+  static constexpr const char* RANDOM_SEED = "random_seed";
+  static constexpr int64_t HEADLESS_SEED = 1;
 
   static void declare(platform::Settings& settings);
 };

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -58,7 +59,20 @@ class StorageFolder {
   // folder the move did not make) could put other data in place of the
   // stores or send the stored data elsewhere: nothing is moved, and why is
   // said.
-  static Move moveEarlier(const std::string& earlier, const std::string& folder);
+  //
+  // Every step goes through the folders as the move opened them, so that a
+  // link or folder swapped in by path while it runs takes nothing: renames
+  // never replace what they meet, the folder renamed into place is checked
+  // again before it is kept, and a move that finds a folder changed puts
+  // everything back and says so.
+  //
+  // `between` is called at the moments between a check and the renames it
+  // allows (the folder of gathered entries checked, before the entries go
+  // into it; all of them gathered, before it goes into place): a test
+  // changes the folders there as another program could.
+  enum class Moment { Gathering, Placing };
+  static Move moveEarlier(const std::string& earlier, const std::string& folder,
+                          const std::function<void(Moment)>& between = {});
 
   // The file that marks the folder of gathered entries as the move's own;
   // it holds the earlier folder's path and a line end, and is removed once

@@ -29,6 +29,7 @@
 #include "platform/assets/Assets.h"
 #include "platform/core/Log.h"
 #include "platform/core/Quote.h"
+#include "platform/core/Random.h"
 #include "platform/core/Settings.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/Stage.h"
@@ -59,7 +60,7 @@ const char* kUsage =
     "Script lines: wait MS | idle MAX_MS | tap X Y | down X Y | move X Y | up X Y |\n"
     "  drag X1 Y1 X2 Y2 MS | wheel X Y NOTCHES | key back | type TEXT | deactivate | activate |\n"
     "  screenshot FILE | tapname NAME | expect NAME | waitfor MS NAME | waitgone MS NAME |\n"
-    "  waitfortext MS NAME TEXT | waitfile MS FILE | dump FILE | quit\n"
+    "  waitfortext MS NAME TEXT | waitfile MS FILE | dump FILE | textlog FILE | quit\n"
     "  ('#' starts a comment)\n";
 
 // A run without a display opens no browser on the machine: pages the client
@@ -245,6 +246,12 @@ int main(int argc, char** argv) {
   if (!err.empty()) std::fprintf(stderr, "card-client: %s; running headless\n", err.c_str());
   // A headless run plays no sound.
   if (host.headless() && !settings.has("audio")) settings.set("audio", "off");
+  // Before anything draws at random: a headless run's draws start from one
+  // seed, so that a script played again shows the same pictures.
+  if (settings.has(card::ClientSettings::RANDOM_SEED))
+    platform::seedRandom(static_cast<uint64_t>(settings.getInt(card::ClientSettings::RANDOM_SEED, 0)));
+  else if (host.headless())
+    platform::seedRandom(card::ClientSettings::HEADLESS_SEED);
   if (host.headless()) platform::Ports::installBrowser(std::make_unique<NoBrowser>());
   // The back key's "OK" and the update screen end the program through the
   // host, so that the run ends between frames with its exit code.

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 
 #include "support/WorldRun.h"
@@ -14,6 +16,18 @@ namespace {
 class CampaignWorld : public testsupport::WorldRun {
  protected:
   CampaignWorld() : WorldRun("campaign-world") {}
+  // The first word of text said twice in a row (in any case), or "".
+  static std::string repeatedWord(const std::string& text) {
+    std::istringstream words(text);
+    std::string last, word;
+    while (words >> word) {
+      std::string folded;
+      for (char c : word) folded += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      if (folded == last) return word;
+      last = folded;
+    }
+    return "";
+  }
   static int visibleChildren(const nlohmann::json* n, const std::string& name) {
     int count = 0;
     if (!n || !n->contains("children")) return -1;
@@ -39,7 +53,9 @@ TEST_F(CampaignWorld, AStageGoesFromTheMapThroughItsStoryAndBattleBackToTheMapWi
       "tapname mc_content\nwait 2500\ntapname mc_content\nwait 2500\ntapname mc_content\nwait 500\n"
       "expect SelectStageView\n" +
       dump("panel") + "tapname btn_fight\nidle 60000\nwait 1000\nexpect mc_FightMainUI\n" + dump("battle") +
-      "waitfor 120000 txt_click\nwait 500\n" + dump("result") + "tap 480 560\nwait 1500\nexpect DialogPanel\n" +
+      "waitfor 120000 txt_click\nwait 500\n" + dump("result") +
+      // Leaving the result announces the stage the clear unlocked.
+      "tap 480 560\nwaitfortext 5000 txt_tips Unlocked\n" + dump("unlocked") + "wait 1500\nexpect DialogPanel\n" +
       dump("after") + "tapname mc_content\nwait 1500\ntap 480 320\nwait 1500\nexpect StageView\n" + dump("back") +
       "quit\n";
   auto r = run(world, script);
@@ -71,6 +87,11 @@ TEST_F(CampaignWorld, AStageGoesFromTheMapThroughItsStoryAndBattleBackToTheMapWi
   EXPECT_EQ(fights[0].source, "game/mapstage.EditUserMapStages.3.json");
   EXPECT_EQ(node(tree("battle"), "StageView"), nullptr) << "the map gives way to the battle";
   EXPECT_NE(text(tree("result"), "txt_click"), "<missing>");
+  // The notice names the stage as the world's static data does, after the
+  // word the text adds: no word said twice ("Unlocked: Stage Stage 4").
+  const std::string unlocked = text(tree("unlocked"), "txt_tips");
+  EXPECT_EQ(unlocked.substr(0, unlocked.find_last_not_of(' ') + 1), "Unlocked: Stage Wolf Hollow");
+  EXPECT_EQ(repeatedWord(unlocked), "") << unlocked;
 
   // The first clear's story before the rewards, then the map again with the
   // new star, the next stage open and the energy spent.
@@ -79,7 +100,7 @@ TEST_F(CampaignWorld, AStageGoesFromTheMapThroughItsStoryAndBattleBackToTheMapWi
   EXPECT_EQ(node(back, "DialogPanel"), nullptr);
   EXPECT_EQ(text(back, "txt_starsCount"), "5 / 15");
   EXPECT_EQ(visibleChildren(node(back, "mc_StagePoint3"), "mc_StageStar"), 1);
-  EXPECT_EQ(text(node(back, "mc_StagePoint4") ? *node(back, "mc_StagePoint4") : back, "stageName"), "Stage 4");
+  EXPECT_EQ(text(node(back, "mc_StagePoint4") ? *node(back, "mc_StagePoint4") : back, "stageName"), "Wolf Hollow");
   EXPECT_EQ(text(back, "txt_moveAbility"), "40/50");
   EXPECT_EQ(world.gameRequests("mapstage", "GetUserMapStages").size(), 1u) << "the map came back without asking";
 }

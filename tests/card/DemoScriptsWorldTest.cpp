@@ -25,9 +25,11 @@ namespace fs = std::filesystem;
 // for, as scripts/run-client.sh plays it (WORLD_SCENARIO names the same
 // scenario folders there). Each of its screenshots is also a dump of the
 // display tree, and no text seen on any of them is a language key shown as
-// it stands or the placeholder an unknown key turns into ("TODO" + key).
-// With CARD_SCREENSHOT_DIR set the screenshots are written there too:
-// scripts/card-screenshots.sh makes docs/screenshots so.
+// it stands or the placeholder an unknown key turns into ("TODO" + key); no
+// text the run shows, on a screenshot or between them, is cut at the end of
+// its field. Played again, it draws the same pictures, pixel for pixel.
+// With CARD_SCREENSHOT_DIR set the first play's screenshots are written
+// there: scripts/card-screenshots.sh makes docs/screenshots so.
 struct DemoCase {
   std::string script;
   std::vector<std::string> scenarios;  // layered, later ones first
@@ -123,12 +125,41 @@ void cutTexts(const nlohmann::json& n, std::vector<std::string>& found) {
     for (const auto& c : *it) cutTexts(c, found);
 }
 
+// The texts cut at the end of their field in one play, each once: those of
+// each screen's display tree ("screen: name: ..."), then those the run's
+// text log saw on no screen ("between screens: name: ..."). The screens are
+// only where the script stops to look; a screen may come and go between
+// two of them (in a headless run the update screen shows only while the
+// clock is held for the static data), and the log sees it.
+std::vector<std::string> cutTextsOfPlay(const std::vector<std::pair<std::string, nlohmann::json>>& screens,
+                                        const std::vector<nlohmann::json>& shown) {
+  std::vector<std::string> cut;
+  std::set<std::string> seen;
+  for (const auto& [screen, tree] : screens) {
+    std::vector<std::string> here;
+    cutTexts(tree, here);
+    for (const std::string& c : here) {
+      seen.insert(c);
+      cut.push_back(screen + ": " + c);
+    }
+  }
+  for (const nlohmann::json& field : shown) {
+    std::vector<std::string> here;
+    cutTexts(field, here);
+    for (const std::string& c : here)
+      if (seen.insert(c).second) cut.push_back("between screens: " + c);
+  }
+  return cut;
+}
+
 // The script with each screenshot line followed by a dump of the display
-// tree under dir, named as the picture; the pictures go to shotDir, or are
-// left out when it is empty. screens gets the dump names in order.
+// tree under dir, named as the picture, and every text shown logged to
+// dir/texts.jsonl; the pictures go to shotDir, or are left out when it is
+// empty. screens gets the dump names in order.
 std::string withDumps(const std::string& script, const std::string& dir, const std::string& shotDir,
-                      std::vector<std::string>& screens, std::string& error) {
+                      std::vector<std::string>& screens, std::vector<std::string>& pictures, std::string& error) {
   std::ostringstream out;
+  out << "textlog " << dir << "/texts.jsonl\n";
   std::istringstream in(script);
   int lineNo = 0;
   for (std::string line; std::getline(in, line);) {
@@ -146,7 +177,10 @@ std::string withDumps(const std::string& script, const std::string& dir, const s
     }
     const std::string base = file.substr(demoscripts::kShotPrefix.size());
     const std::string stem = fs::path(base).stem().string();
-    if (shot && !shotDir.empty()) out << "screenshot " << shotDir << "/" << base << "\n";
+    if (shot && !shotDir.empty()) {
+      out << "screenshot " << shotDir << "/" << base << "\n";
+      pictures.push_back(stem);
+    }
     out << "dump " << dir << "/" << stem << ".json\n";
     screens.push_back(stem);
   }
@@ -160,6 +194,8 @@ std::string withDumps(const std::string& script, const std::string& dir, const s
 struct DemoPlay {
   std::string error;
   std::vector<std::string> screens;
+  std::vector<std::string> pictures;  // the screens that are screenshots too
+  std::vector<nlohmann::json> shown;  // every text field its log saw
   testsupport::ProcessResult result;
 };
 DemoPlay playDemo(const DemoCase& demo, const std::string& dir, const std::string& shotDir, int chatWriteDelayMs = 0) {
@@ -169,7 +205,7 @@ DemoPlay playDemo(const DemoCase& demo, const std::string& dir, const std::strin
     play.error = "no script";
     return play;
   }
-  const std::string script = withDumps(source, dir, shotDir, play.screens, play.error);
+  const std::string script = withDumps(source, dir, shotDir, play.screens, play.pictures, play.error);
   if (!play.error.empty()) return play;
   if (play.screens.empty()) {
     play.error = "the script shows nothing";
@@ -196,6 +232,8 @@ DemoPlay playDemo(const DemoCase& demo, const std::string& dir, const std::strin
   // Each wait of the scripts has its own bound; this one only stops a
   // client that hangs.
   play.result = testsupport::runProcess(argv, 840000);
+  std::istringstream log(demoscripts::readFile(dir + "/texts.jsonl"));
+  for (std::string line; std::getline(log, line);) play.shown.push_back(nlohmann::json::parse(line, nullptr, false));
   return play;
 }
 
@@ -204,10 +242,42 @@ class DemoScriptRun : public testsupport::WorldRun, public ::testing::WithParamI
   DemoScriptRun() : WorldRun("demo-script") {}
 };
 
-TEST_P(DemoScriptRun, PlaysToItsEndShowingNoUntranslatedOrCutText) {
+// The pictures of run `again` that differ from those of run `first`, pixel
+// for pixel, as "screen: what differs" (each a PNG named as its screen in
+// both runs' shot folders).
+std::vector<std::string> differingPictures(const std::vector<std::string>& screens, const std::string& first,
+                                           const std::string& again) {
+  std::vector<std::string> differ;
+  for (const std::string& screen : screens) {
+    const auto one = platform::BitmapData::decode(demoscripts::readFile(first + "/" + screen + ".png"));
+    const auto two = platform::BitmapData::decode(demoscripts::readFile(again + "/" + screen + ".png"));
+    if (!one || !two) {
+      differ.push_back(screen + ": no picture");
+      continue;
+    }
+    const testsupport::ImageDiff d = testsupport::compareImages(*two, *one, 0);
+    if (!d.sameSize || d.outliers != 0)
+      differ.push_back(screen + ": " + std::to_string(d.outliers) + " pixels, " + d.message);
+  }
+  return differ;
+}
+
+std::string listed(const std::vector<std::string>& lines) {
+  std::string list;
+  for (const std::string& l : lines) list += "\n  " + l;
+  return list;
+}
+
+// Each script is played twice, and the second play draws every picture as
+// the first did, pixel for pixel: nothing on a demo screen depends on the
+// system's random source, the machine's speed or the order in which
+// answers arrive.
+TEST_P(DemoScriptRun, PlaysToItsEndShowingNoUntranslatedOrCutTextTheSameOnEveryRun) {
   const DemoCase& demo = GetParam();
-  const char* shotDir = std::getenv("CARD_SCREENSHOT_DIR");
-  const DemoPlay play = playDemo(demo, dir_, shotDir ? shotDir : "");
+  const char* named = std::getenv("CARD_SCREENSHOT_DIR");
+  const std::string shotDir = named && *named ? std::string(named) : dir_ + "/shots";
+  fs::create_directories(shotDir);
+  const DemoPlay play = playDemo(demo, dir_, shotDir);
   ASSERT_TRUE(play.error.empty()) << demo.script << ": " << play.error;
   const std::vector<std::string>& screens = play.screens;
   const testsupport::ProcessResult& r = play.result;
@@ -215,23 +285,30 @@ TEST_P(DemoScriptRun, PlaysToItsEndShowingNoUntranslatedOrCutText) {
 
   const std::set<std::string> keys = languageKeys();
   ASSERT_FALSE(keys.empty());
-  std::vector<std::string> found, cut;
+  std::vector<std::string> found;
+  std::vector<std::pair<std::string, nlohmann::json>> trees;
   for (const std::string& screen : screens) {
     const nlohmann::json t = tree(screen);
     ASSERT_TRUE(t.is_object()) << demo.script << ": no display tree for " << screen;
-    std::vector<std::string> here, cutHere;
+    std::vector<std::string> here;
     untranslated(t, keys, here);
     for (const std::string& h : here) found.push_back(screen + ": " + h);
-    cutTexts(t, cutHere);
-    for (const std::string& c : cutHere) cut.push_back(screen + ": " + c);
+    trees.emplace_back(screen, t);
   }
-  auto listed = [](const std::vector<std::string>& lines) {
-    std::string list;
-    for (const std::string& l : lines) list += "\n  " + l;
-    return list;
-  };
+  ASSERT_FALSE(play.shown.empty()) << demo.script << ": the run logged no text";
+  const std::vector<std::string> cut = cutTextsOfPlay(trees, play.shown);
   EXPECT_TRUE(found.empty()) << demo.script << " shows untranslated text:" << listed(found);
   EXPECT_TRUE(cut.empty()) << demo.script << " shows text cut at the end of its field:" << listed(cut);
+
+  const std::string againDir = dir_ + "/again";
+  fs::create_directories(againDir + "/shots");
+  const DemoPlay again = playDemo(demo, againDir, againDir + "/shots");
+  ASSERT_TRUE(again.error.empty()) << demo.script << ", played again: " << again.error;
+  ASSERT_EQ(again.result.exitCode, 0) << demo.script << ", played again:\n" << again.result.output;
+  ASSERT_EQ(again.pictures, play.pictures);
+  const std::vector<std::string> differ = differingPictures(play.pictures, shotDir, againDir + "/shots");
+  EXPECT_TRUE(differ.empty()) << demo.script << " played again draws other pictures (in " << againDir
+                              << "):" << listed(differ);
 }
 
 INSTANTIATE_TEST_SUITE_P(DemoScripts, DemoScriptRun, ::testing::ValuesIn(demoCases()),
@@ -254,7 +331,7 @@ TEST(DemoScripts, TheFactionDemoDrawsTheSamePicturesOnEveryRun) {
   // write.
   const int delays[] = {0, 0, 300};
   std::vector<std::string> dirs;
-  std::vector<std::string> screens;
+  std::vector<std::string> pictures;
   for (int delay : delays) {
     const std::string dir = testsupport::makeTempDir("demo-repeat");
     dirs.push_back(dir);
@@ -262,20 +339,15 @@ TEST(DemoScripts, TheFactionDemoDrawsTheSamePicturesOnEveryRun) {
     const DemoPlay play = playDemo(*demo, dir, dir + "/shots", delay);
     ASSERT_TRUE(play.error.empty()) << play.error;
     ASSERT_EQ(play.result.exitCode, 0) << play.result.output;
-    screens = play.screens;
+    pictures = play.pictures;
   }
   bool same = true;
-  for (size_t run = 1; run < dirs.size(); ++run)
-    for (const std::string& screen : screens) {
-      const auto first = platform::BitmapData::decode(demoscripts::readFile(dirs[0] + "/shots/" + screen + ".png"));
-      const auto again = platform::BitmapData::decode(demoscripts::readFile(dirs[run] + "/shots/" + screen + ".png"));
-      ASSERT_TRUE(first && again) << screen;
-      const testsupport::ImageDiff d = testsupport::compareImages(*again, *first, 0);
-      EXPECT_TRUE(d.sameSize && d.outliers == 0)
-          << screen << " of run " << run + 1 << " (chat writes " << delays[run]
-          << " ms late) differs from run 1: " << d.outliers << " pixels, " << d.message << " (in " << dirs[run] << ")";
-      same = same && d.sameSize && d.outliers == 0;
-    }
+  for (size_t run = 1; run < dirs.size(); ++run) {
+    const std::vector<std::string> differ = differingPictures(pictures, dirs[0] + "/shots", dirs[run] + "/shots");
+    EXPECT_TRUE(differ.empty()) << "run " << run + 1 << " (chat writes " << delays[run]
+                                << " ms late) differs from run 1 (in " << dirs[run] << "):" << listed(differ);
+    same = same && differ.empty();
+  }
   if (same)
     for (const std::string& dir : dirs) testsupport::removeTree(dir);
 }
@@ -316,31 +388,53 @@ TEST(DemoScripts, TheCheckFindsKeysAndPlaceholdersOnVisibleTextFields) {
   EXPECT_EQ(found, (std::vector<std::string>{"txt_a: \"hint1\"", "txt_b: \"Gain: TODOgain\""}));
 }
 
+// A text field's node as a dump or a text log gives it.
+nlohmann::json fieldNode(const char* name, const char* text, bool wrap, const char* autoSize, double box,
+                         double textWidth, double ink, bool visible = true) {
+  return nlohmann::json{{"name", name},      {"class", "TextField"},   {"visible", visible},
+                        {"text", text},      {"wordWrap", wrap},       {"autoSize", autoSize},
+                        {"fieldWidth", box}, {"textWidth", textWidth}, {"inkRight", ink}};
+}
+
 // A single-line field whose glyphs end beyond its box is found; word-wrapped,
 // hidden and fitting fields are not, nor an auto-sized one, whose box is its
 // text's width.
 TEST(DemoScripts, TheCheckFindsSingleLineTextsDrawnWiderThanTheirField) {
-  auto field = [](const char* name, const char* text, bool wrap, const char* autoSize, double box, double textWidth,
-                  double ink, bool visible = true) {
-    return nlohmann::json{{"name", name},      {"class", "TextField"},   {"visible", visible},
-                          {"text", text},      {"wordWrap", wrap},       {"autoSize", autoSize},
-                          {"fieldWidth", box}, {"textWidth", textWidth}, {"inkRight", ink}};
-  };
   nlohmann::json box{{"name", "box"}, {"class", "Sprite"}, {"visible", true}};
-  box["children"] = {field("txt_inner", "cut too", false, "none", 20, 60, 61)};
+  box["children"] = {fieldNode("txt_inner", "cut too", false, "none", 20, 60, 61)};
   nlohmann::json tree{{"class", "Stage"}, {"visible", true}};
-  tree["children"] = {field("txt_time", "The battle starts in 00:02", false, "none", 300, 356, 357),
-                      field("txt_edge", "ab:", false, "none", 100, 99, 100.4),
-                      field("txt_over", "abc", false, "none", 100, 99, 101),
-                      field("txt_wrap", "a long text", true, "none", 50, 48, 60),
-                      field("txt_auto", "grown", false, "left", 104, 100, 101),
-                      field("txt_hidden", "cut", false, "none", 10, 90, 91, false),
+  tree["children"] = {fieldNode("txt_time", "The battle starts in 00:02", false, "none", 300, 356, 357),
+                      fieldNode("txt_edge", "ab:", false, "none", 100, 99, 100.4),
+                      fieldNode("txt_over", "abc", false, "none", 100, 99, 101),
+                      fieldNode("txt_wrap", "a long text", true, "none", 50, 48, 60),
+                      fieldNode("txt_auto", "grown", false, "left", 104, 100, 101),
+                      fieldNode("txt_hidden", "cut", false, "none", 10, 90, 91, false),
                       box};
   std::vector<std::string> found;
   cutTexts(tree, found);
   EXPECT_EQ(found, (std::vector<std::string>{"txt_time: \"The battle starts in 00:02\" (drawn to 357 px in 300 px)",
                                              "txt_over: \"abc\" (drawn to 101 px in 100 px)",
                                              "txt_inner: \"cut too\" (drawn to 61 px in 20 px)"}));
+}
+
+// A text cut on a screen that comes and goes between two screenshots (the
+// update screen's "%" while the static data comes in) is found from the
+// run's text log, as well as those on the screens, each once; the screens'
+// trees alone never showed it.
+TEST(DemoScripts, TheCheckFindsTextsCutBetweenTheScreens) {
+  nlohmann::json lobby{{"class", "Stage"}, {"visible", true}};
+  lobby["children"] = {fieldNode("txt_name", "Rowan", false, "none", 120, 50, 52),
+                       fieldNode("txt_time", "Ends in 2 days", false, "none", 80, 110, 112)};
+  const std::vector<nlohmann::json> shown{fieldNode("txt_percent", "%", false, "none", 24, 30.06, 31.1),
+                                          fieldNode("txt_digit", "9", false, "none", 24, 20.9, 21.4),
+                                          fieldNode("txt_time", "Ends in 2 days", false, "none", 80, 110, 112),
+                                          fieldNode("txt_tip", "a long tip that wraps", true, "none", 60, 58, 70)};
+  EXPECT_EQ(cutTextsOfPlay({{"lobby", lobby}}, shown),
+            (std::vector<std::string>{"lobby: txt_time: \"Ends in 2 days\" (drawn to 112 px in 80 px)",
+                                      "between screens: txt_percent: \"%\" (drawn to 31 px in 24 px)"}));
+  EXPECT_EQ(cutTextsOfPlay({{"lobby", lobby}}, {}),
+            (std::vector<std::string>{"lobby: txt_time: \"Ends in 2 days\" (drawn to 112 px in 80 px)"}))
+      << "what the screens alone show";
 }
 
 }  // namespace

@@ -332,3 +332,74 @@ TEST_F(StorageFolderTest, AMovingFolderOfAnotherUserStopsTheMove) {
   EXPECT_EQ(filesIn(earlier()), stored);
   EXPECT_FALSE(fs::exists(folder()));
 }
+
+// Another program may swap a link or a folder in by path at any moment of
+// the move: the folder of gathered entries once it was checked, before the
+// entries go into it or before it is renamed into place, or the storage
+// folder's own name. The entries go only into the folder the move checked,
+// and what is renamed into place is checked again before it is kept: the
+// move stops with one line saying why, everything put back, nothing where
+// the link points, the storage folder never a link.
+TEST_F(StorageFolderTest, ALinkOrFolderSwappedInDuringTheMoveTakesNothing) {
+  using Moment = StorageFolder::Moment;
+  const std::string aside = folder() + ".moving";
+  const std::string elsewhere = dir_ + "/elsewhere";
+  // Where the swap puts the folder the move made.
+  const std::string taken = dir_ + "/taken";
+  auto linkAside = [&] {
+    fs::rename(aside, taken);
+    fs::create_directory_symlink(elsewhere, aside);
+  };
+  struct Case {
+    const char* what;
+    Moment at;
+    std::function<void()> swap;
+    std::string why;
+    bool plantedAtFolder;  // the swap put something at the storage folder's name
+  };
+  const Case cases[] = {
+      {"a link in place of the gathering folder before the entries go in", Moment::Gathering, linkAside,
+       aside + " is no longer the folder the entries were gathered in", false},
+      {"a link in place of the gathering folder before it goes into place", Moment::Placing, linkAside,
+       folder() + " is not the folder the entries were gathered in", false},
+      {"another folder in place of the gathering folder before it goes into place", Moment::Placing,
+       [&] {
+         fs::rename(aside, taken);
+         writeFile(aside + "/local.db", "planted");
+         writeFile(aside + "/" + StorageFolder::kMovingMark, earlier() + "\n");
+       },
+       folder() + " is not the folder the entries were gathered in", false},
+      {"a link at the storage folder's name before the folder goes into place", Moment::Placing,
+       [&] { fs::create_directory_symlink(elsewhere, folder()); }, folder() + " is there too", true},
+      {"a link at the storage folder's name before the entries go in", Moment::Gathering,
+       [&] { fs::create_directory_symlink(elsewhere, folder()); }, folder() + " is there too", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testsupport::removeTree(home().string());
+    testsupport::removeTree(elsewhere);
+    testsupport::removeTree(taken);
+    earlierData(true);
+    writeFile(elsewhere + "/note", "the link's own folder");
+    const auto stored = filesIn(earlier());
+    const auto planted = filesIn(elsewhere);
+    int swaps = 0;
+    const StorageFolder::Move move = StorageFolder::moveEarlier(earlier(), folder(), [&](Moment m) {
+      if (m == c.at && swaps++ == 0) c.swap();
+    });
+    EXPECT_EQ(swaps, 1);
+    EXPECT_FALSE(move.moved);
+    EXPECT_EQ(move.error, "cannot move the stored data of an earlier version from " + earlier() + " to " + folder() +
+                              " (" + c.why +
+                              "); it stays where it was: move it by hand, or name a storage folder with --storage DIR");
+    EXPECT_EQ(filesIn(earlier()), stored);
+    EXPECT_EQ(readAll(home() / "card-client.key"), "the key");
+    EXPECT_FALSE(fs::exists(home() / "card-client-data.key"));
+    EXPECT_EQ(filesIn(elsewhere), planted) << "nothing goes where a link points";
+    EXPECT_TRUE(filesIn(taken).empty()) << "nothing is left in the folder the move made";
+    if (c.plantedAtFolder)
+      EXPECT_TRUE(fs::is_symlink(folder())) << "what was planted stays for the user to see";
+    else
+      EXPECT_FALSE(fs::exists(fs::symlink_status(folder()))) << "the storage folder is never what was swapped in";
+  }
+}

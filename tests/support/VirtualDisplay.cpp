@@ -198,52 +198,55 @@ std::optional<VirtualDisplay::Image> VirtualDisplay::capture(const Rect& area) {
   return out;
 }
 
-bool clickAt(const VirtualDisplay& display, int screenX, int screenY, std::string& error) {
-  // The pause lets the window see the pointer arrive before the press, as
-  // with a hand on a mouse.
-  ProcessResult r = runProcess(
-      {"xdotool", "mousemove", std::to_string(screenX), std::to_string(screenY), "sleep", "0.15", "click", "1"}, 60000,
-      {{"DISPLAY", display.name()}});
+namespace {
+// xdotool with these arguments on the display; false with its output in
+// error when it fails.
+bool xdotool(const VirtualDisplay& display, std::vector<std::string> args, std::string& error) {
+  args.insert(args.begin(), "xdotool");
+  ProcessResult r = runProcess(args, 60000, {{"DISPLAY", display.name()}});
   if (r.exitCode == 0) return true;
   error = "xdotool failed (" + std::to_string(r.exitCode) + "): " + r.output;
   return false;
+}
+}  // namespace
+
+bool clickAt(const VirtualDisplay& display, int screenX, int screenY, std::string& error) {
+  // The pause lets the window see the pointer arrive before the press, as
+  // with a hand on a mouse.
+  return xdotool(display,
+                 {"mousemove", std::to_string(screenX), std::to_string(screenY), "sleep", "0.15", "click", "1"}, error);
 }
 
 bool dragAt(const VirtualDisplay& display, int fromX, int fromY, int toX, int toY, std::string& error) {
   // As a finger on a touch screen: pressed, moved in small steps a few
   // frames apart, lifted where it stopped.
-  std::vector<std::string> argv{"xdotool", "mousemove", std::to_string(fromX), std::to_string(fromY),
-                                "sleep",   "0.15",      "mousedown",           "1"};
+  std::vector<std::string> argv{"mousemove", std::to_string(fromX), std::to_string(fromY), "sleep", "0.15", "mousedown",
+                                "1"};
   constexpr int kSteps = 8;
   for (int i = 1; i <= kSteps; ++i) {
     argv.insert(argv.end(), {"sleep", "0.05", "mousemove", std::to_string(fromX + (toX - fromX) * i / kSteps),
                              std::to_string(fromY + (toY - fromY) * i / kSteps)});
   }
   argv.insert(argv.end(), {"sleep", "0.1", "mouseup", "1"});
-  ProcessResult r = runProcess(argv, 60000, {{"DISPLAY", display.name()}});
-  if (r.exitCode == 0) return true;
-  error = "xdotool failed (" + std::to_string(r.exitCode) + "): " + r.output;
-  return false;
+  return xdotool(display, std::move(argv), error);
 }
 
 bool wheelAt(const VirtualDisplay& display, int screenX, int screenY, int notches, std::string& error) {
   // Buttons 4 and 5 are the wheel's notches away from the user and towards
   // them, as X reports a mouse wheel.
   const std::string button = notches > 0 ? "4" : "5";
-  ProcessResult r =
-      runProcess({"xdotool", "mousemove", std::to_string(screenX), std::to_string(screenY), "sleep", "0.15", "click",
-                  "--repeat", std::to_string(std::abs(notches)), "--delay", "60", button},
-                 60000, {{"DISPLAY", display.name()}});
-  if (r.exitCode == 0) return true;
-  error = "xdotool failed (" + std::to_string(r.exitCode) + "): " + r.output;
-  return false;
+  return xdotool(display,
+                 {"mousemove", std::to_string(screenX), std::to_string(screenY), "sleep", "0.15", "click", "--repeat",
+                  std::to_string(std::abs(notches)), "--delay", "60", button},
+                 error);
 }
 
 bool typeText(const VirtualDisplay& display, const std::string& text, std::string& error) {
-  ProcessResult r = runProcess({"xdotool", "type", "--delay", "40", text}, 60000, {{"DISPLAY", display.name()}});
-  if (r.exitCode == 0) return true;
-  error = "xdotool failed (" + std::to_string(r.exitCode) + "): " + r.output;
-  return false;
+  return xdotool(display, {"type", "--delay", "40", text}, error);
+}
+
+bool pressKey(const VirtualDisplay& display, const std::string& key, std::string& error) {
+  return xdotool(display, {"key", key}, error);
 }
 
 bool skipsAreFailures() {

@@ -74,6 +74,9 @@ bool dragAt(const VirtualDisplay& display, int fromX, int fromY, int toX, int to
 bool wheelAt(const VirtualDisplay& display, int screenX, int screenY, int notches, std::string& error);
 // Real key presses typing the text into the focused window.
 bool typeText(const VirtualDisplay& display, const std::string& text, std::string& error);
+// A real press and release of one key, by its X name ("F11"), as a user
+// presses it: what the desktop binds to it, the desktop does.
+bool pressKey(const VirtualDisplay& display, const std::string& key, std::string& error);
 
 // Whether this run must not skip a test for want of an X server: under CI
 // (CI=true, as the CI run sets) a skip is a failure.

@@ -40,11 +40,11 @@ TEST(FactionWindow, ClicksGoFromTheLobbysRowThroughTheMapAMoveTheToolsAndThePlay
   WindowedClient client;
   const std::string script =
       client.scriptToLobby() + client.stepLines("mc_SignUpPanel", "signup", 60000) +
-      client.stepLines("mc_FactionMapView", "fitted", 60000, 1500) + client.stepLines("btn_zoomIn", "full", 60000, 1500) +
-      client.stepLines("btn_attack", "chosen", 60000, 500) + "waitfortext 60000 txt_leftNum 430\nwait 2500\n" +
-      client.dumpLine("moved") + client.stepLines("mc_ToolsShop", "tools", 60000) +
-      "waitgone 60000 mc_ToolsShop\nwait 800\n" + client.dumpLine("mapAgain") +
-      client.stepLines("mc_FactionPlayersInfoView", "players", 60000) +
+      client.stepLines("mc_FactionMapView", "fitted", 60000, 1500) +
+      client.stepLines("mc_Arrow", "chosenFitted", 60000, 500) + client.stepLines("btn_zoomIn", "full", 60000, 1500) +
+      "waitfortext 60000 txt_leftNum 430\nwait 2500\n" + client.dumpLine("moved") +
+      client.stepLines("mc_ToolsShop", "tools", 60000) + "waitgone 60000 mc_ToolsShop\nwait 800\n" +
+      client.dumpLine("mapAgain") + client.stepLines("mc_FactionPlayersInfoView", "players", 60000) +
       "waitgone 60000 mc_FactionPlayersInfoView\nwait 800\n" + client.dumpLine("mapLast") +
       "waitgone 60000 FactionBattleView\nwait 1200\n" + client.dumpLine("lobbyAgain");
   nlohmann::json lobby;
@@ -54,9 +54,26 @@ TEST(FactionWindow, ClicksGoFromTheLobbysRowThroughTheMapAMoveTheToolsAndThePlay
   client.click(client.next("signup", "the faction row opened no sign-up"), "btn_join");
   nlohmann::json fitted = client.next("fitted", "JOIN opened no castle map");
   EXPECT_EQ(world.gameRequests("forceBattle", "JoinCamp").size(), 1u);
-  client.click(fitted, "btn_zoomOut");
-  client.click(client.next("full", "FULL left the map fitted"), "castle2");
-  client.click(client.next("chosen", "a tap on the castle next to the player's chose nothing"), "btn_attack");
+  // Chosen on the fitted map, the castle's arrow and info panel stand side
+  // by side at three times their own size (the map shows at 822/2272 by
+  // 582/1280 of it); at full size they have their own size.
+  client.click(fitted, "castle2");
+  nlohmann::json chosen = client.next("chosenFitted", "a click on the castle next to the player's chose nothing");
+  auto sizes = [](const nlohmann::json& tree, const char* zoom, double sx, double sy) {
+    const auto arrow = WindowedClient::boundsOf(tree, "mc_Arrow");
+    const auto info = WindowedClient::boundsOf(tree, "mc_mapPointInfo");
+    ASSERT_TRUE(arrow && info) << zoom;
+    EXPECT_NEAR(arrow->width, 67.5 * sx, 0.5) << zoom;
+    EXPECT_NEAR(arrow->height, 78 * sy, 0.5) << zoom;
+    EXPECT_NEAR(info->width, 200 * sx, 0.5) << zoom;
+    EXPECT_NEAR(info->height, 52.5 * sy, 0.5) << zoom;
+    EXPECT_GE(info->x, arrow->x + arrow->width) << zoom << ": the panel covers the arrow";
+  };
+  sizes(chosen, "fitted", 3 * 822.0 / 2272, 3 * 582.0 / 1280);
+  client.click(chosen, "btn_zoomOut");
+  nlohmann::json full = client.next("full", "FULL left the map fitted");
+  sizes(full, "full size", 1, 1);
+  client.click(full, "btn_attack");
   nlohmann::json moved = client.next("moved", "ATTACK brought no camp push");
   ASSERT_TRUE(factionSent(world, "Attack", 1));
   EXPECT_EQ(world.gameRequests("forceBattle", "Attack")[0].params.at("point"), "2");

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
 #include <thread>
 
 #include "support/FakeHttpServer.h"
@@ -423,4 +424,33 @@ TEST_F(WebViewWindow, ThePageKeepsItsHistoryAndGoesBackThroughIt) {
   ASSERT_TRUE(waitForLine(client, "history back=0 forward=1")) << client.log();
   log = client.log();
   EXPECT_NE(log.find("history back=1 forward=0"), std::string::npos) << "on the second page" << log;
+}
+
+// With the web view's log on, a page is named by its origin alone: a token
+// in its path, query or fragment never reaches the log, whether the page
+// opens, redirects or fails.
+TEST_F(WebViewWindow, TheLogNamesEachPageByItsOriginAlone) {
+  const std::string secret = "t0ken-in-the-address";
+  const int closed = freePort();
+  ASSERT_GT(closed, 0);
+  const std::string gone = "http://127.0.0.1:" + std::to_string(closed) + "/" + secret + "/page?token=" + secret;
+  FakeHttpServer::Answer away;
+  away.status = 302;
+  away.headers = {{"Location", gone}};
+  server.answer("/away", away);
+  client.setEnv("CARD_LOG", "webview");
+  CARD_START_DISPLAY(client, 1280, 800);
+  ASSERT_TRUE(startWithPage("/away?session=" + secret + "#" + secret));
+  ASSERT_TRUE(waitFor([&] { return client.log().find("webview: load failed: ") != std::string::npos; }, 60000))
+      << client.log();
+  std::string named;
+  std::istringstream lines(client.log());
+  for (std::string line; std::getline(lines, line);) {
+    if (line.find("] webview: ") == std::string::npos) continue;
+    named += line + "\n";
+    EXPECT_EQ(line.find(secret), std::string::npos) << line;
+  }
+  EXPECT_NE(named.find("load failed: http://127.0.0.1:" + std::to_string(closed) + ": "), std::string::npos) << named;
+  EXPECT_NE(named.find("opening " + server.url()), std::string::npos) << named;
+  EXPECT_NE(named.find("redirected to http://127.0.0.1:" + std::to_string(closed) + "\n"), std::string::npos) << named;
 }

@@ -1,21 +1,27 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "support/Fixtures.h"
 #include "support/Process.h"
 #include "support/VirtualDisplay.h"
 #include "support/WindowedClient.h"
+#include "support/world/World.h"
 
 // After the others: X's headers define names (None, Status) as macros.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 using testsupport::WindowedClient;
 using Rect = testsupport::VirtualDisplay::Rect;
@@ -38,8 +44,10 @@ class WindowManager {
  public:
   // nullptr with the reason when it cannot be started or does not take
   // over the screen in time.
+  // With a key named, the desktop's own settings bind that key to full
+  // screen on and off, as a user's desktop often does.
   static std::unique_ptr<WindowManager> start(const testsupport::VirtualDisplay& display, const std::string& home,
-                                              std::string& why) {
+                                              std::string& why, const std::string& fullScreenKey = "") {
     std::unique_ptr<WindowManager> wm(new WindowManager());
     wm->x_ = XOpenDisplay(display.name().c_str());
     if (!wm->x_) {
@@ -47,6 +55,7 @@ class WindowManager {
       return nullptr;
     }
     std::filesystem::create_directories(home);
+    if (!fullScreenKey.empty() && !bindFullScreenKey(home + "/config/openbox", fullScreenKey, why)) return nullptr;
     testsupport::ChildProcess::Options o;
     o.argv = {"openbox"};
     o.env = {{"DISPLAY", display.name()}, {"HOME", home}, {"XDG_CONFIG_HOME", home + "/config"}};
@@ -89,6 +98,55 @@ class WindowManager {
     if (data) XFree(data);
     return e;
   }
+  // The focus as the X server holds it: the window that has it.
+  unsigned long focus() {
+    ::Window w = 0;
+    int revert = 0;
+    XGetInputFocus(x_, &w, &revert);
+    return w;
+  }
+  // The focus is on the window or inside it (on a page embedded in it).
+  bool focusWithin(unsigned long window) {
+    for (::Window w = focus(); w != None && w != PointerRoot;) {
+      if (w == window) return true;
+      ::Window root = 0, parent = 0, *children = nullptr;
+      unsigned int count = 0;
+      if (!XQueryTree(x_, w, &root, &parent, &children, &count)) return false;
+      if (children) XFree(children);
+      if (parent == root) return false;
+      w = parent;
+    }
+    return false;
+  }
+  // Shown (mapped and viewable), and in the window manager's normal state
+  // (not iconic, as a minimized window is).
+  bool shownNormally(unsigned long window) {
+    XWindowAttributes attrs{};
+    if (!XGetWindowAttributes(x_, window, &attrs) || attrs.map_state != IsViewable) return false;
+    const Atom wmState = XInternAtom(x_, "WM_STATE", False);
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    bool normal = false;
+    if (XGetWindowProperty(x_, window, wmState, 0, 2, False, wmState, &type, &format, &count, &after, &data) ==
+            Success &&
+        data && format == 32 && count >= 1)
+      normal = reinterpret_cast<const long*>(data)[0] == NormalState;
+    if (data) XFree(data);
+    return normal;
+  }
+  // Asks for the window to be given the focus, as a task bar does.
+  void activate(unsigned long window) {
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = window;
+    e.xclient.message_type = XInternAtom(x_, "_NET_ACTIVE_WINDOW", False);
+    e.xclient.format = 32;
+    e.xclient.data.l[0] = 2;  // asked by the user through the desktop
+    XSendEvent(x_, DefaultRootWindow(x_), False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
+    XSync(x_, False);
+  }
   bool fullscreen(unsigned long window) {
     const Atom state = XInternAtom(x_, "_NET_WM_STATE", False),
                full = XInternAtom(x_, "_NET_WM_STATE_FULLSCREEN", False);
@@ -120,6 +178,28 @@ class WindowManager {
 
  private:
   WindowManager() = default;
+  // The desktop's settings as installed, with the key bound to full screen
+  // on and off, as the window manager's own settings in dir.
+  static bool bindFullScreenKey(const std::string& dir, const std::string& key, std::string& why) {
+    const char* dirs = std::getenv("XDG_CONFIG_DIRS");
+    std::string search = dirs && *dirs ? dirs : "/etc/xdg";
+    std::string settings;
+    for (size_t from = 0; settings.empty() && from <= search.size();) {
+      const size_t to = std::min(search.find(':', from), search.size());
+      std::ifstream in(search.substr(from, to - from) + "/openbox/rc.xml");
+      settings.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+      from = to + 1;
+    }
+    const size_t keys = settings.find("</keyboard>");
+    if (keys == std::string::npos) {
+      why = "the window manager's settings (openbox/rc.xml) are not installed";
+      return false;
+    }
+    settings.insert(keys, "<keybind key=\"" + key + "\"><action name=\"ToggleFullscreen\"/></keybind>\n");
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir + "/rc.xml") << settings;
+    return true;
+  }
   bool hasProperty(unsigned long window, const char* name) {
     const Atom atom = XInternAtom(x_, name, False);
     Atom type = None;
@@ -139,13 +219,41 @@ class WindowManager {
 
 // The window manager `wm` on the client's display, or the test skipped with
 // the reason (under CI, where a skip is a failure, it fails instead).
-#define CARD_START_WINDOW_MANAGER(wm, client)                                                           \
-  std::string wmWhy_;                                                                                   \
-  auto wm = WindowManager::start((client).display(), (client).path("wm"), wmWhy_);                      \
-  if (!wm) {                                                                                            \
-    if (testsupport::skipsAreFailures()) FAIL() << "no window manager can be started (CI): " << wmWhy_; \
-    GTEST_SKIP() << "no window manager (openbox) can be started, windowed test skipped: " << wmWhy_;    \
+#define CARD_START_WINDOW_MANAGER(wm, client, ...)                                                            \
+  std::string wmWhy_;                                                                                         \
+  auto wm = WindowManager::start((client).display(), (client).path("wm"), wmWhy_ __VA_OPT__(, ) __VA_ARGS__); \
+  if (!wm) {                                                                                                  \
+    if (testsupport::skipsAreFailures()) FAIL() << "no window manager can be started (CI): " << wmWhy_;       \
+    GTEST_SKIP() << "no window manager (openbox) can be started, windowed test skipped: " << wmWhy_;          \
   }
+
+// A window of another program beside the game: a plain top-level window
+// of its own connection, which the window manager frames and can give the
+// focus. It goes with this object, or on close().
+class OtherProgram {
+ public:
+  explicit OtherProgram(const testsupport::VirtualDisplay& display) : x_(XOpenDisplay(display.name().c_str())) {
+    if (!x_) return;
+    window_ = XCreateSimpleWindow(x_, DefaultRootWindow(x_), 40, 40, 320, 200, 0, 0, WhitePixel(x_, 0));
+    XStoreName(x_, window_, "another program");
+    XMapWindow(x_, window_);
+    XSync(x_, False);
+  }
+  ~OtherProgram() { close(); }
+  OtherProgram(const OtherProgram&) = delete;
+  OtherProgram& operator=(const OtherProgram&) = delete;
+  unsigned long window() const { return window_; }
+  void close() {
+    if (!x_) return;
+    XDestroyWindow(x_, window_);
+    XCloseDisplay(x_);
+    x_ = nullptr;
+  }
+
+ private:
+  Display* x_ = nullptr;
+  ::Window window_ = 0;
+};
 
 // The client started in a window of 800 by 500 (unless a size is kept),
 // and framed by the window manager; false with why in error.
@@ -211,6 +319,73 @@ TEST(WindowManagerWindow, TheWindowOpensWhereAndAsItWasClosed) {
   EXPECT_EQ(client.stopClient(), 0) << client.log();
   std::ifstream after(client.path("config/card-client/window.json"));
   EXPECT_EQ(nlohmann::json::parse(after, nullptr, false).value("fullscreen", true), false);
+}
+
+// Full screen from the desktop's key, the game stays full screen and shown
+// while its web page has the keyboard and while another program's window
+// has the focus (SDL minimizes a window it takes for full screen when it
+// loses the focus), takes the focus back when that window goes, and the key
+// then leaves full screen for the size and place it had before.
+TEST(WindowManagerWindow, AFullScreenWindowStaysShownWhileAnotherHasTheFocusAndTheKeyLeavesItForItsSizeBefore) {
+  testsupport::World world({WindowedClient::scenario("default")});
+  ASSERT_TRUE(world.ok()) << world.error();
+  WindowedClient client;
+  CARD_START_DISPLAY(client, 1280, 800);
+  CARD_START_WINDOW_MANAGER(wm, client, "F11");
+  std::string error;
+  const Rect screen{0, 0, 1280, 800};
+  // The dump "away" is written after the client has run for a second past
+  // the test's word that the focus has gone: by then it has heard of the
+  // loss and done all it does about it.
+  const std::string script = "waitfor 60000 logoImg_pushTxt\n" + client.dumpLine("logo") + "waitfor 60000 btn_agree\n" +
+                             "wait 1500\n" + client.dumpLine("terms") + "waitfile 600000 " + client.path("away.go") +
+                             "\nwait 1000\n" + client.dumpLine("away") + "wait 600000\n";
+  std::vector<std::string> args = WindowedClient::setArgs(world.clientSettings());
+  args.insert(args.end(), {"--window", "800x500"});
+  ASSERT_TRUE(client.start(args, script, error)) << error << client.log();
+  ASSERT_TRUE(testsupport::eventually([&] { return wm->framed(client.window()); }, 60000))
+      << "the window manager framed no window" << client.log();
+  const auto placed = client.windowRect();
+  ASSERT_TRUE(placed);
+  const unsigned long game = client.window();
+  ASSERT_TRUE(testsupport::eventually([&] { return wm->focusWithin(game); }, 60000)) << "the game has no focus";
+
+  ASSERT_TRUE(testsupport::pressKey(client.display(), "F11", error)) << error;
+  ASSERT_TRUE(testsupport::eventually([&] { return wm->fullscreen(game) && client.windowRect() == screen; }, 60000))
+      << "the key did not make the window full screen" << client.log();
+  // The terms page, its web page clicked into: the page takes the keys.
+  ASSERT_FALSE(client.waitForDump("logo").is_null()) << client.log();
+  client.clickAt(480, 320);
+  const nlohmann::json terms = client.next("terms", "the tap on the logo showed no terms");
+  ASSERT_FALSE(terms.is_null());
+  client.clickAt(480, 200);
+  ASSERT_TRUE(testsupport::typeText(client.display(), "ok", error)) << error;
+  EXPECT_TRUE(wm->shownNormally(game) && wm->fullscreen(game)) << "the web page took the game out of full screen";
+
+  OtherProgram other(client.display());
+  ASSERT_NE(other.window(), 0u);
+  wm->activate(other.window());
+  ASSERT_TRUE(testsupport::eventually([&] { return wm->focus() == other.window(); }, 60000))
+      << "the other window did not take the focus";
+  std::ofstream(client.path("away.go")) << "go\n";
+  ASSERT_FALSE(client.waitForDump("away").is_null()) << client.log();
+  EXPECT_TRUE(wm->shownNormally(game)) << "the game minimized itself when the other window took the focus";
+  EXPECT_TRUE(wm->fullscreen(game));
+
+  // The other window goes: the focus comes back to the game, shown full
+  // screen (a minimized window would not get it).
+  other.close();
+  EXPECT_TRUE(testsupport::eventually([&] { return wm->focusWithin(game); }, 60000))
+      << "the focus did not come back to the game" << client.log();
+  EXPECT_TRUE(wm->shownNormally(game));
+  EXPECT_TRUE(wm->fullscreen(game) && client.windowRect() == screen);
+
+  ASSERT_TRUE(testsupport::pressKey(client.display(), "F11", error)) << error;
+  EXPECT_TRUE(testsupport::eventually([&] { return !wm->fullscreen(game) && client.windowRect() == placed; }, 60000))
+      << "out of full screen the window is at " << testing::PrintToString(client.windowRect()) << ", it was at "
+      << testing::PrintToString(placed) << client.log();
+  EXPECT_TRUE(wm->shownNormally(game));
+  EXPECT_EQ(client.stopClient(), 0) << client.log();
 }
 
 // A window dragged partly off the screen, or kept far bigger than it,

@@ -84,8 +84,8 @@ void ChatClient::manualClose() {
   isClose_ = false;
 }
 
-void ChatClient::send(const std::string& frame) {
-  if (conn_) conn_->write(frame);
+void ChatClient::send(const std::string& frame, bool answered) {
+  if (conn_) conn_->write(frame, answered);
 }
 
 void ChatClient::onConnected() {
@@ -159,7 +159,9 @@ void ChatClient::dispatch(int16_t id, int32_t length, const platform::ByteArray&
 }
 
 void ChatClient::joinChannel(const std::string& channel) { send(ChatFrames::joinChannel(channel)); }
-void ChatClient::exitChannel(const std::string& channel) { send(ChatFrames::exitChannel(channel)); }
+// Leaving a channel, and the duel's answers, synchronisations and end,
+// are never answered by the server.
+void ChatClient::exitChannel(const std::string& channel) { send(ChatFrames::exitChannel(channel), false); }
 
 void ChatClient::sendChannelMessage(const std::string& text, const std::string& channel) {
   send(ChatFrames::channelMessage(MESSAGE_TYPE_PLAYER, channel, text));
@@ -183,11 +185,11 @@ void ChatClient::sendFightInvite(const std::string& userId, int16_t sex, int32_t
 }
 
 void ChatClient::dealFightInvite(const std::string& inviterId, int32_t answer) {
-  send(ChatFrames::dealFightInvite(inviterId, answer));
+  send(ChatFrames::dealFightInvite(inviterId, answer), false);
 }
 
 void ChatClient::fightSynchronization(const std::string& firstMoverId, const std::string& battleId) {
-  send(ChatFrames::fightSynchronization(firstMoverId, battleId));
+  send(ChatFrames::fightSynchronization(firstMoverId, battleId), false);
 }
 
 void ChatClient::playStatusSynchronization(const std::string& userId, int32_t round) {
@@ -195,10 +197,10 @@ void ChatClient::playStatusSynchronization(const std::string& userId, int32_t ro
 }
 
 void ChatClient::dealStatusSynchronization(const std::string& userId) {
-  send(ChatFrames::dealStatusSynchronization(userId));
+  send(ChatFrames::dealStatusSynchronization(userId), false);
 }
 
-void ChatClient::pvpFightOver(const std::string& userId) { send(ChatFrames::pvpFightOver(userId)); }
+void ChatClient::pvpFightOver(const std::string& userId) { send(ChatFrames::pvpFightOver(userId), false); }
 
 void ChatClient::pvpSendMsg(const std::string& userId, const std::string& text) {
   send(ChatFrames::pvpSendMsg(userId, text));

@@ -91,7 +91,8 @@ class ChatClient : public platform::Trackable {
   void dispatch(int16_t id, int32_t length, const platform::ByteArray& body);
 
  private:
-  void send(const std::string& frame);
+  // answered: as ChatConnection::write has it.
+  void send(const std::string& frame, bool answered = true);
   void onConnected();
   void onLoss(const std::string& why);
   void onReconnectTimer();

@@ -41,10 +41,10 @@ void ChatConnection::connect(const std::string& host, int port) { socket_.connec
 
 void ChatConnection::close() { socket_.closeSocket(); }
 
-bool ChatConnection::write(const std::string& frame) {
+bool ChatConnection::write(const std::string& frame, bool answered) {
   if (!socket_.ifConnect() || frame.empty()) return false;
   socket_.writeBytes(frame.data(), frame.size());
-  socket_.flush();
+  socket_.flush(answered);
   return true;
 }
 

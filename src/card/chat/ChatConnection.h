@@ -37,8 +37,9 @@ class ChatConnection {
   void close();
   bool connected() const { return socket_.ifConnect(); }
   // One frame per write, flushed at once; false (nothing sent) when not
-  // connected.
-  bool write(const std::string& frame);
+  // connected. answered: the server answers the frame; false for one it
+  // never answers, which a headless run then does not wait on.
+  bool write(const std::string& frame, bool answered = true);
 
  private:
   ria::SocketClient socket_;

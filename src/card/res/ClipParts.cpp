@@ -30,7 +30,7 @@ std::unique_ptr<platform::MovieClip> ClipParts::returnButton() {
 }
 
 std::unique_ptr<platform::Sprite> ClipParts::plate(const std::string& name, double w, double h, uint32_t fill) {
-  auto s = MarkShapes::goldPlate(name, w, h, 14, fill, 0.95, 2);
+  auto s = MarkShapes::goldPlate(name, w, h, 14, fill, 1, 2);
   s->setMouseEnabled(false);
   return s;
 }

@@ -7,7 +7,10 @@ namespace card::res {
 
 // The rounded plate that the code-drawn clips share: a filled rounded
 // rectangle with a rim drawn inside it, so that the clip measures exactly its
-// plate. The rim's line style stays set afterwards.
+// plate. The rim's line style stays set afterwards. A plate that carries text
+// or controls is filled opaque (fillAlpha 1), so that nothing beneath it reads
+// through; a lower alpha is for a glaze over the clip's own picture, a glow,
+// or an empty frame (0).
 inline void drawFramedPlate(platform::Graphics& g, double width, double height, double radius, uint32_t fill,
                             double fillAlpha, double rimWidth, uint32_t rimColor) {
   g.beginFill(fill, fillAlpha);

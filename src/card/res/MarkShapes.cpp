@@ -101,7 +101,7 @@ void MarkShapes::shield(platform::Graphics& g, double left, double top, double r
 }
 
 std::unique_ptr<platform::Sprite> MarkShapes::screenPlate(const std::string& name, double w, double h, uint32_t fill) {
-  return goldPlate(name, w, h, 14, fill, 0.96, 2);
+  return goldPlate(name, w, h, 14, fill, 1, 2);
 }
 
 platform::Sprite* MarkShapes::goldPlateAt(platform::DisplayObjectContainer& parent, const std::string& name, double x,
@@ -115,7 +115,7 @@ platform::Sprite* MarkShapes::goldPlateAt(platform::DisplayObjectContainer& pare
 
 platform::Sprite* MarkShapes::panelPlate(platform::DisplayObjectContainer& parent, double x, double y, double w,
                                          double h, uint32_t fill) {
-  return goldPlateAt(parent, "", x, y, w, h, 22, fill, 0.95, 3);
+  return goldPlateAt(parent, "", x, y, w, h, 22, fill, 1, 3);
 }
 
 std::unique_ptr<platform::Sprite> MarkShapes::goldPlate(const std::string& name, double w, double h, double radius,

@@ -53,8 +53,8 @@ struct MarkShapes {
   static std::unique_ptr<platform::Sprite> goldPlate(const std::string& name, double w, double h, double radius,
                                                      uint32_t fill, double fillAlpha, double rim);
   // The plate of the feature screens' panels and rows (the ranked arena's,
-  // the legion's, the dungeons'): corners rounded 14, nearly opaque, a thin
-  // gold rim.
+  // the legion's, the dungeons'): corners rounded 14, opaque, a thin gold
+  // rim.
   static std::unique_ptr<platform::Sprite> screenPlate(const std::string& name, double w, double h, uint32_t fill);
   // A gold plate of the name put at (x, y) in the parent, taking no mouse.
   static platform::Sprite* goldPlateAt(platform::DisplayObjectContainer& parent, const std::string& name, double x,

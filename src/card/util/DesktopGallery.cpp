@@ -8,12 +8,13 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <limits>
 #include <memory>
-#include <random>
 #include <vector>
 
 #include "platform/app/Runtime.h"
 #include "platform/core/Log.h"
+#include "platform/core/Random.h"
 #include "platform/core/Settings.h"
 #include "platform/core/Trackable.h"
 #include "platform/net/HttpClient.h"
@@ -125,8 +126,8 @@ void DesktopGallery::upload(platform::NativeExtensionContext& ctx, const std::st
     ctx.dispatchStatusLater("data", "");
     return;
   }
-  std::mt19937_64 rng(std::random_device{}());
-  const std::string boundary = "----cardUpload" + std::to_string(rng());
+  const std::string boundary =
+      "----cardUpload" + std::to_string(platform::randomBelow(std::numeric_limits<uint64_t>::max()));
   std::string name = path.substr(path.rfind('/') == std::string::npos ? 0 : path.rfind('/') + 1);
   for (char& c : name)
     if (c == '"' || c == '\r' || c == '\n') c = '_';

@@ -9,10 +9,12 @@
 
 #include "platform/app/DisplayDump.h"
 #include "platform/app/Runtime.h"
+#include "platform/app/TextLog.h"
 #include "platform/core/Log.h"
 #include "platform/core/Quote.h"
 #include "platform/core/Value.h"
 #include "platform/display/Stage.h"
+#include "platform/display/TextField.h"
 #include "platform/events/KeyboardEvent.h"
 #include "platform/net/TcpSocket.h"
 #include "platform/storage/RegularFile.h"
@@ -33,7 +35,7 @@ const Syntax kSyntax[] = {
     {"deactivate", "", false}, {"activate", "", false},    {"screenshot", "", true}, {"tapname", "", true},
     {"expect", "", true},      {"dump", "", true},         {"quit", "", false},      {"waitfor", "T", true},
     {"waitgone", "T", true},   {"waitfortext", "T", true}, {"type", "", true},       {"wheel", "XYN", false},
-    {"waitfile", "T", true},
+    {"waitfile", "T", true},   {"textlog", "", true},
 };
 
 // A headless run steps the virtual clock frame by frame up to the end of a
@@ -67,6 +69,7 @@ std::string ScriptRunner::quoteLine(const std::string& text) { return quoteForMe
 
 std::optional<ScriptRunner> ScriptRunner::parse(const std::string& text, std::string& error) {
   ScriptRunner r;
+  r.textLog_ = std::make_shared<TextLog>();
   std::istringstream in(text);
   std::string raw;
   int line = 0;
@@ -175,12 +178,14 @@ double ScriptRunner::timeOf(const Command& c) {
 
 bool ScriptRunner::holding(const Runtime& rt) const { return answerDue(rt) && realMonotonicMs() < hold_->deadlineReal; }
 
-void ScriptRunner::holdAnswers(Runtime& rt) {
+void ScriptRunner::holdAnswers(ScriptHost& host) {
+  Runtime& rt = host.runtime();
   if (hold_->runtime == &rt) return;
   hold_->runtime = &rt;
   // The frame loop waits in its network polls while an answer is due, for
-  // at most the current command's time in real time.
-  rt.setNetworkWait([hold = hold_, &rt] {
+  // at most the current command's time in real time. Meanwhile a window
+  // would show the stage as it stands: the text log looks at it.
+  rt.setNetworkWait([hold = hold_, log = textLog_, &rt, &stage = host.stage()] {
     const bool due = answerDue(rt) && realMonotonicMs() < hold->deadlineReal;
     if (due != hold->waiting && Log::enabled("script"))
       Log::debug("script", std::string(due ? "waiting for answers" : "answers in") + " at " +
@@ -188,14 +193,14 @@ void ScriptRunner::holdAnswers(Runtime& rt) {
                                std::to_string(rt.frameCount()) + ", real " +
                                std::to_string(static_cast<long long>(realMonotonicMs())));
     hold->waiting = due;
+    if (due && log) log->look(stage);
     return due;
   });
 }
 
 void ScriptRunner::letTimePass(ScriptHost& host) {
-  Runtime& rt = host.runtime();
-  holdAnswers(rt);
-  rt.advance(suggestedAdvanceMs(host));
+  holdAnswers(host);
+  host.runtime().advance(suggestedAdvanceMs(host));
 }
 
 ScriptRunner::Status ScriptRunner::step(ScriptHost& host) {
@@ -407,6 +412,11 @@ ScriptRunner::Status ScriptRunner::step(ScriptHost& host) {
         std::remove(tmp.c_str());
         return fail(c, "cannot write " + c.arg);
       }
+    } else if (c.verb == "textlog") {
+      if (!textLog_ || !textLog_->open(c.arg)) return fail(c, "cannot write " + c.arg);
+      TextField::setDrawnWatch([log = std::weak_ptr<TextLog>(textLog_)](const TextField& field) {
+        if (std::shared_ptr<TextLog> l = log.lock()) l->note(field);
+      });
     } else if (c.verb == "quit") {
       quit_ = true;
       return Status::Done;

@@ -8,6 +8,7 @@ namespace platform {
 
 class Runtime;
 class Stage;
+class TextLog;
 
 // What a script drives: the frame loop, the stage and the window or
 // headless output.
@@ -45,6 +46,10 @@ class ScriptHost {
 //   waitfile MS FILE    let time pass until FILE exists (a test driving a
 //                       windowed client says it has done its part); fail
 //                       when MS milliseconds pass first
+//   textlog FILE        from here on, write each text the stage shows to
+//                       FILE (TextLog): as it is drawn, and in a headless
+//                       run as the stage stands while the clock is held for
+//                       answers
 //   quit
 // '#' starts a comment. The whole script is checked before it runs; a bad
 // line, or a tapname/expect that finds nothing, stops the run naming the line.
@@ -109,7 +114,10 @@ class ScriptRunner {
   };
   std::shared_ptr<Hold> hold_ = std::make_shared<Hold>();
   bool holding(const Runtime& rt) const;
-  void holdAnswers(Runtime& rt);
+  void holdAnswers(ScriptHost& host);
+  // Shared with the frame loop's network wait and the text fields' drawn
+  // watch, as hold_ is.
+  std::shared_ptr<TextLog> textLog_;
   static double timeOf(const Command& c);
   uint64_t gapFrame_ = 0;
   // Drag in progress.

@@ -5,15 +5,17 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
+#include <utility>
 #include <vector>
 
+#include "platform/app/PressPoint.h"
 #include "platform/app/WindowManagerState.h"
 #include "platform/core/Log.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/Stage.h"
 #include "platform/display/StageCanvas.h"
 #include "platform/events/KeyboardEvent.h"
-#include "platform/web/WebSurface.h"
 
 namespace platform {
 
@@ -49,12 +51,11 @@ uint32_t keyCodeOf(SDL_Keycode k) {
   return 0;
 }
 
-// While a web page is embedded in the window, the X server may tell SDL
-// nothing of a pointer that comes back from the page, and SDL would place
-// the next press where it last saw the pointer: the press goes where the
-// pointer really is.
-void pressPoint(SDL_Window* window, int& x, int& y) {
-  if (WebSurface::pagesShown() > 0) WebSurface::pointerIn(window, x, y);
+// A press goes where the window system says it went, where it says.
+void placeAt(const std::optional<std::pair<int, int>>& point, int& x, int& y) {
+  if (!point) return;
+  x = point->first;
+  y = point->second;
 }
 }  // namespace
 
@@ -118,6 +119,7 @@ std::unique_ptr<Window> Window::open(Stage& stage, const WindowPlacement& placem
     error = std::string("cannot start video: ") + SDL_GetError();
     return nullptr;
   }
+  PressPoint::listen();
   std::unique_ptr<Window> w(new Window(stage));
   const WindowPlacement wanted = onScreen(placement);
   // A new window's place is its outer corner's, frame included, as kept.
@@ -126,6 +128,11 @@ std::unique_ptr<Window> Window::open(Stage& stage, const WindowPlacement& placem
     x = *wanted.x;
     y = *wanted.y;
   }
+  // Full screen is the window manager's here: the window stays as it is
+  // when another window takes the focus. (SDL minimizes a window it takes
+  // for full screen as soon as it loses the focus, to give a changed
+  // display mode back.)
+  SDL_SetHintWithPriority(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0", SDL_HINT_DEFAULT);
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (wanted.maximized) flags |= SDL_WINDOW_MAXIMIZED;
   w->window_ = SDL_CreateWindow(title.c_str(), x, y, wanted.width, wanted.height, flags);
@@ -255,20 +262,27 @@ void Window::pump(const Callbacks& cb) {
   SDL_Event e;
   auto toStage = [&](int x, int y) { return stage_.fit().windowToStage(x * pointScaleX_, y * pointScaleY_); };
   while (SDL_PollEvent(&e)) {
+    if (e.type == SDL_SYSWMEVENT) {
+      pressPoint_.note(e, window_);
+      continue;
+    }
+    // The window system's point of a press belongs to the event SDL
+    // queued right after it, and to no later one.
+    const std::optional<std::pair<int, int>> pressed = pressPoint_.take();
     switch (e.type) {
       case SDL_QUIT:
         if (cb.quit) cb.quit();
         break;
       case SDL_MOUSEBUTTONDOWN:
         if (e.button.button == SDL_BUTTON_LEFT) {
-          pressPoint(window_, e.button.x, e.button.y);
+          placeAt(pressed, e.button.x, e.button.y);
           Point p = toStage(e.button.x, e.button.y);
           stage_.mouseDown(p.x, p.y);
         }
         break;
       case SDL_MOUSEBUTTONUP:
         if (e.button.button == SDL_BUTTON_LEFT) {
-          pressPoint(window_, e.button.x, e.button.y);
+          placeAt(pressed, e.button.x, e.button.y);
           Point p = toStage(e.button.x, e.button.y);
           stage_.mouseUp(p.x, p.y);
         }
@@ -302,6 +316,7 @@ void Window::pump(const Callbacks& cb) {
 #else
         SDL_GetMouseState(&mx, &my);
 #endif
+        placeAt(pressed, mx, my);
         Point p = toStage(mx, my);
         stage_.mouseWheel(p.x, p.y, ny, nx);
         break;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/app/PressPoint.h"
 #include "platform/app/WindowPlacement.h"
 
 struct SDL_Window;
@@ -66,6 +67,7 @@ class Window {
   double pointScaleX_ = 1, pointScaleY_ = 1;
   bool exposed_ = true;
   WindowPlacement normal_;
+  PressPoint pressPoint_;
 };
 
 }  // namespace platform

@@ -99,7 +99,9 @@ class TreeReader {
     open_.pop_back();
     return true;
   }
-  static std::optional<size_t> find(Open& o, const Members& members, const std::string& k);
+  // The place of k among the members; once the object is indexed, hash
+  // gets k's hash, for the new member's entry.
+  static std::optional<size_t> find(Open& o, const Members& members, const std::string& k, size_t& hash);
 
   Json& root_;
   const JsonLimits& limits_;
@@ -109,7 +111,7 @@ class TreeReader {
   std::string why_;
 };
 
-std::optional<size_t> TreeReader::find(Open& o, const Members& members, const std::string& k) {
+std::optional<size_t> TreeReader::find(Open& o, const Members& members, const std::string& k, size_t& hash) {
   if (!o.index) {
     if (members.size() < kIndexFrom) {
       for (size_t i = 0; i < members.size(); ++i)
@@ -119,7 +121,8 @@ std::optional<size_t> TreeReader::find(Open& o, const Members& members, const st
     o.index = std::make_unique<KeyIndex>();
     for (size_t i = 0; i < members.size(); ++i) o.index->emplace(keyedHash(members[i].first), i);
   }
-  auto [at, end] = o.index->equal_range(keyedHash(k));
+  hash = keyedHash(k);
+  auto [at, end] = o.index->equal_range(hash);
   for (; at != end; ++at)
     if (members[at->second].first == k) return at->second;
   return std::nullopt;
@@ -130,11 +133,12 @@ bool TreeReader::key(Json::string_t& k) {
   if (++o.keys > limits_.maxMembers)
     return refuse("more than " + std::to_string(limits_.maxMembers) + " members in one object");
   Members& members = *o.node->get_ptr<Json::object_t*>();
-  if (auto at = find(o, members, k)) {
+  size_t hash = 0;
+  if (auto at = find(o, members, k, hash)) {
     slot_ = &members[*at].second;
     return true;
   }
-  if (o.index) o.index->emplace(keyedHash(k), members.size());
+  if (o.index) o.index->emplace(hash, members.size());
   members.emplace_back(std::move(k), nullptr);
   slot_ = &members.back().second;
   return true;

@@ -1,5 +1,6 @@
 #include "platform/core/KeyedHash.h"
 
+#include <bit>
 #include <chrono>
 #include <cstring>
 #include <optional>
@@ -15,13 +16,22 @@ namespace {
 constexpr uint64_t rotl(uint64_t x, int b) { return (x << b) | (x >> (64 - b)); }
 
 uint64_t littleEndian64(const uint8_t* p) {
-  uint64_t v = 0;
-  for (int i = 7; i >= 0; --i) v = (v << 8) | p[i];
+  uint64_t v;
+  std::memcpy(&v, p, sizeof v);
+  if constexpr (std::endian::native == std::endian::big) v = __builtin_bswap64(v);
   return v;
 }
 
+// SipHash's state, and its rounds: one per block of eight bytes taken in,
+// three once the last is in.
 struct SipState {
   uint64_t v0, v1, v2, v3;
+
+  static SipState of(const std::array<uint8_t, 16>& key) {
+    const uint64_t k0 = littleEndian64(key.data()), k1 = littleEndian64(key.data() + 8);
+    return {k0 ^ 0x736f6d6570736575ull, k1 ^ 0x646f72616e646f6dull, k0 ^ 0x6c7967656e657261ull,
+            k1 ^ 0x7465646279746573ull};
+  }
   void round() {
     v0 += v1;
     v1 = rotl(v1, 13);
@@ -41,10 +51,26 @@ struct SipState {
   void absorb(uint64_t m) {
     v3 ^= m;
     round();
-    round();
     v0 ^= m;
   }
+  uint64_t finish() {
+    v2 ^= 0xff;
+    round();
+    round();
+    round();
+    return v0 ^ v1 ^ v2 ^ v3;
+  }
 };
+
+uint64_t sipHash13(SipState s, std::string_view text) {
+  const auto* p = reinterpret_cast<const uint8_t*>(text.data());
+  const size_t whole = text.size() & ~size_t{7};
+  for (size_t i = 0; i < whole; i += 8) s.absorb(littleEndian64(p + i));
+  uint64_t last = uint64_t{text.size() & 0xff} << 56;
+  for (size_t i = whole; i < text.size(); ++i) last |= uint64_t{p[i]} << (8 * (i - whole));
+  s.absorb(last);
+  return s.finish();
+}
 
 std::array<uint8_t, 16> processKey() {
   std::array<uint8_t, 16> key{};
@@ -71,24 +97,29 @@ std::array<uint8_t, 16> processKey() {
 
 }  // namespace
 
-uint64_t sipHash24(const std::array<uint8_t, 16>& key, std::string_view text) {
-  const uint64_t k0 = littleEndian64(key.data()), k1 = littleEndian64(key.data() + 8);
-  SipState s{k0 ^ 0x736f6d6570736575ull, k1 ^ 0x646f72616e646f6dull, k0 ^ 0x6c7967656e657261ull,
-             k1 ^ 0x7465646279746573ull};
-  const auto* p = reinterpret_cast<const uint8_t*>(text.data());
-  const size_t whole = text.size() & ~size_t{7};
-  for (size_t i = 0; i < whole; i += 8) s.absorb(littleEndian64(p + i));
-  uint64_t last = uint64_t{text.size() & 0xff} << 56;
-  for (size_t i = whole; i < text.size(); ++i) last |= uint64_t{p[i]} << (8 * (i - whole));
-  s.absorb(last);
-  s.v2 ^= 0xff;
-  for (int i = 0; i < 4; ++i) s.round();
-  return s.v0 ^ s.v1 ^ s.v2 ^ s.v3;
+uint64_t sipHash13(const std::array<uint8_t, 16>& key, std::string_view text) {
+  return sipHash13(SipState::of(key), text);
 }
 
-uint64_t keyedHash(std::string_view text) {
-  static const std::array<uint8_t, 16> key = processKey();
-  return sipHash24(key, text);
+namespace {
+
+// The state every hash of this process starts from: its key, drawn once.
+const SipState& processState() {
+  static const SipState state = SipState::of(processKey());
+  return state;
+}
+
+}  // namespace
+
+uint64_t keyedHash(std::string_view text) { return sipHash13(processState(), text); }
+
+uint64_t keyedIdHash(uint64_t id) {
+  // What sipHash13 does with a text of eight bytes: the bytes, then a last
+  // block that holds only their count.
+  SipState s = processState();
+  s.absorb(id);
+  s.absorb(uint64_t{8} << 56);
+  return s.finish();
 }
 
 }  // namespace platform

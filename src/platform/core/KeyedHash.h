@@ -3,20 +3,26 @@
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <string_view>
 
 namespace platform {
 
-// SipHash-2-4: a hash keyed with a secret, so that nobody who does not know
+// SipHash-1-3: a hash keyed with a secret, so that nobody who does not know
 // the key can make texts that share a hash. An index of texts that come
 // from outside (the keys of an answer's objects) hashes with keyedHash, whose
 // key is drawn at random once per process, so that no answer can choose
-// what reading it costs.
-uint64_t sipHash24(const std::array<uint8_t, 16>& key, std::string_view text);
+// what reading it costs. One round a block and three at the end, where
+// SipHash-2-4 takes two and four: the hash of a table's keys, whose results
+// nobody outside the process sees, needs no more, and a load of the static
+// data hashes every key of every record.
+uint64_t sipHash13(const std::array<uint8_t, 16>& key, std::string_view text);
 
-// sipHash24 under this process's own random key.
+// sipHash13 under this process's own random key.
 uint64_t keyedHash(std::string_view text);
+
+// keyedHash of the eight bytes of id, least significant first, without
+// making the text.
+uint64_t keyedIdHash(uint64_t id);
 
 // The hash of every table keyed by something from outside: texts and ids of
 // answers, socket frames, battle records, static data, files, chat and
@@ -33,10 +39,7 @@ struct KeyedHash {
   size_t operator()(std::string_view text) const { return static_cast<size_t>(keyedHash(text)); }
   template <std::integral T>
   size_t operator()(T id) const {
-    const auto wide = static_cast<uint64_t>(id);
-    char bytes[sizeof wide];
-    std::memcpy(bytes, &wide, sizeof wide);
-    return static_cast<size_t>(keyedHash(std::string_view(bytes, sizeof bytes)));
+    return static_cast<size_t>(keyedIdHash(static_cast<uint64_t>(id)));
   }
 };
 

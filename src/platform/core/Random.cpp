@@ -3,23 +3,43 @@
 #include <sys/random.h>
 
 #include <cerrno>
+#include <chrono>
+#include <cstring>
 #include <random>
 
 namespace platform {
 
 namespace {
+#ifndef CARD_REPEATABLE_RUNS
+// Where the draws of a run nobody seeded start: the system's random source
+// (the clock only when that fails; nothing drawn here is a secret).
+uint64_t unseededStart() {
+  uint64_t start = 0;
+  if (const std::optional<std::string> bytes = systemRandomBytes(sizeof start))
+    std::memcpy(&start, bytes->data(), sizeof start);
+  else
+    start = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+  return start;
+}
+#endif
+
 std::mt19937_64& engine() {
 #ifdef CARD_REPEATABLE_RUNS
   // A fuzzing build: the same draws in every process (see KeyedHash.cpp).
   static std::mt19937_64 e{1};
 #else
-  static std::mt19937_64 e{std::random_device{}()};
+  static std::mt19937_64 e{unseededStart()};
 #endif
   return e;
 }
 }  // namespace
 
 double random() { return std::uniform_real_distribution<double>(0.0, 1.0)(engine()); }
+
+uint64_t randomBelow(uint64_t n) {
+  if (n == 0) return 0;
+  return std::uniform_int_distribution<uint64_t>(0, n - 1)(engine());
+}
 
 void seedRandom(uint64_t seed) { engine().seed(seed); }
 

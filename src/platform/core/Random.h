@@ -6,9 +6,16 @@
 
 namespace platform {
 
-// The runtime's Math.random: uniform in [0, 1). Seedable so that tests can
-// repeat a run.
+// The one draw at random of the whole client for everything that is not a
+// secret (tips, random fills, picks, request prefixes): one generator, so
+// that a run seeded alike draws alike and its pictures repeat.
+
+// The runtime's Math.random: uniform in [0, 1).
 double random();
+// Uniform among 0 .. n - 1; 0 when n is 0.
+uint64_t randomBelow(uint64_t n);
+// Starts the draws again from seed: a headless run and a run given the
+// setting random_seed do so before anything is drawn.
 void seedRandom(uint64_t seed);
 
 // n bytes from the system's random source (getrandom), for secrets and

@@ -12,8 +12,9 @@ namespace platform {
 // a place to break every kBreakChanceSpacing characters, a zero-width space
 // in the string it lays out (never in its text), so that wrapping costs
 // each row about its own characters; the run's rows end at most that many
-// characters short of where they would. No word is that long: the rest of
-// a text wraps as it would.
+// characters short of where they would (a little more among characters
+// drawn from several code points, which are never cut). No word is that
+// long: the rest of a text wraps as it would.
 struct BreakChances {
   static constexpr int kMaxUnbrokenRun = 64;
   static constexpr int kBreakChanceSpacing = 8;
@@ -22,7 +23,9 @@ struct BreakChances {
 
   // For a UTF-8 text of chars characters: before which of them a place to
   // break goes, at the edge of a character as it is drawn (never between a
-  // letter and its marks); empty when none needs one.
+  // letter and its marks, inside a conjunct, an emoji sequence or a flag:
+  // a zero-width space there would draw the character in pieces); empty
+  // when none needs one.
   static std::vector<bool> before(const std::string& text, int chars);
 };
 

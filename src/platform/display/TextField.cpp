@@ -17,6 +17,12 @@ namespace platform {
 namespace {
 
 uint64_t allPaints = 0;
+uint64_t allChanges = 0;
+
+TextField::DrawnWatch& drawnWatch() {
+  static TextField::DrawnWatch watch;
+  return watch;
+}
 
 // Line breaks are kept as '\n' whatever the source used.
 std::u32string normalise(const std::string& s) {
@@ -369,6 +375,7 @@ void TextField::setDisplayAsPassword(bool v) {
 }
 
 void TextField::changed(bool layout) {
+  ++allChanges;
   if (layout) layoutDirty_ = true;
   cacheDirty_ = true;
   invalidate();
@@ -948,9 +955,14 @@ void TextField::drawCache(double scale) {
   cacheDirty_ = false;
   ++paints_;
   ++allPaints;
+  if (const DrawnWatch& watch = drawnWatch()) watch(*this);
 }
 
 uint64_t TextField::paintsInProcess() { return allPaints; }
+
+uint64_t TextField::changesInProcess() { return allChanges; }
+
+void TextField::setDrawnWatch(DrawnWatch watch) { drawnWatch() = std::move(watch); }
 
 void TextField::renderContent(RenderContext& ctx) {
   update();

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -157,6 +158,13 @@ class TextField : public InteractiveObject {
   // The same, over every text field of the process (tests that a drawing
   // used no text).
   static uint64_t paintsInProcess();
+  // How many times any text field of the process changed what it draws
+  // (its text, formats or box).
+  static uint64_t changesInProcess();
+  // Hears each text field whose image is drawn anew, as it is drawn (a
+  // script's text log); an empty function (the default) hears nothing.
+  using DrawnWatch = std::function<void(const TextField&)>;
+  static void setDrawnWatch(DrawnWatch watch);
 
  protected:
   Rectangle contentBounds() const override;

@@ -44,11 +44,19 @@ TcpSocket::TcpSocket() = default;
 TcpSocket::~TcpSocket() {
   setAnswerDue(false);
   detach();
+  sendFlushedNow();
   closeFd();
 }
 
+void TcpSocket::sendFlushedNow() {
+  if (state_ == State::Connected) sendSome();
+}
+
 void TcpSocket::setAnswerDue(bool due) {
-  if (due == (answerDueSince_ >= 0)) return;
+  // Each request waits its own time from when it went out: an earlier one
+  // the peer left unanswered must not have used it up (its lapsed mark left
+  // every later request of the connection unwaited for, and their answers
+  // came in whichever frame the peer's pace gave).
   answerDueSince_ = due ? realMonotonicMs() : -1;
   if (due)
     awaiting().insert(this);
@@ -90,6 +98,9 @@ void TcpSocket::reset() {
 
 void TcpSocket::close() {
   ++session_;
+  // What was flushed before the close still goes out, as far as the system
+  // takes it now.
+  sendFlushedNow();
   reset();
   detach();
 }
@@ -329,10 +340,16 @@ void TcpSocket::flush(bool answerDue) {
     return;
   }
   if (answerDue && !out_.empty()) setAnswerDue(true);
+  // Sent at the next poll, in one piece with whatever else was flushed
+  // since: requests written one after another (a login and its heartbeat,
+  // three channels joined) reach the peer together, and a peer that answers
+  // what it reads answers them together. Sent one by one they could be
+  // answered one by one, and a headless run, which takes the first bytes
+  // after a request as its answer, would meet the later answers in
+  // whichever frame the peer's pace gave. Errors surface in that poll too,
+  // as events, never inside flush().
   sendQueue_ += out_;
   out_.clear();
-  // Errors surface in the next poll, as events, never inside flush().
-  if (state_ == State::Connected) sendSome();
 }
 
 size_t TcpSocket::readBytes(void* out, size_t length) {

@@ -41,8 +41,9 @@ class TcpSocket : public EventDispatcher, public NetworkPoller {
   int port() const { return port_; }
 
   // Writing buffers bytes; flush() hands the buffer to the socket, which
-  // takes what it can now and the rest on later polls. Bytes flushed while
-  // still connecting go out once connected.
+  // sends it at its next poll (the frame loop's network phase), what it can
+  // then and the rest on later polls; close() sends what the system takes
+  // at once. Bytes flushed while still connecting go out once connected.
   void writeBytes(const void* data, size_t length);
   void writeBytes(const std::string& data) { writeBytes(data.data(), data.size()); }
   void writeBytes(const std::vector<uint8_t>& data) { writeBytes(data.data(), data.size()); }
@@ -78,7 +79,8 @@ class TcpSocket : public EventDispatcher, public NetworkPoller {
   bool busy() const override;
   // True from a flush that expects an answer until the peer's next bytes
   // arrive or the connection ends, for at most answerWaitMs of real time
-  // (a peer that never answers holds nobody for ever).
+  // from the latest such flush (a peer that never answers holds nobody for
+  // ever).
   bool awaitingAnswer() const;
   static inline double answerWaitMs = 5000;
   // Whether any socket awaits an answer (what a headless script waits on,
@@ -98,6 +100,9 @@ class TcpSocket : public EventDispatcher, public NetworkPoller {
   void reset();
   bool startNextAddress();
   void sendSome();
+  // Hands the system what was flushed and not sent yet, as far as it takes
+  // it now (before a close).
+  void sendFlushedNow();
   bool readableFor(size_t n, const char* what);
   // Dispatches; false when the caller must stop because a listener
   // destroyed, closed or reconnected the socket.
@@ -125,8 +130,8 @@ class TcpSocket : public EventDispatcher, public NetworkPoller {
   std::string out_;
   std::string sendQueue_;
   size_t sent_ = 0;
-  // When the oldest request still awaiting its answer went out (real
-  // clock); negative when none is due. Sockets with one due are listed.
+  // When the latest request awaiting its answer went out (real clock);
+  // negative when none is due. Sockets with one due are listed.
   double answerDueSince_ = -1;
   void setAnswerDue(bool due);
   // Bumped by connect() and close(): a poll that sees it change stops.

@@ -96,6 +96,19 @@ std::string webOrigin(const std::string& url) {
   return std::string(secure ? "https" : "http") + "://" + host + ":" + port;
 }
 
+std::string pageForLog(const std::string& url) {
+  if (std::string origin = webOrigin(url); !origin.empty()) return origin;
+  // A scheme: a letter, then letters, digits, '+', '-' or '.', then ':'.
+  const size_t colon = url.find(':');
+  bool scheme =
+      colon != std::string::npos && colon > 0 && colon <= 32 && std::isalpha(static_cast<unsigned char>(url[0]));
+  for (size_t i = 0; scheme && i < colon; ++i) {
+    const auto c = static_cast<unsigned char>(url[i]);
+    scheme = std::isalnum(c) || c == '+' || c == '-' || c == '.';
+  }
+  return scheme ? lower(url.substr(0, colon)) + ":..." : "(an address)";
+}
+
 bool originIn(const std::string& url, const std::vector<std::string>& origins) {
   const std::string mine = webOrigin(url);
   if (mine.empty()) return false;

@@ -17,6 +17,14 @@ bool isWebAddress(const std::string& url, std::string* why = nullptr);
 // information ("http://trusted@evil/" names no origin anyone can trust).
 std::string webOrigin(const std::string& url);
 
+// A page's address as a log line may name it: its origin (scheme, host and
+// port) and nothing else, since the path, query, fragment and user
+// information may carry a token (a secret setting's, a login's). An
+// address that names no origin (another scheme, user information) is named
+// by its scheme alone ("file:..."), one without a scheme by a placeholder.
+// Every log line of the web view that names a page names it so.
+std::string pageForLog(const std::string& url);
+
 // Whether the address's origin is one of these (each in any form that
 // webOrigin reads: an address or an origin).
 bool originIn(const std::string& url, const std::vector<std::string>& origins);

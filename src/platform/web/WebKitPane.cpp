@@ -252,7 +252,7 @@ gboolean onDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPo
       bool allowed = WebKitPane::navigationAllowed(uri, &why);
       if (!allowed) {
         webkit_policy_decision_ignore(decision);
-        Log::warn("webview", "a page address was refused: " + why);
+        Log::warn("webview", "a page address was refused (" + pageForLog(uri) + "): " + why);
         p->fail(why);
       } else if (type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION) {
         // No second window: the page it asked for comes into this view,
@@ -260,7 +260,7 @@ gboolean onDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPo
         // the page opens is no page of ours: it goes to the browser.
         webkit_policy_decision_ignore(decision);
         if (!p->keptTo.empty()) {
-          Log::info("webview", "a new window of a kept page went to the system browser");
+          Log::info("webview", "a new window of a kept page (" + pageForLog(uri) + ") went to the system browser");
           p->sendElsewhere(uri);
         } else if (p->cb.newWindow && isWebAddress(uri)) {
           p->cb.newWindow(uri);
@@ -273,18 +273,23 @@ gboolean onDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPo
     case WEBKIT_POLICY_DECISION_TYPE_RESPONSE: {
       auto* r = WEBKIT_RESPONSE_POLICY_DECISION(decision);
       WebKitURIResponse* response = webkit_response_policy_decision_get_response(r);
-      const char* answered = webkit_uri_response_get_uri(response);
-      if (p->outside(answered ? answered : "")) {
+      // WebKit may answer without an address; a null pointer never becomes
+      // a text.
+      const char* raw = webkit_uri_response_get_uri(response);
+      const std::string answered = raw ? raw : "";
+      if (p->outside(answered)) {
         // A kept page shows nothing of another origin, not even in a frame:
         // a frame of another site could send the page anywhere (its links
         // may target the top of the view). Such a frame stays empty; a
         // top-level page goes to the browser.
         webkit_policy_decision_ignore(decision);
         if (webkit_response_policy_decision_is_main_frame_main_resource(r)) {
-          Log::info("webview", "a page outside the view's origins went to the system browser");
+          Log::info("webview",
+                    "a page outside the view's origins (" + pageForLog(answered) + ") went to the system browser");
           p->sendElsewhere(answered);
         } else {
-          Log::info("webview", "a frame of another origin on a kept page was left empty");
+          Log::info("webview",
+                    "a frame of another origin (" + pageForLog(answered) + ") on a kept page was left empty");
         }
         return TRUE;
       }
@@ -315,7 +320,7 @@ bool stoppedOutside(WebKitWebView* view, Impl* p) {
   const std::string uri = raw ? raw : "";
   if (!p->outside(uri)) return false;
   webkit_web_view_stop_loading(view);
-  Log::info("webview", "a page outside the view's origins went to the system browser");
+  Log::info("webview", "a page outside the view's origins (" + pageForLog(uri) + ") went to the system browser");
   p->sendElsewhere(uri);
   return true;
 }
@@ -329,11 +334,15 @@ void onLoadChanged(WebKitWebView* view, WebKitLoadEvent event, gpointer data) {
       p->failed = false;
       p->lastReported.clear();
       break;
-    case WEBKIT_LOAD_REDIRECTED:
+    case WEBKIT_LOAD_REDIRECTED: {
+      const char* uri = webkit_web_view_get_uri(view);
+      Log::debug("webview", "redirected to " + pageForLog(uri ? uri : ""));
       break;
+    }
     case WEBKIT_LOAD_COMMITTED: {
       p->provisional = false;
       const char* uri = webkit_web_view_get_uri(view);
+      Log::debug("webview", "showing " + pageForLog(uri ? uri : ""));
       p->report(uri ? uri : "");
       break;
     }
@@ -361,7 +370,7 @@ gboolean onLoadFailed(WebKitWebView*, WebKitLoadEvent, gchar* uri, GError* error
                g_error_matches(error, WEBKIT_POLICY_ERROR, WEBKIT_POLICY_ERROR_FRAME_LOAD_INTERRUPTED_BY_POLICY_CHANGE);
   if (!quiet) {
     std::string text = error && error->message ? error->message : "the page failed to load";
-    Log::warn("webview", std::string("load failed: ") + (uri ? uri : "") + ": " + text);
+    Log::warn("webview", "load failed: " + pageForLog(uri ? uri : "") + ": " + text);
     p->fail(text);
   }
   return TRUE;
@@ -428,7 +437,6 @@ WebKitPane::WebKitPane(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 WebKitPane::~WebKitPane() {
   if (activePane == impl_.get()) activePane = nullptr;
   impl_->dropFilterJob();
-  if (impl_->mapped) WebSurface::countPage(-1);
   if (impl_->plug) {
     g_signal_handlers_disconnect_by_data(impl_->plug, impl_.get());
     if (impl_->view) {
@@ -498,7 +506,7 @@ void WebKitPane::load(const std::string& url) {
     return;
   }
   if (impl_->outside(url)) {
-    Log::info("webview", "a page outside the view's origins went to the system browser");
+    Log::info("webview", "a page outside the view's origins (" + pageForLog(url) + ") went to the system browser");
     impl_->sendElsewhere(url);
     return;
   }
@@ -506,6 +514,7 @@ void WebKitPane::load(const std::string& url) {
     impl_->waitingLoad = url;
     return;
   }
+  Log::debug("webview", "opening " + pageForLog(url));
   impl_->startLoad(url);
 }
 
@@ -544,7 +553,6 @@ void WebKitPane::place(const Rectangle& px) {
     gtk_widget_show(impl_->plug);
     XMapRaised(impl_->display, impl_->plugWindow);
     impl_->mapped = true;
-    WebSurface::countPage(1);
   }
   XFlush(impl_->display);
 }

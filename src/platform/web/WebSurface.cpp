@@ -16,7 +16,6 @@ struct Watcher {
 struct State {
   std::optional<WebSurface> surface;
   std::vector<Watcher> watchers;
-  int pages = 0;
 };
 
 State& state() {
@@ -43,25 +42,6 @@ const WebSurface* WebSurface::current() {
 
 void WebSurface::watch(std::weak_ptr<const void> owner, std::function<void()> fn) {
   state().watchers.push_back({std::move(owner), std::move(fn)});
-}
-
-int WebSurface::pagesShown() { return state().pages; }
-
-void WebSurface::countPage(int delta) { state().pages += delta; }
-
-bool WebSurface::pointerIn(SDL_Window* window, int& x, int& y) {
-  SDL_SysWMinfo info;
-  SDL_VERSION(&info.version);
-  if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return false;
-  ::Window root = 0, child = 0;
-  int rootX = 0, rootY = 0, winX = 0, winY = 0;
-  unsigned int buttons = 0;
-  if (!XQueryPointer(info.info.x11.display, info.info.x11.window, &root, &child, &rootX, &rootY, &winX, &winY,
-                     &buttons))
-    return false;
-  x = winX;
-  y = winY;
-  return true;
 }
 
 unsigned long WebSurface::x11WindowOf(SDL_Window* window) {

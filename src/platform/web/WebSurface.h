@@ -24,13 +24,6 @@ struct WebSurface {
   static const WebSurface* current();
   // fn runs whenever the surface goes away, as long as owner lives.
   static void watch(std::weak_ptr<const void> owner, std::function<void()> fn);
-  // How many pages are shown in the window now (the panes count
-  // themselves in and out).
-  static int pagesShown();
-  static void countPage(int delta);
-  // Where the pointer is in an SDL window's pixels, asked of the X server;
-  // false when it is not an X window.
-  static bool pointerIn(SDL_Window* window, int& x, int& y);
   // The X id of an SDL window; 0 when it is not an X window.
   static unsigned long x11WindowOf(SDL_Window* window);
 };

@@ -1,4 +1,6 @@
 #pragma once
+#include <algorithm>
+#include <atomic>
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
@@ -218,12 +220,14 @@ class FieldTable {
  public:
   FieldTable(std::initializer_list<Field<R>> fields) {
     for (const auto& f : fields) add(f);
+    makeRecall();
   }
   template <class B>
   requires(std::derived_from<R, B> && !std::is_same_v<R, B>)
       FieldTable(const FieldTable<B>& base, std::initializer_list<Field<R>> more) {
     for (const auto& f : base.declared()) add(f.template forDerived<R>());
     for (const auto& f : more) add(f);
+    makeRecall();
   }
 
   // Writes each declared key of obj into record; returns how many keys were
@@ -232,10 +236,12 @@ class FieldTable {
   size_t fill(R& record, const Json& obj) const { return fill(record, ValueView(obj)); }
   size_t fill(R& record, const ValueView& obj) const {
     size_t written = 0;
+    size_t place = 0;
+    const Recall recall(*this);
     obj.forEachMember([&](std::string_view key, const ValueView& value) {
-      auto it = index_.find(key);
-      if (it == index_.end()) return;
-      fields_[it->second].assign(record, value);
+      const size_t at = recall.held ? fieldAt(place++, key) : fieldOf(key);
+      if (at == kUndeclared) return;
+      fields_[at].assign(record, value);
       ++written;
     });
     return written;
@@ -271,11 +277,75 @@ class FieldTable {
     fields_.push_back(f);
   }
 
+  static constexpr size_t kUndeclared = static_cast<size_t>(-1);
+  // The places, beyond the declared fields' count, and the length of key
+  // that seen_ recalls: room for the keys a record's object brings besides
+  // its own, a few kilobytes at most whatever an object holds.
+  static constexpr size_t kRecalledBeyondFields = 16;
+  static constexpr size_t kRecalledPlaces = 64;
+  static constexpr size_t kRecalledKeyLength = 32;
+
+  size_t fieldOf(std::string_view key) const {
+    auto it = index_.find(key);
+    return it == index_.end() ? kUndeclared : it->second;
+  }
+
+  // Made once with the table, so that filling records never allocates.
+  void makeRecall() { seen_.resize(std::min(kRecalledPlaces, fields_.size() + kRecalledBeyondFields)); }
+
+  // The field of the key at this place of the object being filled: the one
+  // found for the key at this place of the last object, when the key is the
+  // same text.
+  size_t fieldAt(size_t place, std::string_view key) const {
+    if (place >= seen_.size()) return fieldOf(key);
+    Seen& seen = seen_[place];
+    if (seen.length == key.size() && std::string_view(seen.key, seen.length) == key) return seen.field;
+    const size_t at = fieldOf(key);
+    if (key.size() <= kRecalledKeyLength) {
+      seen.length = key.copy(seen.key, key.size());
+      seen.field = at;
+    } else {
+      seen.length = Seen::kNone;
+    }
+    return at;
+  }
+
+  // seen_ for the length of one fill, or, when another fill holds it (this
+  // table's record nested in itself, or another thread), every key looked
+  // up.
+  struct Recall {
+    explicit Recall(const FieldTable& t) : table(t), held(!t.filling_.test_and_set(std::memory_order_acquire)) {}
+    ~Recall() {
+      if (held) table.filling_.clear(std::memory_order_release);
+    }
+    Recall(const Recall&) = delete;
+    Recall& operator=(const Recall&) = delete;
+    const FieldTable& table;
+    const bool held;
+  };
+
   // Keys are looked up as they lie in a parser's buffer, without a copy;
   // they are the keys of answers and static data, so they are hashed as
   // every outside key is.
   std::vector<Field<R>> fields_;
   std::unordered_map<std::string, size_t, platform::KeyedHash, std::equal_to<>> index_;
+
+  // The keys of the last object filled, place by place, and the field each
+  // named (kUndeclared for a key the table lacks); a key too long to keep
+  // is looked up each time. The records of a list, and every card or stage
+  // of the static data, come with the same keys in the same order: comparing
+  // a key with the one at its place before costs a fraction of hashing it
+  // under the process's key, and a load of the static data fills half a
+  // million members. Only a lookup in the table fills it, so it never names
+  // another field than the lookup would.
+  struct Seen {
+    static constexpr size_t kNone = static_cast<size_t>(-1);
+    size_t length = kNone;  // of key; kNone while the place holds none
+    size_t field = kUndeclared;
+    char key[kRecalledKeyLength];
+  };
+  mutable std::vector<Seen> seen_;
+  mutable std::atomic_flag filling_;
 };
 
 }  // namespace ria

@@ -1,5 +1,3 @@
-#include <random>
-
 #include "CardFightFixture.h"
 #include "card/model/fight/FightInfo.h"
 #include "card/model/video/VideoModel.h"
@@ -10,6 +8,7 @@
 #include "card/view/cardFight/CardFightFriendRaceView.h"
 #include "card/view/cardFight/CardFightMatchDetailView.h"
 #include "card/vo/card/CardVo.h"
+#include "platform/core/Random.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/TextField.h"
 
@@ -474,9 +473,8 @@ TEST_F(CardFightTest, TheRandomFillAndItsPrize) {
   auto* deploy = c().cardFightCardDeploy.get();
   // The slots in placing order: (4, 5) (6, 3) (6, 4) (2, 3).
   for (const auto& k : four) deploy->tapCard(k);
-  std::mt19937 none(1);
   ASSERT_EQ(deploy->slots().size(), 4u);
-  deploy->randomFill(none);
+  deploy->randomFill();
   EXPECT_EQ(deploy->slots().size(), 4u) << "a pack of four fills four slots";
   EXPECT_EQ(deploy->slots()[size_t(deploy->prizeIndex())].card, four[2]) << "(6, 4), not the first card's five stars";
   deploy->join();
@@ -487,8 +485,8 @@ TEST_F(CardFightTest, TheRandomFillAndItsPrize) {
   for (int id = 1; id <= 12; ++id) pack.push_back(card(id));
   auto draw = [&](unsigned seed) {
     c().callCardDeployView(pack);
-    std::mt19937 g(seed);
-    c().cardFightCardDeploy->randomFill(g);
+    platform::seedRandom(seed);
+    c().cardFightCardDeploy->randomFill();
     return ids(c().cardFightCardDeploy->deployCards());
   };
   const std::string first = draw(42);
@@ -498,8 +496,8 @@ TEST_F(CardFightTest, TheRandomFillAndItsPrize) {
   // With some placed, the fill keeps them and fills the free slots only.
   c().callCardDeployView(pack);
   c().cardFightCardDeploy->tapCard(pack[11]);
-  std::mt19937 g(7);
-  c().cardFightCardDeploy->randomFill(g);
+  platform::seedRandom(7);
+  c().cardFightCardDeploy->randomFill();
   EXPECT_EQ(c().cardFightCardDeploy->slots().front().card, pack[11]);
   EXPECT_EQ(c().cardFightCardDeploy->slots().size(), 7u);
 }

@@ -239,12 +239,12 @@ TEST_F(ChatClientTest, SendsGoOutOnlyWhileConnected) {
   client->sendPriMessage("psst", 42);
   client->sendFriendList({});
   client->sendFightInvite("7", 1, 10001, "Al", "8", "Bo");
-  const std::string expected = ChatFrames::login("k", "7", "Al") + ChatFrames::heartbeat() +
-                               ChatFrames::channelMessage(101, "chat_world", "hi") +
-                               ChatFrames::channelMessage(101, "Legion_5", "yo") +
-                               ChatFrames::privateMessage(101, "42", "psst") +
-                               ChatFrames::fightInvite("7", "Al", 1, 10001, "8", "Bo");
-  ASSERT_TRUE(server.waitForBytes(0, expected.size(), 30000));
+  const std::string expected =
+      ChatFrames::login("k", "7", "Al") + ChatFrames::heartbeat() +
+      ChatFrames::channelMessage(101, "chat_world", "hi") + ChatFrames::channelMessage(101, "Legion_5", "yo") +
+      ChatFrames::privateMessage(101, "42", "psst") + ChatFrames::fightInvite("7", "Al", 1, 10001, "8", "Bo");
+  // What was written goes out at the socket's next poll.
+  ASSERT_TRUE(pump([&] { return sent().size() >= expected.size(); }, 30000));
   EXPECT_EQ(sent(), expected);
 }
 

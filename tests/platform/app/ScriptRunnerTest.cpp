@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <thread>
 
 #include "platform/app/ScriptRunner.h"
 #include "platform/display/Sprite.h"
+#include "platform/display/StageCanvas.h"
 #include "platform/display/TextField.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/events/ProgressEvent.h"
@@ -212,6 +216,94 @@ TEST(ScriptRunnerTest, WaitsOutlastASocketAnswerThatTakesRealTime) {
     }
   }
   platform::TcpSocket::answerWaitMs = answerWait;
+}
+
+// A request the peer never answers holds the clock for its own time only,
+// and the next request is waited for as the first was: an answer that
+// takes real time still comes before a short wait runs out. (The lapsed
+// mark of the unanswered one let every later answer of the connection come
+// in whichever frame the peer's pace gave.)
+TEST(ScriptRunnerTest, ARequestAfterOneNeverAnsweredIsWaitedForToo) {
+  const double answerWait = platform::TcpSocket::answerWaitMs;
+  platform::TcpSocket::answerWaitMs = 500;
+  testsupport::VirtualHarness h;
+  Host host(h);
+  testsupport::FakeTcpServer server;
+  server.setDataHandler([](int, std::string& pending) {
+    const bool asked = pending.find("ask") != std::string::npos;
+    pending.clear();
+    if (!asked) return std::string();
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    return std::string("answer");
+  });
+  platform::TcpSocket socket;
+  socket.addEventListener(platform::ProgressEvent::SOCKET_DATA, [&](platform::Event&) {
+    socket.readBytes(socket.bytesAvailable());
+    h.stage().addNew<platform::Sprite>()->setName("mc_answer");
+  });
+  socket.connect("127.0.0.1", server.port());
+  ASSERT_TRUE(h.runUntil([&] { return socket.connected(); }));
+  std::string error;
+  socket.writeBytes(std::string("note"));
+  socket.flush();
+  auto first = ScriptRunner::parse("wait 100\n", error);
+  ASSERT_TRUE(first) << error;
+  EXPECT_EQ(run(*first, host), ScriptRunner::Status::Done);
+  EXPECT_FALSE(socket.awaitingAnswer()) << "the unanswered note holds no longer than its own time";
+  socket.writeBytes(std::string("ask"));
+  socket.flush();
+  EXPECT_TRUE(socket.awaitingAnswer());
+  auto second = ScriptRunner::parse("waitfor 50 mc_answer\n", error);
+  ASSERT_TRUE(second) << error;
+  EXPECT_EQ(run(*second, host), ScriptRunner::Status::Done) << second->error();
+  platform::TcpSocket::answerWaitMs = answerWait;
+}
+
+// The text log sees the texts the stage shows between the script's looks:
+// a field as it is drawn, once per text, and a screen that comes and goes
+// while the clock is held for an answer (no frame draws it). Hidden fields
+// are left out.
+TEST(ScriptRunnerTest, TheTextLogSeesTextsDrawnAndShownWhileAnAnswerIsDue) {
+  testsupport::VirtualHarness h;
+  Host host(h);
+  const std::string dir = testsupport::makeTempDir("script-textlog");
+  testsupport::FakeHttpServer server;
+  server.answer("/data", testsupport::FakeHttpServer::Answer::delayed(300, "data"));
+  auto* title = h.stage().addNew<platform::TextField>();
+  title->setName("txt_title");
+  title->setText("Lobby");
+  auto* hidden = h.stage().addNew<platform::TextField>();
+  hidden->setName("txt_hidden");
+  hidden->setText("unseen");
+  hidden->setVisible(false);
+  std::string error;
+  auto s = ScriptRunner::parse("textlog " + dir + "/texts.jsonl\nwait 100\n", error);
+  ASSERT_TRUE(s) << error;
+  ASSERT_EQ(s->step(host), ScriptRunner::Status::Running);
+  platform::StageCanvas canvas(960, 640);
+  h.stage().draw(canvas);
+  title->setText("Lobby!");
+  h.stage().draw(canvas);
+  h.stage().draw(canvas);
+  // A progress screen that is gone when the answer has come.
+  auto* progress = h.stage().addNew<platform::TextField>();
+  progress->setName("txt_percent");
+  progress->setText("90%");
+  platform::HttpClient::shared().send(platform::HttpRequest::get(server.url("/data")),
+                                      [&](platform::HttpResponse&) { h.stage().removeChild(progress); });
+  EXPECT_EQ(run(*s, host), ScriptRunner::Status::Done) << s->error();
+  EXPECT_EQ(h.stage().getChildByName("txt_percent"), nullptr);
+  std::vector<std::string> seen;
+  std::ifstream log(dir + "/texts.jsonl");
+  for (std::string line; std::getline(log, line);) {
+    const nlohmann::json field = nlohmann::json::parse(line, nullptr, false);
+    seen.push_back(field.value("name", "") + ": " + field.value("text", ""));
+    EXPECT_TRUE(field.contains("inkRight") && field.contains("fieldWidth")) << line;
+  }
+  std::sort(seen.begin(), seen.end());
+  EXPECT_EQ(seen, (std::vector<std::string>{"txt_percent: 90%", "txt_title: Lobby", "txt_title: Lobby!"}));
+  platform::HttpClient::releaseShared();
+  testsupport::removeTree(dir);
 }
 
 // However long the server takes to answer, the answer comes at the same

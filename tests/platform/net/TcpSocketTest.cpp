@@ -6,6 +6,7 @@
 
 #include <cctype>
 #include <memory>
+#include <mutex>
 
 #include "platform/app/Runtime.h"
 #include "platform/events/ErrorEvent.h"
@@ -140,6 +141,41 @@ TEST_F(TcpSocketTest, FakeServerDataHandlerAnswersWholeFrames) {
   socket->flush();
   ASSERT_TRUE(rt->runUntil([&] { return dataBytes >= 5; }, 30000));
   EXPECT_EQ(socket->readBytes(10), "ABCDE");
+}
+
+// Requests flushed one after another go out together at the next poll, so
+// that a peer answering what it reads answers them together (a headless
+// run takes the first bytes after a request as its answer); bytes flushed
+// before a close still go out.
+TEST_F(TcpSocketTest, FlushedRequestsGoOutTogetherAtTheNextPollOrTheClose) {
+  std::mutex mutex;
+  std::vector<std::string> reads;  // what each of the server's reads took in
+  server.setDataHandler([&](int, std::string& pending) {
+    std::lock_guard<std::mutex> lock(mutex);
+    reads.push_back(pending);
+    pending.clear();
+    return std::string();
+  });
+  auto readsSoFar = [&] {
+    std::lock_guard<std::mutex> lock(mutex);
+    return reads;
+  };
+  listen(*socket);
+  socket->connect("127.0.0.1", server.port());
+  ASSERT_TRUE(runUntilHeard("connect"));
+  socket->writeBytes(std::string("login"));
+  socket->flush();
+  socket->writeBytes(std::string("beat"));
+  socket->flush();
+  EXPECT_FALSE(server.waitForBytes(0, 1, 200)) << "nothing goes out before the poll";
+  rt->pollNetwork(0);
+  ASSERT_TRUE(rt->runUntil([&] { return !readsSoFar().empty(); }, 30000));
+  EXPECT_EQ(readsSoFar(), std::vector<std::string>{"loginbeat"}) << "one piece";
+  socket->writeBytes(std::string("bye"));
+  socket->flush();
+  socket->close();
+  ASSERT_TRUE(server.waitForBytes(0, 12, 30000));
+  EXPECT_EQ(server.received(0), "loginbeatbye");
 }
 
 TEST_F(TcpSocketTest, PeerCloseComesAfterItsLastBytes) {

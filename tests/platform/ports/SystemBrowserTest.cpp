@@ -91,6 +91,28 @@ TEST(WebAddress, OriginsAreSchemeHostAndPortInOneForm) {
   EXPECT_FALSE(originIn("https://a.example@b.example:81/", kept));
 }
 
+// A page as the log names it: never a part of its address that may carry
+// a token (the path, query, fragment or user information).
+TEST(WebAddress, APageInTheLogIsItsOriginAtMost) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"https://pay.example/buy?token=SECRET", "https://pay.example:443"},
+      {"http://h:8080/SECRET/page#SECRET", "http://h:8080"},
+      {"https://h/a;SECRET", "https://h:443"},
+      {"https://SECRET@h/", "https:..."},
+      {"https://user:SECRET@h/", "https:..."},
+      {"http://h\\@SECRET/", "http:..."},
+      {"file:///home/SECRET", "file:..."},
+      {"Data:text/html,SECRET", "data:..."},
+      {"javascript:SECRET()", "javascript:..."},
+      {"about:blank", "about:..."},
+      {"SECRET", "(an address)"},
+      {"/SECRET:x", "(an address)"},
+      {"SECRET key:x", "(an address)"},
+      {"", "(an address)"},
+  };
+  for (const auto& [url, named] : cases) EXPECT_EQ(pageForLog(url), named) << url;
+}
+
 TEST(FakeSystemBrowser, RecordsOpenedAndRefusedAddresses) {
   FakeSystemBrowser b;
   EXPECT_TRUE(b.open("https://example.test/a"));

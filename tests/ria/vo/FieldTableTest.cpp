@@ -67,6 +67,21 @@ struct Extended : Sample {
   }
 };
 
+// A record that holds records of its own kind, with a key longer than the
+// table recalls by place.
+struct Node {
+  int32_t Id = 0;
+  std::string Name;
+  int32_t AKeyLongerThanTheTableKeepsInMindFromOneObjectToTheNext = 0;
+  std::vector<std::shared_ptr<Node>> Inner;
+  static const FieldTable<Node>& fields() {
+    static const FieldTable<Node> table{RIA_FIELD(Node, Id), RIA_FIELD(Node, Name),
+                                        RIA_FIELD(Node, AKeyLongerThanTheTableKeepsInMindFromOneObjectToTheNext),
+                                        RIA_FIELD(Node, Inner)};
+    return table;
+  }
+};
+
 }  // namespace
 
 TEST(FieldTable, KindsFollowTheMemberTypes) {
@@ -164,4 +179,76 @@ TEST(FieldTable, RecordsWriteBackAsObjectsInDeclarationOrder) {
   Json twice;
   Sample::fields().toJson(again, twice);
   EXPECT_EQ(twice, out);
+}
+
+// One table fills object after object, each with the keys at other places
+// than the one before: every key still fills its own field, whatever key
+// stood at its place in the last object.
+TEST(FieldTable, ObjectsInTurnFillByTheirOwnKeysWhateverTheOrder) {
+  const std::string longKey = "AKeyLongerThanTheTableKeepsInMindFromOneObjectToTheNext";
+  struct Case {
+    const char* object;
+    int32_t id;
+    const char* name;
+    int32_t longOne;
+    size_t written;
+  };
+  const Case cases[] = {
+      {R"({"Id": 1, "Name": "a"})", 1, "a", 0, 2},
+      {R"({"Id": 2, "Name": "b"})", 2, "b", 0, 2},
+      {R"({"Name": "c", "Id": 3})", 3, "c", 0, 2},
+      // Keys of one length as those before them, undeclared or declared.
+      {R"({"Ix": 4, "Id": 5})", 5, "", 0, 1},
+      {R"({"Id": 6, "Ix": 7, "Name": "d"})", 6, "d", 0, 2},
+      {R"({"id": 8, "NAME": "e"})", 0, "", 0, 0},
+      // A key too long to recall, then the empty key and a short one at its place.
+      {R"({"AKeyLongerThanTheTableKeepsInMindFromOneObjectToTheNext": 11})", 0, "", 11, 1},
+      {R"({"AKeyLongerThanTheTableKeepsInMindFromOneObjectToTheNext": 12, "Id": 13})", 13, "", 12, 2},
+      {R"({"": 14, "Id": 15})", 15, "", 0, 1},
+      {R"({"AKeyLongerThanTheTableKeepsInMindFromOneObjectToTheNexT": 16, "Id": 17})", 17, "", 0, 1},
+      {R"({})", 0, "", 0, 0},
+      {R"({"Name": "g"})", 0, "g", 0, 1},
+  };
+  for (const Case& c : cases) {
+    Node n;
+    EXPECT_EQ(Node::fields().fill(n, Json::parse(c.object)), c.written) << c.object;
+    EXPECT_EQ(n.Id, c.id) << c.object;
+    EXPECT_EQ(n.Name, c.name) << c.object;
+    EXPECT_EQ(n.AKeyLongerThanTheTableKeepsInMindFromOneObjectToTheNext, c.longOne) << c.object;
+  }
+  // An object with more keys than the table recalls places for.
+  Json wide = Json::object();
+  for (int i = 0; i < 100; ++i) wide["k" + std::to_string(i)] = i;
+  wide["Id"] = 18;
+  wide["Name"] = "h";
+  for (int round = 0; round < 2; ++round) {
+    Node n;
+    EXPECT_EQ(Node::fields().fill(n, wide), 2u);
+    EXPECT_EQ(n.Id, 18);
+    EXPECT_EQ(n.Name, "h");
+  }
+}
+
+// A record's own kind within it is filled while the outer object is: the
+// inner objects' keys, in another order, fill their own fields, and the
+// outer keys after them theirs.
+TEST(FieldTable, ARecordWithinARecordOfItsKindFillsBothByTheirKeys) {
+  const Json tree = Json::parse(R"({
+    "Id": 1,
+    "Inner": [{"Name": "x", "Id": 2, "Inner": [{"Inner": [], "Id": 3}]}, {"Id": 4}],
+    "Name": "root"
+  })");
+  for (int round = 0; round < 2; ++round) {
+    Node root;
+    EXPECT_EQ(Node::fields().fill(root, tree), 3u);
+    EXPECT_EQ(root.Id, 1);
+    EXPECT_EQ(root.Name, "root");
+    ASSERT_EQ(root.Inner.size(), 2u);
+    EXPECT_EQ(root.Inner[0]->Id, 2);
+    EXPECT_EQ(root.Inner[0]->Name, "x");
+    ASSERT_EQ(root.Inner[0]->Inner.size(), 1u);
+    EXPECT_EQ(root.Inner[0]->Inner[0]->Id, 3);
+    EXPECT_EQ(root.Inner[1]->Id, 4);
+    EXPECT_EQ(root.Inner[1]->Name, "");
+  }
 }

@@ -96,12 +96,12 @@ std::string TeamMazeHall::memberEntry(const Member& m, bool leader) const {
 
 void TeamMazeHall::toRoom(const Room& r, int id, const std::string& body, int except) {
   for (const Member& m : r.members)
-    if (m.connection >= 0 && m.connection != except) send_(m.connection, frame(id, body));
+    if (m.connection >= 0 && m.connection != except) deliver(m.connection, frame(id, body));
 }
 
 void TeamMazeHall::toHall(int tower, int id, const std::string& body, int except) {
   for (const auto& [c, t] : hallOf_)
-    if (t == tower && c != except) send_(c, frame(id, body));
+    if (t == tower && c != except) deliver(c, frame(id, body));
 }
 
 TeamMazeHall::Room* TeamMazeHall::roomOf(int connection) {
@@ -134,12 +134,29 @@ void TeamMazeHall::dropConnection(int connection) {
   hallOf_.erase(connection);
 }
 
+void TeamMazeHall::deliver(int connection, const std::string& bytes) {
+  if (connection == asker_ && askerHeard_)
+    *askerHeard_ += bytes;
+  else
+    send_(connection, bytes);
+}
+
 std::string TeamMazeHall::handle(int connection, const std::string& uid, const std::string& name, int id,
                                  const std::string& body, const nlohmann::json& rules) {
   std::lock_guard<std::mutex> lock(mutex_);
   ++received_[id];
   Reader in{body};
   std::string out;
+  std::string heard;
+  asker_ = connection;
+  askerHeard_ = &heard;
+  struct Done {
+    TeamMazeHall& hall;
+    ~Done() {
+      hall.asker_ = -1;
+      hall.askerHeard_ = nullptr;
+    }
+  } done{*this};
   switch (id) {
     case 2000: {
       const int tower = in.s16();
@@ -251,7 +268,7 @@ std::string TeamMazeHall::handle(int connection, const std::string& uid, const s
       }
       const int kicked = it->connection;
       r->members.erase(it);
-      if (kicked >= 0) send_(kicked, frame(2020, str(target)));
+      if (kicked >= 0) deliver(kicked, frame(2020, str(target)));
       toRoom(*r, 2020, str(target), connection);
       out += frame(2019, i16(1));
       toHall(r->tower, 2005, i32(r->id) + i16(static_cast<int>(r->members.size())), -1);
@@ -303,7 +320,7 @@ std::string TeamMazeHall::handle(int connection, const std::string& uid, const s
     default:
       break;
   }
-  return out;
+  return heard + out;
 }
 
 namespace {
@@ -412,9 +429,9 @@ void TeamMazeHall::walkMate(int connection, const nlohmann::json& rules) {
       if (m.is_object() && m.value("uid", "") == uid) name = m.value("name", uid);
   moveTo(stance_, uid, walk.value("to", -1));
   const nlohmann::json move = {{"status", 1}, {"data", {{"Stance", stance_}, {"IsEvent", false}}}};
-  send_(connection, frame(2026, str(uid) + str(name) + i16(2) + i32(1) + str(move.dump())));
+  deliver(connection, frame(2026, str(uid) + str(name) + i16(2) + i32(1) + str(move.dump())));
   if (walk.contains("say") && walk["say"].is_string())
-    send_(connection, frame(2026, str(uid) + str(name) + i16(1) + i32(1) + str(walk["say"].get<std::string>())));
+    deliver(connection, frame(2026, str(uid) + str(name) + i16(1) + i32(1) + str(walk["say"].get<std::string>())));
 }
 
 void TeamMazeHall::say(const std::string& uid, const std::string& text) {

@@ -69,8 +69,16 @@ class TeamMazeHall {
   void toHall(int tower, int id, const std::string& body, int except);
   Room* roomOf(int connection);
   void leave(int connection, bool fromRoom);
+  // Bytes for a connection: while a packet is handled, what its sender hears
+  // goes before the reply, in one write with it, as a server answers what
+  // it read (written apart, the hall's news reached the client before the
+  // reply, which a headless run then met a frame later on some runs);
+  // others get theirs at once.
+  void deliver(int connection, const std::string& bytes);
 
   Send send_;
+  int asker_ = -1;
+  std::string* askerHeard_ = nullptr;
   mutable std::mutex mutex_;
   std::map<int, int> hallOf_;  // connection -> tower
   std::map<int, Room> rooms_;

@@ -8,7 +8,7 @@ namespace card::achievement {
 
 AchMainUIMc::AchMainUIMc() {
   setName("ui_achMainUI");
-  res::drawFramedPlate(graphics(), 920, 560, 20, 0x1E1610, 0.92, 3, 0xC8A050);
+  res::drawFramedPlate(graphics(), 920, 560, 20, 0x1E1610, 1, 3, 0xC8A050);
   auto* done = res::addStaticText(*this, "txt_achievement", 20, 520, 300, 34, 24);
   platform::TextFormat f = done->defaultTextFormat();
   f.color = 0xFFCC33;

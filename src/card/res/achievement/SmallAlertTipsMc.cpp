@@ -31,7 +31,7 @@ void SmallAlertTipsMc::setBackWidth(double width) {
   g.clear();
   // Its top lies above the screen's edge when the toast is down, so only
   // the lower, rounded part shows.
-  res::drawFramedPlate(g, width, kHeight, 18, 0x14202E, 0.92, 2, 0xC8A050);
+  res::drawFramedPlate(g, width, kHeight, 18, 0x14202E, 1, 2, 0xC8A050);
 }
 
 }  // namespace card::achievement

@@ -117,7 +117,7 @@ std::unique_ptr<Sprite> ActionClips::actionPanel() {
   g.beginFill(0x000000, 0.55);
   g.drawRect(0, 0, 960, 640);
   g.endFill();
-  put(*s, plate("mc_panelBack", 920, 620, kPanel, 0.97), 20, 10);
+  put(*s, plate("mc_panelBack", 920, 620, kPanel), 20, 10);
 
   auto menu = named("mc_selectMenu");
   put(*menu, tab("btn_reward", "SIGN REWARDS"), 50, 28);
@@ -148,7 +148,7 @@ std::unique_ptr<Sprite> ActionClips::announcementPanel() {
   auto clock = named("mc_serverTime");
   clock->setMouseEnabled(false);
   clock->setMouseChildren(false);
-  drawFramedPlate(clock->graphics(), 420, 40, 12, 0x101820, 0.9, 2, 0x5A6A7A);
+  drawFramedPlate(clock->graphics(), 420, 40, 12, 0x101820, 1, 2, 0x5A6A7A);
   label(*clock, "txt_serverTimeLabel", "SERVER TIME", 12, 9, 120, 24, 14, 0xA0B0C0);
   label(*clock, "txt_serverTime", "", 130, 6, 280, 28, 18, 0xFFE9A0);
   put(*s, std::move(clock), kFaceWidth - 430, 8);
@@ -246,7 +246,7 @@ std::unique_ptr<Sprite> ActionClips::welfareBar() {
 
 std::unique_ptr<Sprite> ActionClips::loginRewardPanel() {
   auto s = named("mc_LoginRewardPanel");
-  drawFramedPlate(s->graphics(), kLoginPanelWidth, kLoginPanelHeight, 22, kPanel, 0.98, 3, kGold);
+  drawFramedPlate(s->graphics(), kLoginPanelWidth, kLoginPanelHeight, 22, kPanel, 1, 3, kGold);
   label(*s, "txt_title", "LOGIN REWARDS", 0, 24, kLoginPanelWidth, 44, 30, 0xFFE9A0, true);
   put(*s, closeButton(), kLoginPanelWidth - 72, 14);
   return s;

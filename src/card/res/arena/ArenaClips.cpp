@@ -141,7 +141,7 @@ std::unique_ptr<platform::MovieClip> tab(const std::string& name, const std::str
 
 // A title band above the list, with a caption and the named value field.
 std::unique_ptr<platform::Sprite> title(const std::string& name) {
-  auto s = plate(name, 560, 56, 0x1A2636, 0.95, 0x8090A0);
+  auto s = plate(name, 560, 56, 0x1A2636, 1, 0x8090A0);
   s->setPosition(170, 20);
   s->setMouseChildren(false);
   s->setMouseEnabled(false);
@@ -248,7 +248,7 @@ std::unique_ptr<platform::Sprite> ArenaClips::arenaView() {
 
   // The rank panel of the ranked fights.
   {
-    auto rank = plate("mc_rank", kListWidth, 68, 0x1A2636, 0.95);
+    auto rank = plate("mc_rank", kListWidth, 68, 0x1A2636);
     rank->setPosition(kListX, kRankPanelY);
     rank->addChild(text("txt_curRank", 16, 18, 150, 32, 20, 0xFFE9A0));
     rank->addChild(text("txt_rank", 170, 14, 130, 40, 28, 0xFFFFFF));
@@ -261,7 +261,7 @@ std::unique_ptr<platform::Sprite> ArenaClips::arenaView() {
 
   // The cooldown timer: a clock, the time and the button that clears it.
   {
-    auto timer = plate("mc_timer", 210, 56, 0x1A2636, 0.95);
+    auto timer = plate("mc_timer", 210, 56, 0x1A2636);
     timer->setPosition(740, 20);
     auto clock = std::make_unique<platform::Shape>();
     platform::Graphics& g = clock->graphics();
@@ -365,7 +365,7 @@ std::unique_ptr<platform::Sprite> ArenaClips::levelLimit() {
 }
 
 std::unique_ptr<platform::Sprite> ArenaClips::fightResult() {
-  auto s = plate("mc_gve_FightResult", 520, 440, 0x141E2C, 0.98);
+  auto s = plate("mc_gve_FightResult", 520, 440, 0x141E2C);
   s->addChild(text("txt_bossName", 20, 18, 480, 40, 30, 0xFFFFFF, true));
   const char* rows[] = {"basicScore", "finderScore", "MVPScore", "lastAttackScore", "CardExtraScore"};
   double y = 80;

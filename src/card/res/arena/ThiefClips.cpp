@@ -39,9 +39,9 @@ std::unique_ptr<platform::Sprite> ring(const std::string& name, double w, double
   return s;
 }
 
-std::unique_ptr<platform::Shape> plateShape(double w, double h, uint32_t fill, uint32_t rim, double alpha = 1) {
+std::unique_ptr<platform::Shape> plateShape(double w, double h, uint32_t fill, uint32_t rim) {
   auto s = std::make_unique<platform::Shape>();
-  drawFramedPlate(s->graphics(), w, h, 12, fill, alpha, 2, rim);
+  drawFramedPlate(s->graphics(), w, h, 12, fill, 1, 2, rim);
   return s;
 }
 
@@ -52,7 +52,7 @@ void popupBack(platform::Sprite& s, double x, double y, double w, double h, cons
   g.beginFill(0x000000, 0.6);
   g.drawRect(0, 0, 960, 640);
   g.endFill();
-  auto plate = plateShape(w, h, 0x141E2C, kGold, 0.98);
+  auto plate = plateShape(w, h, 0x141E2C, kGold);
   plate->setPosition(x, y);
   s.addChild(std::move(plate));
   s.addChild(text("txt_heading", x, y + 14, w, 36, 26, 0xFFE070, true))->setText(heading);
@@ -155,7 +155,7 @@ std::unique_ptr<platform::MovieClip> ThiefClips::thiefInfoBar() {
 
 std::unique_ptr<platform::Sprite> ThiefClips::thiefDetailBar() {
   auto s = named("mc_thiefDetail");
-  drawFramedPlate(s->graphics(), kDetailWidth, kDetailHeight, 16, 0x1A2636, 0.95, 2, kGold);
+  drawFramedPlate(s->graphics(), kDetailWidth, kDetailHeight, 16, 0x1A2636, 1, 2, kGold);
   s->addChild(text("txt_thiefTitle", 20, 12, kDetailWidth - 40, 40, 28, 0xFFE070, true));
   auto shadow = thiefShadow();
   shadow->setName("mc_thiefShadow");
@@ -209,7 +209,7 @@ std::unique_ptr<platform::Sprite> ThiefClips::thiefDetailBar() {
 
 std::unique_ptr<platform::Sprite> ThiefClips::playerPointStatus() {
   auto s = named("mc_gve_PlayerPointStatus");
-  drawFramedPlate(s->graphics(), kStripWidth, kStripHeight, 12, 0x1A2636, 0.95, 2, kGold);
+  drawFramedPlate(s->graphics(), kStripWidth, kStripHeight, 12, 0x1A2636, 1, 2, kGold);
   s->addChild(text("txt_curRankTitle", 16, 6, 130, 22, 16, 0xFFE9A0));
   s->addChild(text("txt_curRank", 16, 28, 130, 30, 24));
   s->addChild(text("txt_curPointTitle", 156, 6, 130, 22, 16, 0xFFE9A0));

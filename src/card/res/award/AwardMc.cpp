@@ -8,7 +8,7 @@ namespace card::res {
 
 AwardMc::AwardMc() {
   setName("AwardMc");
-  drawFramedPlate(graphics(), kWidth, 640, 22, 0x2A1E14, 0.96, 3, 0xC8A050);
+  drawFramedPlate(graphics(), kWidth, 640, 22, 0x2A1E14, 1, 3, 0xC8A050);
   // The list's well.
   graphics().lineStyle();
   graphics().beginFill(0x140E0A, 0.8);

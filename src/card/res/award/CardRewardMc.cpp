@@ -24,7 +24,7 @@ void icon(platform::Sprite& clip, const char* name, const char* picture, double 
 
 CardRewardMc::CardRewardMc() {
   setName("mc_CardReward");
-  drawFramedPlate(graphics(), kWidth, kHeight, 24, 0x1E2A3A, 0.95, 3, 0xC8A050);
+  drawFramedPlate(graphics(), kWidth, kHeight, 24, 0x1E2A3A, 1, 3, 0xC8A050);
   for (const char* title : {"txt_congratulation", "txt_congratulation1", "txt_congratulation2"})
     addChild(CardClips::text(title, 40, 24, 520, 44, 32, 0xFFCC33, true));
   auto* head = addNew<platform::Sprite>();

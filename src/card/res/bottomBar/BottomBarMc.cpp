@@ -17,7 +17,7 @@ std::unique_ptr<platform::Sprite> plate(const char* name, double w, double h, ui
 
 BottomBarMc::BottomBarMc() {
   setName("mc_BottomBar");
-  graphics().beginFill(0x1A1410, 0.92);
+  graphics().beginFill(0x1A1410, 1);
   graphics().drawRect(0, 20, 960, kHeight - 20);
   graphics().endFill();
 

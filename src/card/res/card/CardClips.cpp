@@ -92,7 +92,7 @@ std::unique_ptr<platform::Sprite> CardClips::runeSkillFrame() {
 }
 
 std::unique_ptr<platform::Sprite> CardClips::maxCardDesc() {
-  auto s = plate("mc_maxCardDesc", 450, 100, 0x1E2A3A, 0.9);
+  auto s = plate("mc_maxCardDesc", 450, 100, 0x1E2A3A, 1);
   s->addChild(text("txt_cardName", 20, 6, 410, 36, 28));
   s->addChild(text("txt_level", 20, 40, 120, 30, 24));
   s->addChild(text("txt_cardRace", 150, 40, 280, 30, 24));
@@ -104,7 +104,7 @@ std::unique_ptr<platform::Sprite> CardClips::maxCardDesc() {
 }
 
 std::unique_ptr<platform::Sprite> CardClips::maxRuneDesc() {
-  auto s = plate("mc_maxRuneDesc", 450, 100, 0x1E2A3A, 0.9);
+  auto s = plate("mc_maxRuneDesc", 450, 100, 0x1E2A3A, 1);
   s->addChild(text("txt_name", 20, 6, 410, 36, 28));
   s->addChild(text("txt_level", 20, 40, 120, 34, 28));
   s->addChild(text("txt_prop", 150, 40, 280, 34, 28));
@@ -133,7 +133,7 @@ std::unique_ptr<platform::MovieClip> CardClips::cardMaxAnima() {
   const char* labels[] = {"oneCardMax", "twoCardMax", "activity"};
   const char* texts[] = {"1", "2", "!"};
   for (int frame = 1; frame <= 3; ++frame) {
-    auto badge = plate("badge", 60, 60, 0xA02020, 0.95);
+    auto badge = plate("badge", 60, 60, 0xA02020, 1);
     badge->addChild(text("txt_badge", 0, 12, 60, 36, 28, 0xFFFFFF, true))->setText(texts[frame - 1]);
     m->addChildOnFrames(std::move(badge), frame, frame);
     m->addFrameLabel(frame, labels[frame - 1]);

@@ -44,7 +44,7 @@ T* at(Sprite& parent, std::unique_ptr<T> child, double x, double y) {
 std::unique_ptr<Sprite> holder(const std::string& name, double w, double h) {
   auto s = std::make_unique<Sprite>();
   s->setName(name);
-  res::drawFramedPlate(s->graphics(), w, h, 8, 0x141018, 0.8, 1, 0x806A40);
+  res::drawFramedPlate(s->graphics(), w, h, 8, 0x141018, 1, 1, 0x806A40);
   return s;
 }
 
@@ -99,7 +99,7 @@ std::unique_ptr<MovieClip> CardFightClips::button(const std::string& name, const
 std::unique_ptr<Sprite> CardFightClips::plate(const std::string& name, double width, double height, uint32_t color) {
   auto s = std::make_unique<Sprite>();
   s->setName(name);
-  res::drawFramedPlate(s->graphics(), width, height, 14, color, 0.96, 2, kGold);
+  res::drawFramedPlate(s->graphics(), width, height, 14, color, 1, 2, kGold);
   return s;
 }
 
@@ -364,7 +364,7 @@ std::unique_ptr<Sprite> lossPanel(const std::string& name, bool out) {
   auto s = std::make_unique<Sprite>();
   s->setName(name);
   auto& g = s->graphics();
-  res::drawFramedPlate(g, 110, 26, 6, out ? 0x6A1818 : 0x2C3A50, 0.92, 1.5, out ? 0xE06060 : 0x8FA8C8);
+  res::drawFramedPlate(g, 110, 26, 6, out ? 0x6A1818 : 0x2C3A50, 1, 1.5, out ? 0xE06060 : 0x8FA8C8);
   const double cx = 12, cy = 13;
   if (out) {
     g.lineStyle(3, 0xFFB0B0);

@@ -206,7 +206,7 @@ std::unique_ptr<platform::Sprite> DeckClips::showDetail(const std::string& label
 std::unique_ptr<platform::Sprite> DeckClips::cardMaxTips() {
   auto s = std::make_unique<platform::Sprite>();
   s->setName("mc_cardMaxTips");
-  drawFramedPlate(s->graphics(), 110, 40, 10, 0x000000, 0.6, 2, 0xC8A050);
+  drawFramedPlate(s->graphics(), 110, 40, 10, 0x000000, 1, 2, 0xC8A050);
   s->addChild(CardClips::text("txt_maxInDeck", 0, 6, 110, 28, 20, 0xFFFFFF, true));
   s->setMouseChildren(false);
   return s;

@@ -62,7 +62,7 @@ platform::TextField* ChatTabButton::label() const {
 
 ChatMainMc::ChatMainMc() {
   setName("ChatMainMc");
-  res::drawFramedPlate(graphics(), kWidth, kHeight, 20, 0x141C28, 0.94, 3, 0xC8A050);
+  res::drawFramedPlate(graphics(), kWidth, kHeight, 20, 0x141C28, 1, 3, 0xC8A050);
 
   const char* tabs[] = {"btn_world", "btn_pri", "btn_gh", "btn_all", "btn_myFaction", "btn_faction"};
   double x = 14;
@@ -116,7 +116,7 @@ ChatMainMc::ChatMainMc() {
 
 ChatMenuMc::ChatMenuMc() {
   setName("ChatMenuMc");
-  res::drawFramedPlate(graphics(), kWidth, kHeight, 18, 0x1E2A3A, 0.97, 3, 0xC8A050);
+  res::drawFramedPlate(graphics(), kWidth, kHeight, 18, 0x1E2A3A, 1, 3, 0xC8A050);
   auto* close = res::addStaticText(*this, "txt_close", 10, 8, kWidth - 20, 26, 15);
   close->setTextColor(0xC0C0C0);
   const char* names[] = {"btn_addfriend", "btn_private", "btn_fight"};

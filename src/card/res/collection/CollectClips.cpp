@@ -9,9 +9,9 @@ namespace card::collection {
 CollectMainMc::CollectMainMc() {
   setName("collect_cardCollectMainView");
   // The panels: the entry list's column and the details on the right.
-  res::drawFramedPlate(graphics(), 200, 575, 16, 0x22303F, 0.9, 2, 0xC8A050);
+  res::drawFramedPlate(graphics(), 200, 575, 16, 0x22303F, 1, 2, 0xC8A050);
   auto* details = addNew<platform::Sprite>();
-  res::drawFramedPlate(details->graphics(), 640, 575, 16, 0x22303F, 0.9, 2, 0xC8A050);
+  res::drawFramedPlate(details->graphics(), 640, 575, 16, 0x22303F, 1, 2, 0xC8A050);
   details->setPosition(215, 0);
   details->setMouseEnabled(false);
   res::addStaticText(*this, "txt_tips", 230, 235, 610, 30, 18);

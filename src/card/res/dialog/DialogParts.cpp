@@ -8,7 +8,7 @@ namespace card::dialog {
 void DialogParts::drawPlate(platform::Graphics& g, double w, double h) {
   // The border is drawn inside the plate, so that the box measures exactly
   // its plate.
-  res::drawFramedPlate(g, w, h, 24, 0x1E2A3A, 0.95, 3, 0xC8A050);
+  res::drawFramedPlate(g, w, h, 24, 0x1E2A3A, 1, 3, 0xC8A050);
 }
 
 std::unique_ptr<platform::TextField> DialogParts::message(const std::string& name, double size, double x, double y,

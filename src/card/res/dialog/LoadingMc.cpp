@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "card/res/dialog/DialogParts.h"
 #include "platform/display/TextField.h"
 
 namespace card::dialog {
@@ -13,6 +14,10 @@ constexpr double kCentreX = 480;
 constexpr double kCentreY = 300;
 constexpr double kRing = 36;
 constexpr double kDigitWidth = 22;
+// Round the ring and the figures below it (down to 34 under the ring).
+constexpr double kPlateMargin = 18;
+constexpr double kPlateWidth = 2 * kRing + 2 * kPlateMargin + 10;
+constexpr double kPlateHeight = 2 * kRing + 16 + 34 + 2 * kPlateMargin;
 
 // A ten-frame clip showing one digit: digit d on frame d + 1.
 std::unique_ptr<platform::MovieClip> digitClip(const std::string& name) {
@@ -42,6 +47,12 @@ LoadingMc::LoadingMc() : platform::MovieClip(kFrames) {
   graphics().beginFill(0x000000, 0.35);
   graphics().drawRect(0, 0, 960, 640);
   graphics().endFill();
+  // The ring and the figures stand on a plate: the screen only dims around
+  // them, and reads through nothing they show.
+  auto* plate = addNew<platform::Shape>();
+  plate->setName("mc_plate");
+  DialogParts::drawPlate(plate->graphics(), kPlateWidth, kPlateHeight);
+  plate->setPosition(kCentreX - kPlateWidth / 2, kCentreY - kRing - kPlateMargin);
 
   constexpr double kPi = 3.14159265358979323846;
   for (int i = 0; i < kFrames; ++i) {

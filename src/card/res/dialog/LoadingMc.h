@@ -6,8 +6,9 @@
 namespace card::dialog {
 
 // The busy overlay: a dim layer over the whole 960 by 640 screen that
-// catches every tap, a ring of twelve dots turning once every twelve
-// frames, and under it the percent display mc_percent with the digit clips
+// catches every tap and, on a dialog plate in its middle, a ring of twelve
+// dots turning once every twelve frames, and under it the percent display
+// mc_percent with the digit clips
 // mc_1 (hundreds), mc_2 (tens) and mc_3 (units); a digit clip shows digit d
 // on its frame d + 1.
 class LoadingMc : public platform::MovieClip {

@@ -29,7 +29,7 @@ std::unique_ptr<platform::Sprite> DwarfShopClips::panel(bool withRank) {
   auto p = named("mc_DwarfShopPanel");
   res::drawScreenBackground(p->graphics());
   auto* plate = p->addNew<platform::Sprite>();
-  res::drawFramedPlate(plate->graphics(), 780, 560, 22, 0x2A1E14, 0.95, 3, 0xC8A050);
+  res::drawFramedPlate(plate->graphics(), 780, 560, 22, 0x2A1E14, 1, 3, 0xC8A050);
   plate->setPosition(20, 60);
   plate->setMouseEnabled(false);
   auto* title = p->addNew<platform::Sprite>();
@@ -54,7 +54,7 @@ std::unique_ptr<platform::Sprite> DwarfShopClips::panel(bool withRank) {
 
 std::unique_ptr<platform::Sprite> DwarfShopClips::exchangeItem() {
   auto s = named("mc_ExchangeItem");
-  res::drawFramedPlate(s->graphics(), 141, 170, 12, 0x3A2A1C, 0.9, 2, 0x8A6A3A);
+  res::drawFramedPlate(s->graphics(), 141, 170, 12, 0x3A2A1C, 1, 2, 0x8A6A3A);
   auto* n = res::addStaticText(*s, "txt_num", 96, 18, 40, 26, 20);
   platform::TextFormat f = n->defaultTextFormat();
   f.color = 0xFFCC33;
@@ -65,7 +65,7 @@ std::unique_ptr<platform::Sprite> DwarfShopClips::exchangeItem() {
 
 std::unique_ptr<platform::Sprite> DwarfShopClips::exchangeInfoBar() {
   auto s = named("mc_ExchangeInfoBar");
-  res::drawFramedPlate(s->graphics(), 730, 50, 10, 0x241A12, 0.9, 2, 0x6A5A40);
+  res::drawFramedPlate(s->graphics(), 730, 50, 10, 0x241A12, 1, 2, 0x6A5A40);
   res::addStaticText(*s, "txt_itemName", 12, 10, 380, 30, 18);
   res::addStaticText(*s, "txt_point", 400, 10, 160, 30, 18);
   res::addStaticText(*s, "txt_result", 570, 10, 150, 30, 18);
@@ -74,7 +74,7 @@ std::unique_ptr<platform::Sprite> DwarfShopClips::exchangeInfoBar() {
 
 std::unique_ptr<platform::Sprite> DwarfShopClips::rankPlayerBar() {
   auto s = named("mc_dwarfShop_RankPlayerInfoBar");
-  res::drawFramedPlate(s->graphics(), 860, 110, 14, 0x2C2418, 0.95, 2, 0x8A6A3A);
+  res::drawFramedPlate(s->graphics(), 860, 110, 14, 0x2C2418, 1, 2, 0x8A6A3A);
   frame(*s, "mc_headIcon", 12, 5, 100);
   res::addStaticText(*s, "txt_rankTitle", 130, 12, 90, 28, 18);
   res::addStaticText(*s, "txt_rank", 130, 50, 90, 40, 30);
@@ -86,7 +86,7 @@ std::unique_ptr<platform::Sprite> DwarfShopClips::rankPlayerBar() {
 
 std::unique_ptr<platform::Sprite> DwarfShopClips::rankRewardBar() {
   auto s = named("mc_dwarfShop_RankRewardInfoBar");
-  res::drawFramedPlate(s->graphics(), 860, 110, 14, 0x2C2418, 0.95, 2, 0x8A6A3A);
+  res::drawFramedPlate(s->graphics(), 860, 110, 14, 0x2C2418, 1, 2, 0x8A6A3A);
   frame(*s, "mc_headIcon", 12, 5, 100);
   res::addStaticText(*s, "txt_rank", 130, 36, 200, 40, 28);
   res::addStaticText(*s, "txt_reward", 360, 36, 420, 40, 24);

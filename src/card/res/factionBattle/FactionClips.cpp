@@ -22,8 +22,9 @@ using res::MarkShapes;
 constexpr uint32_t kRed = 0xC83228;
 constexpr uint32_t kBlue = 0x2F6FD0;
 
+// A panel's backing, opaque: nothing under a panel reads through it.
 void plate(platform::Sprite& parent, double x, double y, double w, double h) {
-  MarkShapes::panelPlate(parent, x, y, w, h, 0x2A1E14);
+  MarkShapes::goldPlateAt(parent, "", x, y, w, h, 22, 0x2A1E14, 1, 3);
 }
 
 // A banner of a camp's colour with a crossed-swords emblem.
@@ -110,47 +111,56 @@ std::unique_ptr<platform::Sprite> FactionClips::rulePanel() {
 std::unique_ptr<platform::Sprite> FactionClips::mapOverlay() {
   auto p = ClipParts::named("mc_FactionMapView");
   // The top strip and the button column frame the map area (0..810 by
-  // 60..640). Opaque: the map screen has no background, and nothing behind
-  // it (the lobby, the map beyond the area) may show through its frame.
+  // 60..640); the column runs the screen's whole height. Opaque: the map
+  // screen has no background, and nothing behind it (the lobby, the map
+  // beyond the area) may show through its frame.
   auto* strip = p->addNew<platform::Sprite>();
   strip->graphics().beginFill(0x1E1610);
-  strip->graphics().drawRect(0, 0, 960, 60);
-  strip->graphics().drawRect(810, 60, 150, 580);
+  strip->graphics().drawRect(0, 0, kColumnLeft, 60);
+  strip->graphics().drawRect(kColumnLeft, 0, platform::Stage::kWidth - kColumnLeft, platform::Stage::kHeight);
   strip->graphics().endFill();
   strip->setMouseEnabled(false);
+  // The stone bar with a camp's icon 8 units off each end (in the
+  // cross-server battle the servers' numbers take the icons' places) and
+  // the camps' totals beneath its ends.
   auto* bar = p->addNew<platform::Sprite>();
   bar->setName("mc_factionInfoBar");
-  bar->setPosition(300, 14);
+  bar->setPosition(290, 8);
   bar->setMouseChildren(false);
   bar->setMouseEnabled(false);
   auto* red = bar->addNew<platform::Sprite>();
   red->graphics().beginFill(kRed);
-  red->graphics().drawRect(0, 0, 272, 20);
+  red->graphics().drawRect(0, 0, kStoneBarLength, 20);
   red->graphics().endFill();
   auto* blue = bar->addNew<platform::Sprite>();
   blue->setName("mc_blueBar");
   blue->graphics().beginFill(kBlue);
-  blue->graphics().drawRect(0, 0, 272, 20);
+  blue->graphics().drawRect(0, 0, kStoneBarLength, 20);
   blue->graphics().endFill();
   auto* tag = bar->addNew<platform::Sprite>();
   tag->setName("mc_tag");
   tag->graphics().beginFill(0xF0E0B0);
   tag->graphics().drawRect(0, -4, 6, 28);
   tag->graphics().endFill();
-  icon(*bar, "mc_redTeamIcon", -60, -2, kRed, false);
-  icon(*bar, "mc_blueTeamIcon", 308, -2, kBlue, false);
-  res::addStaticText(*bar, "txt_leftNum", -30, -2, 60, 26, 18);
-  res::addStaticText(*bar, "txt_rightNum", 278, -2, 60, 26, 18);
-  res::addStaticText(*p, "txt_timeDes", 10, 6, 170, 24, 16);
-  res::addStaticText(*p, "txt_actionTime", 10, 30, 170, 26, 18);
-  icon(*p, "mc_fb_zhangong", 720, 16, 0xE8C040, false);
-  icon(*p, "mc_tsb_zhangong", 720, 16, 0x7FD0F0, true);
-  res::addStaticText(*p, "txt_military", 750, 14, 90, 28, 20);
-  res::plainButton(*p, "btn_return", "BACK", 850, 4, 104, 52);
+  icon(*bar, "mc_redTeamIcon", -8 - 24, -2, kRed, false);
+  icon(*bar, "mc_blueTeamIcon", kStoneBarLength + 8, -2, kBlue, false);
+  res::addStaticText(*bar, "txt_leftNum", 0, 24, 130, 24, 16);
+  platform::TextField* right = res::addStaticText(*bar, "txt_rightNum", kStoneBarLength - 130, 24, 130, 24, 16);
+  platform::TextFormat f = right->defaultTextFormat();
+  f.align = platform::TextFormatAlign::Right;
+  right->setDefaultTextFormat(f);
+  res::addStaticText(*p, "txt_timeDes", 8, 6, 140, 24, 16);
+  res::addStaticText(*p, "txt_actionTime", 8, 30, 140, 26, 18);
+  icon(*p, "mc_fb_zhangong", 724, 18, 0xE8C040, false);
+  icon(*p, "mc_tsb_zhangong", 724, 18, 0x7FD0F0, true);
+  res::addStaticText(*p, "txt_military", 752, 16, 56, 28, 20);
   // Each camp's player list, beside its end of the stone bar.
-  res::plainButton(*p, "btn_faction1Info", "RED", 184, 6, 54, 48);
-  res::plainButton(*p, "btn_faction2Info", "BLUE", 640, 6, 72, 48);
-  double y = 70;
+  res::plainButton(*p, "btn_faction1Info", "RED", 152, 6, 54, 48);
+  res::plainButton(*p, "btn_faction2Info", "BLUE", 646, 6, 72, 48);
+  // The button column from its top. Between COLLECT and TOOLS stands the
+  // collect countdown; the screen places RANK, PLAYERS and the rest by the
+  // battle's status, each 5 units below the one above it.
+  double y = kColumnTop;
   for (auto [name, label] : {std::pair{"btn_collect", "COLLECT"},
                              {"btn_tools", "TOOLS"},
                              {"btn_rank", "RANK"},
@@ -159,23 +169,35 @@ std::unique_ptr<platform::Sprite> FactionClips::mapOverlay() {
                              {"btn_rule", "RULES"},
                              {"btn_reward", "REWARDS"},
                              {"btn_video", "REPLAYS"}}) {
-    res::plainButton(*p, name, label, 820, y, 130, 52);
-    y += 58;
+    res::plainButton(*p, name, label, kColumnLeft + 10, y, kColumnButtonWidth, kColumnButtonHeight);
+    y += kColumnButtonHeight + (y == kColumnTop ? kCountdownRoom : kColumnGap);
   }
-  res::plainButton(*p, "btn_location", "ME", 820, 584, 60, 50);
-  res::plainButton(*p, "btn_zoomIn", "FIT", 888, 584, 66, 50);
-  res::plainButton(*p, "btn_zoomOut", "FULL", 888, 584, 66, 50);
+  res::plainButton(*p, "btn_return", "BACK", kColumnLeft + 10, 526, kColumnButtonWidth, kColumnButtonHeight);
+  res::plainButton(*p, "btn_location", "ME", kColumnLeft + 10, 584, 60, 50);
+  res::plainButton(*p, "btn_zoomIn", "FIT", kColumnLeft + 78, 584, 66, 50);
+  res::plainButton(*p, "btn_zoomOut", "FULL", kColumnLeft + 78, 584, 66, 50);
   for (auto [name, y0] : {std::pair{"mc_attackBuff", 66.85}, {"mc_hpBuff", 100.0}, {"mc_allBuff", 134.0}}) {
-    platform::Sprite* b = MarkShapes::goldPlateAt(*p, name, 10, y0, 200, 28, 10, 0x3A2A1C, 0.9, 2);
+    platform::Sprite* b = MarkShapes::goldPlateAt(*p, name, 10, y0, 200, 28, 10, 0x3A2A1C, 1, 2);
     res::addStaticText(*b, "txt_buffName", 8, 2, 190, 24, 16);
     b->setMouseChildren(false);
   }
   for (auto [name, tip] : {std::pair{"mc_waiting_tip", "The battle begins after the sign-up."},
                            {"mc_waiting_tip2", "Waiting for the other server."}}) {
-    platform::Sprite* wait = MarkShapes::goldPlateAt(*p, name, 230, 580, 350, 40, 12, 0x000000, 0.6, 2);
+    platform::Sprite* wait = MarkShapes::goldPlateAt(*p, name, 230, 580, 350, 40, 12, 0x000000, 1, 2);
     res::addStaticText(*wait, "txt_tip", 10, 8, 330, 26, 18)->setText(tip);
     wait->setMouseChildren(false);
   }
+  return p;
+}
+
+std::unique_ptr<platform::Sprite> FactionClips::timeController() {
+  auto p = MarkShapes::goldPlate("UI_timeController", kTimeControllerWidth, kTimeControllerHeight, 10, 0x120C08, 1, 2);
+  platform::TextField* t = res::addStaticText(*p, "txt_time", 4, 2, kTimeControllerWidth - 8, 30, 20);
+  platform::TextFormat f = t->defaultTextFormat();
+  f.align = platform::TextFormatAlign::Center;
+  t->setDefaultTextFormat(f);
+  // Pays to end the cool-down at once; the screens keep it hidden.
+  res::plainButton(*p, "btn_plusTime", "+", kTimeControllerWidth - 30, 4, 26, 26);
   return p;
 }
 
@@ -222,7 +244,7 @@ std::unique_ptr<platform::Sprite> FactionClips::playersView() {
 }
 
 std::unique_ptr<platform::Sprite> FactionClips::itemBanner() {
-  auto p = MarkShapes::goldPlate("mc_ItemBanner", 160, 300, 16, 0x2A1E14, 0.95, 3);
+  auto p = MarkShapes::goldPlate("mc_ItemBanner", 160, 300, 16, 0x2A1E14, 1, 3);
   icon(*p, "mc_stone", 30, 14, 0x7FD0F0, true);
   res::addStaticText(*p, "txt_stonePrice", 60, 12, 90, 30, 22);
   res::plainButton(*p, "btn_exchange", "EXCHANGE", 10, 230, 140, 56);
@@ -236,6 +258,23 @@ std::unique_ptr<platform::Sprite> FactionClips::itemBanner() {
   g.lineTo(165, 130);
   g.endFill();
   arrow->setMouseEnabled(false);
+  return p;
+}
+
+std::unique_ptr<platform::Sprite> FactionClips::buffBanner() {
+  auto p = MarkShapes::goldPlate("mc_BuffBanner", kBuffRowWidth, kBuffRowHeight, 16, 0x2A1E14, 1, 3);
+  auto& g = p->graphics();
+  g.lineStyle();
+  g.beginFill(0x120C08);
+  g.drawRoundRect(kBuffIconX - 2, kBuffIconY - 2, kBuffIconSize + 4, kBuffIconSize + 4, 10);
+  g.endFill();
+  constexpr double left = kBuffIconX + kBuffIconSize + 16;
+  constexpr double w = kBuffRowWidth - left - 14;
+  res::addStaticText(*p, "txt_des", left, 10, w, 52, 18, true);
+  platform::TextField* num = res::addStaticText(*p, "txt_num", left, 66, w, 28, 18);
+  platform::TextFormat f = num->defaultTextFormat();
+  f.color = 0xF0D040;
+  num->setDefaultTextFormat(f);
   return p;
 }
 
@@ -256,7 +295,7 @@ std::unique_ptr<platform::Sprite> FactionClips::padlock(const char* name) {
 }
 
 std::unique_ptr<platform::Sprite> FactionClips::notificationBanner() {
-  auto p = MarkShapes::goldPlate("mc_NotificationBanner", 560, 44, 14, 0x000000, 0.7, 2);
+  auto p = MarkShapes::goldPlate("mc_NotificationBanner", 560, 44, 14, 0x000000, 1, 2);
   res::addStaticText(*p, "txt_info", 14, 9, 300, 28, 18);
   res::addStaticText(*p, "txt_info2", 14, 9, 530, 28, 18);
   icon(*p, "mc_stoneIcon", 330, 10, 0x7FD0F0, true);
@@ -332,6 +371,62 @@ void FactionClips::drawCastle(platform::Graphics& g, int type, int owner) {
   g.drawRect(0, h * 0.35, w, h * 0.65);
 }
 
+std::unique_ptr<platform::Sprite> FactionClips::arrow() {
+  auto p = ClipParts::named("mc_Arrow");
+  // Pointing down at the chosen castle, its tip at the clip's origin: a
+  // dark arrow and a gold one inside it.
+  auto drawn = [&p](double inset, uint32_t colour) {
+    auto& g = p->graphics();
+    const double w = kArrowWidth, h = kArrowHeight, shaft = w * 0.2, head = h * 0.5;
+    g.beginFill(colour);
+    g.moveTo(-shaft + inset, -h + inset);
+    g.lineTo(shaft - inset, -h + inset);
+    g.lineTo(shaft - inset, -head + inset * 0.5);
+    g.lineTo(w / 2 - inset * 2.2, -head + inset * 0.5);
+    g.lineTo(0, -inset * 2.2);
+    g.lineTo(-w / 2 + inset * 2.2, -head + inset * 0.5);
+    g.lineTo(-shaft + inset, -head + inset * 0.5);
+    g.lineTo(-shaft + inset, -h + inset);
+    g.endFill();
+  };
+  drawn(0, 0x3A2A10);
+  drawn(3, 0xF0D040);
+  return p;
+}
+
+std::unique_ptr<platform::Sprite> FactionClips::mapPointInfo() {
+  // Its plate above its origin, so that it stands beside the arrow and not
+  // over the castle: a figure and the castle's players of its capacity, a
+  // stone and the stones it yields.
+  auto p = ClipParts::named("mc_mapPointInfo");
+  constexpr double top = -kPointInfoHeight;
+  platform::Sprite* plate =
+      MarkShapes::goldPlateAt(*p, "", 0, top, kPointInfoWidth, kPointInfoHeight, 10, 0x120C08, 1, 2);
+  auto& g = plate->graphics();
+  g.lineStyle();
+  g.beginFill(0xF0E0B0);
+  g.drawCircle(20, 17, 6);
+  g.drawRoundRect(11, 25, 18, 14, 6);
+  g.endFill();
+  MarkShapes::diamond(g, 120, 14, 20, 24, 8, 0x7FD0F0);
+  res::addStaticText(*p, "txt_factionNum", 34, top + 12, 82, 28, 20);
+  res::addStaticText(*p, "txt_stoneNum", 144, top + 12, 50, 28, 20);
+  return p;
+}
+
+std::unique_ptr<platform::Sprite> FactionClips::flag(int owner) {
+  // The previous owner's banner on a pole, its foot at the clip's bottom.
+  auto p = ClipParts::named(owner == 1 ? "mc_RedFlag" : "mc_BlueFlag");
+  auto& g = p->graphics();
+  g.beginFill(0x5A4A3A);
+  g.drawRect(0, 0, 6, 90);
+  g.endFill();
+  g.beginFill(owner == 1 ? kRed : kBlue);
+  g.drawRect(6, 0, 60, 40);
+  g.endFill();
+  return p;
+}
+
 std::unique_ptr<platform::Sprite> FactionClips::mapPlayerNum() {
   auto p = ClipParts::named("mc_mapPlayerNum");
   // Pale gold, so that a count reads apart from the white castle names,
@@ -346,7 +441,7 @@ std::unique_ptr<platform::Sprite> FactionClips::mapPlayerNum() {
 
 std::unique_ptr<platform::Sprite> FactionClips::row(const char* name, double w, double h) {
   auto s = ClipParts::named(name);
-  res::drawFramedPlate(s->graphics(), w, h, 12, 0x3A2A1C, 0.9, 2, 0x8A6A3A);
+  res::drawFramedPlate(s->graphics(), w, h, 12, 0x3A2A1C, 1, 2, 0x8A6A3A);
   res::addStaticText(*s, "txt_name", 16, 10, w * 0.6, 28, 20);
   res::addStaticText(*s, "txt_des", 16, h / 2 + 2, w * 0.7, 26, 16);
   res::addStaticText(*s, "txt_num", w * 0.7, 10, w * 0.28, 28, 20);

@@ -43,7 +43,7 @@ void addButton(platform::Sprite& into, const char* name, const std::string& labe
 std::unique_ptr<platform::Sprite> DuelClips::inviteWaiting() {
   auto clip = std::make_unique<platform::Sprite>();
   clip->setName("mc_InviteWaiting");
-  drawFramedPlate(clip->graphics(), kWaitingWidth, kWaitingHeight, 22, 0x1E2A3A, 0.96, 3, 0xC8A050);
+  drawFramedPlate(clip->graphics(), kWaitingWidth, kWaitingHeight, 22, 0x1E2A3A, 1, 3, 0xC8A050);
   addText(*clip, "txt_info", 20, 26, kWaitingWidth - 40, 34, 22, 0xFFFFFF, true);
   // The groove the bar fills, then the bar itself.
   auto groove = std::make_unique<platform::Sprite>();
@@ -75,7 +75,7 @@ void DuelClips::drawLoading(platform::Sprite& bar, double width) {
 std::unique_ptr<platform::Sprite> DuelClips::inviteList() {
   auto clip = std::make_unique<platform::Sprite>();
   clip->setName("InviteList");
-  drawFramedPlate(clip->graphics(), kListWidth, kListHeight, 24, 0x1E2A3A, 0.97, 3, 0xC8A050);
+  drawFramedPlate(clip->graphics(), kListWidth, kListHeight, 24, 0x1E2A3A, 1, 3, 0xC8A050);
   addText(*clip, "txt_title", 20, 14, kListWidth - 40, 34, 24, 0xF2D27A, true)->setText(config::LanConfig::get("mf_inviteListTitle"));
   addButton(*clip, "btn_close", "X", kListWidth - 58, 10, 46, 40, 0x7A2E2E);
   return clip;

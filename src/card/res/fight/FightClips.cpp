@@ -73,7 +73,7 @@ std::unique_ptr<platform::Sprite> FightClips::smallCard() {
   s->addChild(text("txt_atk", 2, 94, 57, 18, 12));
   s->addChild(text("txt_hp", 59, 94, 57, 18, 12));
   auto round = named("mc_roundCount");
-  round->graphics().beginFill(0x402010, 0.9);
+  round->graphics().beginFill(0x402010, 1);
   round->graphics().drawCircle(16, 16, 15);
   round->graphics().endFill();
   round->addChild(text("txt_move", 0, 5, 32, 22, 16, 0xFFE060));
@@ -209,7 +209,7 @@ std::unique_ptr<platform::Sprite> FightClips::fightMainUI() {
   s->addChild(button("btn_attack", "Attack", 845, 345, 0x804020));
   s->addChild(button("btn_skip", "Skip", 845, 400, 0x303850));
   auto info = named("mc_runeInfo");
-  drawFramedPlate(info->graphics(), 300, 44, 10, 0x000000, 0.7, 2, 0xC8A050);
+  drawFramedPlate(info->graphics(), 300, 44, 10, 0x000000, 1, 2, 0xC8A050);
   info->addChild(text("txt_runeOpen", 0, 8, 300, 28, 20));
   info->setPosition(330, 298);
   s->addChild(std::move(info));

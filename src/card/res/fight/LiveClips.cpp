@@ -16,8 +16,8 @@ std::unique_ptr<platform::Sprite> LiveClips::chatPanel(bool flipped) {
   auto panel = named("mc_fightChatPanel");
   auto bubble = named("mc_bubble");
   auto& g = bubble->graphics();
-  drawFramedPlate(g, kChatPanelWidth, kChatPanelHeight - 14, 18, 0xF8F0DC, 0.95, 2, 0x806040);
-  g.beginFill(0xF8F0DC, 0.95);
+  drawFramedPlate(g, kChatPanelWidth, kChatPanelHeight - 14, 18, 0xF8F0DC, 1, 2, 0x806040);
+  g.beginFill(0xF8F0DC, 1);
   g.moveTo(24, kChatPanelHeight - 15);
   g.lineTo(46, kChatPanelHeight - 15);
   g.lineTo(20, kChatPanelHeight);
@@ -35,7 +35,7 @@ std::unique_ptr<platform::Sprite> LiveClips::chatPanel(bool flipped) {
 
 std::unique_ptr<platform::Sprite> LiveClips::dealTimeLoading() {
   auto s = named("mc_DealTimeLoading");
-  s->graphics().beginFill(0x000000, 0.55);
+  s->graphics().beginFill(0x000000, 1);
   s->graphics().drawRoundRect(0, 0, kTimeBarWidth + 16, kTimeBarHeight + 10, 10);
   s->graphics().endFill();
   auto bar = named("mc_timeBar");
@@ -62,7 +62,7 @@ std::unique_ptr<platform::Sprite> LiveClips::dealTimeLoading() {
 
 std::unique_ptr<platform::Sprite> LiveClips::chatContent() {
   auto s = named("mc_ChatContent");
-  drawFramedPlate(s->graphics(), 560, 56, 12, 0x1A1410, 0.95, 2, 0xC8A050);
+  drawFramedPlate(s->graphics(), 560, 56, 12, 0x1A1410, 1, 2, 0xC8A050);
   auto input = FightClips::text("txt_chat", 10, 12, 430, 32, 18, 0x000000, false);
   input->setType(platform::TextFieldType::Input);
   input->setMouseEnabled(true);
@@ -76,7 +76,7 @@ std::unique_ptr<platform::Sprite> LiveClips::chatContent() {
 std::unique_ptr<platform::Sprite> LiveClips::marker(const std::string& name, const std::string& label,
                                                     uint32_t fill) {
   auto s = named(name);
-  drawFramedPlate(s->graphics(), 90, 28, 10, fill, 0.9, 2, 0xFFFFFF);
+  drawFramedPlate(s->graphics(), 90, 28, 10, fill, 1, 2, 0xFFFFFF);
   auto t = FightClips::text("txt_label", 0, 5, 90, 18, 13);
   t->setText(label);
   s->addChild(std::move(t));

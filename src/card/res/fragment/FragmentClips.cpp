@@ -15,7 +15,7 @@ std::unique_ptr<platform::Sprite> FragmentClips::fragmentUI() {
   ui->setName("ui_fragment");
   constexpr double left = 90, top = 88;
   auto* frame = ui->addNew<platform::Sprite>();
-  drawFramedPlate(frame->graphics(), kCellWidth * 3 + 28, kCellHeight * 3 + 28, 18, 0x241C30, 0.95, 3, 0xE8C060);
+  drawFramedPlate(frame->graphics(), kCellWidth * 3 + 28, kCellHeight * 3 + 28, 18, 0x241C30, 1, 3, 0xE8C060);
   frame->setPosition(left - 14, top - 14);
   frame->setMouseEnabled(false);
   for (int i = 0; i < kCells; ++i) {
@@ -27,7 +27,7 @@ std::unique_ptr<platform::Sprite> FragmentClips::fragmentUI() {
     cell->setMouseChildren(false);
   }
   auto* panel = ui->addNew<platform::Sprite>();
-  drawFramedPlate(panel->graphics(), 400, 300, 16, 0x1C2638, 0.95, 2, 0xC8A050);
+  drawFramedPlate(panel->graphics(), 400, 300, 16, 0x1C2638, 1, 2, 0xC8A050);
   panel->setPosition(520, 180);
   panel->setMouseEnabled(false);
   auto tip = CardClips::text("txt_tip", 540, 200, 360, 260, 22, 0xFFFFFF);

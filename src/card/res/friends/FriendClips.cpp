@@ -48,7 +48,7 @@ std::unique_ptr<platform::Sprite> FriendClips::friendNum() {
 std::unique_ptr<platform::Sprite> FriendClips::panel(const std::string& name, double width, double height) {
   auto s = std::make_unique<platform::Sprite>();
   s->setName(name);
-  drawFramedPlate(s->graphics(), width, height, 20, 0x1E2A3A, 0.97, 3, 0xC8A050);
+  drawFramedPlate(s->graphics(), width, height, 20, 0x1E2A3A, 1, 3, 0xC8A050);
   return s;
 }
 

@@ -44,9 +44,9 @@ std::unique_ptr<platform::Sprite> GuideClips::guildInfo() {
   quiet(box.get());
   auto* bg = box->addNew<platform::Sprite>();
   bg->setName("mc_bg1");
-  drawFramedPlate(bg->graphics(), kInfoWidth, kInfoHeight, 22, 0x1E2A3A, 0.95, 3, kGold);
+  drawFramedPlate(bg->graphics(), kInfoWidth, kInfoHeight, 22, 0x1E2A3A, 1, 3, kGold);
   // A small speech tail at the lower left.
-  bg->graphics().beginFill(0x1E2A3A, 0.95);
+  bg->graphics().beginFill(0x1E2A3A, 1);
   bg->graphics().moveTo(40, kInfoHeight - 2);
   bg->graphics().lineTo(60, kInfoHeight + 22);
   bg->graphics().lineTo(78, kInfoHeight - 2);
@@ -112,7 +112,7 @@ std::unique_ptr<platform::Sprite> GuideClips::messageAlert() {
 std::unique_ptr<platform::Sprite> GuideClips::alert() {
   auto frame = std::make_unique<platform::Sprite>();
   frame->setName("mc_alert");
-  drawFramedPlate(frame->graphics(), 820, 230, 26, kNight, 0.94, 4, kGold);
+  drawFramedPlate(frame->graphics(), 820, 230, 26, kNight, 1, 4, kGold);
   platform::TextField* msg = addStaticText(*frame, "txt_msg", 40, 44, 740, 160, 32, true);
   msg->setDefaultTextFormat(platform::TextFormat("_sans", 32, 0xFFFFFF));
   const std::pair<const char*, const char*> plates[] = {{"playerName", "txt_playerName"}, {"npcName", "txt_spriteName"}};
@@ -137,7 +137,7 @@ std::unique_ptr<platform::MovieClip> GuideClips::cardIntro() {
   auto* plate = clip->addNew<platform::Sprite>();
   plate->setName("mc_introPlate");
   plate->setPosition(-10, 170);
-  drawFramedPlate(plate->graphics(), 470, 140, 22, kNight, 0.94, 3, kGold);
+  drawFramedPlate(plate->graphics(), 470, 140, 22, kNight, 1, 3, kGold);
   MarkShapes::star(plate->graphics(), 32, 34, 18, 0xFFD040);
   platform::TextField* text = addStaticText(*clip, "txt_desc", 50, 182, 400, 118, 20, true);
   text->setDefaultTextFormat(platform::TextFormat("_sans", 20, 0xFFFFFF));
@@ -175,7 +175,7 @@ std::unique_ptr<platform::Sprite> GuideClips::guideSkillAlert() {
   auto box = std::make_unique<platform::Sprite>();
   box->setName("mc_guideSkillAlert");
   quiet(box.get());
-  drawFramedPlate(box->graphics(), 300, 120, 18, 0x1E2A3A, 0.95, 3, 0xFFE060);
+  drawFramedPlate(box->graphics(), 300, 120, 18, 0x1E2A3A, 1, 3, 0xFFE060);
   addStaticText(*box, "txt_desc", 14, 12, 272, 96, 20, true);
   return box;
 }

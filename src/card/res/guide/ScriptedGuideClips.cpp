@@ -42,7 +42,7 @@ std::unique_ptr<platform::Sprite> ScriptedGuideClips::fieldInfo(const std::strin
   platform::Graphics& g = box->graphics();
   if (name == "mc_TipsInfo") {
     // A dark band across the screen with a gold rule above and below.
-    g.beginFill(kNight, 0.88);
+    g.beginFill(kNight, 1);
     g.drawRect(0, 0, kTipsWidth, kTipsHeight);
     g.endFill();
     g.lineStyle(3, kGold);
@@ -55,7 +55,7 @@ std::unique_ptr<platform::Sprite> ScriptedGuideClips::fieldInfo(const std::strin
   }
   const bool field = name == "mc_ReadyFieldInfo" || name == "mc_BattleFieldInfo" || name == "mc_TombFieldInfo";
   if (!field) {
-    drawFramedPlate(g, kBoxWidth, kBoxHeight, 20, 0x1E2A3A, 0.95, 3, kGold);
+    drawFramedPlate(g, kBoxWidth, kBoxHeight, 20, 0x1E2A3A, 1, 3, kGold);
     infoText(*box, 16, 12, kBoxWidth - 32, kBoxHeight - 24);
     return box;
   }
@@ -66,7 +66,7 @@ std::unique_ptr<platform::Sprite> ScriptedGuideClips::fieldInfo(const std::strin
   auto* plate = box->addNew<platform::Sprite>();
   plate->setName("mc_plate");
   plate->setPosition(tomb ? -230 : 0, -(kBoxHeight + 46));
-  drawFramedPlate(plate->graphics(), kBoxWidth, kBoxHeight, 20, 0x1E2A3A, 0.95, 3, kGold);
+  drawFramedPlate(plate->graphics(), kBoxWidth, kBoxHeight, 20, 0x1E2A3A, 1, 3, kGold);
   infoText(*box, plate->x() + 16, plate->y() + 12, kBoxWidth - 32, kBoxHeight - 24);
   drawArrowDown(g, tomb ? 100 : 110, 0);
   return box;
@@ -99,7 +99,7 @@ std::unique_ptr<platform::Sprite> ScriptedGuideClips::cardShowSkill() {
   clip->setName("mc_cardShowSkill");
   quiet(clip.get());
   platform::Graphics& g = clip->graphics();
-  drawFramedPlate(g, kSkillWidth, kSkillHeight, 28, kNight, 0.96, 4, kGold);
+  drawFramedPlate(g, kSkillWidth, kSkillHeight, 28, kNight, 1, 4, kGold);
   // The card's seat and the skill's column.
   g.lineStyle(2, kGold, 0.7);
   g.beginFill(0x000000, 0.35);

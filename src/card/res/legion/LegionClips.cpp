@@ -60,13 +60,13 @@ void ring(platform::Graphics& g, double size, uint32_t colour, int level) {
 
 // A clip of two framed plates of the size: frame 1 the first fill and rim,
 // frame 2 the second (a row's or a button's two looks). It stops at 1.
-std::unique_ptr<MovieClip> twoPlates(const std::string& name, double w, double h, double fillAlpha, uint32_t fill1,
-                                     uint32_t rim1, uint32_t fill2, uint32_t rim2) {
+std::unique_ptr<MovieClip> twoPlates(const std::string& name, double w, double h, uint32_t fill1, uint32_t rim1,
+                                     uint32_t fill2, uint32_t rim2) {
   auto clip = std::make_unique<MovieClip>(2);
   clip->setName(name);
   for (int f = 1; f <= 2; ++f) {
     auto s = std::make_unique<platform::Shape>();
-    res::drawFramedPlate(s->graphics(), w, h, 12, f == 1 ? fill1 : fill2, fillAlpha, 2, f == 1 ? rim1 : rim2);
+    res::drawFramedPlate(s->graphics(), w, h, 12, f == 1 ? fill1 : fill2, 1, 2, f == 1 ? rim1 : rim2);
     clip->addChildOnFrames(std::move(s), f, f);
   }
   clip->gotoAndStop(1);
@@ -138,7 +138,7 @@ std::unique_ptr<MovieClip> LegionClips::badgeBorder(const std::string& name) {
 }
 
 std::unique_ptr<MovieClip> LegionClips::rowBackground(double w, double h) {
-  return twoPlates("bgMc", w, h, 0.95, 0x263444, 0x6A7A8A, 0x4A5A2A, kGold);
+  return twoPlates("bgMc", w, h, 0x263444, 0x6A7A8A, 0x4A5A2A, kGold);
 }
 
 std::unique_ptr<Sprite> LegionClips::techIcon(int type) {
@@ -207,7 +207,7 @@ std::unique_ptr<Sprite> LegionClips::legionFrame() {
 }
 
 std::unique_ptr<MovieClip> LegionClips::tabButton(const std::string& label) {
-  auto clip = twoPlates("LegionButton", 150, 46, 0.98, 0x2A3A4C, kGold, 0x8A6A2A, kGold);
+  auto clip = twoPlates("LegionButton", 150, 46, 0x2A3A4C, kGold, 0x8A6A2A, kGold);
   auto t = text("txt_label", 0, 8, 150, 30, 20, 0xFFFFFF, true);
   t->setText(label);
   clip->addChild(std::move(t));
@@ -267,7 +267,7 @@ std::unique_ptr<Sprite> LegionClips::legionInfoItem() {
 }
 
 std::unique_ptr<MovieClip> LegionClips::jobUpgradeButton() {
-  auto clip = twoPlates("UI_JobUpgradeBtn", 170, 56, 0.98, 0x3A5A2A, kGold, 0x5A8A3A, kGold);
+  auto clip = twoPlates("UI_JobUpgradeBtn", 170, 56, 0x3A5A2A, kGold, 0x5A8A3A, kGold);
   clip->addChild(text("txt", 0, 18, 170, 28, 18, 0xFFFFFF, true));
   return clip;
 }

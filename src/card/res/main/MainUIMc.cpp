@@ -22,7 +22,7 @@ MainUIMc::MainUIMc() {
   auto* card = addNew<platform::Sprite>();
   card->setName("mc_userIcon");
   card->setPosition(10, -10);
-  card->graphics().beginFill(0x3A2A1A, 0.9);
+  card->graphics().beginFill(0x3A2A1A, 1);
   card->graphics().drawRoundRect(0, 20, 300, 140, 14);
   card->graphics().endFill();
   // The avatar circle (radius 55 around (73, 87)) fills the left of the card.

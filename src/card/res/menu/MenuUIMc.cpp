@@ -43,7 +43,7 @@ MenuUIMc::MenuUIMc() {
 
 GSCodeUIMc::GSCodeUIMc() {
   setName("mc_gsCodeUI");
-  graphics().beginFill(0x2A2218, 0.97);
+  graphics().beginFill(0x2A2218, 1);
   graphics().drawRoundRect(180, 120, 600, 380, 20);
   graphics().endFill();
   text(*this, "txt_tips", 210, 140, 540, 60);
@@ -60,7 +60,7 @@ GSCodeUIMc::GSCodeUIMc() {
 
 ApplyIdUIMc::ApplyIdUIMc() {
   setName("mc_ApplyIdUI");
-  graphics().beginFill(0x2A2218, 0.97);
+  graphics().beginFill(0x2A2218, 1);
   graphics().drawRoundRect(150, 60, 660, 520, 20);
   graphics().endFill();
   auto* info = text(*this, "txt_info", 180, 80, 600, 80);

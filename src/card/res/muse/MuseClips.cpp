@@ -19,10 +19,9 @@ using resource::BitmapResource;
 constexpr double kMasterWidth = 130, kMasterHeight = 160;
 double masterX(int i) { return 135 + i * 190; }
 
-platform::Sprite* plate(platform::Sprite& parent, double x, double y, double w, double h, uint32_t fill = 0x1C2638,
-                        double alpha = 0.92) {
+platform::Sprite* plate(platform::Sprite& parent, double x, double y, double w, double h, uint32_t fill = 0x1C2638) {
   auto* s = parent.addNew<platform::Sprite>();
-  drawFramedPlate(s->graphics(), w, h, 14, fill, alpha, 2, 0xC8A050);
+  drawFramedPlate(s->graphics(), w, h, 14, fill, 1, 2, 0xC8A050);
   s->setPosition(x, y);
   s->setMouseEnabled(false);
   return s;
@@ -86,7 +85,7 @@ std::unique_ptr<platform::Sprite> MuseClips::museMainUI() {
   autoBox->setPosition(24, 576);
   auto* check = autoBox->addNew<platform::Sprite>();
   check->setName("btn_selectAllItem");
-  drawFramedPlate(check->graphics(), 44, 44, 10, 0x1C2638, 0.95, 2, 0xC8A050);
+  drawFramedPlate(check->graphics(), 44, 44, 10, 0x1C2638, 1, 2, 0xC8A050);
   check->setButtonMode(true);
   auto* tick = check->addNew<platform::Bitmap>(BitmapResource::getEquippedIdentify());
   tick->setName("label_selectAll");

@@ -8,7 +8,7 @@ namespace card::platformServer {
 
 CreateCharacterViewMc::CreateCharacterViewMc() {
   setName("mc_createCharacterView");
-  res::drawFramedPlate(graphics(), 960, 640, 0, 0x0A1020, 0.95, 0, 0x000000);
+  res::drawFramedPlate(graphics(), 960, 640, 0, 0x0A1020, 1, 0, 0x000000);
   auto name = user::clipLabel("txt_serverName", "", 330, 260, 300, 26);
   addChild(std::move(name));
   auto choose = std::make_unique<dialog::DialogButton>("clip_selectServer", 0x8D5A1E, 220, 52);

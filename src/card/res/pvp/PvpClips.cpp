@@ -264,7 +264,7 @@ std::unique_ptr<MovieClip> PvpClips::effect(const std::string& className) {
 std::unique_ptr<Sprite> PvpClips::slot(const std::string& name, double width, double height) {
   auto s = std::make_unique<Sprite>();
   s->setName(name);
-  res::drawFramedPlate(s->graphics(), width, height, 8, 0x1A2230, 0.9, 2, 0x6A7888);
+  res::drawFramedPlate(s->graphics(), width, height, 8, 0x1A2230, 1, 2, 0x6A7888);
   return s;
 }
 

@@ -37,7 +37,7 @@ std::unique_ptr<platform::Sprite> WorshipClips::mainView() {
     auto* panel = ui->addNew<platform::Sprite>();
     panel->setName("mc_slot" + s);
     panel->setPosition(slotX(n), kSlotTop);
-    drawFramedPlate(panel->graphics(), kSlotWidth, kSlotHeight, 16, tints[n - 1], 0.94, 2, 0xC8A050);
+    drawFramedPlate(panel->graphics(), kSlotWidth, kSlotHeight, 16, tints[n - 1], 1, 2, 0xC8A050);
     label(*panel, "txt_desc" + s, 10, 14, kSlotWidth - 20, 20, 0xFFCC33);
     auto* holder = panel->addNew<platform::Sprite>();
     holder->setName("mc_user" + s);
@@ -54,7 +54,7 @@ std::unique_ptr<platform::Sprite> WorshipClips::mainView() {
     auto* time = panel->addNew<platform::Sprite>();
     time->setName("mc_time" + s);
     time->setPosition((kSlotWidth - 180) / 2, 340);
-    drawFramedPlate(time->graphics(), 180, 56, 12, 0x202020, 0.9, 2, 0x707070);
+    drawFramedPlate(time->graphics(), 180, 56, 12, 0x202020, 1, 2, 0x707070);
     time->setMouseEnabled(false);
     time->setMouseChildren(false);
     label(*time, "txt_time", 0, 12, 180, 22, 0xFFFFFF);

@@ -23,8 +23,7 @@ void chooseButton(platform::Sprite& ui, const char* name, const char* label, dou
 // The dark well a list scrolls in, a little larger than the list.
 void well(platform::Sprite& ui, double x) {
   auto* s = ui.addNew<platform::Sprite>();
-  drawFramedPlate(s->graphics(), SellClips::kListWidth + 16, SellClips::kListHeight + 16, 14, 0x101822, 0.85, 2,
-                  0x6A5430);
+  drawFramedPlate(s->graphics(), SellClips::kListWidth + 16, SellClips::kListHeight + 16, 14, 0x101822, 1, 2, 0x6A5430);
   s->setPosition(x - 8, SellClips::kListY - 8);
   s->setMouseEnabled(false);
 }
@@ -42,7 +41,7 @@ std::unique_ptr<platform::Sprite> SellClips::sellMainUI() {
   // The coin purse at the top right.
   auto* purse = ui->addNew<platform::Sprite>();
   purse->setName("mc_coins");
-  drawFramedPlate(purse->graphics(), 230, 48, 12, 0x1C2638, 0.95, 2, 0xC8A050);
+  drawFramedPlate(purse->graphics(), 230, 48, 12, 0x1C2638, 1, 2, 0xC8A050);
   purse->setPosition(710, 12);
   purse->setMouseChildren(false);
   auto* coin = purse->addNew<platform::Bitmap>(resource::BitmapResource::sharedPicture("icon_rewardCoin"));
@@ -53,7 +52,7 @@ std::unique_ptr<platform::Sprite> SellClips::sellMainUI() {
 
   // The value of the choice and the sell button along the foot.
   auto* foot = ui->addNew<platform::Sprite>();
-  drawFramedPlate(foot->graphics(), 520, 52, 12, 0x1C2638, 0.95, 2, 0xC8A050);
+  drawFramedPlate(foot->graphics(), 520, 52, 12, 0x1C2638, 1, 2, 0xC8A050);
   foot->setPosition(120, 578);
   foot->setMouseEnabled(false);
   ui->addChild(CardClips::text("txt_totalValue", 136, 590, 220, 30, 22));

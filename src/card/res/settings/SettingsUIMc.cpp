@@ -25,7 +25,7 @@ void formPlate(platform::Sprite& form, double x, double y, double w, double h) {
   auto* plate = form.addNew<platform::Sprite>();
   plate->setName("mc_plate");
   plate->setPosition(x, y);
-  res::drawFramedPlate(plate->graphics(), w, h, 20, 0x2A2218, 0.98, 3, 0xC8A050);
+  res::drawFramedPlate(plate->graphics(), w, h, 20, 0x2A2218, 1, 3, 0xC8A050);
 }
 }  // namespace
 
@@ -101,7 +101,7 @@ SettingsUIMc::SettingsUIMc() {
 HeadIconSelectMc::HeadIconSelectMc() {
   setName("mc_HeadIconSelect");
   setPosition(320, 60);
-  res::drawFramedPlate(graphics(), kWidth, kHeight, 20, 0x2A2218, 0.98, 3, 0xC8A050);
+  res::drawFramedPlate(graphics(), kWidth, kHeight, 20, 0x2A2218, 1, 3, 0xC8A050);
 }
 
 LockedHeadIconMc::LockedHeadIconMc() {

@@ -21,7 +21,7 @@ void figures(platform::Sprite& clip, double x) {
 std::unique_ptr<platform::Sprite> plate(const std::string& name, double w, double h) {
   auto s = std::make_unique<platform::Sprite>();
   s->setName(name);
-  drawFramedPlate(s->graphics(), w, h, 16, 0x182434, 0.96, 3, 0xC8A050);
+  drawFramedPlate(s->graphics(), w, h, 16, 0x182434, 1, 3, 0xC8A050);
   return s;
 }
 

@@ -61,7 +61,7 @@ std::unique_ptr<platform::Sprite> SignClips::signMc() {
   const double left = kCellX - 22, top = kCellY - 82;
   const double width = kCellWidth * kDaysPerRow + 44, height = kCellHeight * kRows + 104;
   board->setPosition(left, top);
-  drawFramedPlate(board->graphics(), width, height, 22, 0x3A2A1C, 0.97, 4, kGold);
+  drawFramedPlate(board->graphics(), width, height, 22, 0x3A2A1C, 1, 4, kGold);
   s->addChild(std::move(board));
   auto grid = std::make_unique<platform::Shape>();
   platform::Graphics& cells = grid->graphics();

@@ -74,7 +74,7 @@ std::unique_ptr<platform::Sprite> StageClips::button(const std::string& name, co
 std::unique_ptr<platform::Sprite> StageClips::panelBackground(double width, double height) {
   auto bg = std::make_unique<platform::Sprite>();
   bg->setName("UI_BG");
-  drawFramedPlate(bg->graphics(), width, height, 24, kPlate, 0.95, 3, kGold);
+  drawFramedPlate(bg->graphics(), width, height, 24, kPlate, 1, 3, kGold);
   return bg;
 }
 
@@ -85,7 +85,7 @@ std::unique_ptr<platform::Sprite> StageClips::stageUI() {
   auto* plate = ui->addNew<platform::Sprite>();
   plate->setName("mc_mapInfo");
   plate->setMouseEnabled(false);
-  drawFramedPlate(plate->graphics(), 250, 70, 16, kPlate, 0.85, 2, kGold);
+  drawFramedPlate(plate->graphics(), 250, 70, 16, kPlate, 1, 2, kGold);
   plate->setPosition(690, 100);
   text(*ui, "txt_starsCount", 700, 106, 230, 28, 20, 0xFFE080);
   text(*ui, "txt_mapProfit", 700, 136, 230, 28, 18);
@@ -98,7 +98,7 @@ std::unique_ptr<platform::Sprite> StageClips::stageUI() {
 void StageClips::fillStagePoint(platform::Sprite& point) {
   auto* frame = point.addNew<platform::Sprite>();
   frame->setName("mc_stageFrame");
-  drawFramedPlate(frame->graphics(), kPointWidth, 64, 18, 0x2C3E50, 0.9, 2, kGold);
+  drawFramedPlate(frame->graphics(), kPointWidth, 64, 18, 0x2C3E50, 1, 2, kGold);
   text(point, "stageName", 4, 6, kPointWidth - 8, 26, 16);
   text(point, "stageId", 4, 34, kPointWidth - 8, 24, 16, 0xFFE080);
   mark(point, "mc_lock", kPointWidth / 2 - 14, 18, 28, 0x808080, false);

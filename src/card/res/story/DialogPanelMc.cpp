@@ -10,7 +10,7 @@ DialogPanelMc::DialogPanelMc() {
   setName("mc_DialogPanel");
   auto* content = addNew<platform::Sprite>();
   content->setName("mc_content");
-  drawFramedPlate(content->graphics(), kContentWidth, kContentHeight, 20, 0x141C28, 0.92, 3, 0xC8A050);
+  drawFramedPlate(content->graphics(), kContentWidth, kContentHeight, 20, 0x141C28, 1, 3, 0xC8A050);
   platform::TextField* chat = addStaticText(*content, "txt_chat", 40, 24, kContentWidth - 80, 100, 24, true);
   chat->setDefaultTextFormat(platform::TextFormat("_sans", 24, 0xFFFFFF));
   for (const char* name : {"mc_leftSideTalker", "mc_rightSideTalker"}) {

@@ -35,7 +35,7 @@ void button(platform::DisplayObjectContainer& parent, const std::string& name, c
 std::unique_ptr<platform::Sprite> screen(const std::string& name) {
   auto mc = named(name);
   platform::Graphics& g = mc->graphics();
-  g.beginFill(0x141A28, 0.98);
+  g.beginFill(0x141A28, 1);
   g.drawRect(0, 0, 960, 640);
   g.endFill();
   return mc;
@@ -178,7 +178,7 @@ std::unique_ptr<platform::MovieClip> TeamMazeClips::towerName() {
   for (int f = 1; f <= 4; ++f) {
     auto banner = named("banner");
     platform::Graphics& g = banner->graphics();
-    drawFramedPlate(g, 280, 110, 16, 0x20202A, 0.9, 3, kGold);
+    drawFramedPlate(g, 280, 110, 16, 0x20202A, 1, 3, kGold);
     drawTower(g, 100, 8, 80, 96, kTowerColours[f - 1]);
     mc->addChildOnFrames(std::move(banner), f, f);
   }
@@ -189,7 +189,7 @@ std::unique_ptr<platform::Sprite> TeamMazeClips::teamMazeMain() {
   auto mc = named("mc_TeamMazeMain");
   {
     platform::Graphics& g = mc->graphics();
-    g.beginFill(0x141A28, 0.97);
+    g.beginFill(0x141A28, 1);
     g.drawRect(0, 0, 960, 640);
     g.endFill();
     g.beginFill(0x2A3450, 1);
@@ -272,7 +272,7 @@ std::unique_ptr<platform::Sprite> TeamMazeClips::createTeamTips() {
     g.endFill();
   }
   auto* plate = mc->addChild(named("plate"));
-  drawFramedPlate(static_cast<platform::Sprite*>(plate)->graphics(), 520, 260, 24, 0x1E2A3A, 0.97, 3, kGold);
+  drawFramedPlate(static_cast<platform::Sprite*>(plate)->graphics(), 520, 260, 24, 0x1E2A3A, 1, 3, kGold);
   plate->setPosition(220, 190);
   text(*mc, "tipsTxt", 250, 230, 460, 60, 22, 0xFFFFFF, true)->setWordWrap(true);
   button(*mc, "btn_noCnd", "ANYONE", 260, 350, 190, 60);

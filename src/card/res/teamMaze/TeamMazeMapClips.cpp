@@ -181,7 +181,7 @@ void drawArrow(Graphics& g, int frame, double angle) {
 
 std::unique_ptr<Sprite> plate(const char* name, double w, double h, uint32_t fill = 0x1C2A44) {
   auto s = named(name);
-  drawFramedPlate(s->graphics(), w, h, 16, fill, 0.96, 3, 0xC8A050);
+  drawFramedPlate(s->graphics(), w, h, 16, fill, 1, 3, 0xC8A050);
   return s;
 }
 
@@ -207,7 +207,7 @@ std::unique_ptr<MovieClip> TeamMazeMapClips::teamRole() {
   self->graphics().drawEllipse(-32, -10, 64, 20);
   mc->addChild(std::move(self));
   auto bg = named("mc_bg", 2, 148);
-  bg->graphics().beginFill(0x000000, 0.55);
+  bg->graphics().beginFill(0x000000, 1);
   bg->graphics().drawRoundRect(0, 0, 100, 20, 8);
   bg->graphics().endFill();
   mc->addChild(std::move(bg));
@@ -222,7 +222,7 @@ std::unique_ptr<MovieClip> TeamMazeMapClips::teamRole() {
   num->setFrameHandler([digits](int f) { digits->setText(std::to_string(f)); });
   mc->addChild(std::move(num));
   auto chat = named("mc_chat", -96.7, -10);
-  drawFramedPlate(chat->graphics(), 190, 52, 12, 0xFFFFF0, 0.95, 2, 0x806040);
+  drawFramedPlate(chat->graphics(), 190, 52, 12, 0xFFFFF0, 1, 2, 0x806040);
   chat->addChild(CardClips::text("txt_chat", 8, 6, 174, 40, 14, 0x202020));
   chat->setMouseChildren(false);
   mc->addChild(std::move(chat));
@@ -439,8 +439,9 @@ std::unique_ptr<Sprite> TeamMazeMapClips::teamMazeEnd() {
   s->graphics().beginFill(0x000000, 0.6);
   s->graphics().drawRect(0, 0, 960, 640);
   s->graphics().endFill();
+  // Down to the prompt under the marks, so that it too stands on the plate.
   auto panel = named("mc_plate", 180, -10);
-  drawFramedPlate(panel->graphics(), 600, 480, 20, 0x1C2A44, 0.97, 3, 0xC8A050);
+  drawFramedPlate(panel->graphics(), 600, 540, 20, 0x1C2A44, 1, 3, 0xC8A050);
   s->addChild(std::move(panel));
   auto banner = [&](const char* name, const char* word, uint32_t colour) {
     auto b = named(name, 300, 20);

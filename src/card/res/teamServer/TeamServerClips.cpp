@@ -20,14 +20,16 @@ constexpr uint32_t kRed = 0xC83228;
 using res::ClipParts;
 using res::MarkShapes;
 
+// A panel's backing, opaque as every plate here: nothing under a panel or
+// a row reads through it.
 void plate(platform::Sprite& parent, double x, double y, double w, double h, uint32_t fill = 0x1E2436) {
-  MarkShapes::panelPlate(parent, x, y, w, h, fill);
+  MarkShapes::goldPlateAt(parent, "", x, y, w, h, 22, fill, 1, 3);
 }
 
 // A plate with the thin gold rim put in place, taking no mouse.
 platform::Sprite* goldPlate(platform::Sprite& parent, const std::string& name, double x, double y, double w, double h,
-                            double radius, uint32_t fill, double fillAlpha = 0.9) {
-  return MarkShapes::goldPlateAt(parent, name, x, y, w, h, radius, fill, fillAlpha, 2);
+                            double radius, uint32_t fill) {
+  return MarkShapes::goldPlateAt(parent, name, x, y, w, h, radius, fill, 1, 2);
 }
 
 platform::Sprite* child(platform::Sprite& parent, const std::string& name, double x, double y) {
@@ -104,7 +106,7 @@ std::unique_ptr<platform::Sprite> TeamServerClips::signUpPanel() {
     res::addStaticText(*timer, "txt_time", 150, 14, 140, 32, 24);
   }
   res::plainButton(*p, "btn_bet", "BET", 170, 420, 170, 60);
-  platform::Sprite* beted = goldPlate(*p, "mc_beted", 170, 420, 170, 60, 14, 0x2F6A3A, 0.95);
+  platform::Sprite* beted = goldPlate(*p, "mc_beted", 170, 420, 170, 60, 14, 0x2F6A3A);
   caption(*beted, "STAKE PLACED", 8, 16, 154, 18);
   res::plainButton(*p, "btn_join", "JOIN", 395, 420, 170, 60);
   res::plainButton(*p, "btn_matchDetail", "MATCHES", 620, 420, 170, 60);
@@ -150,7 +152,7 @@ std::unique_ptr<platform::Sprite> TeamServerClips::serverInfo() {
   auto* bg = p->addNew<platform::Sprite>();
   bg->setMouseEnabled(false);
   auto& g = bg->graphics();
-  g.beginFill(0x2A3A5A, 0.95);
+  g.beginFill(0x2A3A5A);
   g.moveTo(0, 0);
   g.lineTo(kServerInfoWidth, 20);
   g.lineTo(kServerInfoWidth, 150);
@@ -165,16 +167,19 @@ std::unique_ptr<platform::Sprite> TeamServerClips::serverInfo() {
 }
 
 std::unique_ptr<platform::Sprite> TeamServerClips::matchInformation() {
+  // The row's plate lies beneath the row's lines (drawMatchRowPlate).
   auto p = ClipParts::named("mc_MatchInformation");
-  auto& g = p->graphics();
-  g.beginFill(0x151A28, 0.85);
-  g.drawRoundRect(0, 0, kRowWidth, kRowHeight, 12);
-  g.endFill();
   serverBox(*p, "mc_server1", 20, 10, 260, kBlue);
   serverBox(*p, "mc_server2", 500, 10, 260, kRed);
   res::plainButton(*p, "btn_bet", "BET", 335, 8, 110, 44);
   tickButton(*p, "btn_beted", 335, 8, 110, 44);
   return p;
+}
+
+void TeamServerClips::drawMatchRowPlate(platform::Graphics& g) {
+  g.beginFill(0x151A28);
+  g.drawRoundRect(0, 0, kRowWidth, kRowHeight, 12);
+  g.endFill();
 }
 
 std::unique_ptr<platform::Sprite> TeamServerClips::matchPanel() {
@@ -216,7 +221,7 @@ std::unique_ptr<platform::Sprite> TeamServerClips::matchPanel() {
   marker(13, 370, s);
   marker(14, 530, s);
   platform::Sprite* champion = child(*p, "mc_champion", 420, 180);
-  res::drawFramedPlate(champion->graphics(), 120, 60, 14, 0x5A4010, 0.95, 3, 0xF0D060);
+  res::drawFramedPlate(champion->graphics(), 120, 60, 14, 0x5A4010, 1, 3, 0xF0D060);
   res::addStaticText(*champion, "txt_champion", 6, 16, 108, 28, 18);
   platform::Sprite* final = p->addNew<platform::Sprite>();
   final->setName("mc_finalInformation");
@@ -286,7 +291,7 @@ std::unique_ptr<platform::Sprite> TeamServerClips::pourPopPanel() {
 std::unique_ptr<platform::Sprite> TeamServerClips::myPour() {
   auto p = ClipParts::named("ts_myPourUI");
   plate(*p, 60, 20, 840, 600);
-  platform::Sprite* top = goldPlate(*p, "mc_top", 80, 100, 800, 40, 10, 0x3A2A18, 0.95);
+  platform::Sprite* top = goldPlate(*p, "mc_top", 80, 100, 800, 40, 10, 0x3A2A18);
   caption(*top, "TIME", 10, 8, 150, 18);
   caption(*top, "MATCH", 180, 8, 300, 18);
   caption(*top, "STAKE", 500, 8, 120, 18);
@@ -298,7 +303,7 @@ std::unique_ptr<platform::Sprite> TeamServerClips::myPour() {
 std::unique_ptr<platform::Sprite> TeamServerClips::myPourRow() {
   auto p = ClipParts::named("ts_myPourGridUI");
   auto& g = p->graphics();
-  g.beginFill(0x151A28, 0.85);
+  g.beginFill(0x151A28);
   g.drawRect(0, 0, 800, kMyPourRowHeight);
   g.endFill();
   g.lineStyle(1, kGold, 0.5);

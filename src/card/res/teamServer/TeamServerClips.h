@@ -17,6 +17,9 @@ class TeamServerClips {
   // one faces the other way) and the name field.
   static std::unique_ptr<platform::Sprite> serverInfo();
   static std::unique_ptr<platform::Sprite> matchInformation();
+  // A match row's plate, kRowWidth by kRowHeight, drawn beneath the lines
+  // the row draws between its servers and its bet button.
+  static void drawMatchRowPlate(platform::Graphics& g);
   static std::unique_ptr<platform::Sprite> matchPanel();
   static std::unique_ptr<platform::Sprite> pourMain();
   static std::unique_ptr<platform::Sprite> pourPopPanel();

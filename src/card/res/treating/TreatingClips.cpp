@@ -130,7 +130,7 @@ std::unique_ptr<platform::Sprite> TreatingClips::composeItem() {
   cell->setName("mc_treatingComposeItem");
   // The plate is the cell's own drawing, so that a tap anywhere on it lands
   // on the cell; the portrait's slot is its first child.
-  drawFramedPlate(cell->graphics(), kCellWidth, kCellHeight, 14, 0x222C40, 0.95, 2, kGold);
+  drawFramedPlate(cell->graphics(), kCellWidth, kCellHeight, 14, 0x222C40, 1, 2, kGold);
   auto slot = std::make_unique<platform::Sprite>();
   slot->setName("mc_photoSlot");
   slot->graphics().beginFill(0x0C1018, 1);

@@ -10,7 +10,8 @@ namespace card::update {
 
 namespace {
 
-std::unique_ptr<platform::TextField> figure(const std::string& name, const std::string& text) {
+std::unique_ptr<platform::TextField> figure(const std::string& name, const std::string& text,
+                                            double width = LoadingNoBGMc::kDigitWidth) {
   auto field = std::make_unique<platform::TextField>();
   field->setName(name);
   field->setMouseEnabled(false);
@@ -19,7 +20,7 @@ std::unique_ptr<platform::TextField> figure(const std::string& name, const std::
   format.bold = true;
   format.align = platform::TextFormatAlign::Center;
   field->setDefaultTextFormat(format);
-  field->setWidth(LoadingNoBGMc::kDigitWidth);
+  field->setWidth(width);
   field->setHeight(40);
   field->setText(text);
   return field;
@@ -49,7 +50,7 @@ LoadingNoBGMc::LoadingNoBGMc() {
     digits_[i] = percent->addChild(digitClip(names[i]));
     digits_[i]->setX(i * kDigitWidth);
   }
-  platform::TextField* sign = percent->addChild(figure("txt_percent", "%"));
+  platform::TextField* sign = percent->addChild(figure("txt_percent", "%", kSignWidth));
   sign->setX(3 * kDigitWidth);
   percent_ = addChild(std::move(percent));
 }

@@ -15,6 +15,9 @@ namespace card::update {
 class LoadingNoBGMc : public platform::Sprite {
  public:
   static constexpr double kDigitWidth = 24;
+  // The percent sign is wider than a digit: in a digit's width its end was
+  // cut off ("90%" showed half a sign).
+  static constexpr double kSignWidth = 36;
   static constexpr double kX = 480 - 2 * kDigitWidth;
   static constexpr double kY = 440;
 

@@ -15,7 +15,7 @@ namespace {
 std::unique_ptr<platform::Sprite> panel(const std::string& name, double w, double h) {
   auto s = std::make_unique<platform::Sprite>();
   s->setName(name);
-  drawFramedPlate(s->graphics(), w, h, 16, 0x1C2638, 0.95, 2, 0xC8A050);
+  drawFramedPlate(s->graphics(), w, h, 16, 0x1C2638, 1, 2, 0xC8A050);
   return s;
 }
 
@@ -110,10 +110,10 @@ std::unique_ptr<platform::Sprite> UpgradeClips::strengSelectUI() {
     b->addChild(std::move(tick));
     b->setButtonMode(true);
     place(*s, std::move(b), x, y);
-    text(*s, label, x + 48, y + 6, 260, 20);
+    text(*s, label, kCheckLabelX, y + 6, kCheckLabelEnd - kCheckLabelX, 20);
   };
-  check("btn_selectAllItem", "label_selectAll", "txt_selectAll", 20, 70);
-  check("btn_showGroupItem", "label_showGroup", "txt_showGroup", 20, 120);
+  check("btn_selectAllItem", "label_selectAll", "txt_selectAll", kCheckX, 70);
+  check("btn_showGroupItem", "label_showGroup", "txt_showGroup", kCheckX, 120);
   text(*s, "txt_tips", 420, 70, 300, 20);
   text(*s, "txt_selectedNum", 420, 110, 300, 22, 0xFFCC33);
   text(*s, "txt_exp", 210, 180, 200, 20);

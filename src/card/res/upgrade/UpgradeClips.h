@@ -33,6 +33,10 @@ class UpgradeClips {
   // (label_showGroup, txt_showGroup), txt_tips, txt_selectedNum, txt_exp,
   // bar_exp.
   static std::unique_ptr<platform::Sprite> strengSelectUI();
+  // The picker's check boxes stand at kCheckX, their labels at
+  // kCheckLabelX, and both end at kCheckLabelEnd, before the right column's
+  // texts; a tip shown where a box is hidden starts at the box.
+  static constexpr double kCheckX = 20, kCheckLabelX = 68, kCheckLabelEnd = 416;
   // The card result: txt_level, txt_addexp, txt_oldLv, txt_newLv, txt_oldAtk,
   // txt_newAtk, txt_oldHp, txt_newHp, txt_skill, txt_exp, bar_exp.
   static std::unique_ptr<platform::Sprite> cardStrengResUI();

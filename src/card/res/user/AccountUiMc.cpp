@@ -42,7 +42,7 @@ AccountUiMc::AccountUiMc(Kind kind) {
   auto panel = std::make_unique<platform::Sprite>();
   panel->setName("mc_accountPanel");
   panel->setPosition(kPanelX, kPanelY);
-  res::drawFramedPlate(panel->graphics(), kPanelWidth, kPanelHeight, 28, 0x101C2C, 0.95, 3, 0xC8A050);
+  res::drawFramedPlate(panel->graphics(), kPanelWidth, kPanelHeight, 28, 0x101C2C, 1, 3, 0xC8A050);
   addChild(std::move(panel));
   const char* title = kind == Kind::Register ? "clip_registerTitle" : "clip_accountTitle";
   addChild(clipLabel("txt_title", config::LanConfig::get(title), kPanelX + 30, kPanelY + 24, 400, 28));

@@ -54,7 +54,7 @@ CreateRoleUiMc::CreateRoleUiMc() {
   auto panel = std::make_unique<platform::Sprite>();
   panel->setName("mc_createRolePanel");
   panel->setPosition(kPanelX, kPanelY);
-  res::drawFramedPlate(panel->graphics(), kPanelWidth, kPanelHeight, 28, 0x101C2C, 0.95, 3, 0xC8A050);
+  res::drawFramedPlate(panel->graphics(), kPanelWidth, kPanelHeight, 28, 0x101C2C, 1, 3, 0xC8A050);
   addChild(std::move(panel));
   addChild(label("txt_title", text("clip_createRoleTitle"), kPanelX + 30, kPanelY + 20, 400, 28));
 

@@ -14,7 +14,7 @@ constexpr double kButtonHeight = 52;
 NorthEnLoginPanelMc::NorthEnLoginPanelMc() {
   setName("mc_northEnLoginPanel");
   setPosition(kX, kY);
-  res::drawFramedPlate(graphics(), kWidth, kHeight, 28, 0x101C2C, 0.85, 3, 0xC8A050);
+  res::drawFramedPlate(graphics(), kWidth, kHeight, 28, 0x101C2C, 1, 3, 0xC8A050);
 
   struct Button {
     const char* name;

@@ -23,7 +23,7 @@ void background(platform::Sprite& clip, const char* name) {
   bg->graphics().endFill();
   auto plate = std::make_unique<platform::Sprite>();
   plate->setPosition(kX, kY);
-  res::drawFramedPlate(plate->graphics(), kWidth, kHeight, 28, 0x101C2C, 0.95, 3, 0xC8A050);
+  res::drawFramedPlate(plate->graphics(), kWidth, kHeight, 28, 0x101C2C, 1, 3, 0xC8A050);
   bg->addChild(std::move(plate));
   clip.addChild(std::move(bg));
 }

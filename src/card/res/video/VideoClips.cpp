@@ -53,7 +53,7 @@ std::unique_ptr<platform::Sprite> VideoClips::stageFightVideoView() {
   addText(*clip, "txt_title", 30, 20, 600, 26, 0xF2D27A)->setText(config::LanConfig::get("videoStageTitle"));
   auto area = std::make_unique<platform::Sprite>();
   area->setName("mc_clipArea");
-  drawFramedPlate(area->graphics(), 860, 530, 18, 0x1E2A3A, 0.9, 2, 0x8A7440);
+  drawFramedPlate(area->graphics(), 860, 530, 18, 0x1E2A3A, 1, 2, 0x8A7440);
   area->setPosition(50, 90);
   clip->addChild(std::move(area));
   clip->addChild(returnButton());

@@ -23,10 +23,9 @@ std::unique_ptr<platform::Sprite> named(const std::string& name) {
 }
 
 // A plate that takes no taps of its own.
-std::unique_ptr<platform::Sprite> plate(const std::string& name, double w, double h, uint32_t fill, double alpha = 0.95,
-                                        uint32_t rim = kGold) {
+std::unique_ptr<platform::Sprite> plate(const std::string& name, double w, double h, uint32_t fill) {
   auto s = named(name);
-  drawFramedPlate(s->graphics(), w, h, 12, fill, alpha, 2, rim);
+  drawFramedPlate(s->graphics(), w, h, 12, fill, 1, 2, kGold);
   return s;
 }
 
@@ -183,7 +182,7 @@ std::unique_ptr<platform::Sprite> WorldBossClips::background() {
 std::unique_ptr<platform::Sprite> WorldBossClips::titleBand(const std::string& caption) {
   auto s = named("UI_BG_TITLE");
   platform::Graphics& g = s->graphics();
-  g.beginFill(0x0A0404, 0.85);
+  g.beginFill(0x0A0404, 1);
   g.drawRect(0, 0, 960, 80);
   g.endFill();
   g.lineStyle(2, kGold, 0.9);
@@ -218,7 +217,7 @@ std::unique_ptr<platform::MovieClip> WorldBossClips::bossTitle() {
 std::unique_ptr<platform::Sprite> WorldBossClips::worldBossView() {
   auto v = named("mc_WorldBossView");
   {
-    auto status = plate("statusMc", 440, 390, 0x1A0C0C, 0.9);
+    auto status = plate("statusMc", 440, 390, 0x1A0C0C);
     status->setPosition(30, 92);
     status->addChild(text("bossNameTxt", 10, 12, 420, 40, 28, kPale, true));
     auto head = pictureFrame("mc_headIcon", kHeadFrame);
@@ -250,7 +249,7 @@ std::unique_ptr<platform::Sprite> WorldBossClips::worldBossView() {
 
 std::unique_ptr<platform::Sprite> WorldBossClips::bossHp() {
   auto s = named("mc_BossHp");
-  drawFramedPlate(s->graphics(), 440, 64, 12, 0x140808, 0.95, 2, kGold);
+  drawFramedPlate(s->graphics(), 440, 64, 12, 0x140808, 1, 2, kGold);
   s->addChild(text("txt_hpTitle", 0, 4, 440, 22, 16, kPale, true))->setText("HP");
   auto track = std::make_unique<platform::Shape>();
   track->graphics().beginFill(0x301010, 1);
@@ -314,7 +313,7 @@ std::unique_ptr<platform::Sprite> WorldBossClips::autoAttackView() {
     mc->addChild(text("txt_running", 636, 30, 108, 24, 15, kPale))->setText("ATTACKING...");
   }
   {
-    auto select = plate("mc_autoTypeSelect", 560, 400, 0x1A0C0C, 0.98);
+    auto select = plate("mc_autoTypeSelect", 560, 400, 0x1A0C0C);
     select->setPosition(200, 130);
     select->addChild(text("txt_selectTitle", 0, 18, 560, 36, 26, kPale, true))->setText("CHOOSE THE ATTACK");
     const struct {
@@ -339,7 +338,7 @@ std::unique_ptr<platform::Sprite> WorldBossClips::autoAttackView() {
 
 std::unique_ptr<platform::Sprite> WorldBossClips::fightInfo() {
   auto s = named("Mc_WorldBossFightInfo");
-  drawFramedPlate(s->graphics(), kFightRowWidth, kFightRowHeight, 12, 0x2A1414, 0.95, 2, 0x8A6A5A);
+  drawFramedPlate(s->graphics(), kFightRowWidth, kFightRowHeight, 12, 0x2A1414, 1, 2, 0x8A6A5A);
   s->addChild(text("txt_id", 20, 20, 130, 32, 22, kPale));
   s->addChild(icon("icon_rewardCoin", 170, 18, 36));
   s->addChild(text("txt_gold", 212, 20, 120, 32, 22));
@@ -365,7 +364,7 @@ std::unique_ptr<platform::Sprite> WorldBossClips::rewardPanel() {
 
 std::unique_ptr<platform::Sprite> WorldBossClips::rewardItem() {
   auto s = named("RewardItem");
-  drawFramedPlate(s->graphics(), kRowWidth, kRowHeight, 14, 0x2A1414, 0.95, 2, 0x8A6A5A);
+  drawFramedPlate(s->graphics(), kRowWidth, kRowHeight, 14, 0x2A1414, 1, 2, 0x8A6A5A);
   auto backing = awardBacking();
   backing->setPosition(14, 10);
   s->addChild(std::move(backing));
@@ -407,7 +406,7 @@ std::unique_ptr<platform::Sprite> WorldBossClips::honorTitle() {
 
 std::unique_ptr<platform::Sprite> WorldBossClips::playerItem() {
   auto s = named("mc_PlayerItem");
-  drawFramedPlate(s->graphics(), kRowWidth, 96, 14, 0x2A1414, 0.95, 2, 0x8A6A5A);
+  drawFramedPlate(s->graphics(), kRowWidth, 96, 14, 0x2A1414, 1, 2, 0x8A6A5A);
   auto frame = pictureFrame("mc_headIcon", kIconFrame);
   frame->setPosition(14, 8);
   s->addChild(std::move(frame));

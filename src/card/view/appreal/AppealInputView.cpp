@@ -22,13 +22,13 @@ void AppealInputView::grow() {
   if (!field_) return;
   const double height = std::max(kHeight, field_->textHeight() + kTextMargin);
   field_->setHeight(height);
-  paintPanel(0xF0EAD8, 1, height);
+  paintPanel(0xF0EAD8, height);
 }
 
-void AppealInputView::paintPanel(uint32_t colour, double alpha, double height) {
+void AppealInputView::paintPanel(uint32_t colour, double height) {
   platform::Graphics& g = ui_->graphics();
   g.clear();
-  g.beginFill(colour, alpha);
+  g.beginFill(colour);
   g.drawRect(0, 0, kWidth, height);
   g.endFill();
 }
@@ -46,7 +46,7 @@ void AppealInputView::showContent(const std::string& markup) {
   field_->setHtmlText(markup);
   const double height = field_->textHeight() + kTextMargin;
   field_->setHeight(height);
-  paintPanel(0x1E1812, 0.9, height);
+  paintPanel(0x1E1812, height);
 }
 
 std::unique_ptr<platform::TextField> AppealInputView::takeField() {

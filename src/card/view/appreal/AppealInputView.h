@@ -40,7 +40,7 @@ class AppealInputView : public platform::Sprite {
 
  private:
   void grow();
-  void paintPanel(uint32_t colour, double alpha, double height);
+  void paintPanel(uint32_t colour, double height);
 
   InputMessageContainerMc* ui_ = nullptr;
   platform::TextField* field_ = nullptr;

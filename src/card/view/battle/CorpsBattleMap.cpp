@@ -113,7 +113,7 @@ void CorpsMapIcon::setMapName(int id) {
     mapName_->setVisible(false);
     return;
   }
-  mapName_->graphics().beginFill(0x3A2A14, 0.9);
+  mapName_->graphics().beginFill(0x3A2A14, 1);
   mapName_->graphics().drawRoundRect(-70, 14, 140, 28, 12);
   mapName_->graphics().endFill();
   platform::TextField* t = res::addStaticText(*mapName_, "txt_mapName", -70, 15, 140, 26, 17);

@@ -98,7 +98,7 @@ void CorpsBattleRecord::update(const CorpsVideoItem& row) {
 
 CorpsVideoSearchPanel::CorpsVideoSearchPanel() {
   setName("videoSearchPanel");
-  res::drawFramedPlate(graphics(), 520, 260, 20, 0x1E1A14, 0.97, 4, 0xC8A050);
+  res::drawFramedPlate(graphics(), 520, 260, 20, 0x1E1A14, 1, 4, 0xC8A050);
   search_ = res::plainText(*this, "txt_search", 120, 60, 320, 44, true, 22);
   // The search mark: the 50 by 60 area 50 px left of and 5 px above the
   // search field.

@@ -109,7 +109,7 @@ void CorpsFightStage::dispose() {
 
 CorpsWinAnimation::CorpsWinAnimation() {
   setName("mc_Win");
-  graphics().beginFill(0x2A1808, 0.9);
+  graphics().beginFill(0x2A1808, 1);
   graphics().drawRoundRect(-300, -90, 600, 180, 30);
   graphics().endFill();
   graphics().lineStyle(4, 0xE8C060);
@@ -170,7 +170,7 @@ void CorpsWinAnimation::hide() {
 
 CorpsWarriorsArea::CorpsWarriorsArea(bool isLeft, Events events) : left_(isLeft), events_(std::move(events)) {
   setName(isLeft ? "leftCorpsPanel" : "rightCorpsPanel");
-  graphics().beginFill(isLeft ? 0x1C3A1C : 0x3A1C1C, 0.55);
+  graphics().beginFill(isLeft ? 0x1C3A1C : 0x3A1C1C, 1);
   graphics().drawRoundRect(10, 40, 290, 500, 16);
   graphics().endFill();
   for (int bar = 0; bar < 2; ++bar) {

@@ -32,7 +32,7 @@ void showEveryRow(util::VerticalAchSlide& list, std::vector<util::SlideDatum> da
 
 CorpsPopup::CorpsPopup(const std::string& name, double w, double h) {
   setName(name);
-  res::drawFramedPlate(graphics(), w, h, 20, 0x1E1A14, 0.96, 4, 0xC8A050);
+  res::drawFramedPlate(graphics(), w, h, 20, 0x1E1A14, 1, 4, 0xC8A050);
   setVisible(false);
   addEventListener(platform::MouseEvent::CLICK, [this](platform::Event& e) {
     for (auto* o = dynamic_cast<platform::DisplayObject*>(e.target()); o && o != this; o = o->parent())

@@ -29,7 +29,7 @@ CorpsPlayer::CorpsPlayer() {
   }
   hp_ = addNew<platform::Sprite>();
   hp_->setName("mc_hp");
-  hp_->graphics().beginFill(0x101010, 0.8);
+  hp_->graphics().beginFill(0x101010, 1);
   hp_->graphics().drawRect(0, 0, kBarWidth + 2, 10);
   hp_->graphics().endFill();
   heroBar_ = hp_->addNew<platform::Sprite>();

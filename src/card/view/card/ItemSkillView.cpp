@@ -225,7 +225,7 @@ double ItemSkillView::addRow(platform::Sprite& panel, const std::string& title, 
   // The plate grows with its rows.
   const double bottom = y + row->height() + 15;
   panel.graphics().clear();
-  res::drawFramedPlate(panel.graphics(), kColumnWidth, std::max(100.0, bottom), 10, 0x1E2A3A, 0.9, 2, 0xC8A050);
+  res::drawFramedPlate(panel.graphics(), kColumnWidth, std::max(100.0, bottom), 10, 0x1E2A3A, 1, 2, 0xC8A050);
   return y + row->height();
 }
 

@@ -20,6 +20,7 @@
 #include "card/view/pvp/PvpViewParts.h"
 #include "card/vo/card/CardVo.h"
 #include "platform/time/Timer.h"
+#include "platform/core/Random.h"
 #include "platform/core/Value.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/MovieClip.h"
@@ -32,10 +33,6 @@ using Parts = pvp::PvpViewParts;
 
 namespace {
 int indexOfSign(const std::string& sign) { return sign == "sort" ? 0 : sign == "color" ? 1 : 2; }
-std::mt19937& sharedDraw() {
-  static std::mt19937 draw{std::random_device{}()};
-  return draw;
-}
 }  // namespace
 
 std::array<int, 3>& CardFightDeployView::settings() {
@@ -228,9 +225,7 @@ void CardFightDeployView::tapCard(const CardPtr& card) {
   remark();
 }
 
-void CardFightDeployView::randomFill() { randomFill(sharedDraw()); }
-
-void CardFightDeployView::randomFill(std::mt19937& draw) {
+void CardFightDeployView::randomFill() {
   if (disposed_ || choosing_) return;
   if (static_cast<int>(slots_.size()) >= kSlots) {
     for (const CardPtr& c : deployCards()) remove(c);
@@ -242,23 +237,22 @@ void CardFightDeployView::randomFill(std::mt19937& draw) {
       std::weak_ptr<bool> alive = alive_;
       platform::setTimeout(
           [this, alive] {
-            if (auto a = alive.lock(); a && *a && !disposed_) fillOnce(sharedDraw());
+            if (auto a = alive.lock(); a && *a && !disposed_) fillOnce();
           },
           500);
       return;
     }
   }
-  fillOnce(draw);
+  fillOnce();
 }
 
-void CardFightDeployView::fillOnce(std::mt19937& draw) {
+void CardFightDeployView::fillOnce() {
   // The pool is the whole pack, whatever the list's filters hide.
   Cards pool = pack_;
   while (!freeSeats_.empty() && !pool.empty()) {
     bool placed = false;
     while (!pool.empty() && !placed) {
-      std::uniform_int_distribution<size_t> pick(0, pool.size() - 1);
-      const size_t at = pick(draw);
+      const auto at = static_cast<size_t>(platform::randomBelow(pool.size()));
       CardPtr card = pool[at];
       pool.erase(pool.begin() + static_cast<std::ptrdiff_t>(at));
       if (!deployed(card)) {

@@ -3,7 +3,6 @@
 #include <array>
 #include <functional>
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -52,9 +51,8 @@ class CardFightDeployView : public ria::ViewComponent {
 
   // A tap on a card of the list (or the detail's discharge).
   void tapCard(const CardPtr& card);
-  // The random fill; the draw is uniform from the generator.
+  // The random fill: each card drawn uniformly by the runtime's draw.
   void randomFill();
-  void randomFill(std::mt19937& draw);
   // Choosing the prize by hand: the layer goes up, then a tapped slot takes it.
   void startChoosingPrize();
   void choosePrize(int placingIndex);
@@ -88,7 +86,7 @@ class CardFightDeployView : public ria::ViewComponent {
   void showDetail(const CardPtr& card);
   // True when the tap was taken.
   bool tapped(const std::string& name, platform::DisplayObject* target);
-  void fillOnce(std::mt19937& draw);
+  void fillOnce();
 
   platform::Sprite* ui_ = nullptr;
   platform::Sprite* panel_ = nullptr;

@@ -6,7 +6,6 @@
 
 #include "card/config/LanConfig.h"
 #include "card/controller/factionBattle/FactionBattleController.h"
-#include "card/res/FramedPlate.h"
 #include "card/res/StaticText.h"
 #include "card/res/factionBattle/FactionClips.h"
 #include "card/res/menu/PlainControls.h"
@@ -41,23 +40,29 @@ FactionBattleMap::FactionBattleMap() {
     c.sprite->setMouseChildren(false);
     castles_.push_back(std::move(c));
   }
-  arrow_ = addNew<platform::Sprite>();
-  arrow_->setName("mc_Arrow");
-  arrow_->graphics().beginFill(0xF0D040);
-  arrow_->graphics().moveTo(-20, -40);
-  arrow_->graphics().lineTo(20, -40);
-  arrow_->graphics().lineTo(0, 0);
-  arrow_->graphics().lineTo(-20, -40);
-  arrow_->graphics().endFill();
+  arrow_ = addChild(FactionClips::arrow());
   arrow_->setVisible(false);
   arrow_->setMouseEnabled(false);
   marker_ = addNew<platform::Sprite>();
   marker_->setName("mc_Player");
   marker_->setMouseEnabled(false);
   marker_->setPosition(300, 300);
-  // The bars and the move cool-down ride on the marker; only the countdown
-  // takes taps (it offers to clear the cool-down).
+  // The camp's figure, the bars and the move cool-down ride on the marker;
+  // only the countdown takes taps (it offers to clear the cool-down).
   marker_->setMouseChildren(true);
+  for (auto [name, colour] : {std::pair{"mc_icon1", 0xC83228u}, {"mc_icon2", 0x2F6FD0u}}) {
+    auto* figure = marker_->addNew<platform::Sprite>();
+    figure->setName(name);
+    auto& g = figure->graphics();
+    g.beginFill(colour);
+    g.drawCircle(0, -30, 18);
+    g.endFill();
+    g.beginFill(0xF0E0B0);
+    g.drawRect(-4, -12, 8, 12);
+    g.endFill();
+    figure->setMouseEnabled(false);
+    figure->setVisible(false);
+  }
   for (auto [name, colour, y] :
        {std::tuple{"mc_heroHp", 0x30C040u, -70.0}, std::tuple{"mc_cardHp", 0xE0A020u, -62.0}}) {
     auto* bar = marker_->addNew<platform::Sprite>();
@@ -69,23 +74,26 @@ FactionBattleMap::FactionBattleMap() {
     bar->setMouseEnabled(false);
     (name == std::string("mc_heroHp") ? heroBar_ : cardBar_) = bar;
   }
-  cd_ = marker_->addNew<platform::Sprite>();
-  cd_->setName("mc_cdTime");
-  res::drawFramedPlate(cd_->graphics(), 110, 32, 8, 0x000000, 0.7, 2, 0xC8A050);
-  cdText_ = res::addStaticText(*cd_, "txt_cdTime", 4, 2, 102, 28, 20);
-  cd_->setPosition(-55, -108);
+  // The cool-down stands high above the figure, held by a staff from its
+  // head, so that it reads as the marker's and not a castle's.
+  staff_ = marker_->addChildAt(std::make_unique<platform::Sprite>(), 0);
+  staff_->setName("mc_cdStaff");
+  staff_->setMouseEnabled(false);
+  staff_->setVisible(false);
+  cd_ = marker_->addChild(FactionClips::timeController());
+  if (platform::DisplayObject* plus = cd_->getChildByName("btn_plusTime")) plus->setVisible(false);
+  cdText_ = dynamic_cast<platform::TextField*>(cd_->getChildByName("txt_time"));
+  cd_->setPosition(-FactionClips::kTimeControllerWidth / 2, -kCountdownRise);
   cd_->setMouseChildren(false);
   cd_->setVisible(false);
-  info_ = addNew<platform::Sprite>();
-  info_->setName("mc_mapPointInfo");
-  res::drawFramedPlate(info_->graphics(), 230, 90, 12, 0x000000, 0.75, 2, 0xC8A050);
-  res::addStaticText(*info_, "txt_factionNum", 12, 8, 200, 30, 20);
-  res::addStaticText(*info_, "txt_stoneNum", 12, 44, 200, 30, 20);
+  info_ = addChild(FactionClips::mapPointInfo());
+  infoWidth_ = info_->width();
   info_->setVisible(false);
   info_->setMouseEnabled(false);
   info_->setMouseChildren(false);
   attack_ = res::plainButton(*this, "btn_attack", "ATTACK", 0, 0, 150, 56);
   attack_->setVisible(false);
+  fitControls();
 
   addEventListener(
       platform::MouseEvent::MOUSE_DOWN,
@@ -180,16 +188,9 @@ void FactionBattleMap::updateCastleData() {
       if (previous == 1 || previous == 2) {
         // The previous owner's flag plays first; the new picture follows.
         if (c.flag && c.flag->parent()) removeChild(c.flag);
-        c.flag = addNew<platform::Sprite>();
+        c.flag = addChild(FactionClips::flag(previous));
         c.flag->setMouseEnabled(false);
-        auto& g = c.flag->graphics();
-        g.beginFill(0x5A4A3A);
-        g.drawRect(0, 0, 6, 90);
-        g.endFill();
-        g.beginFill(previous == 1 ? 0xC83228 : 0x2F6FD0);
-        g.drawRect(6, 0, 60, 40);
-        g.endFill();
-        c.flag->setPosition(vo.x, vo.y - 90 - 20 - 80);
+        c.flag->setPosition(vo.x, vo.y - c.flag->height() - 20);
         c.flagFrames = kFlagFrames;
       } else {
         drawPicture(c, vo.castleType, c.owner);
@@ -214,17 +215,15 @@ FactionBattleMap::Point FactionBattleMap::markerTarget(int castleId) const {
   return {vo.x, vo.y - 50};
 }
 
+void FactionBattleMap::updateFactionType() {
+  const bool red = controller().factionId == 1;
+  marker_->getChildByName("mc_icon1")->setVisible(red);
+  marker_->getChildByName("mc_icon2")->setVisible(!red);
+}
+
 void FactionBattleMap::setPlayerPos(int castleId, bool animate) {
   if (castleId >= 1 && castleId <= static_cast<int>(castles_.size())) {
-    marker_->graphics().clear();
-    const uint32_t colour = controller().factionId == 1 ? 0xC83228 : 0x2F6FD0;
-    auto& g = marker_->graphics();
-    g.beginFill(colour);
-    g.drawCircle(0, -30, 18);
-    g.endFill();
-    g.beginFill(0xF0E0B0);
-    g.drawRect(-4, -12, 8, 12);
-    g.endFill();
+    updateFactionType();
     setHpBars(controller().heroHp, controller().cardHp);
     if (animate && (castleId == 1 || castleId == 21)) {
       walkTo(castleId, 0.2);
@@ -298,6 +297,14 @@ bool FactionBattleMap::zoomIn() {
   setScaleY(kFitHeight / FactionClips::kMapHeight);
   setPosition(0, kAreaTop);
   setFontSize(kFitFont);
+  // The arrow and the info panel grow with the names, so that they read on
+  // the map shown at a third of its size.
+  arrow_->setWidth(kFitArrowWidth);
+  arrow_->setHeight(kFitArrowHeight);
+  info_->setWidth(kFitInfoWidths * infoWidth_);
+  info_->setHeight(kFitInfoHeight);
+  placeInfo();
+  fitControls();
   updateAllMapPlayerNumber();
   return true;
 }
@@ -309,9 +316,40 @@ bool FactionBattleMap::zoomOut() {
   setScaleY(1);
   setPosition(0, kAreaTop);
   setFontSize(kFullFont);
+  arrow_->setScale(1);
+  info_->setScale(1);
+  placeInfo();
+  fitControls();
   updateAllMapPlayerNumber();
   locationPlayerPos();
   return true;
+}
+
+void FactionBattleMap::fitControls() {
+  // The attack button and the move cool-down stand as tall on the screen
+  // on the fitted map as at full size, so that they read and take a finger.
+  const double scale = fitted() ? FactionClips::kMapHeight / kFitHeight : 1;
+  cd_->setScale(scale);
+  cd_->setX(-FactionClips::kTimeControllerWidth * scale / 2);
+  auto& g = staff_->graphics();
+  g.clear();
+  g.beginFill(0x120C08);
+  g.drawRect(-2, -kCountdownRise, 4, kCountdownRise - kFigureHeight);
+  g.endFill();
+  attack_->setScale(scale);
+  if (selected_ <= 0) return;
+  // Under the chosen castle's name.
+  const Castle& c = castles_[static_cast<size_t>(selected_ - 1)];
+  attack_->setPosition(c.sprite->x() - attack_->width() / 2, c.sprite->y() + c.name->y() + c.name->height() + 6);
+}
+
+void FactionBattleMap::placeInfo() {
+  // Right of the arrow. Fitted, a panel that would reach into the map's
+  // right edge goes left of the arrow instead, by its width as it is then
+  // (three times its own), so that it ends 20 units short of the arrow.
+  double x = arrow_->x() + arrow_->width() / 2 + 20;
+  if (fitted() && x + infoWidth_ > kInfoRightLimit) x = arrow_->x() - arrow_->width() / 2 - info_->width() - 20;
+  info_->setX(x);
 }
 
 void FactionBattleMap::openAllMapPointInfo(bool show) {
@@ -437,16 +475,15 @@ void FactionBattleMap::select(int castleId) {
   const double h = s->height();
   arrow_->setPosition(vo.x, vo.y - h / 2 - 30);
   arrow_->setVisible(true);
-  double ix = arrow_->x() + 20 + 20;
-  if (fitted() && ix + 230 > 1800) ix = arrow_->x() - 20 - 230 - 20;
-  info_->setPosition(ix, arrow_->y() + 10);
+  info_->setY(arrow_->y() + 10);
+  placeInfo();
   if (auto* t = dynamic_cast<platform::TextField*>(info_->getChildByName("txt_factionNum")))
     t->setText(std::to_string(vo.castlePlayerNum) + "/" + std::to_string(vo.castleMaxPlayerNum));
   if (auto* t = dynamic_cast<platform::TextField*>(info_->getChildByName("txt_stoneNum")))
     t->setText(std::to_string(std::max(0, vo.output)));
   info_->setVisible(true);
   const bool own = std::to_string(c.currentMapIdx) == vo.castleId;
-  attack_->setPosition(vo.x - 75, vo.y + 40);
+  fitControls();
   attack_->setVisible(!own);
   setChildIndex(attack_, numChildren() - 1);
 }
@@ -454,6 +491,7 @@ void FactionBattleMap::select(int castleId) {
 void FactionBattleMap::setCDTime(int32_t seconds) {
   if (seconds > 0) cdText_->setText(arena::ArenaUI::formToTimeString(seconds));
   cd_->setVisible(seconds > 0);
+  staff_->setVisible(seconds > 0);
 }
 
 void FactionBattleMap::setHpBars(double hero, double card) {

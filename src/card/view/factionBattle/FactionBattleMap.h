@@ -32,6 +32,18 @@ class FactionBattleMap : public platform::Sprite {
   static constexpr double kTapSlop = 15;
   static constexpr int kFlagFrames = 30;
   static constexpr double kBarWidth = 90;
+  // The move cool-down stands this far above the marker.
+  static constexpr double kCountdownRise = 225;
+  // The marker's figure stands this high on its origin.
+  static constexpr double kFigureHeight = 48;
+  // Fitted, the arrow's size and the info panel's: three times its own
+  // width, and this high.
+  static constexpr double kFitArrowWidth = 202.5;
+  static constexpr double kFitArrowHeight = 234;
+  static constexpr double kFitInfoWidths = 3;
+  static constexpr double kFitInfoHeight = 157.5;
+  // Fitted, a panel whose x and own width pass this goes left of the arrow.
+  static constexpr double kInfoRightLimit = 1800;
 
   FactionBattleMap();
   ~FactionBattleMap() override;
@@ -91,6 +103,12 @@ class FactionBattleMap : public platform::Sprite {
   bool wheeled(double dx, double dy);
   void tapped(platform::DisplayObject* target, double sx, double sy);
   void select(int castleId);
+  // The info panel beside the arrow, at the zoom's sizes.
+  void placeInfo();
+  // The attack button and the move cool-down at the zoom's size.
+  void fitControls();
+  // The player's camp on the marker.
+  void updateFactionType();
   void drawPicture(Castle& c, int type, int owner);
   void setFontSize(double size);
   void sizeTexts(Castle& c, double size);
@@ -101,8 +119,10 @@ class FactionBattleMap : public platform::Sprite {
   platform::Sprite* marker_ = nullptr;
   platform::Sprite* arrow_ = nullptr;
   platform::Sprite* info_ = nullptr;
+  double infoWidth_ = 0;  // the info panel's own width
   platform::Sprite* attack_ = nullptr;
   platform::Sprite* cd_ = nullptr;
+  platform::Sprite* staff_ = nullptr;
   platform::TextField* cdText_ = nullptr;
   platform::Sprite* heroBar_ = nullptr;
   platform::Sprite* cardBar_ = nullptr;

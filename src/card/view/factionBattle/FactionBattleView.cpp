@@ -2,17 +2,20 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "card/chat/ChatMarkup.h"
 #include "card/config/LanConfig.h"
 #include "card/controller/app/Application.h"
 #include "card/controller/dialog/DialogController.h"
 #include "card/controller/factionBattle/FactionBattleController.h"
+#include "card/controller/teamServerBattle/TeamServerBattleController.h"
 #include "card/factory/VoFactory.h"
 #include "card/res/StaticText.h"
 #include "card/res/factionBattle/FactionClips.h"
 #include "card/res/menu/PlainControls.h"
 #include "card/util/BitmapClip.h"
+#include "card/util/ExtraTools.h"
 #include "card/util/slide/HorizontalAchSlide.h"
 #include "card/util/slide/SlideEvent.h"
 #include "card/util/slide/VerticalAchSlide.h"
@@ -20,11 +23,15 @@
 #include "card/view/arena/PlayerInfoBar.h"
 #include "card/view/card/ItemSkillView.h"
 #include "card/view/factionBattle/ExchangeItemBanner.h"
+#include "card/view/factionBattle/FactionBattleBuffView.h"
 #include "card/view/factionBattle/FactionBattleMap.h"
 #include "card/view/shop/GoodsItem.h"
 #include "card/vo/arena/CompetitorVo.h"
+#include "card/vo/teamServerBattle/TeamServerRecords.h"
 #include "platform/core/Concat.h"
 #include "platform/core/Value.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/Filters.h"
 #include "platform/display/TextField.h"
 #include "platform/events/MouseEvent.h"
 
@@ -106,15 +113,25 @@ FactionBattleView::FactionBattleView() {
   map_ = overlay_->addChild(std::make_unique<FactionBattleMap>());
   win_ = overlay_->addNew<platform::Sprite>();
   win_->setName("mc_Win");
-  win_->graphics().beginFill(0x000000, 0.65);
+  win_->graphics().beginFill(0x000000);
   win_->graphics().drawRect(0, 250, 810, 140);
   win_->graphics().endFill();
-  res::addStaticText(*win_, "txt_Name", 100, 280, 610, 50, 40);
+  // The winner's name glows in the winning camp's colour.
+  res::addStaticText(*win_, "txt_Name", 100, 280, 610, 50, 40)
+      ->setFilters({std::make_shared<platform::GlowFilter>(0x447718, 1, 8, 8, 3)});
   res::addStaticText(*win_, "txt_Corps", 100, 340, 610, 30, 22);
   win_->setVisible(false);
   overlayClip_ = overlay_->addChild(FactionClips::mapOverlay());
-  res::addStaticText(*overlayClip_, kTimeKey, 823, 520, 120, 26, 18);
-  for (auto [name, key] : {std::pair{"mc_attackBuff", "faction_buff_Attack"}, {"mc_hpBuff", "faction_buff_Hp"},
+  // The collect countdown stands above the overlay's own parts, in the room
+  // the button column leaves for it between COLLECT and TOOLS.
+  cdTimer_ = overlay_->addChild(FactionClips::timeController());
+  if (auto* plus = cdTimer_->getChildByName("btn_plusTime")) plus->setVisible(false);
+  if (auto* collect = child(overlayClip_, "btn_collect"))
+    if (auto* tools = child(overlayClip_, "btn_tools"))
+      cdTimer_->setPosition(kCollectCountdownX,
+                            (collect->y() + collect->height() + tools->y()) / 2 - cdTimer_->height() / 2);
+  for (auto [name, key] : {std::pair{"mc_attackBuff", "faction_buff_Attack"},
+                           {"mc_hpBuff", "faction_buff_Hp"},
                            {"mc_allBuff", "faction_buff_AH"}})
     if (auto* b = child(overlayClip_, name)) setText(b, "txt_buffName", text(key));
   setText(overlayClip_, "txt_timeDes", text("applyTime"));
@@ -123,6 +140,11 @@ FactionBattleView::FactionBattleView() {
   const bool faction = controller().fightType == FactionBattleController::BATTLE_TYPE_FACTION;
   if (auto* m = child(overlayClip_, "mc_fb_zhangong")) m->setVisible(faction);
   if (auto* m = child(overlayClip_, "mc_tsb_zhangong")) m->setVisible(!faction);
+  if (auto* bar = child(overlayClip_, "mc_factionInfoBar")) {
+    for (const char* name : {"mc_redTeamIcon", "mc_blueTeamIcon"})
+      if (auto* icon = child(bar, name)) icon->setVisible(faction);
+    if (!faction) drawServerNumbers(*bar);
+  }
   // The stone bar: the blue share shows from the boundary to the right end.
   if (auto* bar = child(overlayClip_, "mc_factionInfoBar"))
     if (auto* blue = child(bar, "mc_blueBar")) {
@@ -132,6 +154,12 @@ FactionBattleView::FactionBattleView() {
       barMask_->graphics().endFill();
       blue->setMask(barMask_);
     }
+  // The bought buffs, shown only when asked for; a tap on them closes them.
+  auto buffs = std::make_unique<FactionBattleBuffView>();
+  buff_ = buffs.get();
+  buff_->addEventListener(
+      platform::Event::CLOSE, [this](platform::Event&) { buffOffScreen(); }, false, 0, this);
+  buffOff_ = std::move(buffs);
 
   banner_ = addChild(FactionClips::notificationBanner());
   banner_->setAlpha(0);
@@ -149,9 +177,9 @@ FactionBattleView::FactionBattleView() {
   for (const char* name : {"mc_faction1", "mc_faction2", "mc_myfaction1", "mc_myfaction2"})
     if (auto* m = child(players_, name)) m->setVisible(false);
   closeAll();
-  addEventListener(platform::MouseEvent::CLICK,
-                   [this](platform::Event& e) { tapped(dynamic_cast<platform::DisplayObject*>(e.target())); }, false, 0,
-                   this);
+  addEventListener(
+      platform::MouseEvent::CLICK,
+      [this](platform::Event& e) { tapped(dynamic_cast<platform::DisplayObject*>(e.target())); }, false, 0, this);
 }
 
 FactionBattleView::~FactionBattleView() {
@@ -165,6 +193,17 @@ void FactionBattleView::bannerOffScreen() {
 void FactionBattleView::bannerOnTop() {
   if (bannerOff_) addChild(std::move(bannerOff_));
   setChildIndex(banner_, numChildren() - 1);
+}
+
+void FactionBattleView::buffOffScreen() {
+  if (buff_ && buff_->parent() == this) buffOff_ = removeChild(buff_);
+}
+
+void FactionBattleView::showBuff(const Json& buffs) {
+  if (!buff_) return;
+  buff_->setData(buffs);
+  if (buffOff_) addChild(std::move(buffOff_));
+  setChildIndex(buff_, numChildren() - 1);
 }
 
 platform::Sprite* FactionBattleView::child(platform::DisplayObjectContainer* in, const std::string& name) const {
@@ -251,6 +290,7 @@ void FactionBattleView::update() {
   if (map_) map_->update();
   if (toolsList_) toolsList_->update();
   if (itemList_) itemList_->update();
+  if (buff_) buff_->update();
   if (list_) list_->update();
   if (winFrames_ > 0) --winFrames_;
   auto& queue = controller().channelDataContainer;
@@ -301,7 +341,29 @@ void FactionBattleView::update() {
 }
 
 void FactionBattleView::updateCollectTime() {
-  setText(overlayClip_, kTimeKey, arena::ArenaUI::formToTimeString(controller().collectCdTime));
+  setText(cdTimer_, kTimeKey, arena::ArenaUI::formToTimeString(controller().collectCdTime));
+}
+
+void FactionBattleView::drawServerNumbers(platform::Sprite& bar) {
+  // The servers' numbers in the camps' icons' places: red 8 units left of
+  // the bar, blue 8 units right of its end, each in the middle of its
+  // icon's height.
+  const std::optional<teamServerBattle::MatchVo> match =
+      teamServerBattle::TeamServerStatus::teamInfo(teamServerBattle::TeamServerBattleController::getInstance().obj);
+  platform::DisplayObject* blue = bar.getChildByName("mc_blueBar");
+  if (!match || !blue) return;
+  auto number = [&](const std::string& server, const char* name, const char* icon, bool left) {
+    auto bitmap = std::make_unique<platform::Bitmap>(util::ExtraTools::getNumberBitmapData(server, "FontStyle3_", -4));
+    bitmap->setName(name);
+    bitmap->setScale(kServerNumberScale);
+    const platform::DisplayObject* place = bar.getChildByName(icon);
+    const double middle = place ? place->y() + place->height() / 2 : blue->y() + blue->height() / 2;
+    bitmap->setPosition(left ? blue->x() - 8 - bitmap->width() : blue->x() + kBarLength + 8,
+                        middle - bitmap->height() / 2);
+    return bar.addChild(std::move(bitmap));
+  };
+  redServer_ = number(match->RedTeam.Server, "bm_redServer", "mc_redTeamIcon", true);
+  blueServer_ = number(match->BlueTeam.Server, "bm_blueServer", "mc_blueTeamIcon", false);
 }
 
 void FactionBattleView::updateFactionBattleTime() {
@@ -336,7 +398,8 @@ void FactionBattleView::updateFactionInfoBar() {
     barMask_->setX(s);
     barMask_->setScaleX(std::max(0.0, (kBarLength - s) / kBarLength));
   }
-  if (auto* tag = child(bar, "mc_tag")) tag->setX(s - (static_cast<int>(tag->width()) >> 1));
+  const platform::DisplayObject* blue = bar->getChildByName("mc_blueBar");
+  if (auto* tag = child(bar, "mc_tag")) tag->setX((blue ? blue->x() : 0) + s - (static_cast<int>(tag->width()) >> 1));
 }
 
 void FactionBattleView::updateOverPanel() {
@@ -425,9 +488,10 @@ void FactionBattleView::buildItems() {
       [this](platform::Event& e) { itemTapped(static_cast<util::SlideEvent&>(e).clickTarget); }, false, 0, this);
   selectedItem_ = -1;
   // The list moves again once the card detail has left the screen.
-  popupListener_ = card::ItemSkillView::getInstance().addEventListener(util::SlideEvent::SLIDE_STOP, [this](platform::Event&) {
-    if (itemList_) itemList_->setPause(false);
-  });
+  popupListener_ =
+      card::ItemSkillView::getInstance().addEventListener(util::SlideEvent::SLIDE_STOP, [this](platform::Event&) {
+        if (itemList_) itemList_->setPause(false);
+      });
 }
 
 void FactionBattleView::itemTapped(platform::DisplayObject* target) {
@@ -541,7 +605,7 @@ void FactionBattleView::setBtnStatus(int status) {
   auto below = [this](const char* name, const char* above) {
     auto* b = child(overlayClip_, name);
     auto* a = child(overlayClip_, above);
-    if (b && a) b->setY(a->y() + a->height() + 5);
+    if (b && a) b->setY(a->y() + a->height() + FactionClips::kColumnGap);
   };
   switch (status) {
     case FactionBattleController::STATUS_NOT_ACTIVE:
@@ -554,7 +618,8 @@ void FactionBattleView::setBtnStatus(int status) {
       below("btn_factionInfo", "btn_tools");
       set("btn_rule", true);
       below("btn_rule", faction ? "btn_factionInfo" : "btn_tools");
-      setText(overlayClip_, kTimeKey, arena::ArenaUI::formToTimeString(controller().collectCdTime));
+      cdTimer_->setVisible(true);
+      updateCollectTime();
       break;
     case FactionBattleController::STATUS_ACTION:
       set("btn_rank", true);
@@ -562,16 +627,21 @@ void FactionBattleView::setBtnStatus(int status) {
       set("btn_shop", false);
       set("btn_collect", true);
       set("btn_tools", true);
+      cdTimer_->setVisible(true);
       break;
     case FactionBattleController::STATUS_FACTION_BATTLE_OVER:
     case FactionBattleController::STATUS_TEAM_SERVER_BATTLE_OVER:
       set("btn_rank", true);
-      if (auto* b = child(overlayClip_, "btn_rank")) b->setY(21.5 + 50);
+      if (auto* b = child(overlayClip_, "btn_rank")) b->setY(FactionClips::kColumnTop);
       set("btn_shop", faction);
+      below("btn_shop", "btn_rank");
       set("btn_collect", false);
       set("btn_tools", false);
       set("btn_reward", !faction);
+      below("btn_reward", "btn_rank");
       set("btn_video", !faction);
+      below("btn_video", "btn_reward");
+      cdTimer_->setVisible(false);
       break;
     default:
       break;
@@ -582,10 +652,13 @@ void FactionBattleView::playResult(const std::string& winnerName) {
   setText(win_, "txt_Name", winnerName);
   setText(win_, "txt_Corps", text("factionName"));
   if (auto* f = dynamic_cast<platform::TextField*>(win_->getChildByName("txt_Name"))) {
-    platform::TextFormat fmt = f->defaultTextFormat();
-    fmt.color = winnerName == text("castleName1") ? 0xFF0000 : 0x447718;
-    f->setDefaultTextFormat(fmt);
-    f->setText(winnerName);
+    std::vector<std::shared_ptr<platform::BitmapFilter>> filters = f->filters();
+    if (!filters.empty())
+      if (auto glow = std::dynamic_pointer_cast<platform::GlowFilter>(filters.front()->clone())) {
+        glow->color = winnerName == text("castleName1") ? 0xFF0000 : 0x447718;
+        filters.front() = glow;
+        f->setFilters(filters);
+      }
     f->setX(100);
   }
   if (auto* f = win_->getChildByName("txt_Corps")) f->setVisible(false);
@@ -647,7 +720,14 @@ void FactionBattleView::updateCastleData() { map_->updateCastleData(); }
 void FactionBattleView::setPlayerPos(int castleId, bool animate) { map_->setPlayerPos(castleId, animate); }
 void FactionBattleView::walkPlayerTo(int castleId) { map_->walkTo(castleId); }
 
-void FactionBattleView::dispose() { closeAll(); }
+void FactionBattleView::dispose() {
+  closeAll();
+  for (platform::Bitmap** number : {&redServer_, &blueServer_}) {
+    if (*number && (*number)->parent()) (*number)->parent()->removeChild(*number);
+    *number = nullptr;
+  }
+  if (buff_) buff_->dispose();
+}
 
 bool FactionBattleView::inside(platform::DisplayObject* target, platform::DisplayObject* panel) const {
   for (platform::DisplayObject* o = target; o; o = o->parent())
@@ -685,14 +765,17 @@ void FactionBattleView::askToExchange(int index) {
   // The card's name from the static data; an unknown card has none.
   const auto card = factory::VoFactory::getInstance().getCardVo(str(member(item, "itemId")));
   dialog::DialogController::getInstance().showInfo(
-      LanConfig::replace(text("exchangeWarning"), str(member(item, "stoneNum")),
-                         card ? card->CardName : std::string()),
+      LanConfig::replace(text("exchangeWarning"), str(member(item, "stoneNum")), card ? card->CardName : std::string()),
       std::vector<std::string>{"OK", "CANCEL"}, [exchangeId](const std::string& button) {
         if (button == "OK") controller().exchangeItemsAction(exchangeId);
       });
 }
 
 void FactionBattleView::tapped(platform::DisplayObject* target) {
+  // The bought buffs lie over the screen and answer their own taps (a
+  // press and release close together closes them): nothing beneath hears
+  // a tap on them, not even the winner banner.
+  if (buff_ && inside(target, buff_)) return;
   platform::DisplayObject* button = nullptr;
   for (platform::DisplayObject* o = target; o && o != this; o = o->parent())
     if (isButton(o)) {
@@ -768,6 +851,7 @@ void FactionBattleView::tapped(platform::DisplayObject* target) {
     }
     return;
   }
+  if (name == "btn_plusTime" && inside(button, cdTimer_) && overlay_->visible()) return callMethod("getPrice", 3);
   if (!inside(button, overlayClip_) || !overlay_->visible()) return;
   if (name == "btn_location") return map_->locationPlayerPos();
   if (name == "btn_zoomIn") {

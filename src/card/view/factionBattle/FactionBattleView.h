@@ -5,8 +5,9 @@
 #include "card/view/factionBattle/FactionScreen.h"
 
 namespace platform {
+class Bitmap;
 class TextField;
-}
+}  // namespace platform
 namespace card::util {
 class VerticalAchSlide;
 class HorizontalAchSlide;
@@ -16,17 +17,23 @@ namespace card::factionBattle {
 
 class FactionBattleMap;
 class ExchangeItemBanner;
+class FactionBattleBuffView;
 
 // The faction battle's one full screen: the sign-up, map, over, tools
 // shop, mystery shop and player-list panels, one at a time, each tap
 // turned into a controller action. Over the map it shows the notices of
-// the controller's queue one at a time and draws the camps' stone bar.
+// the controller's queue one at a time and draws the camps' stone bar; over
+// any panel, when asked, the list of the buffs the player has bought.
 class FactionBattleView : public FactionScreen {
  public:
   static constexpr double kBarLength = 272;
   static constexpr double kFadeStep = 0.002;
   // The battle chat's tip stands this far right while the map is fitted.
   static constexpr double kFittedChatTipX = 100;
+  static constexpr double kCollectCountdownX = 823;
+  // The cross-server battle's server numbers, drawn in digits of the third
+  // style, are shown at this scale.
+  static constexpr double kServerNumberScale = 0.7;
 
   FactionBattleView();
   ~FactionBattleView() override;
@@ -46,6 +53,7 @@ class FactionBattleView : public FactionScreen {
   void updateCash() override;
   void setFactionPlayersInfo(const Json& answer, int camp) override;
   void updateMysteryShopItems(const Json& answer) override;
+  void showBuff(const Json& buffs) override;
   void setPhaseTitle(const std::string& text) override;
   void setWaitingTips(bool faction, bool crossServer) override;
   void setBtnStatus(int status) override;
@@ -85,6 +93,7 @@ class FactionBattleView : public FactionScreen {
   int selectedItem() const { return selectedItem_; }
   util::VerticalAchSlide* toolsList() const { return toolsList_; }
   util::HorizontalAchSlide* itemList() const { return itemList_; }
+  FactionBattleBuffView* buffView() const { return buff_; }
   bool winnerShowing() const { return winFrames_ > 0 || winVisible_; }
 
  private:
@@ -110,6 +119,8 @@ class FactionBattleView : public FactionScreen {
   void zoomed(bool fullSize);
   void placeChatTip();
   void bannerOnTop();
+  void buffOffScreen();
+  void drawServerNumbers(platform::Sprite& bar);
 
   int status_ = UI_BATTLE_SIGN_UP;
   int previous_ = UI_BATTLE_SIGN_UP;
@@ -124,6 +135,9 @@ class FactionBattleView : public FactionScreen {
   platform::Sprite* mapHolder_ = nullptr;
   FactionBattleMap* map_ = nullptr;
   platform::Sprite* overlayClip_ = nullptr;
+  platform::Sprite* cdTimer_ = nullptr;
+  platform::Bitmap* redServer_ = nullptr;
+  platform::Bitmap* blueServer_ = nullptr;
   platform::Sprite* barMask_ = nullptr;
   platform::Sprite* banner_ = nullptr;
   platform::Sprite* win_ = nullptr;
@@ -135,6 +149,9 @@ class FactionBattleView : public FactionScreen {
   uint64_t popupListener_ = 0;
   // The banner while it is off the screen.
   std::unique_ptr<platform::DisplayObject> bannerOff_;
+  // The bought buffs, and the list while it is closed.
+  FactionBattleBuffView* buff_ = nullptr;
+  std::unique_ptr<platform::DisplayObject> buffOff_;
   Json pendingPlayers_;
   int selectedTool_ = -1;
   int winFrames_ = 0;

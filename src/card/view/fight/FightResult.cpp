@@ -31,11 +31,14 @@ constexpr double kWidth = FightClips::kBoardWidth;
 constexpr double kHeight = FightClips::kBoardHeight;
 constexpr double kRewardBottom = 250;
 constexpr double kAchievementsTop = 450;
+// The plate under the titles, the reward rows (from x 192 to 890) and the
+// prompt (down to y 570).
+constexpr double kPlateWidth = 800, kPlateHeight = 496, kPlateTop = 96;
 
 std::unique_ptr<platform::Sprite> plate(const std::string& name, double w, double h) {
   auto s = std::make_unique<platform::Sprite>();
   s->setName(name);
-  ::card::res::drawFramedPlate(s->graphics(), w, h, 12, 0x201810, 0.95, 3, 0xC8A050);
+  ::card::res::drawFramedPlate(s->graphics(), w, h, 12, 0x201810, 1, 3, 0xC8A050);
   s->setPosition(static_cast<int>((kWidth - w) / 2), static_cast<int>((kHeight - h) / 2));
   s->setVisible(false);
   return s;
@@ -91,9 +94,15 @@ void FightResultData::setData(int kind, int32_t value) {
 FightResult::FightResult() {
   auto clip = std::make_unique<platform::Sprite>();
   clip->setName("mc_FightResult");
+  // The battle dims round the panel; the titles, rows and lines stand on an
+  // opaque plate, so that no card of the board reads through them.
   clip->graphics().beginFill(0x000000, 0.7);
   clip->graphics().drawRect(0, 0, kWidth, kHeight);
   clip->graphics().endFill();
+  auto* back = clip->addNew<platform::Shape>();
+  back->setName("mc_plate");
+  ::card::res::drawFramedPlate(back->graphics(), kPlateWidth, kPlateHeight, 24, 0x201810, 1, 3, 0xC8A050);
+  back->setPosition((kWidth - kPlateWidth) / 2, kPlateTop);
   clip->addChild(title("mc_success", "VICTORY", 0xFFD040));
   clip->addChild(title("mc_fail", "DEFEAT", 0x9090A0));
   clip->addChild(FightClips::text("txt_reward", 280, kRewardBottom - 30, 400, 30, 22));

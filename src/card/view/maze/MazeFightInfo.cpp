@@ -56,7 +56,7 @@ std::string cardName(const Json& id) {
 
 MazeFightInfo::MazeFightInfo(AutoClearRowPtr row) : mazeData(std::move(row)) {
   setName("Mc_MazeFightInfo");
-  res::drawFramedPlate(graphics(), 900, 80, 12, 0x24303E, 0.95, 2, 0x8090A0);
+  res::drawFramedPlate(graphics(), 900, 80, 12, 0x24303E, 1, 2, 0x8090A0);
   using res::CardClips;
   addChild(CardClips::text("txt_id", 14, 24, 120, 30, 20));
   addChild(CardClips::text("txt_floor", 140, 24, 150, 30, 20));

@@ -38,7 +38,7 @@ void MazeView::setCurMazeName(const stage::StageVo* stage) {
   title_->graphics().clear();
   if (!stage || stage->Name.empty()) return;
   // The stage's own title picture, drawn as a plate with its name.
-  res::drawFramedPlate(title_->graphics(), 300, 56, 14, 0x402A18, 0.95, 2, 0xC8A050);
+  res::drawFramedPlate(title_->graphics(), 300, 56, 14, 0x402A18, 1, 2, 0xC8A050);
   title_->addChild(res::CardClips::text("txt_title", 0, 12, 300, 34, 24, 0xFFFFFF, true))->setText(stage->Name);
 }
 

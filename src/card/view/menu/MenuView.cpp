@@ -64,7 +64,7 @@ std::string listed(const platform::Json& list, const char* idKey, const char* co
 
 MenuView::MenuView() {
   setName("MenuView");
-  graphics().beginFill(0x120E0A, 0.96);
+  graphics().beginFill(0x120E0A, 1);
   graphics().drawRect(0, 0, 960, 640);
   graphics().endFill();
   menu_ = addNew<MenuUIMc>();

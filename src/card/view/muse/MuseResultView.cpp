@@ -54,7 +54,7 @@ MuseResultView::MuseResultView() : column_(std::make_unique<platform::Sprite>())
   auto* sheet = addNew<platform::Sprite>();
   sheet->setName("img_rowSheet");
   sheet->setMouseEnabled(false);
-  sheet->graphics().beginFill(0xEFE4C8, 0.96);
+  sheet->graphics().beginFill(0xEFE4C8, 1);
   sheet->graphics().lineStyle(2, 0x8A6A2E);
   sheet->graphics().drawRoundRect(kWindowX - 10, kWindowY - 12, kWindowWidth + 20, kWindowHeight + 24, 18);
   sheet->graphics().endFill();

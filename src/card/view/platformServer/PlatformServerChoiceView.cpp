@@ -29,7 +29,7 @@ double PlatformServerChoiceView::thumbY(double top, size_t rows) {
 
 PlatformServerChoiceView::PlatformServerChoiceView() {
   setName("mc_selectedServerView");
-  res::drawFramedPlate(graphics(), 960, 640, 0, 0x0A1020, 0.95, 0, 0x000000);
+  res::drawFramedPlate(graphics(), 960, 640, 0, 0x0A1020, 1, 0, 0x000000);
   auto list = std::make_unique<util::VerticalAchSlide>(kWindowWidth, kWindowHeight);
   list->setName("serverList");
   list->setPosition(kWindowX, kWindowY);

@@ -17,6 +17,7 @@
 #include "card/vo/shop/AndroidProdtcuVo.h"
 #include "card/vo/shop/GoodsVo.h"
 #include "platform/core/Value.h"
+#include "platform/core/Within32.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/TextField.h"
 
@@ -234,7 +235,9 @@ void GoodsItem::setToolsData(Json& record) {
   setToolDescription(platform::toText(platform::member(record, "Description")));
   price_->setText(platform::toText(platform::member(record, "Price")));
   icon_->setBitmapData(BitmapResource::getShopDiamondIcon());
-  picture_->setBitmapData(factionBattle::FactionBattleController::getToolsIcon(id - 1));
+  // Held within range: an id past either end shows no picture rather
+  // than a figure that wraps round.
+  picture_->setBitmapData(factionBattle::FactionBattleController::getToolsIcon(platform::plus32(id, -1)));
   fitPicture(picture_, 110);
   extra_->setVisible(false);
   setBackground(false);

@@ -2,7 +2,6 @@
 
 #include <any>
 #include <nlohmann/json.hpp>
-#include <random>
 
 #include "card/controller/chat/ChatController.h"
 #include "card/controller/dialog/DialogController.h"
@@ -13,6 +12,7 @@
 #include "card/util/slide/VerticalAchSlide.h"
 #include "card/view/main/MainView.h"
 #include "card/view/teamMaze/TowerPanel.h"
+#include "platform/core/Random.h"
 #include "platform/display/TextField.h"
 #include "platform/events/MouseEvent.h"
 
@@ -167,8 +167,7 @@ void JoinTeamView::randomJoin() {
     dialog::DialogController::getInstance().showTip(TeamMazeController::lang("当前没有可以加入的房间，请稍后再试。"));
     return;
   }
-  static std::mt19937 rng{std::random_device{}()};
-  const TeamVo& pick = open[std::uniform_int_distribution<size_t>(0, open.size() - 1)(rng)];
+  const TeamVo& pick = open[static_cast<size_t>(platform::randomBelow(open.size()))];
   lobby().currentTeam = pick;
   model().joinTeam(pick.Id, TeamMazeController::towerId(towerData));
 }

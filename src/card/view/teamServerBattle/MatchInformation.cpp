@@ -11,6 +11,7 @@ using Parts = TeamServerViewParts;
 MatchInformation::MatchInformation() {
   setName("MatchInformation");
   setMouseChildren(false);
+  TeamServerClips::drawMatchRowPlate(graphics());
   lines_ = addNew<platform::Sprite>();
   lines_->setName("lines");
   clip_ = addChild(TeamServerClips::matchInformation());

@@ -89,6 +89,7 @@ void SelectView::setSlectedVo(List selected, bool material, int mode) {
   }
   ui_->getChildByName("btn_showGroupItem")->setVisible(toggleButton);
   text("txt_showGroup")->setVisible(toggleText);
+  placeShowGroupText(toggleButton);
   ui_->getChildByName("btn_selectAllItem")->setVisible(all);
   text("txt_selectAll")->setVisible(all);
   res::DeckClips::fillBar(ui_->getChildByName("bar_exp"), 1);
@@ -100,6 +101,16 @@ void SelectView::setDecomposeTips() {
   ui_->getChildByName("btn_selectAllItem")->setVisible(false);
   text("txt_selectAll")->setVisible(false);
   text("txt_showGroup")->setText(_("inGroupDecomposeTips"));
+  placeShowGroupText(false);
+}
+
+void SelectView::placeShowGroupText(bool besideBox) {
+  // Without its box the text is a tip ("Cards in decks cannot be
+  // decomposed."), longer than a label: it takes the box's place too.
+  const double x = besideBox ? res::UpgradeClips::kCheckLabelX : res::UpgradeClips::kCheckX;
+  platform::TextField* field = text("txt_showGroup");
+  field->setX(x);
+  field->setWidth(res::UpgradeClips::kCheckLabelEnd - x);
 }
 
 void SelectView::setInfos(List list, int kind, int mode) {

@@ -43,6 +43,9 @@ class SelectView : public card::SelectViewBase {
   void narrow();
   void refill();
   void writeCount();
+  // The show-group text beside its box, or in its place when the box is
+  // hidden.
+  void placeShowGroupText(bool besideBox);
   card::ItemBase* shownWidgetOf(const std::any& record) const;
   // The strengthen tutorial's hold on the list: its gift card in front of
   // the target list, its four materials in front of the material list, the

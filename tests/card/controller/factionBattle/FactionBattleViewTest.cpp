@@ -3,6 +3,8 @@
 #include "FactionFixture.h"
 #include "card/chat/ChatMarkup.h"
 #include "card/config/LanConfig.h"
+#include "card/controller/teamServerBattle/TeamServerBattleController.h"
+#include "card/util/ExtraTools.h"
 #include "card/util/slide/HorizontalAchSlide.h"
 #include "card/util/slide/VerticalAchSlide.h"
 #include "card/view/arena/ArenaUI.h"
@@ -12,7 +14,9 @@
 #include "card/view/factionBattle/FactionBattleView.h"
 #include "card/view/shop/GoodsItem.h"
 #include "card/vo/card/CardVo.h"
+#include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
+#include "platform/display/Filters.h"
 #include "platform/display/TextField.h"
 
 namespace factiontest {
@@ -59,6 +63,14 @@ TEST(FactionNotice, AFightResultSignsOnlyGainsAndANoticeShowsAsItComes) {
 
 class FactionViewTest : public FactionTest {
  protected:
+  static platform::DisplayObjectContainer* markerOf(FactionBattleMap* map) {
+    return dynamic_cast<platform::DisplayObjectContainer*>(map->marker());
+  }
+  // Whether a part so named is there and shown.
+  static bool shown(platform::DisplayObjectContainer* in, const std::string& name) {
+    const auto* o = find<platform::DisplayObject>(in, name);
+    return o && o->visible();
+  }
   void SetUp() override {
     FactionTest::SetUp();
     FactionBattleController::hooks().makeScreen = [] { return std::make_unique<FactionBattleView>(); };
@@ -69,26 +81,14 @@ class FactionViewTest : public FactionTest {
     return find<platform::DisplayObjectContainer>(view(), name);
   }
   bool onMap() const { return view() && view()->getStatus() == FactionScreen::UI_BATTLE_VIEW; }
-  void openMapAsRed() {
-    answer("JoinCamp", ok(Json{{"joinCamp", "Red Keep"}, {"campId", 1}}));
-    answer("GetMapInfo", mapData(2, 600, 2));
+  // The map, fitted, for a player of the camp standing on that castle.
+  void openMapAt(int camp, int at, std::vector<int> owners = {}) {
+    answer("JoinCamp", ok(Json{{"joinCamp", camp == 1 ? "Red Keep" : "Blue Citadel"}, {"campId", camp}}));
+    answer("GetMapInfo", mapData(2, 600, at, std::move(owners)));
     controller().requestBattleGroupInfoAction();
     ASSERT_TRUE(until([&] { return onMap(); }));
   }
-  // A press, moves in steps of at most 10 units and a release, one frame
-  // apart, as a finger drags.
-  void dragOnStage(double x1, double y1, double x2, double y2) {
-    platform::Stage& s = stage();
-    s.mouseMove(x1, y1);
-    s.mouseDown(x1, y1);
-    const int steps = std::max(1, static_cast<int>(std::max(std::abs(x2 - x1), std::abs(y2 - y1)) / 10));
-    for (int i = 1; i <= steps; ++i) {
-      s.mouseMove(x1 + (x2 - x1) * i / steps, y1 + (y2 - y1) * i / steps);
-      h.frame();
-    }
-    s.mouseUp(x2, y2);
-    h.frame();
-  }
+  void openMapAsRed() { openMapAt(1, 2); }
   // A press and a release d apart at a castle's place on the screen.
   void pressAndRelease(int castleId, double d) {
     platform::DisplayObject* c = view()->map()->castleSprite(castleId);
@@ -317,6 +317,21 @@ TEST_F(FactionViewTest, TheWinnerBannerHoldsTapsUntilItStopsThenTheOverPanelShow
   controller().requestBattleGroupInfoAction();
   ASSERT_TRUE(until([&] { return onMap(); }));
   EXPECT_EQ(text(view(), "txt_Name"), LanConfig::get("castleName21"));
+  // The winner's name glows red for the red camp, green for any other; it
+  // stands at x 100 without the camp's caption.
+  auto* name = find<platform::TextField>(view(), "txt_Name");
+  auto glow = [&] {
+    auto g =
+        name->filters().empty() ? nullptr : std::dynamic_pointer_cast<platform::GlowFilter>(name->filters().front());
+    return g ? g->color : 0xFFFFFFFFu;
+  };
+  EXPECT_EQ(glow(), 0x447718u);
+  EXPECT_DOUBLE_EQ(name->x(), 100);
+  EXPECT_FALSE(shown(view(), "txt_Corps"));
+  view()->playResult(LanConfig::get("castleName1"));
+  EXPECT_EQ(glow(), 0xFF0000u);
+  view()->playResult(LanConfig::get("castleName21"));
+  EXPECT_EQ(glow(), 0x447718u);
   tapName(panel("mc_FactionMapView"), "btn_return");
   EXPECT_EQ(view()->getStatus(), FactionScreen::UI_BATTLE_VIEW);
   for (int i = 0; i < 70; ++i) h.frame();
@@ -444,16 +459,37 @@ TEST_F(FactionViewTest, TheToolsShopsRowsSelectByTapNotByDragAndBuyTheSelectedOn
 TEST_F(FactionViewTest, TheMarkerShowsTheMoveCooldownAndATapOnItOffersToClearIt) {
   openMapAsRed();
   FactionBattleMap* map = view()->map();
-  // The map data's move cool-down, counted down on the marker.
+  // The red camp's figure.
+  EXPECT_TRUE(shown(markerOf(map), "mc_icon1"));
+  EXPECT_FALSE(shown(markerOf(map), "mc_icon2"));
+  // The map data's move cool-down, counted down on the marker: a countdown
+  // clip 225 units above it, in its middle.
   ASSERT_TRUE(until([&] { return map->cdTime()->visible(); }));
-  const std::string shown = text(map->cdTime(), "txt_cdTime");
+  platform::DisplayObject* countdown = map->cdTime();
+  EXPECT_EQ(countdown->name(), "UI_timeController");
+  EXPECT_EQ(countdown->parent(), map->marker());
+  EXPECT_DOUBLE_EQ(countdown->y(), -225);
+  EXPECT_DOUBLE_EQ(countdown->x() + countdown->width() / 2, 0);
+  const std::string shown = text(map->cdTime(), "txt_time");
   EXPECT_EQ(shown, card::arena::ArenaUI::formToTimeString(controller().moveCdTime));
   EXPECT_DOUBLE_EQ(find<platform::DisplayObject>(map, "mc_heroHp")->scaleX(), 0.5);
   EXPECT_DOUBLE_EQ(find<platform::DisplayObject>(map, "mc_cardHp")->scaleX(), 0.75);
+  // It takes taps at either zoom.
   answer("GetClearCDPrice", ok(Json{{"Cash", 12}}));
-  const auto r = map->cdTime()->getBounds(&stage());
-  h.tap(r.x + r.width / 2, r.y + r.height / 2);
-  ASSERT_TRUE(until([&] { return dialogShows(LanConfig::replace(LanConfig::get("clearCdTime"), "12")); }));
+  const std::string ask = LanConfig::replace(LanConfig::get("clearCdTime"), "12");
+  for (bool fitted : {true, false}) {
+    ASSERT_EQ(map->fitted(), fitted);
+    const auto r = countdown->getBounds(&stage());
+    const platform::Point marker = map->marker()->localToGlobal({0, 0});
+    EXPECT_NEAR(countdown->localToGlobal({0, 0}).y, marker.y - 225 * map->scaleY(), 1e-6);
+    h.tap(r.x + r.width / 2, r.y + r.height / 2);
+    ASSERT_TRUE(until([&] { return dialogShows(ask); })) << (fitted ? "fitted" : "full size");
+    if (!fitted) break;
+    tapName(main, "CANCEL");
+    ASSERT_TRUE(until([&] { return !dialogShows(ask); }));
+    ASSERT_TRUE(view()->zoomOut());
+    ASSERT_TRUE(until([&] { return !map->moving(); }));
+  }
   answer("ClearCD", ok(Json{{"Cash", 488}}));
   tapName(main, "OK");
   ASSERT_TRUE(until([&] { return controller().moveCdTime == 0; }));
@@ -463,6 +499,222 @@ TEST_F(FactionViewTest, TheMarkerShowsTheMoveCooldownAndATapOnItOffersToClearIt)
   controller().attackCastle(3);
   ASSERT_TRUE(until([&] { return map->cdTime()->visible(); }));
   EXPECT_DOUBLE_EQ(find<platform::DisplayObject>(map, "mc_cardHp")->scaleX(), 0.25);
+}
+
+// Fitted, the arrow over a chosen castle is 202.5 by 234 map units and the
+// info panel three times its own width by 157.5; at full size both have
+// their own sizes. The panel stands 20 units right of the arrow, or, on a
+// fitted map, 20 units left of it once its x and own width pass 1800; it
+// never covers the arrow, also after a zoom with a castle chosen.
+TEST_F(FactionViewTest, TheArrowAndTheInfoPanelTakeTheZoomsSizesAndStandBesideEachOther) {
+  // Blue, on castle 17, in reach of castles 12 and 16.
+  openMapAt(2, 17);
+  FactionBattleMap* map = view()->map();
+  EXPECT_FALSE(shown(markerOf(map), "mc_icon1"));
+  EXPECT_TRUE(shown(markerOf(map), "mc_icon2"));
+  auto* arrow = find<platform::DisplayObject>(map, "mc_Arrow");
+  auto* info = find<platform::DisplayObject>(map, "mc_mapPointInfo");
+  ASSERT_TRUE(arrow && info);
+  // Their own sizes, at scale 1.
+  const double arrowW = arrow->width() / arrow->scaleX(), arrowH = arrow->height() / arrow->scaleY();
+  const double infoW = info->width() / info->scaleX(), infoH = info->height() / info->scaleY();
+  // Whether the panel stands left of the arrow.
+  auto check = [&](int castle, bool fitted, const char* how) {
+    SCOPED_TRACE(std::string("castle ") + std::to_string(castle) + " " + how);
+    EXPECT_EQ(map->fitted(), fitted);
+    EXPECT_EQ(map->selected(), castle);
+    EXPECT_TRUE(arrow->visible() && info->visible());
+    EXPECT_NEAR(arrow->width(), fitted ? 202.5 : arrowW, 1e-9);
+    EXPECT_NEAR(arrow->height(), fitted ? 234 : arrowH, 1e-9);
+    EXPECT_NEAR(info->width(), fitted ? 3 * infoW : infoW, 1e-9);
+    EXPECT_NEAR(info->height(), fitted ? 157.5 : infoH, 1e-9);
+    const CastleVo& vo = controller().castleConfig[static_cast<size_t>(castle - 1)];
+    EXPECT_DOUBLE_EQ(arrow->x(), vo.x);
+    EXPECT_DOUBLE_EQ(info->y(), arrow->y() + 10);
+    const double right = arrow->x() + arrow->width() / 2 + 20;
+    const bool left = fitted && right + infoW > 1800;
+    EXPECT_NEAR(info->x(), left ? arrow->x() - arrow->width() / 2 - info->width() - 20 : right, 1e-9);
+    EXPECT_FALSE(info->getBounds(map).intersects(arrow->getBounds(map))) << "the panel covers the arrow";
+    return left;
+  };
+  struct Case {
+    int castle;
+    bool leftWhenFitted;
+  };
+  // Castle 12's panel ends 3.5 units short of 1800 by its own width; 16's
+  // and the player's own castle's pass it.
+  for (const Case& c : {Case{12, false}, Case{16, true}, Case{17, true}}) {
+    if (!map->fitted()) {
+      ASSERT_TRUE(until([&] { return !map->moving(); }));
+      ASSERT_TRUE(view()->zoomIn());
+    }
+    pressAndRelease(c.castle, 0);
+    EXPECT_EQ(check(c.castle, true, "chosen on the fitted map"), c.leftWhenFitted);
+    ASSERT_TRUE(view()->zoomOut());
+    check(c.castle, false, "then at full size");
+    ASSERT_TRUE(until([&] { return !map->moving(); }));
+    pressAndRelease(c.castle, 0);
+    check(c.castle, false, "chosen at full size");
+    ASSERT_TRUE(view()->zoomIn());
+    EXPECT_EQ(check(c.castle, true, "then fitted"), c.leftWhenFitted);
+  }
+}
+
+// A castle that changes hands plays its previous owner's flag at the
+// castle's x and 20 units above the castle's y by the flag's height, at
+// either zoom; only then does the castle show its new owner.
+TEST_F(FactionViewTest, APreviousOwnersFlagStandsAtItsCastleByItsHeightAnd20Units) {
+  openMapAt(1, 2, {1, 0, 0, 0, 1});
+  FactionBattleMap* map = view()->map();
+  CastleVo& castle5 = controller().castleConfig[4];
+  struct Case {
+    bool fitted;
+    int from, to;
+    const char* flag;
+  };
+  for (const Case& c : {Case{true, 1, 2, "mc_RedFlag"}, Case{false, 2, 1, "mc_BlueFlag"}}) {
+    SCOPED_TRACE(c.flag);
+    if (map->fitted() != c.fitted) {
+      ASSERT_TRUE(until([&] { return !map->moving(); }));
+      ASSERT_TRUE(c.fitted ? view()->zoomIn() : view()->zoomOut());
+    }
+    ASSERT_EQ(castle5.castleStatus, c.from);
+    castle5.castleStatus = c.to;
+    view()->updateCastleData();
+    auto* flag = find<platform::DisplayObject>(map, c.flag);
+    ASSERT_NE(flag, nullptr);
+    EXPECT_EQ(flag->parent(), map);
+    EXPECT_GT(flag->height(), 0);
+    EXPECT_DOUBLE_EQ(flag->x(), castle5.x);
+    EXPECT_DOUBLE_EQ(flag->y(), castle5.y - flag->height() - 20);
+    // Red to blue at castle 5: the flag at (188.35, 460.4).
+    if (c.from == 1) {
+      EXPECT_NEAR(flag->y(), 460.4, 1e-9);
+    }
+    ASSERT_TRUE(until([&] { return find<platform::DisplayObject>(map, c.flag) == nullptr; }));
+  }
+}
+
+// The collect countdown stands at x 823, in the middle of the room between
+// COLLECT and TOOLS, above the overlay's own parts, and shows while the
+// battle has not ended. PLAYERS or RANK stands 5 units below TOOLS, RANK at
+// the column's top (y 21.5) once the battle is over, and no two shown parts
+// of the column overlap.
+TEST_F(FactionViewTest, TheCollectCountdownStandsBetweenCollectAndToolsAndTheColumnKeepsItsRules) {
+  openMapAsRed();
+  platform::DisplayObjectContainer* clip = panel("mc_FactionMapView");
+  // On the overlay itself (the marker on the map has a countdown of its own).
+  auto* countdown =
+      dynamic_cast<platform::DisplayObjectContainer*>(view()->overlay()->getChildByName("UI_timeController"));
+  ASSERT_NE(countdown, nullptr);
+  EXPECT_GT(view()->overlay()->getChildIndex(countdown), view()->overlay()->getChildIndex(clip));
+  EXPECT_NE(find<platform::DisplayObject>(countdown, "btn_plusTime"), nullptr);
+  EXPECT_FALSE(shown(countdown, "btn_plusTime"));
+  controller().collectCdTime = 75;
+  view()->updateCollectTime();
+  EXPECT_EQ(text(countdown, "txt_time"), card::arena::ArenaUI::formToTimeString(75));
+  auto part = [&](const char* name) { return find<platform::DisplayObject>(clip, name); };
+  platform::DisplayObject* collect = part("btn_collect");
+  platform::DisplayObject* tools = part("btn_tools");
+  constexpr int kFaction = FactionBattleController::BATTLE_TYPE_FACTION;
+  constexpr int kCross = FactionBattleController::BATTLE_TYPE_TEAM_SERVER;
+  struct Case {
+    int type, status;
+    bool countdown;
+    const char* belowTools;  // shown 5 units below TOOLS
+    bool rankOnTop;
+  };
+  const Case cases[] = {
+      {kFaction, 0, true, "btn_factionInfo", false},
+      {kFaction, 1, true, "btn_factionInfo", false},
+      {kFaction, 2, true, "btn_rank", false},
+      {kFaction, 3, false, nullptr, true},
+      {kCross, 1, true, nullptr, false},
+      {kCross, 2, true, "btn_rank", false},
+      {kCross, 5, false, nullptr, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("battle type " + std::to_string(c.type) + ", status " + std::to_string(c.status));
+    controller().fightType = c.type;
+    view()->setBtnStatus(c.status);
+    EXPECT_EQ(countdown->visible(), c.countdown);
+    const platform::Rectangle above = collect->getBounds(&stage()), below = tools->getBounds(&stage());
+    const platform::Rectangle at = countdown->getBounds(&stage());
+    EXPECT_DOUBLE_EQ(at.x, 823);
+    EXPECT_NEAR(at.y + at.height / 2, (above.bottom() + below.top()) / 2, 1e-9);
+    EXPECT_GE(at.top(), above.bottom());
+    EXPECT_LE(at.bottom(), below.top());
+    if (c.belowTools) {
+      EXPECT_TRUE(part(c.belowTools)->visible());
+      EXPECT_DOUBLE_EQ(part(c.belowTools)->y(), tools->y() + tools->height() + 5);
+    }
+    if (c.rankOnTop) {
+      EXPECT_TRUE(part("btn_rank")->visible());
+      EXPECT_DOUBLE_EQ(part("btn_rank")->y(), 21.5);
+    }
+    // The shown parts of the column, the countdown among them, stand apart.
+    std::vector<platform::DisplayObject*> shown;
+    if (countdown->visible()) shown.push_back(countdown);
+    for (int i = 0; i < clip->numChildren(); ++i) {
+      platform::DisplayObject* o = clip->getChildAt(i);
+      if (o->visible() && o->name().rfind("btn_", 0) == 0 && o->getBounds(&stage()).x >= 810) shown.push_back(o);
+    }
+    for (size_t i = 0; i < shown.size(); ++i)
+      for (size_t j = i + 1; j < shown.size(); ++j)
+        EXPECT_FALSE(shown[i]->getBounds(&stage()).intersects(shown[j]->getBounds(&stage())))
+            << shown[i]->name() << " and " << shown[j]->name() << " overlap";
+  }
+  controller().fightType = kFaction;
+}
+
+// In the cross-server battle the camps' icons give way to the servers'
+// numbers, in digits of the third style at 0.7: red's 8 units left of the
+// stone bar, blue's 8 units right of its end, each in the middle of its
+// icon's height. The faction battle shows the icons and no numbers.
+TEST_F(FactionViewTest, TheCrossServerMapShowsTheServersNumbersInTheCampIconsPlaces) {
+  auto& cross = card::teamServerBattle::TeamServerBattleController::getInstance();
+  cross.obj = Json{{"actStatus",
+                    {{"teamInfo",
+                      {{"BlueTeam", {{"Server", "7"}, {"ServerName", "Ash"}}},
+                       {"RedTeam", {{"Server", "128"}, {"ServerName", "Oak"}}}}}}}};
+  for (int type : {FactionBattleController::BATTLE_TYPE_FACTION, FactionBattleController::BATTLE_TYPE_TEAM_SERVER}) {
+    const bool faction = type == FactionBattleController::BATTLE_TYPE_FACTION;
+    SCOPED_TRACE(faction ? "faction" : "cross-server");
+    controller().fightType = type;
+    auto* v = stage().addChild(std::make_unique<FactionBattleView>());
+    auto* bar = find<platform::DisplayObjectContainer>(v, "mc_factionInfoBar");
+    ASSERT_NE(bar, nullptr);
+    platform::DisplayObject* blueBar = find<platform::DisplayObject>(bar, "mc_blueBar");
+    platform::DisplayObject* redIcon = find<platform::DisplayObject>(bar, "mc_redTeamIcon");
+    platform::DisplayObject* blueIcon = find<platform::DisplayObject>(bar, "mc_blueTeamIcon");
+    EXPECT_EQ(redIcon->visible(), faction);
+    EXPECT_EQ(blueIcon->visible(), faction);
+    auto* red = find<platform::Bitmap>(bar, "bm_redServer");
+    auto* blue = find<platform::Bitmap>(bar, "bm_blueServer");
+    if (faction) {
+      EXPECT_EQ(red, nullptr);
+      EXPECT_EQ(blue, nullptr);
+    } else {
+      ASSERT_TRUE(red && blue);
+      for (auto [number, server] : {std::pair{red, "128"}, std::pair{blue, "7"}}) {
+        EXPECT_DOUBLE_EQ(number->scaleX(), 0.7);
+        EXPECT_DOUBLE_EQ(number->scaleY(), 0.7);
+        EXPECT_EQ(number->bitmapData()->width(),
+                  card::util::ExtraTools::getNumberBitmapData(server, "FontStyle3_", -4)->width());
+      }
+      const platform::Rectangle r = red->getBounds(bar), b = blue->getBounds(bar), i = redIcon->getBounds(bar),
+                                j = blueIcon->getBounds(bar);
+      EXPECT_NEAR(r.right(), blueBar->x() - 8, 1e-9);
+      EXPECT_NEAR(b.left(), blueBar->x() + 272 + 8, 1e-9);
+      EXPECT_NEAR(r.y + r.height / 2, i.y + i.height / 2, 1e-9);
+      EXPECT_NEAR(b.y + b.height / 2, j.y + j.height / 2, 1e-9);
+    }
+    v->dispose();
+    EXPECT_EQ(find<platform::Bitmap>(bar, "bm_redServer"), nullptr);
+    stage().removeChild(v);
+  }
+  controller().fightType = FactionBattleController::BATTLE_TYPE_FACTION;
+  cross.obj = Json();
 }
 
 // The player list's rows scroll in the list's own area: the camps' counts

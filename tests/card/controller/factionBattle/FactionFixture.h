@@ -1,7 +1,9 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <memory>
 #include <mutex>
 #include <nlohmann/json.hpp>
@@ -146,6 +148,20 @@ class FactionTest : public featuretest::FeatureTest {
   }
   // Runs frames until pred holds.
   bool until(const std::function<bool()>& pred) { return waitFor(pred); }
+  // A press, moves in steps of at most 10 units and a release, one frame
+  // apart, as a finger drags.
+  void dragOnStage(double x1, double y1, double x2, double y2) {
+    platform::Stage& s = stage();
+    s.mouseMove(x1, y1);
+    s.mouseDown(x1, y1);
+    const int steps = std::max(1, static_cast<int>(std::max(std::abs(x2 - x1), std::abs(y2 - y1)) / 10));
+    for (int i = 1; i <= steps; ++i) {
+      s.mouseMove(x1 + (x2 - x1) * i / steps, y1 + (y2 - y1) * i / steps);
+      h.frame();
+    }
+    s.mouseUp(x2, y2);
+    h.frame();
+  }
 
   static Json ok(Json data) { return Json{{"status", 1}, {"data", std::move(data)}}; }
   // A map-data answer: the phase and its countdown, the player's castle

@@ -260,8 +260,8 @@ TEST_F(StageTest, AWonBossAnnouncesTheNextStageAndTheMazeOnce) {
   sc().updateAllStageData();
   auto& toasts = card::achievement::AchievementController::getInstance().alerts();
   ASSERT_EQ(toasts.size(), 2u);
-  EXPECT_NE(toasts[0].find("Stage 7"), std::string::npos) << toasts[0];
-  EXPECT_NE(toasts[1].find("Stage 6"), std::string::npos) << toasts[1];
+  EXPECT_EQ(toasts[0], "Unlocked: Stage Ashfield ");
+  EXPECT_EQ(toasts[1], "Unlocked: Maze Goblin Den ");
   EXPECT_EQ(view()->mapSelectBar->shineIdx, 1) << "the next map's button shines";
   EXPECT_EQ(StageController::curStageIdPassed, -1);
 }

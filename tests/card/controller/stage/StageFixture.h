@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -60,11 +61,16 @@ inline Json campaignMaps() {
                                                 : "Rune_3_1"}});
     return out;
   };
+  // Named as a game server names its stages: the client adds "Stage" or
+  // "Maze" itself where it says which one.
+  const std::map<std::string, std::string> names{{"1", "Greenwood"},   {"2", "Mossy Ford"}, {"3", "Old Mill"},
+                                                 {"4", "Wolf Hollow"}, {"5", "Fern Glade"}, {"6", "Goblin Den"},
+                                                 {"7", "Ashfield"},    {"8", "Crow Bridge"}};
   auto stage = [&](const std::string& id, const std::string& map, int rank, int type, const std::string& prev,
                    const std::string& next, const std::string& branch) {
     return Json{{"MapStageDetailId", id},
                 {"MapStageId", map},
-                {"Name", "Stage " + id},
+                {"Name", names.at(id)},
                 {"Rank", std::to_string(rank)},
                 {"Type", std::to_string(type)},
                 {"Prev", prev},

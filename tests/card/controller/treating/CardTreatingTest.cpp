@@ -10,6 +10,7 @@
 #include "card/view/upgrade/SelectView.h"
 #include "card/vo/card/CardVo.h"
 #include "platform/display/MovieClip.h"
+#include "platform/display/TextField.h"
 
 namespace crafttest {
 namespace {
@@ -127,6 +128,11 @@ TEST_F(TreatingTest, ThePickerOffersDecomposableCardsOfFourStarsAndUpOutsideTheD
   EXPECT_EQ(offered, (std::set<int>{1, 2}));
   EXPECT_FALSE(picker->panel()->getChildByName("btn_showGroupItem")->visible());
   EXPECT_EQ(text(picker->panel(), "txt_showGroup"), "Cards in decks cannot be decomposed.");
+  // The tip is drawn whole: in the box's place it has the room a label
+  // beside the box has not.
+  auto* tip = dynamic_cast<platform::TextField*>(picker->panel()->getChildByName("txt_showGroup"));
+  ASSERT_NE(tip, nullptr);
+  EXPECT_LE(tip->inkRight(), tip->width() + 0.5) << "drawn to " << tip->inkRight() << " px";
 
   // The confirm hands the choice to the screen; the picker goes.
   c().setStrengItemAction({picker->allItems->front()});

@@ -120,4 +120,48 @@ TEST_F(TeamMazeHallTest, AFullRoomRefusesAndALeaderWhoLeavesDissolvesIt) {
   EXPECT_EQ(P::status(last(2, 2012)->body, true)->status, 2) << "the room is gone";
 }
 
+// What a player's own packet makes it hear comes before the packet's reply,
+// in one write with it: the leader dissolving a room hears the hall's news
+// of it and then its own result there, while the hall's other players have
+// the news sent apart.
+// (The news written on its own reached the client before the result, and a
+// headless run met the result a frame later on some runs.)
+TEST(TeamMazeHallReplies, WhatTheSpeakerHearsComesInItsReplyInOrder) {
+  using Frames = std::vector<std::pair<int, std::string>>;  // id and body
+  auto frames = [](const std::string& bytes) {
+    Frames out;
+    for (size_t at = 0; at + 6 <= bytes.size();) {
+      const auto u = [&](size_t i) { return static_cast<uint32_t>(static_cast<uint8_t>(bytes[i])); };
+      const uint32_t len = u(at) | u(at + 1) << 8 | u(at + 2) << 16 | u(at + 3) << 24;
+      out.emplace_back(static_cast<int>(u(at + 4) | u(at + 5) << 8), bytes.substr(at + 6, len - 2));
+      at += 4 + len;
+    }
+    return out;
+  };
+  auto ids = [](const Frames& fs) {
+    std::vector<int> out;
+    for (const auto& f : fs) out.push_back(f.first);
+    return out;
+  };
+  std::vector<std::pair<int, int>> apart;  // connection and frame id
+  testsupport::TeamMazeHall hall{[&](int c, const std::string& bytes) {
+    for (const auto& f : frames(bytes)) apart.emplace_back(c, f.first);
+  }};
+  const nlohmann::json none = nlohmann::json::object();
+  auto say = [&](int c, const std::string& frame) {
+    const int id = static_cast<uint8_t>(frame[4]) | static_cast<uint8_t>(frame[5]) << 8;
+    return frames(hall.handle(c, std::to_string(500 + c), c == 1 ? "Ann" : "Bo", id, frame.substr(6), none));
+  };
+  for (int c : {1, 2}) say(c, P::towerPacket(P::ENTER_HALL, 1));
+  int room = -1;
+  for (const auto& [id, body] : say(1, P::createTeam(1, 0, 12, 7, 0, "meiyou", 0, 1)))
+    if (id == P::CREATE_RESULT)
+      if (auto made = P::status(platform::ByteArray(platform::Bytes(body.begin(), body.end())), true))
+        room = made->roomId;
+  ASSERT_GT(room, 0);
+  apart.clear();
+  EXPECT_EQ(ids(say(1, P::roomPacket(P::EXIT_ROOM, room))), (std::vector<int>{P::ROOM_STATE, P::EXIT_ROOM_RESULT}));
+  EXPECT_EQ(apart, (std::vector<std::pair<int, int>>{{2, P::ROOM_STATE}})) << "only the others' news goes apart";
+}
+
 }  // namespace

@@ -143,6 +143,18 @@ TEST_F(GoodsItemTest, WelfareRowsAreBlueAndToolRowsColourTheirSecondLine) {
   EXPECT_FALSE(t->isSelected);
 }
 
+// A tool row shows its tool's icon, and none for an id no tool has,
+// however far out of range the answer puts it.
+TEST_F(GoodsItemTest, AToolRowShowsItsToolsIconAndNoneForAnIdNoToolHas) {
+  for (const char* id : {"1", "7", "0", "8", "-2147483648", "2147483647", "\"x\""}) {
+    Json tool = Json::parse(std::string(R"({"Name":"Horn","Description":"Attack","Price":20,"PropId":)") + id + "}");
+    GoodsItem* t = row();
+    t->setToolsData(tool);
+    const bool known = t->id >= 1 && t->id <= 7;
+    EXPECT_EQ(t->picture()->bitmapData() != nullptr, known) << id;
+  }
+}
+
 // The under-age window: its modes, the birthday check before anything is
 // sent, and the touch lists held still while it shows.
 TEST_F(GoodsItemTest, MinorWindowShowsOneModeAndChecksTheBirthday) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "card/config/LanConfig.h"
 #include "card/res/update/LoadingNoBGMc.h"
@@ -124,6 +125,26 @@ TEST_F(UpdateViewTest, PercentShowsAsThreeDigitClips) {
   ASSERT_NE(units, nullptr);
   view->setPercent(37);
   EXPECT_EQ(units->text(), "7");
+}
+
+// Every figure of the percent display, the sign too, is drawn whole within
+// its field at 90% and at 100% (the sign's end was cut off, as a field
+// clips what it draws at its box).
+TEST_F(UpdateViewTest, ThePercentDisplayDrawsEveryFigureWhole) {
+  view->setData(UpdateView::TYPE_DATA_UPDATE, LanConfig::get("Server_update"));
+  auto* percent = view->progress()->percent();
+  std::vector<const platform::TextField*> fields;
+  for (const char* name : {"mc_1", "mc_2", "mc_3"})
+    if (auto* clip = dynamic_cast<platform::MovieClip*>(percent->getChildByName(name)))
+      fields.push_back(dynamic_cast<const platform::TextField*>(clip->getChildByName("txt_digit")));
+  fields.push_back(dynamic_cast<const platform::TextField*>(percent->getChildByName("txt_percent")));
+  for (int shown : {90, 100}) {
+    view->setPercent(shown);
+    for (const platform::TextField* f : fields) {
+      ASSERT_NE(f, nullptr);
+      EXPECT_LE(f->inkRight(), f->width() + 0.5) << shown << "%: \"" << f->text() << "\" in " << f->name();
+    }
+  }
 }
 
 TEST_F(UpdateViewTest, DataUpdateShowsATipThatChangesEveryThreeSeconds) {

@@ -151,6 +151,8 @@ TEST_F(SocketControllerTest, HeartbeatsGoOnEveryThirdTickOnlyWhereTheLoginSwitch
     }
   }
   EXPECT_GE(beats, 2);
+  // The last tick's heartbeat goes out at the next network poll.
+  h.runtime().pollNetwork(0);
   ASSERT_TRUE(server.waitForBytes(0, expected.size(), 30000));
   EXPECT_FALSE(server.waitForBytes(0, expected.size() + 1, 150)) << "no heartbeat between the third ticks";
   EXPECT_EQ(server.received(0), expected);
@@ -160,6 +162,7 @@ TEST_F(SocketControllerTest, HeartbeatsGoOnEveryThirdTickOnlyWhereTheLoginSwitch
   fighting.isHeartBeatOpen = true;
   while (tick() % 3 != 0) {
   }
+  h.runtime().pollNetwork(0);
   ASSERT_TRUE(server.waitForBytes(1, 6, 30000));
   EXPECT_EQ(server.received(1), kFightingBeat);
 }
