@@ -35,14 +35,13 @@ namespace {
 
 using card::resource::ImageFactory;
 
-
 struct World {
   std::unique_ptr<platform::Runtime> runtime =
       std::make_unique<platform::Runtime>(std::make_unique<platform::VirtualClock>(0));
   fuzzsupport::LoopbackServer server;
 
   World() {
-    server.proxyEverything();
+    server.proxyEverything(*runtime);
     auto& s = platform::Settings::instance();
     s.set("storage_dir", fuzzsupport::TempFolder::path() + "/storage");
     // No installed pictures: each one comes from the content server.

@@ -61,7 +61,7 @@ struct World {
   platform::Sprite* main = nullptr;
 
   World() {
-    server.proxyEverything();
+    server.proxyEverything(*runtime);
     auto& s = platform::Settings::instance();
     s.set("passport_allow_http", "1");
     s.set("payment_allow_http", "1");

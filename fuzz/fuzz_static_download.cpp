@@ -52,7 +52,6 @@ const char* const kGood[] = {
     R"({"status":1,"data":[{"MapStageId":"1","Name":"Forest","MapStageDetails":[{"MapStageDetailId":"1","Rank":"0"}]}]})",
 };
 
-
 struct World {
   std::unique_ptr<platform::Runtime> runtime =
       std::make_unique<platform::Runtime>(std::make_unique<platform::VirtualClock>(0));
@@ -60,7 +59,7 @@ struct World {
   std::function<void()> tapped;
 
   World() {
-    server.proxyEverything();
+    server.proxyEverything(*runtime);
     platform::Settings::instance().set("storage_dir", fuzzsupport::TempFolder::path() + "/storage");
     UrlConfig::reset();
     roots();

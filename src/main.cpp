@@ -1,4 +1,9 @@
 // card-client: the game client's entry point.
+// Never the fuzz build's fixed draws: its random bytes (the credential key,
+// the ciphers' nonces) and its wall clock are the same in every run.
+#ifdef CARD_REPEATABLE_RUNS
+#error "the client is never built with CARD_REPEATABLE_RUNS"
+#endif
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>

@@ -44,7 +44,7 @@ class ClientWorld {
 
   ClientWorld() {
     using card::config::UrlConfig;
-    server.proxyEverything();
+    server.proxyEverything(*runtime);
     auto& s = platform::Settings::instance();
     s.set("storage_dir", TempFolder::path() + "/storage");
     s.set("assets_dir", TempFolder::path() + "/no-assets");

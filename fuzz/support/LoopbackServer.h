@@ -6,31 +6,43 @@
 // that requests the client sends side by side get the same answers in every
 // run of an input. Nothing here is the client's: it stands where the game
 // server and the passport stand.
+//
+// It serves from a process of its own, forked when it is made, which the
+// target scripts over a socket pair: how many connections, reads and
+// wake-ups an answer takes there depends on the machine's load, and that
+// work, in a thread of the target, would count in the target's coverage
+// and make a run from a fixed seed reach other figures each time.
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <signal.h>
 #include <strings.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <map>
-#include <mutex>
+#include <memory>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
+
+#include "platform/app/Runtime.h"
+#include "platform/net/HttpClient.h"
 
 namespace fuzzsupport {
 
 class LoopbackServer {
  public:
+  using Routes = std::vector<std::pair<std::string, std::deque<std::string>>>;
+
   LoopbackServer() {
     listen_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_in a{};
@@ -44,64 +56,200 @@ class LoopbackServer {
     socklen_t len = sizeof a;
     ::getsockname(listen_, reinterpret_cast<sockaddr*>(&a), &len);
     port_ = ntohs(a.sin_port);
-    if (::pipe2(wake_, O_CLOEXEC) != 0) std::abort();
-    thread_ = std::thread([this] { run(); });
+    int pair[2];
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pair) != 0) std::abort();
+    const pid_t parent = ::getpid();
+    server_ = ::fork();
+    if (server_ < 0) std::abort();
+    if (server_ == 0) {
+      // Gone with the target, however it ends; never back into the fuzzer.
+      ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+      if (::getppid() != parent) ::_exit(0);
+      ::close(pair[0]);
+      control_ = pair[1];
+      run();
+      ::_exit(0);
+    }
+    ::close(pair[1]);
+    ::close(listen_);
+    control_ = pair[0];
   }
 
   ~LoopbackServer() {
-    stopping_ = true;
-    (void)!::write(wake_[1], "x", 1);
-    thread_.join();
-    for (auto& [fd, buf] : clients_) ::close(fd);
-    ::close(listen_);
-    ::close(wake_[0]);
-    ::close(wake_[1]);
+    ::close(control_);
+    int status = 0;
+    ::waitpid(server_, &status, 0);
   }
 
   LoopbackServer(const LoopbackServer&) = delete;
   LoopbackServer& operator=(const LoopbackServer&) = delete;
 
-  // "http://127.0.0.1:<port>/".
-  std::string root() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
+  // The address the client is given for this server. Once the server is
+  // the proxy of every request (proxyEverything), "http://127.0.0.1:9/",
+  // the same text in every run whatever port the system gave the server:
+  // the address is then only what the client asks the proxy for, and an
+  // input that names it (or a path compared with it) is the same bytes
+  // each time. Before: the server's own "http://127.0.0.1:<port>/".
+  std::string root() const { return proxied_ ? "http://127.0.0.1:9/" : ownRoot(); }
 
   // Makes this server the proxy of every HTTP request of the process, so
   // that an address an answer names, whatever its host, reaches this
   // server and nothing else: no request and no name look-up leaves the
-  // machine. An https address is refused at once.
-  void proxyEverything() const {
-    ::setenv("http_proxy", root().c_str(), 1);
-    ::setenv("https_proxy", root().c_str(), 1);
-    ::setenv("all_proxy", root().c_str(), 1);
+  // machine. An https address is refused at once. Every network poll of
+  // the runtime then waits until every request in flight has its answer
+  // (or has timed out) before the answers are handed on: an answer comes
+  // in the first poll after its request on every run, however long the
+  // server takes to write it, and what a target's frames and polls do
+  // does not depend on the machine's load.
+  void proxyEverything(platform::Runtime& runtime) {
+    ::setenv("http_proxy", ownRoot().c_str(), 1);
+    ::setenv("https_proxy", ownRoot().c_str(), 1);
+    ::setenv("all_proxy", ownRoot().c_str(), 1);
     ::unsetenv("no_proxy");
     ::unsetenv("NO_PROXY");
+    proxied_ = true;
+    if (!barrier_) {
+      barrier_ = std::make_unique<AnswerBarrier>(runtime);
+      runtime.addPoller(barrier_.get());
+    }
   }
 
   // Replaces every route: requests whose path holds route.first get its
   // answers one after another (the last repeats); a path no route holds
-  // gets `rest`.
-  void script(std::vector<std::pair<std::string, std::deque<std::string>>> routes, std::string rest) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    routes_ = std::move(routes);
-    rest_ = std::move(rest);
-    served_ = 0;
-    servedByRoute_.clear();
+  // gets `rest`. In force when it returns.
+  void script(const Routes& routes, const std::string& rest) {
+    std::string m = "S";
+    putNumber(m, routes.size());
+    for (const auto& [route, answers] : routes) {
+      putText(m, route);
+      putNumber(m, answers.size());
+      for (const std::string& a : answers) putText(m, a);
+    }
+    putText(m, rest);
+    ask(m);
   }
 
-  size_t served() const {
-    std::lock_guard<std::mutex> lock(mutex_);
-    return served_;
-  }
+  // The requests answered since the last script.
+  size_t served() const { return ask("A"); }
 
   // The requests answered by the route of that text since the last script.
   size_t served(const std::string& route) const {
-    std::lock_guard<std::mutex> lock(mutex_);
-    const auto at = servedByRoute_.find(route);
-    return at == servedByRoute_.end() ? 0 : at->second;
+    std::string m = "R";
+    putText(m, route);
+    return ask(m);
   }
 
  private:
+  // Polled before the HTTP client (made before its first request): holds
+  // each poll until no transfer is in flight, so that the client's own
+  // collect takes every answer at once. Left out of the coverage (see
+  // fuzz/coverage-ignore.txt), as the time it waits is the machine's.
+  class AnswerBarrier : public platform::NetworkPoller {
+   public:
+    explicit AnswerBarrier(platform::Runtime& runtime) : runtime_(runtime) {}
+    ~AnswerBarrier() override {
+      if (platform::Runtime::currentOrNull() == &runtime_) runtime_.removePoller(this);
+    }
+    void poll(double) override {
+      platform::HttpClient& http = platform::HttpClient::shared();
+      while (http.collect(1) < http.pending()) ::usleep(100);
+    }
+    bool busy() const override { return false; }
+
+   private:
+    platform::Runtime& runtime_;
+  };
+
+  std::string ownRoot() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
+
+  // --- the control socket: length-prefixed messages, each answered by a
+  // number.
+  static void putNumber(std::string& m, uint64_t n) { m.append(reinterpret_cast<const char*>(&n), sizeof n); }
+  static void putText(std::string& m, const std::string& text) {
+    putNumber(m, text.size());
+    m += text;
+  }
+  static bool readAll(int fd, void* to, size_t n) {
+    for (size_t got = 0; got < n;) {
+      const ssize_t r = ::read(fd, static_cast<char*>(to) + got, n - got);
+      if (r < 0 && errno == EINTR) continue;
+      if (r <= 0) return false;
+      got += static_cast<size_t>(r);
+    }
+    return true;
+  }
+  static bool writeAll(int fd, const void* from, size_t n) {
+    for (size_t sent = 0; sent < n;) {
+      const ssize_t w = ::send(fd, static_cast<const char*>(from) + sent, n - sent, MSG_NOSIGNAL);
+      if (w < 0 && errno == EINTR) continue;
+      if (w <= 0) return false;
+      sent += static_cast<size_t>(w);
+    }
+    return true;
+  }
+  uint64_t ask(const std::string& body) const {
+    std::string m;
+    putText(m, body);
+    uint64_t answer = 0;
+    if (!writeAll(control_, m.data(), m.size()) || !readAll(control_, &answer, sizeof answer)) std::abort();
+    return answer;
+  }
+
+  // --- the serving process
+
+  static bool takeNumber(const std::string& m, size_t& at, uint64_t& n) {
+    if (m.size() - at < sizeof n) return false;
+    std::memcpy(&n, m.data() + at, sizeof n);
+    at += sizeof n;
+    return true;
+  }
+  static bool takeText(const std::string& m, size_t& at, std::string& text) {
+    uint64_t n = 0;
+    if (!takeNumber(m, at, n) || m.size() - at < n) return false;
+    text.assign(m, at, n);
+    at += n;
+    return true;
+  }
+
+  // One message of the target: false when the target is gone.
+  bool control() {
+    uint64_t n = 0;
+    std::string m;
+    if (!readAll(control_, &n, sizeof n)) return false;
+    m.resize(n);
+    if (!readAll(control_, m.data(), n) || m.empty()) return false;
+    size_t at = 1;
+    uint64_t answer = 0;
+    if (m[0] == 'S') {
+      Routes routes;
+      uint64_t count = 0;
+      if (!takeNumber(m, at, count)) return false;
+      for (uint64_t i = 0; i < count; ++i) {
+        std::string route, a;
+        uint64_t answers = 0;
+        if (!takeText(m, at, route) || !takeNumber(m, at, answers)) return false;
+        routes.emplace_back(route, std::deque<std::string>());
+        for (uint64_t j = 0; j < answers; ++j) {
+          if (!takeText(m, at, a)) return false;
+          routes.back().second.push_back(a);
+        }
+      }
+      if (!takeText(m, at, rest_)) return false;
+      routes_ = std::move(routes);
+      served_ = 0;
+      servedByRoute_.clear();
+    } else if (m[0] == 'A') {
+      answer = served_;
+    } else if (m[0] == 'R') {
+      std::string route;
+      if (!takeText(m, at, route)) return false;
+      const auto found = servedByRoute_.find(route);
+      answer = found == servedByRoute_.end() ? 0 : found->second;
+    }
+    return writeAll(control_, &answer, sizeof answer);
+  }
+
   std::string answerFor(const std::string& path) {
-    std::lock_guard<std::mutex> lock(mutex_);
     ++served_;
     for (auto& [route, answers] : routes_) {
       if (path.find(route) == std::string::npos || answers.empty()) continue;
@@ -147,22 +295,16 @@ class LoopbackServer {
       std::string out =
           "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: " + std::to_string(answer.size()) +
           "\r\n\r\n" + answer;
-      for (size_t sent = 0; sent < out.size();) {
-        const ssize_t n = ::send(fd, out.data() + sent, out.size() - sent, MSG_NOSIGNAL);
-        if (n <= 0) {
-          if (n < 0 && errno == EINTR) continue;
-          return false;
-        }
-        sent += static_cast<size_t>(n);
-      }
+      if (!writeAll(fd, out.data(), out.size())) return false;
     }
   }
 
   void run() {
-    while (!stopping_) {
-      std::vector<pollfd> fds{{wake_[0], POLLIN, 0}, {listen_, POLLIN, 0}};
+    for (;;) {
+      std::vector<pollfd> fds{{control_, POLLIN, 0}, {listen_, POLLIN, 0}};
       for (auto& [fd, buf] : clients_) fds.push_back({fd, POLLIN, 0});
-      if (::poll(fds.data(), fds.size(), 1000) < 0) continue;
+      if (::poll(fds.data(), fds.size(), -1) < 0) continue;
+      if ((fds[0].revents & (POLLIN | POLLHUP | POLLERR)) && !control()) return;
       if (fds[1].revents & POLLIN) {
         const int c = ::accept4(listen_, nullptr, nullptr, SOCK_CLOEXEC);
         if (c >= 0) clients_[c];
@@ -183,12 +325,14 @@ class LoopbackServer {
 
   int listen_ = -1;
   int port_ = 0;
-  int wake_[2] = {-1, -1};
-  std::atomic<bool> stopping_{false};
-  std::thread thread_;
+  bool proxied_ = false;
+  pid_t server_ = -1;
+  std::unique_ptr<AnswerBarrier> barrier_;
+  // The target's end in the target, the server's end in the server.
+  int control_ = -1;
+  // The serving process's own.
   std::map<int, std::string> clients_;
-  mutable std::mutex mutex_;
-  std::vector<std::pair<std::string, std::deque<std::string>>> routes_;
+  Routes routes_;
   std::string rest_;
   size_t served_ = 0;
   std::map<std::string, size_t> servedByRoute_;

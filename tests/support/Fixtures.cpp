@@ -5,6 +5,12 @@
 #include <filesystem>
 #include <thread>
 
+// The tests check the client as its users run it, never with the fuzz
+// build's fixed random bytes and wall clock.
+#ifdef CARD_REPEATABLE_RUNS
+#error "the tests are never built with CARD_REPEATABLE_RUNS"
+#endif
+
 namespace testsupport {
 
 std::string fixturePath(const std::string& name) { return std::string(CARD_TEST_DATA_DIR) + "/" + name; }

@@ -45,6 +45,14 @@ void seedRandom(uint64_t seed) { engine().seed(seed); }
 
 std::optional<std::string> systemRandomBytes(size_t n) {
   std::string out(n, '\0');
+#ifdef CARD_REPEATABLE_RUNS
+  // A fuzzing build: a fixed stream of its own, so that what a run seals
+  // or names at random (a cipher's nonce, the device id) is the same bytes
+  // in every run. Nothing this build draws is a secret.
+  static std::mt19937_64 stream{0x5eed};
+  for (char& c : out) c = static_cast<char>(stream());
+  return out;
+#endif
   size_t got = 0;
   while (got < n) {
     const ssize_t r = getrandom(out.data() + got, n - got, 0);

@@ -19,7 +19,8 @@ uint64_t randomBelow(uint64_t n);
 void seedRandom(uint64_t seed);
 
 // n bytes from the system's random source (getrandom), for secrets and
-// tokens that nobody may guess; none when the source fails. Never seeded.
+// tokens that nobody may guess; none when the source fails. Never seeded
+// (a fuzzing build, CARD_REPEATABLE_RUNS, draws a fixed stream instead).
 std::optional<std::string> systemRandomBytes(size_t n);
 // The same as lower-case hexadecimal (2n characters), or "" on failure.
 std::string systemRandomHex(size_t n);

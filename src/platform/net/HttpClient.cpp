@@ -586,6 +586,11 @@ void HttpClient::handOver() {
   std::weak_ptr<const void> life = lifeToken();
   TransferList done = std::move(early_);
   early_.clear();
+#ifdef CARD_REPEATABLE_RUNS
+  // A fuzzing build: the answers one poll took in go on in the order of
+  // their requests, not of their arrival, the same on every run.
+  std::stable_sort(done.begin(), done.end(), [](const auto& a, const auto& b) { return a->id < b->id; });
+#endif
   if (!reportProgress(life)) return;
   deliver(done, life);
 }

@@ -10,6 +10,7 @@
 #include "platform/core/JsonReader.h"
 #include "platform/core/Log.h"
 #include "platform/storage/PrivateFiles.h"
+#include "platform/time/Clock.h"
 
 namespace platform {
 
@@ -25,7 +26,7 @@ constexpr const char* kSchema =
     " found_at TEXT NOT NULL, reason TEXT NOT NULL);";
 
 std::string utcStamp(const char* format) {
-  std::time_t now = std::time(nullptr);
+  const auto now = static_cast<std::time_t>(realWallMs() / 1000);
   std::tm tm{};
   gmtime_r(&now, &tm);
   char text[32];
@@ -140,6 +141,12 @@ KeyValueStore::Opened KeyValueStore::openFile(std::string& why) {
     else if (fs::is_regular_file(status) && fs::file_size(path_, ec) == 0 && !ec)
       Log::info(kCategory, "database " + path_ + " is empty: starting a new store");
   }
+#ifdef CARD_REPEATABLE_RUNS
+  // A fuzzing build: SQLite's own random draws (a journal's nonce, its
+  // temporary files' names) the same in every run, from the first store on.
+  static const bool seeded = sqlite3_test_control(SQLITE_TESTCTRL_PRNG_SEED, 1, nullptr) == SQLITE_OK;
+  (void)seeded;
+#endif
   int rc = sqlite3_open_v2(memory ? ":memory:" : path_.c_str(), &db_,
                            SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
   if (rc != SQLITE_OK) {

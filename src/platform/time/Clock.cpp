@@ -10,6 +10,11 @@ double realMonotonicMs() {
 }
 
 double realWallMs() {
+#ifdef CARD_REPEATABLE_RUNS
+  // A fuzzing build: the same instant in every run (2024-01-01), so that
+  // what is named or stamped by the date is the same text each time.
+  return 1704067200000.0;
+#endif
   using namespace std::chrono;
   return static_cast<double>(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
 }

@@ -45,6 +45,7 @@ class VirtualClock : public Clock {
 };
 
 double realMonotonicMs();
+// Fixed in a fuzzing build (CARD_REPEATABLE_RUNS).
 double realWallMs();
 
 }  // namespace platform

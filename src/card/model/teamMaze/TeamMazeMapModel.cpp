@@ -36,11 +36,15 @@ TeamMazeMapController& controller() { return TeamMazeMapController::getInstance(
 TeamMazeMapView* map() { return controller().teamMazeMapView(); }
 const std::string& ownUid() { return user::UserInfo::getInstance().userInfoVo.Uid; }
 
-void post(const char* doValue, Json fields, void (TeamMazeMapModel::*handler)(const Json&)) {
+// `onItsWay` lives as long as the request does: its callback holds it,
+// and goes with the request however it ends (its answer, an error the
+// answer filter takes, the loader's release).
+void post(const char* doValue, Json fields, void (TeamMazeMapModel::*handler)(const Json&),
+          std::shared_ptr<const void> onItsWay = nullptr) {
   dialog::DataLoading::show();
   ria::HttpLoader::httpJson(
       config::UrlConfig::HTTPROOT + "towerdup.php?do=" + doValue,
-      [handler](const Json& a) { (TeamMazeMapModel::getInstance().*handler)(a); }, fields);
+      [handler, onItsWay](const Json& a) { (TeamMazeMapModel::getInstance().*handler)(a); }, fields);
 }
 
 // The same for the three answers that a relay replays.
@@ -87,7 +91,15 @@ void TeamMazeMapModel::createTower(int tid, int did) {
 }
 
 void TeamMazeMapModel::enterTower(int tid, int did) {
-  post("InTower", Json{{"tid", tid}, {"did", did}, {"uids", uids()}}, &TeamMazeMapModel::enterTowerRes);
+  // A server repeating the run's start cannot pile up requests.
+  if (!entryOnItsWay_.expired()) {
+    platform::Log::debug(kLog, "entry while one is on its way: dropped");
+    return;
+  }
+  auto onItsWay = std::make_shared<char>();
+  entryOnItsWay_ = onItsWay;
+  post("InTower", Json{{"tid", tid}, {"did", did}, {"uids", uids()}}, &TeamMazeMapModel::enterTowerRes,
+       std::move(onItsWay));
 }
 
 void TeamMazeMapModel::doMove(int tid, int did, int cseat, int nseat, int type) {

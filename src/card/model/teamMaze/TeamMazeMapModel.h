@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "platform/core/Json.h"
@@ -19,7 +20,9 @@ class TeamMazeMapModel : public ria::Model<TeamMazeMapModel> {
 
   // Entry requests of a run: the leader's first InTower (its answer starts
   // the run with packet 2023) and every member's InTower, whose record
-  // draws the map (also the refresh).
+  // draws the map (also the refresh). One member's entry at a time: another
+  // while one is on its way (a repeated packet 2024, a refresh) is dropped,
+  // as the answer on its way draws the map.
   void createTower(int tid, int did);
   void enterTower(int tid, int did);
   void doMove(int tid, int did, int cseat, int nseat, int type);
@@ -43,14 +46,16 @@ class TeamMazeMapModel : public ria::Model<TeamMazeMapModel> {
   // One relay of a mate (packet 2026). Taken only while a map is up and
   // only from a member on it; a text that is too long or does not parse is
   // dropped with a debug-log line.
-  void stateReceive(const std::string& uid, const std::string& nickName, int code, int count,
-                    const std::string& text);
+  void stateReceive(const std::string& uid, const std::string& nickName, int code, int count, const std::string& text);
 
  private:
   // Statuses 2, 4 and 5 of Move and Battle; true when the answer stops there.
   bool stoppedByStatus(const platform::Json& answer);
   void placeStance(const platform::Json& stance);
   void relay(int16_t code, const std::string& text);
+
+  // Alive while the member's entry request is on its way, however it ends.
+  std::weak_ptr<const void> entryOnItsWay_;
 };
 
 }  // namespace card::teamMaze

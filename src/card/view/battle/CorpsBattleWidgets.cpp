@@ -399,16 +399,17 @@ void CorpsWarriorsArea::update() {
       if (CorpsPlayer* p = starter_[static_cast<size_t>(r)]) p->setStateAfterMove(CorpsPlayer::STATE_READY);
     }
   }
-  // A copy: a fighter's step can move others between the lists.
+  // A copy: a fighter's step can move others between the lists. Each
+  // fighter once, in the lists' order: never in the order of their
+  // addresses, which differ from run to run.
   std::vector<CorpsPlayer*> all;
+  auto take = [&all](CorpsPlayer* p) {
+    if (p && std::find(all.begin(), all.end(), p) == all.end()) all.push_back(p);
+  };
   for (const auto& row : cells_)
-    for (CorpsPlayer* c : row)
-      if (c) all.push_back(c);
-  for (CorpsPlayer* s : starter_)
-    if (s) all.push_back(s);
-  for (CorpsPlayer* p : onStage_) all.push_back(p);
-  std::sort(all.begin(), all.end());
-  all.erase(std::unique(all.begin(), all.end()), all.end());
+    for (CorpsPlayer* c : row) take(c);
+  for (CorpsPlayer* s : starter_) take(s);
+  for (CorpsPlayer* p : onStage_) take(p);
   for (CorpsPlayer* p : all) p->update();
 }
 

@@ -4,7 +4,6 @@
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
-#include <openssl/rand.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,7 +16,9 @@
 #include "platform/codec/Base64.h"
 #include "platform/core/JsonReader.h"
 #include "platform/core/Log.h"
+#include "platform/core/Random.h"
 #include "platform/storage/FdIo.h"
+#include "platform/time/Clock.h"
 
 namespace ria {
 
@@ -55,6 +56,16 @@ using platform::fdio::writeAll;
 using CipherCtx = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
 
 constexpr size_t kDigestSize = 32;
+
+// The key and the nonces, from the system's random source (the one place
+// a fuzzing build makes repeatable).
+bool drawRandom(uint8_t* out, size_t n) {
+  std::optional<std::string> bytes = platform::systemRandomBytes(n);
+  if (!bytes) return false;
+  std::memcpy(out, bytes->data(), n);
+  OPENSSL_cleanse(bytes->data(), bytes->size());
+  return true;
+}
 
 bool hmacSha256(const uint8_t* key, size_t keySize, std::string_view data, uint8_t* out) {
   unsigned int n = 0;
@@ -118,7 +129,7 @@ ErrorOr<void> CredentialVault::ensureKey() {
   if (keyPath_.empty()) {
     // Nowhere to keep a key: one for this run, so that what this run seals
     // still opens while it lasts.
-    if (RAND_bytes(key_.data(), static_cast<int>(key_.size())) != 1) {
+    if (!drawRandom(key_.data(), key_.size())) {
       keyProblem_ = "no random bytes for the credential key";
       return ErrorText{keyProblem_};
     }
@@ -159,7 +170,8 @@ ErrorOr<void> CredentialVault::loadOrCreate() {
       }
       // The wrong length: a key cut short (or something else). Keep it aside
       // for inspection and make a new one.
-      std::string aside = keyPath_ + ".damaged-" + std::to_string(static_cast<long long>(::time(nullptr)));
+      std::string aside =
+          keyPath_ + ".damaged-" + std::to_string(static_cast<long long>(platform::realWallMs() / 1000));
       if (::rename(keyPath_.c_str(), aside.c_str()) != 0) {
         return ErrorText{"damaged key file could not be set aside: " + systemError()};
       }
@@ -180,7 +192,7 @@ ErrorOr<void> CredentialVault::loadOrCreate() {
     std::string temp = keyPath_ + ".new-XXXXXX";
     Fd out(::mkstemp(temp.data()));
     if (out.get() < 0) return ErrorText{"key file could not be made: " + systemError()};
-    bool ok = fchmod(out.get(), 0600) == 0 && RAND_bytes(key_.data(), static_cast<int>(key_.size())) == 1 &&
+    bool ok = fchmod(out.get(), 0600) == 0 && drawRandom(key_.data(), key_.size()) &&
               writeAll(out.get(), key_.data(), key_.size()) && fsync(out.get()) == 0;
     if (!ok) {
       std::string why = systemError();
@@ -208,7 +220,7 @@ ErrorOr<Json> CredentialVault::seal(const Json& value, std::string_view context)
   if (plain.size() > (1u << 24)) return ErrorText{"credential too large to seal"};
 
   Bytes out(kNonceSize + plain.size() + kTagSize);
-  if (RAND_bytes(out.data(), static_cast<int>(kNonceSize)) != 1) return ErrorText{"no random bytes for a nonce"};
+  if (!drawRandom(out.data(), kNonceSize)) return ErrorText{"no random bytes for a nonce"};
   CipherCtx ctx(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
   int n = 0;
   bool ok = ctx && EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) == 1 &&

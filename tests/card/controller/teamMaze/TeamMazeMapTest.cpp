@@ -68,6 +68,44 @@ TEST_F(TeamMazeMapTest, WithoutARoomListTheEntryNamesThePlayerAlone) {
   EXPECT_EQ(world->gameRequests("towerdup", "InTower").back().params.at("uids"), kSelf);
 }
 
+// A server repeating the run's start (packet 2024) gets one entry request
+// at a time, however many times it sends it and however the request ends;
+// the next start after that asks again.
+TEST_F(TeamMazeMapTest, RepeatedRunStartsSendOneEntryAtATime) {
+  const Json start{{"towerId", 2}, {"phpTeamID", 77}, {"roomId", 9}};
+  auto entries = [&] {
+    size_t n = 0;
+    for (const auto& r : world->requests())
+      n += r.path.find("towerdup") != std::string::npos && r.params.count("do") && r.params.at("do") == "InTower";
+    return n;
+  };
+  auto flood = [&] {
+    for (int i = 0; i < 50; ++i) controller().mapPacket(TeamMazeMapController::kRunStarts, start);
+  };
+  world->answerLate("towerdup.InTower", 300);
+  flood();
+  ASSERT_TRUE(waitFor([&] { return entries() >= 1; }));
+  // More while the answer is on its way.
+  flood();
+  ASSERT_TRUE(waitFor([&] { return map().hasInit && ria::HttpLoader::pendingCount() == 0; }));
+  EXPECT_EQ(entries(), 1u);
+
+  // Answered: the next start (or a refresh) asks again.
+  flood();
+  ASSERT_TRUE(waitFor([&] { return ria::HttpLoader::pendingCount() == 0; }));
+  EXPECT_EQ(entries(), 2u);
+
+  // An entry that fails (no such page) ends too: the next one goes out.
+  card::config::UrlConfig::HTTPROOT = world->url("missing/");
+  flood();
+  ASSERT_TRUE(waitFor([&] { return ria::HttpLoader::pendingCount() == 0; }));
+  EXPECT_EQ(entries(), 3u);
+  card::config::UrlConfig::HTTPROOT = world->url("game/");
+  flood();
+  ASSERT_TRUE(waitFor([&] { return ria::HttpLoader::pendingCount() == 0; }));
+  EXPECT_EQ(entries(), 4u);
+}
+
 // Short, missing and odd entries are floor, open or nobody.
 TEST(TeamMazeRecord, ReadsAreBoundedAndForgiving) {
   const Json rec = {{"Grids", {5, "8", nullptr}},
