@@ -76,6 +76,11 @@ class ShellTest : public ::testing::Test {
     platform::SharedObject::setDatabasePath(dir_ + "/storage/local.db");
     ria::ShareObjManager::resetInstance();
     card::config::UrlConfig::reset();
+    // A client from its first line has asked nothing yet: what an earlier
+    // test left on its way (its runtime and server gone, so never to be
+    // answered) must not count as pending here.
+    ria::HttpLoader::release();
+    platform::HttpClient::releaseShared();
     installPorts();
   }
 
