@@ -14,6 +14,7 @@
 #include "card/controller/app/Application.h"
 #include "card/controller/dialog/DialogController.h"
 #include "card/controller/error/ErrorController.h"
+#include "card/controller/guide/FeatureGuideTable.h"
 #include "card/controller/guide/NewCardGuideOne.h"
 #include "card/controller/guide/NewCardGuideTwo.h"
 #include "card/controller/guide/NewFightGuideOne.h"
@@ -43,6 +44,7 @@
 #include "platform/ports/Ports.h"
 #include "platform/storage/SharedObject.h"
 #include "ria/controller/BaseController.h"
+#include "ria/utils/HookRegistry.h"
 #include "ria/utils/Singleton.h"
 #include "ria/utils/loader/HttpLoader.h"
 #include "ria/utils/managers/ShareObjManager.h"
@@ -76,6 +78,11 @@ class ShellTest : public ::testing::Test {
     platform::SharedObject::setDatabasePath(dir_ + "/storage/local.db");
     ria::ShareObjManager::resetInstance();
     card::config::UrlConfig::reset();
+    // A client from its first line has asked nothing yet: what an earlier
+    // test left on its way (its runtime and server gone, so never to be
+    // answered) must not count as pending here.
+    ria::HttpLoader::release();
+    platform::HttpClient::releaseShared();
     installPorts();
   }
 
@@ -109,6 +116,13 @@ class ShellTest : public ::testing::Test {
     card::util::PassportHttp::setHooks({});
     ria::BaseController::destroyAllForTests();
     ria::Singleton::destroyAllForTests();
+    // The start-up wired every feature's hooks to the others; a later test
+    // of one feature on its own must find them as a new process does, not
+    // start a tutorial or open a screen through this run's wiring.
+    ria::HookRegistry::resetAll();
+    using FeatureGuide = card::user::UserInfo::FeatureGuide;
+    for (FeatureGuide kind : {FeatureGuide::Rune, FeatureGuide::Streng, FeatureGuide::Arena, FeatureGuide::Muse})
+      card::guide::FeatureGuideTable::set(kind, {}, {});
     ria::SoundManager::destroyForTests();
     card::dialog::DataLoading::resetForTests();
     ria::WindowManager::resetForTests();

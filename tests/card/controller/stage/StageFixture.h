@@ -22,6 +22,7 @@
 #include "card/vo/stage/StageVo.h"
 #include "platform/core/Json.h"
 #include "platform/display/Sprite.h"
+#include "platform/net/HttpClient.h"
 #include "platform/storage/SharedObject.h"
 #include "ria/controller/BaseController.h"
 #include "ria/utils/Singleton.h"
@@ -136,6 +137,12 @@ class StageTest : public testsupport::VirtualTest {
                                              "curLayer": "Floor $0", "passed": "Cleared"})");
   }
   void TearDown() override {
+    // A request still on its way (a picture, an answer the case did not
+    // wait for) would stay pending in the process-wide loader for ever once
+    // this runtime and its server are gone, and keep a later test from
+    // ever seeing the client settled.
+    ria::HttpLoader::release();
+    platform::HttpClient::releaseShared();
     StageController::getInstance().dispose();
     StageController::setHooks({});
     StageController::curSelectMapIdx = StageController::firstShowMapIdx = 0;

@@ -4,6 +4,7 @@
 #include "card/controller/error/ErrorController.h"
 #include "card/view/card/CardWidgetFixture.h"
 #include "card/view/dialog/DataLoading.h"
+#include "ria/utils/loader/HttpLoader.h"
 #include "support/FakeHttpServer.h"
 
 namespace cardwidget_test {
@@ -13,6 +14,9 @@ namespace cardwidget_test {
 class ServerWidgetTest : public CardWidgetTest {
  protected:
   void SetUp() override {
+    // The cases wait until nothing asked is on its way: a request another
+    // fixture left behind (its runtime and server gone) would never end.
+    ria::HttpLoader::release();
     CardWidgetTest::SetUp();
     screen = stage().addNew<platform::Sprite>();
     card::dialog::DialogController::setMainClipSource([this] { return screen; });
@@ -25,6 +29,7 @@ class ServerWidgetTest : public CardWidgetTest {
     card::config::UrlConfig::reset();
     card::dialog::DialogController::setMainClipSource(nullptr);
     card::dialog::DataLoading::resetForTests();
+    ria::HttpLoader::release();
     CardWidgetTest::TearDown();
   }
   platform::Sprite* screen = nullptr;
