@@ -35,7 +35,9 @@ std::string withoutFileLines(const std::string& text) {
   std::istringstream in(text);
   std::string line, out;
   while (std::getline(in, line))
-    if (line.find("screenshot") == std::string::npos && line.find("dump") == std::string::npos) out += line + "\n";
+    if (line.find("screenshot") == std::string::npos && line.find("dump") == std::string::npos &&
+        line.find("textlog") == std::string::npos)
+      out += line + "\n";
   return out;
 }
 
