@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <set>
+#include <utility>
 
 #include "card/config/LanConfig.h"
 #include "card/controller/arena/ArenaController.h"
@@ -353,6 +355,14 @@ void CorpsBattleController::startRound() {
   roundItemCount = 0;
   size_t longest = 0;
   for (const auto& lane : data.Battle) longest = std::max(longest, lane.size());
+  // A fighter sent to two lanes in one round walks to the later one and
+  // arrives once: only its first join is awaited, or the round would wait
+  // for an arrival that never comes.
+  std::set<std::pair<bool, int32_t>> joined;
+  auto join = [&](const RoundSide& side, int lane, bool leftSide) {
+    const int started = leftSide ? v->joinLeftFightStage(side, lane) : v->joinRightFightStage(side, lane);
+    if (started > 0 && joined.emplace(leftSide, side.uid).second) roundItemCount += started;
+  };
   for (int lane = 0; lane < CorpsBattleData::kLanes; ++lane) {
     const auto& rounds = data.Battle[static_cast<size_t>(lane)];
     if (index < 0 || static_cast<size_t>(index) >= rounds.size()) continue;
@@ -362,8 +372,8 @@ void CorpsBattleController::startRound() {
     switch (r.Opp) {
       case 1:
       case 5:
-        if (r.atk.present) roundItemCount += v->joinLeftFightStage(r.atk, lane);
-        if (r.def.present) roundItemCount += v->joinRightFightStage(r.def, lane);
+        if (r.atk.present) join(r.atk, lane, true);
+        if (r.def.present) join(r.def, lane, false);
         break;
       case 2:
         if (r.atk.present && r.def.present) {

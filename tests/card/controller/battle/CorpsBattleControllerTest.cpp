@@ -213,6 +213,26 @@ TEST_F(CorpsTest, TheReplayStepsEveryLaneToTheBannerAwaitingOnlyEventsThatStart)
   EXPECT_TRUE(waitFor([&] { return c().view() == nullptr && c().map() != nullptr; }));
 }
 
+// A server that sends one fighter to two lanes in the same round: it walks
+// to the later lane and arrives once, and the replay goes on to its end
+// rather than waiting for a second arrival.
+TEST_F(CorpsTest, AFighterSentToTwoLanesInOneRoundIsAwaitedOnce) {
+  openMap(mapAnswer(Json::array({territory(2, 3, "0")})));
+  Json b{{"AttackLegion", legion(1, "Red", fighters(100, 2))}, {"DefendLegion", legion(2, "Blue", fighters(200, 2))}};
+  b["Battle1"] = Json::array({
+      Json{{"atk", {101, 1000, 3000}}, {"def", {201, 1000, 3000}}, {"Opp", 1}},
+      Json{{"atk", {101, 0, 0}}, {"def", {201, 0, 0}}, {"Opp", 3}},
+  });
+  b["Battle2"] = Json::array({Json{{"atk", {101, 1000, 3000}}, {"def", {"0", 0, 0}}, {"Opp", 1}}});
+  b["Win"] = 1;
+  answer("GetFightData", ok(b));
+  enter(2, Json{{"AttackLegion", b["AttackLegion"]}, {"DefendLegion", b["DefendLegion"]}});
+  ASSERT_TRUE(waitFor([&] { return c().state == CorpsBattleController::STATE_OVER; }, 10000))
+      << "round " << c().index << " still awaits " << c().roundItemCount;
+  EXPECT_EQ(c().index, 1);
+  EXPECT_TRUE(c().view()->banner()->visible());
+}
+
 TEST_F(CorpsTest, ABattleWithFourEmptyLanesShowsTheBannerAtOnce) {
   openMap(mapAnswer(Json::array({territory(2, 3, "0")})));
   Json b{{"AttackLegion", legion(1, "Red")}, {"DefendLegion", legion(2, "Blue")}, {"Win", 1}};
